@@ -1,0 +1,59 @@
+// The host loads each plug-in and finds exactly the exports it calls.
+#include "standin/host/Plugin.h"
+
+#include <QProcess>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QSet<QString> dynamicExports(const QString &path)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), path});
+    nm.waitForFinished();
+    QSet<QString> names;
+    const QStringList lines = QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList cols = line.split(' ', Qt::SkipEmptyParts);
+        if (cols.size() == 3 && (cols[1] == "T" || cols[1] == "W" || cols[1] == "D" || cols[1] == "B"))
+            names.insert(cols[2]);
+    }
+    return names;
+}
+
+struct PluginCase {
+    const char *library;
+    QSet<QString> exports;
+};
+
+} // namespace
+
+TEST(PluginExports, OnlyTheSpecifiedExportsAreVisible)
+{
+    const PluginCase cases[] = {
+        {"ModRoteirizacao", {"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"}},
+        {"ModParamVendas", {"DBSyncXE", "SetEmpresa", "Ex_F_ParametrosVenda", "LibExit"}},
+    };
+    for (const auto &c : cases) {
+        const QString path = standin::pluginPath(c.library);
+        EXPECT_EQ(dynamicExports(path), c.exports) << c.library;
+        standin::Plugin plugin;
+        QString error;
+        ASSERT_TRUE(plugin.load(path, &error)) << error.toStdString();
+        for (const QString &name : c.exports)
+            EXPECT_NE(plugin.symbol(name.toLatin1().constData()), nullptr) << name.toStdString();
+    }
+}
+
+TEST(PluginExports, BothPluginsLoadTogether)
+{
+    standin::Plugin routing, sales;
+    QString error;
+    ASSERT_TRUE(routing.load(standin::pluginPath("ModRoteirizacao"), &error)) << error.toStdString();
+    ASSERT_TRUE(sales.load(standin::pluginPath("ModParamVendas"), &error)) << error.toStdString();
+    EXPECT_NE(routing.symbol("LibExit"), sales.symbol("LibExit"));
+    routing.function<standin::LibExitFn>("LibExit")();
+    sales.function<standin::LibExitFn>("LibExit")();
+}
