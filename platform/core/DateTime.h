@@ -1,0 +1,41 @@
+#pragma once
+// Date values as the system keeps them (days since 1899-12-30, the fraction is
+// the time of day) and the two clocks the routines read: the workstation's and
+// the database server's. Tests set either clock.
+#include <QDateTime>
+
+#include <functional>
+
+namespace kv {
+
+// Local wall-clock time <-> days since 1899-12-30. Milliseconds are rounded.
+double toDateValue(const QDateTime &dt);
+double toDateValue(const QDate &d);
+QDateTime fromDateValue(double days);
+inline constexpr double kMsPerDay = 86400000.0;
+
+// Days since 1899-12-30 without the time of day (negative values as in the
+// system: the integer part is the date, the fraction the time).
+double dateOnly(double days);
+
+class Clock
+{
+public:
+    using Source = std::function<QDateTime()>;
+
+    // The workstation's clock (Now).
+    static Clock &workstation();
+    // The server's clock: what the ERP database reports as SYSDATE. Routines
+    // that ask the database read it there; the database stand-in reads this.
+    static Clock &server();
+
+    QDateTime now() const;
+    void set(const QDateTime &fixed);
+    void setSource(Source source);
+    void reset(); // back to the system clock
+
+private:
+    Source m_source;
+};
+
+} // namespace kv

@@ -1,0 +1,40 @@
+#pragma once
+// Exceptions of the platform. Every failure the forms may show is a kv::Error
+// carrying its text; kv::Abort is the silent abort: it stops an operation and
+// whoever catches it shows nothing.
+#include <QString>
+
+#include <exception>
+
+namespace kv {
+
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A value that cannot be converted to the type asked for.
+class ConvertError : public Error
+{
+public:
+    using Error::Error;
+};
+
+// The silent abort: raised by an event handler (or anything else) to stop the
+// operation in progress without a message.
+class Abort : public Error
+{
+public:
+    Abort() : Error(QStringLiteral("Operation aborted")) {}
+};
+
+[[noreturn]] inline void abort() { throw Abort(); }
+
+} // namespace kv

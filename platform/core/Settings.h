@@ -1,0 +1,75 @@
+#pragma once
+// Deployment settings: values the installation supplies (passwords, accounts,
+// service addresses, folder mapping) and that the code never holds. One INI
+// file, named by the environment variable KARVO_SETTINGS or, when that is not
+// set, "karvo.ini" beside the host executable.
+//
+// Secret values are registered for redaction as soon as they are loaded:
+// redactSecrets() replaces each of them in a text before it is logged or shown.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+namespace setting {
+// Keys ("section/name") of the values the plug-ins read.
+inline constexpr const char *RolePassword = "database/role_password";        // secret
+inline constexpr const char *PdvPassword = "database/pdv_password";          // secret
+inline constexpr const char *RavexUser = "ravex/user";
+inline constexpr const char *RavexPassword = "ravex/password";                // secret
+inline constexpr const char *TrafegusApplicationCode = "trafegus/application_code"; // secret
+inline constexpr const char *VisilogUrl = "visilog/url";
+inline constexpr const char *VisilogUser = "visilog/user";
+inline constexpr const char *VisilogPassword = "visilog/password";          // secret
+inline constexpr const char *VisilogLocation = "visilog/location";
+inline constexpr const char *CepTokenPrefix = "cep/token_prefix";           // secret
+inline constexpr const char *CepTokenSuffix = "cep/token_suffix";           // secret
+// Section whose entries map Windows folders to local paths:
+//   [paths]
+//   C:\Rotas = /srv/rotas
+inline constexpr const char *PathsSection = "paths";
+} // namespace setting
+
+class Settings
+{
+public:
+    // The process-wide settings, loaded on first use.
+    static Settings &instance();
+
+    // Where the file is looked for (environment, then beside the executable).
+    static QString defaultFile();
+
+    // Reads an INI file (replaces what was loaded). A missing file leaves the
+    // settings empty. Answers false when the file could not be read.
+    bool load(const QString &file);
+    // For tests: set a value by hand.
+    void set(const QString &key, const QString &value);
+    void clear();
+
+    bool contains(const QString &key) const;
+    QString value(const QString &key, const QString &fallback = QString()) const;
+    // A secret value: same as value(), and the value is registered for redaction.
+    QString secret(const QString &key) const;
+
+    // Windows path -> local path through the [paths] section: the longest
+    // matching folder prefix (case-insensitive, \ and / alike) is replaced;
+    // the rest keeps its names with / separators. Unmapped paths come back with
+    // / separators only.
+    QString mapPath(const QString &windowsPath) const;
+
+    // A key is secret when its name holds "password", "token", "secret" or
+    // "application_code".
+    static bool isSecretKey(const QString &key);
+
+private:
+    QHash<QString, QString> m_values; // lower-case key
+    QList<QPair<QString, QString>> m_paths;
+};
+
+// Registers a value to be redacted (values shorter than 3 characters are not).
+void registerSecret(const QString &value);
+// Replaces every registered secret in the text by "****".
+QString redactSecrets(const QString &text);
+
+} // namespace kv

@@ -1,0 +1,199 @@
+#pragma once
+// Rows held in memory with a cursor, the states browse / edit / insert, events,
+// and a change log for cached updates. A Query fills it from the database and
+// writes the changes back; a plain Dataset can be filled by hand.
+//
+// Events are plain handlers (std::function) set by the owner form. Any handler
+// may throw kv::Abort (the silent abort) or any kv::Error to stop the operation:
+// the dataset stays as it was before the operation and the exception goes on
+// to the caller.
+//
+// Views observe the Qt signals.
+#include "platform/core/Error.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Field.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kv {
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+
+struct LocateOptions
+{
+    bool caseInsensitive = false;
+    bool partialKey = false; // text values match by prefix
+};
+
+class Dataset : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(Dataset &)>;
+
+    explicit Dataset(QObject *parent = nullptr);
+    ~Dataset() override;
+
+    // --- events ------------------------------------------------------------
+    Handler beforeOpen, afterOpen, beforeClose, afterClose;
+    Handler beforeInsert, onNewRecord, afterInsert;
+    Handler beforeEdit, afterEdit;
+    Handler beforePost, afterPost;
+    Handler beforeCancel, afterCancel;
+    Handler beforeDelete, afterDelete;
+    Handler beforeScroll, afterScroll;
+
+    // --- open / close ---------------------------------------------------------
+    void open();
+    void close();
+    bool active() const { return m_state != DatasetState::Inactive; }
+    void setActive(bool a) { a ? open() : close(); }
+    DatasetState state() const { return m_state; }
+    bool isEditing() const { return m_state == DatasetState::Edit || m_state == DatasetState::Insert; }
+
+    // A dataset without a source: define its fields, then open() gives an
+    // empty set to fill with append/post.
+    void addField(const QString &name, FieldType type, int size = 0);
+
+    // --- fields ---------------------------------------------------------------
+    int fieldCount() const { return int(m_fields.size()); }
+    Field *field(int i) const { return m_fields.at(size_t(i)).get(); }
+    Field *findField(const QString &name) const; // case-insensitive; nullptr when absent
+    Field *fieldByName(const QString &name) const; // raises Error "Field 'X' not found"
+    Field &operator[](const QString &name) const { return *fieldByName(name); }
+    QStringList fieldNames() const;
+
+    // --- cursor -----------------------------------------------------------------
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    int recNo() const { return m_cur; } // 0-based current row, -1 when empty
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int distance);
+    void moveTo(int row); // posts a pending edit first, as every move does
+    // Finds the first row whose fields (names separated by ';') hold the
+    // values; moves there and answers true, or leaves the cursor and answers false.
+    bool locate(const QString &fieldNames, const QList<Variant> &values, LocateOptions opt = {});
+    bool locate(const QString &fieldName, const Variant &value, LocateOptions opt = {});
+
+    // Random access for views: value of a field in any row.
+    Variant valueAt(int row, int fieldIndex) const;
+
+    // --- editing ----------------------------------------------------------------
+    void insert(); // new row before the current one
+    void append(); // new row at the end
+    void edit();   // on an empty dataset: append
+    void post();
+    void cancel();
+    void deleteRecord();
+    // Posts a pending edit (or cancels an unmodified insert): the implicit step
+    // before every move.
+    void checkBrowseMode();
+    bool modified() const { return m_modified; }
+
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool r) { m_readOnly = r; }
+    // Post refuses a row whose required fields are Null (on by default).
+    bool checkRequired() const { return m_checkRequired; }
+    void setCheckRequired(bool c) { m_checkRequired = c; }
+
+    // --- cached updates ---------------------------------------------------------
+    bool cachedUpdates() const { return m_cachedUpdates; }
+    void setCachedUpdates(bool c); // only while closed
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const; // of the current row
+    // Writes the pending changes, in the order they were made. Answers the number
+    // of rows that failed; those stay pending, with their messages in
+    // applyErrors(). With maxErrors >= 0 it stops once more rows than that failed.
+    int applyUpdates(int maxErrors = -1);
+    const QStringList &applyErrors() const { return m_applyErrors; }
+    // Clears the change log: the rows as they are become the rows as loaded.
+    void commitUpdates();
+    // Puts every row back as loaded (inserted rows go, deleted rows come back).
+    void cancelUpdates();
+
+    // Views: suppress the signals while walking rows; enableControls() emits reset().
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
+signals:
+    void stateChanged(kv::DatasetState state);
+    void currentChanged(int row);                 // cursor moved
+    void fieldChanged(int row, int fieldIndex);   // a value of a row changed
+    void rowChanged(int row);                     // several values of a row changed
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void reset();                                 // opened, closed, reloaded
+
+protected:
+    struct Row;
+    using RowPtr = std::shared_ptr<Row>;
+
+    // A source fills fields and rows on open (default: the fields given by
+    // addField, no rows).
+    virtual void openData();
+    // Writes one change to the database. Raises on failure.
+    enum class WriteKind { Insert, Modify, Delete };
+    virtual void writeRow(WriteKind kind, const std::vector<Variant> &values,
+                          const std::vector<Variant> &oldValues);
+    // A write was made inside a transaction of this serial (0: none); used to
+    // put the row back into the log when the transaction rolls back.
+    virtual quint64 currentTransactionSerial() const { return 0; }
+
+    // For sources.
+    void clearFields();
+    Field *createField(const QString &name, FieldType type, int size = 0);
+    void appendLoadedRow(std::vector<Variant> values);
+
+public:
+    // Called by the Database when a transaction rolls back: rows written in it
+    // become pending again.
+    void transactionRolledBack(quint64 serial);
+    void transactionCommitted(quint64 serial);
+
+private:
+    friend class Field;
+    Variant currentValue(int fieldIndex) const;
+    Variant editStartValue(int fieldIndex) const;
+    void setCurrentValue(int fieldIndex, const Variant &v);
+
+    void setState(DatasetState s);
+    void scrolled(int oldRow);
+    void moveCursor(int row, bool atEnd);
+    void doInsert(bool atEnd);
+    void writeNow(const RowPtr &row, bool deleting);
+    void applyRow(const RowPtr &row, bool deleting);
+    void requireBrowsable() const;
+    void requireWritable() const;
+    void markChanged(const RowPtr &row);
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<RowPtr> m_rows;
+    std::vector<RowPtr> m_deleted;    // deleted rows still to be written / restorable
+    std::vector<RowPtr> m_log;        // rows in the order of their first change
+    std::vector<Variant> m_editStart; // values at the start of edit / insert
+    DatasetState m_state = DatasetState::Inactive;
+    int m_cur = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_modified = false;
+    bool m_readOnly = false;
+    bool m_checkRequired = true;
+    bool m_cachedUpdates = false;
+    int m_disabled = 0;
+    QStringList m_applyErrors;
+    quint64 m_changeSeq = 0;
+};
+
+} // namespace kv

@@ -1,0 +1,92 @@
+#pragma once
+// A statement on a named database: SQL as a list of lines, named parameters,
+// open (rows into the Dataset) or execute. Changes are written back either by
+// statements generated for one update table (only fields flagged InUpdate are
+// written; the WHERE uses the fields flagged InWhere, with their values as
+// loaded) or by explicit statements whose ":OLD_X" parameters take the loaded
+// value of X and ":X" the new one.
+#include "platform/db/Dataset.h"
+#include "platform/db/Database.h"
+#include "platform/db/Params.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace kv {
+
+class Query : public Dataset
+{
+    Q_OBJECT
+public:
+    explicit Query(QObject *parent = nullptr);
+    // A query on the named database ("Data_Base").
+    explicit Query(const QString &databaseName, QObject *parent = nullptr);
+    ~Query() override;
+
+    void setDatabaseName(const QString &name);
+    const QString &databaseName() const { return m_databaseName; }
+    void setDatabase(Database *db);
+    Database *database() const; // resolved by name when not set
+
+    // --- statement ----------------------------------------------------------------
+    // The lines of the statement; edits through sql() are seen at the next run.
+    QStringList &sql() { return m_sql; }
+    const QStringList &sql() const { return m_sql; }
+    void setSql(const QString &text); // split into lines
+    void setSql(const QStringList &lines) { m_sql = lines; }
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    Params &params(); // refreshed from the text when it changed
+    Param &paramByName(const QString &name) { return params().byName(name); }
+
+    // Runs a statement that gives no rows. Raises DbError.
+    void execSQL();
+    int rowsAffected() const { return m_rowsAffected; }
+
+    // --- writing back ---------------------------------------------------------------
+    // Table for generated INSERT / UPDATE / DELETE ("KARVO_VEN.PARAMETROS").
+    void setUpdateTable(const QString &table) { m_updateTable = table; }
+    const QString &updateTable() const { return m_updateTable; }
+    // Key fields (";"-separated). After open they get InUpdate|InWhere|InKey and
+    // every other field InUpdate only; without key fields every field gets
+    // InUpdate|InWhere.
+    void setKeyFields(const QString &names) { m_keyFields = names; }
+    const QString &keyFields() const { return m_keyFields; }
+    // Explicit statements (an empty list: that kind is not written).
+    void setInsertSql(const QStringList &lines) { m_insertSql = lines; m_explicit = true; }
+    void setModifySql(const QStringList &lines) { m_modifySql = lines; m_explicit = true; }
+    void setDeleteSql(const QStringList &lines) { m_deleteSql = lines; m_explicit = true; }
+    bool usesExplicitStatements() const { return m_explicit; }
+
+    // The statement generated for a row (for tests and diagnostics).
+    QString generatedSql(WriteKind kind, const std::vector<Variant> &values,
+                         const std::vector<Variant> &oldValues) const;
+
+protected:
+    void openData() override;
+    void writeRow(WriteKind kind, const std::vector<Variant> &values,
+                  const std::vector<Variant> &oldValues) override;
+    quint64 currentTransactionSerial() const override;
+
+private:
+    QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf,
+                  bool forwardOnly);
+    void writeGenerated(WriteKind kind, const std::vector<Variant> &values,
+                        const std::vector<Variant> &oldValues);
+    void writeExplicit(const QStringList &lines, const std::vector<Variant> &values,
+                       const std::vector<Variant> &oldValues);
+
+    QString m_databaseName = QStringLiteral("Data_Base");
+    QPointer<Database> m_database;
+    QStringList m_sql;
+    QString m_paramsFor;
+    Params m_params;
+    int m_rowsAffected = -1;
+    QString m_updateTable;
+    QString m_keyFields;
+    QStringList m_insertSql, m_modifySql, m_deleteSql;
+    bool m_explicit = false;
+};
+
+} // namespace kv
