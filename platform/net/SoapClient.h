@@ -1,0 +1,98 @@
+#pragma once
+// SOAP 1.1 calls over HttpClient: the envelope is written with
+// QXmlStreamWriter and the answer read with QDomDocument.
+//
+// Two message styles are spoken: document/literal (ASMX services: the
+// operation element in the service's namespace, parameters as plain child
+// elements) and rpc/encoded (SOAP encoding: typed parameters, answers whose
+// structs and arrays may be written as multiRef elements reached by href).
+
+#include "platform/net/HttpClient.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QVariant>
+
+#include <stdexcept>
+#include <vector>
+
+namespace kv {
+
+enum class SoapStyle { DocumentLiteral, RpcEncoded };
+
+struct SoapParam {
+    QString name;
+    QVariant value;  // QString, integers, double, bool, QDateTime; a null QVariant is sent as nil
+};
+
+struct SoapCall {
+    QString endpoint;    // service address
+    QString soapAction;  // sent quoted in the SOAPAction header
+    QString ns;          // namespace of the operation element
+    QString operation;
+    SoapStyle style = SoapStyle::DocumentLiteral;
+    std::vector<SoapParam> params;
+    HttpHeaders headers;
+    HttpAuth auth;
+    int timeoutMs = 30000;
+    QString caFile;
+};
+
+// The service answered with a SOAP fault.
+class SoapFault : public std::runtime_error {
+public:
+    SoapFault(const QString& code, const QString& text, const QString& detail);
+    QString code() const { return code_; }
+    QString text() const { return text_; }
+    QString detail() const { return detail_; }
+
+private:
+    QString code_, text_, detail_;
+};
+
+// The answer was not a SOAP message (or an HTTP error without a fault).
+class SoapError : public std::runtime_error {
+public:
+    SoapError(const QString& text, int status = 0);
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+class SoapResponse {
+public:
+    // The operation's answer element (first element of the Body).
+    QDomElement response() const { return response_; }
+    // The first element inside the answer element (the return or Result element).
+    QDomElement result() const;
+    // Text of the result element; empty when nil or absent.
+    QString resultText() const;
+    // Follows href="#id" to the element carrying that id; other elements as they are.
+    QDomElement resolve(const QDomElement& element) const;
+    // Child elements of an array (or struct) element, each resolved.
+    QList<QDomElement> items(const QDomElement& array) const;
+    // Text of the child of that local name (resolved); empty when absent or nil.
+    QString field(const QDomElement& parent, const QString& name) const;
+
+    QDomDocument document() const { return doc_; }
+
+    // Reads an answer body; throws SoapFault or SoapError.
+    static SoapResponse parse(const QByteArray& xml, int httpStatus);
+
+private:
+    QDomDocument doc_;
+    QDomElement body_;
+    QDomElement response_;
+};
+
+// The envelope of a call (UTF-8). Throws SoapError for text that XML cannot
+// carry (control characters).
+QByteArray buildSoapEnvelope(const SoapCall& call);
+
+// Sends the call and reads its answer. Throws HttpError (no answer),
+// SoapFault or SoapError.
+SoapResponse callSoap(const HttpClient& http, const SoapCall& call);
+
+}  // namespace kv

@@ -1,0 +1,119 @@
+#include "platform/office/Spreadsheet.h"
+#include "platform/office/SpreadsheetDetail.h"
+
+#include <xlsxwriter.h>
+
+#include <map>
+#include <memory>
+
+namespace kv {
+
+namespace {
+
+constexpr lxw_row_t kMaxRows = 1048576;
+constexpr lxw_col_t kMaxCols = 16384;
+
+struct WorkbookCloser {
+    void operator()(lxw_workbook* wb) const {
+        if (wb) workbook_close(wb);
+    }
+};
+
+void check(lxw_error err, const char* what) {
+    if (err != LXW_NO_ERROR)
+        throw SpreadsheetError(std::string(what) + ": " + lxw_strerror(err));
+}
+
+}  // namespace
+
+void writeXlsx(const Workbook& book, const QString& path) {
+    for (const Sheet& s : book.sheets) {
+        const size_t rows = s.rows.size() + (s.header.empty() ? 0 : 1);
+        size_t cols = s.header.size();
+        for (const auto& r : s.rows) cols = std::max(cols, r.size());
+        if (rows > kMaxRows || cols > kMaxCols)
+            throw SpreadsheetError("A planilha excede o limite de linhas ou colunas do formato XLSX.");
+    }
+
+    detail::ReplacingFile file(path);
+    const QByteArray tmpName = QFile::encodeName(file.tempPath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    options.use_zip64 = LXW_TRUE;
+    std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new_opt(tmpName.constData(), &options));
+    if (!wb) throw SpreadsheetError("Não foi possível criar o arquivo: " + path.toStdString());
+
+    std::map<std::pair<QString, bool>, lxw_format*> formats;
+    auto formatFor = [&](const QString& numFormat, bool bold) -> lxw_format* {
+        if (numFormat.isEmpty() && !bold) return nullptr;
+        auto& f = formats[{numFormat, bold}];
+        if (!f) {
+            f = workbook_add_format(wb.get());
+            if (!numFormat.isEmpty()) format_set_num_format(f, numFormat.toUtf8().constData());
+            if (bold) format_set_bold(f);
+        }
+        return f;
+    };
+
+    std::vector<QString> names;
+    const std::vector<Sheet> fallback{Sheet{}};
+    const std::vector<Sheet>& sheets = book.sheets.empty() ? fallback : book.sheets;
+    for (const Sheet& s : sheets) {
+        const QString name = fitSheetName(s.name, names);
+        names.push_back(name);
+        lxw_worksheet* ws = workbook_add_worksheet(wb.get(), name.toUtf8().constData());
+        if (!ws) throw SpreadsheetError("Nome de planilha inválido: " + name.toStdString());
+
+        for (size_t c = 0; c < s.columnWidths.size() && c < kMaxCols; ++c)
+            if (s.columnWidths[c] > 0)
+                check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), s.columnWidths[c], nullptr),
+                      "Largura de coluna");
+
+        lxw_row_t row = 0;
+        if (!s.header.empty()) {
+            lxw_format* bold = formatFor({}, true);
+            for (size_t c = 0; c < s.header.size(); ++c)
+                check(worksheet_write_string(ws, row, lxw_col_t(c),
+                                             detail::cellText(s.header[c]).toUtf8().constData(), bold),
+                      "Cabeçalho");
+            ++row;
+        }
+        for (const auto& cells : s.rows) {
+            for (size_t c = 0; c < cells.size(); ++c) {
+                const SheetCell& cell = cells[c];
+                lxw_format* fmt = formatFor(detail::effectiveFormat(cell), cell.bold);
+                const auto col = lxw_col_t(c);
+                lxw_error err = LXW_NO_ERROR;
+                switch (cell.type) {
+                case SheetCell::Type::Text:
+                    if (cell.text.isEmpty())
+                        err = worksheet_write_blank(ws, row, col, fmt);
+                    else
+                        err = worksheet_write_string(ws, row, col,
+                                                     detail::cellText(cell.text).toUtf8().constData(), fmt);
+                    break;
+                case SheetCell::Type::Number:
+                case SheetCell::Type::Date:
+                    if (std::isfinite(cell.number))
+                        err = worksheet_write_number(ws, row, col, cell.number, fmt);
+                    else
+                        err = worksheet_write_blank(ws, row, col, fmt);
+                    break;
+                case SheetCell::Type::Boolean:
+                    err = worksheet_write_boolean(ws, row, col, cell.boolean ? 1 : 0, fmt);
+                    break;
+                case SheetCell::Type::Blank:
+                    err = worksheet_write_blank(ws, row, col, fmt);
+                    break;
+                }
+                check(err, "Célula");
+            }
+            ++row;
+        }
+    }
+    const lxw_error err = workbook_close(wb.release());
+    check(err, "Gravação do arquivo XLSX");
+    file.commit();
+}
+
+}  // namespace kv
