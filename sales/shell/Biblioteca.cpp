@@ -1,0 +1,174 @@
+#include "sales/shell/Biblioteca.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "sales/shell/C_PesquisaGlobalXE.h"
+#include "sales/shell/ConnectionText.h"
+#include "sales/shell/ParametrosVendaProvisorio.h"
+#include "sales/shell/RotinasXE.h"
+#include "sales/shell/U_Global_Library.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+
+#include <cfenv>
+
+namespace sales {
+
+namespace {
+
+QPointer<QDialog> g_parametrosVenda;
+std::function<QDialog *()> g_factory;
+QList<QPointer<QWidget>> g_forms;
+bool g_initialised = false;
+
+template <typename T>
+void freeGlobal(T *&global)
+{
+    T *object = global;
+    global = nullptr;
+    delete object;
+}
+
+} // namespace
+
+void maskFloatingPointExceptions()
+{
+#if defined(__GLIBC__)
+    fedisableexcept(FE_ALL_EXCEPT);
+#endif
+}
+
+void InicializaBiblioteca()
+{
+    if (g_initialised)
+        return;
+    g_initialised = true;
+    Global_Library = new TGlobal_Library();
+    F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
+    F_PesquisaGlobalXE = new TF_PesquisaGlobalXE();
+}
+
+bool inicializada()
+{
+    return g_initialised;
+}
+
+void LibExit()
+{
+    if (!g_initialised)
+        return;
+    g_initialised = false;
+    freeGlobal(F_PesquisaGlobalXE);
+    freeGlobal(F_PesquisaGlobal7);
+    freeGlobal(Global_Library);
+}
+
+void DBSyncXE(const char *connectionText)
+{
+    InicializaBiblioteca();
+    const ConnectionText text(connectionText ? kv::cp1252::decode(QByteArray(connectionText)) : QString());
+    kv::Database &db = *Global_Library->DBXConnection;
+    if (db.connected())
+        db.disconnect();
+    db.setDriverName(text.driverName());
+    db.setParam(QString::fromLatin1(kServerName), text.serverName());
+    db.setParam(QString::fromLatin1(kUserName), text.userName());
+    db.setParam(QString::fromLatin1(kPassword), text.password());
+    db.setParam(QString::fromLatin1(kDefaultCompany), text.defaultCompany());
+    try {
+        db.connect();
+    } catch (...) {
+        // A failing session preparation leaves the connection closed.
+        if (db.connected())
+            db.disconnect();
+        throw;
+    }
+}
+
+void SetEmpresa(double empresa)
+{
+    InicializaBiblioteca();
+    setSessionCompany(dbxConnection(), empresa);
+}
+
+QDialog *formParametrosVenda()
+{
+    return g_parametrosVenda;
+}
+
+void setParametrosVendaFactory(std::function<QDialog *()> factory)
+{
+    g_factory = std::move(factory);
+}
+
+void Ex_F_ParametrosVenda(std::intptr_t flags)
+{
+    InicializaBiblioteca();
+    QDialog *form = g_factory ? g_factory() : new ParametrosVendaProvisorio();
+    g_parametrosVenda = form;
+    adoptForm(form);
+    ExibeFormulario(form, (flags & 0xFF) != 0);
+}
+
+void ExibeFormulario(QDialog *form, bool modal)
+{
+    const QDateTime servidor = RotinasXE::DataHoraServidor();
+    const QDateTime local = kv::Clock::workstation().now();
+    if (!modal) {
+        form->show();
+        return;
+    }
+    struct FreeForm {
+        QDialog *form;
+        ~FreeForm()
+        {
+            if (g_parametrosVenda == form)
+                g_parametrosVenda = nullptr;
+            delete form;
+        }
+    } freeForm{form};
+    if (!RotinasXE::RelogioConfere(servidor, local)) {
+        kv::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        return;
+    }
+    form->exec();
+}
+
+bool runForHost(const std::function<void()> &call)
+{
+    try {
+        call();
+        return true;
+    } catch (const kv::Abort &) {
+        return false;
+    } catch (const kv::Error &e) {
+        kv::dialogs().error(kv::redactSecrets(e.message()));
+    } catch (const std::exception &e) {
+        kv::dialogs().error(kv::redactSecrets(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        kv::dialogs().error(QStringLiteral("Unexpected error."));
+    }
+    return false;
+}
+
+void adoptForm(QWidget *form)
+{
+    g_forms.removeAll(nullptr);
+    g_forms.append(form);
+}
+
+void freeRemainingForms()
+{
+    const auto forms = g_forms;
+    g_forms.clear();
+    for (const QPointer<QWidget> &form : forms)
+        delete form.data();
+    g_parametrosVenda = nullptr;
+}
+
+} // namespace sales

@@ -1,0 +1,87 @@
+#include "sales/shell/SqlText.h"
+
+#include "platform/core/Error.h"
+
+#include <QRegularExpression>
+
+namespace sales {
+
+namespace {
+
+const QString kWord = QStringLiteral("[A-Za-z][A-Za-z0-9_$#]*");
+
+bool fullMatch(const QString &pattern, const QString &text)
+{
+    const QRegularExpression re(QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z"));
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
+bool isPlainIdentifier(const QString &text)
+{
+    return fullMatch(kWord, text);
+}
+
+bool isQualifiedName(const QString &text)
+{
+    return fullMatch(QStringLiteral("\\s*%1(?:\\.%1){0,2}\\s*").arg(kWord), text);
+}
+
+bool isTableList(const QString &text)
+{
+    const QString one = QStringLiteral("\\s*%1(?:\\.%1)?(?:\\s+%1)?\\s*").arg(kWord);
+    return fullMatch(one + QStringLiteral("(?:,") + one + QStringLiteral(")*"), text);
+}
+
+bool isSqlFragment(const QString &text)
+{
+    bool inText = false, inName = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QChar n = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (inText) {
+            if (c == QLatin1Char('\''))
+                inText = false; // a doubled quote reopens at once
+        } else if (inName) {
+            if (c == QLatin1Char('"'))
+                inName = false;
+        } else if (c == QLatin1Char('\'')) {
+            inText = true;
+        } else if (c == QLatin1Char('"')) {
+            inName = true;
+        } else if (c == QLatin1Char(';')) {
+            return false;
+        } else if ((c == QLatin1Char('-') && n == QLatin1Char('-')) || (c == QLatin1Char('/') && n == QLatin1Char('*'))) {
+            return false;
+        }
+    }
+    return !inText && !inName;
+}
+
+void requireQualifiedName(const QString &text, const char *what)
+{
+    if (!isQualifiedName(text))
+        throw kv::Error(QStringLiteral("Invalid %1 name: %2").arg(QLatin1String(what), text));
+}
+
+void requireTableList(const QString &text, const char *what)
+{
+    if (!isTableList(text))
+        throw kv::Error(QStringLiteral("Invalid %1: %2").arg(QLatin1String(what), text));
+}
+
+void requireSqlFragment(const QString &text, const char *what)
+{
+    if (!isSqlFragment(text))
+        throw kv::Error(QStringLiteral("Invalid %1: %2").arg(QLatin1String(what), text));
+}
+
+QString quoteName(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+} // namespace sales
