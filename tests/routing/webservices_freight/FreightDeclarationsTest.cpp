@@ -4,6 +4,7 @@
 // the ownership trees of their data objects.
 
 #include "routing/webservices/freight/Freight.h"
+#include "routing/webservices/WebServices.h"
 
 #include "platform/soap/Registry.h"
 
@@ -239,6 +240,25 @@ TEST(FreightDeclarations, OptionalAndRequiredElements)
     EXPECT_EQ(optionalPerUnit[QStringLiteral("WSMDFe")], 453);
     // the booking types: every element required, texts and objects nillable
     EXPECT_EQ(requiredByFlags, (std::map<int, int>{{0, 25}, {xfNillable, 31}}));
+}
+
+TEST(FreightDeclarations, SettersAndRequiredElementsOfTheWholeLibrary)
+{
+    // the freight units beside the library's other declaration units, in load order
+    SoapRuntime rt;
+    for (const UnitDecl* u : WebServiceUnits())
+        registerUnit(*u, rt);
+    int optional = 0;
+    std::map<int, int> requiredByFlags;
+    for (const UnitDecl* u : WebServiceUnits())
+        for (const auto& t : rt.unit(QString::fromUtf8(u->name))->types) {
+            if (t->kind != TypeKind::Complex)
+                continue;
+            for (const ElementInfo& e : t->elements)
+                e.optional() ? void(++optional) : void(++requiredByFlags[e.flags]);
+        }
+    EXPECT_EQ(optional, 4766);
+    EXPECT_EQ(requiredByFlags, (std::map<int, int>{{0, 132}, {xfNillable, 82}, {xfReference, 2}}));
 }
 
 TEST(FreightDeclarations, InterfacesAndOperationRecords)
