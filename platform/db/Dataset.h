@@ -36,6 +36,7 @@ class Dataset : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<void(Dataset &)>;
+    enum class WriteKind { Insert, Modify, Delete };
 
     explicit Dataset(QObject *parent = nullptr);
     ~Dataset() override;
@@ -144,7 +145,6 @@ protected:
     // addField, no rows).
     virtual void openData();
     // Writes one change to the database. Raises on failure.
-    enum class WriteKind { Insert, Modify, Delete };
     virtual void writeRow(WriteKind kind, const std::vector<Variant> &values,
                           const std::vector<Variant> &oldValues);
     // A write was made inside a transaction of this serial (0: none); used to
@@ -155,6 +155,10 @@ protected:
     void clearFields();
     Field *createField(const QString &name, FieldType type, int size = 0);
     void appendLoadedRow(std::vector<Variant> values);
+    // Sets the field list to these columns, keeping the Field objects (and
+    // their display settings) of names that stay.
+    void reuseFields(const QStringList &names, const std::vector<FieldType> &types,
+                     const std::vector<int> &sizes);
 
 public:
     // Called by the Database when a transaction rolls back: rows written in it
@@ -169,7 +173,6 @@ private:
     void setCurrentValue(int fieldIndex, const Variant &v);
 
     void setState(DatasetState s);
-    void scrolled(int oldRow);
     void moveCursor(int row, bool atEnd);
     void doInsert(bool atEnd);
     void writeNow(const RowPtr &row, bool deleting);
@@ -181,7 +184,6 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<RowPtr> m_rows;
     std::vector<RowPtr> m_deleted;    // deleted rows still to be written / restorable
-    std::vector<RowPtr> m_log;        // rows in the order of their first change
     std::vector<Variant> m_editStart; // values at the start of edit / insert
     DatasetState m_state = DatasetState::Inactive;
     int m_cur = -1;

@@ -71,6 +71,7 @@ public:
     void setSize(int s) { m_size = s; }
 
 private:
+    friend class Dataset;
     Dataset *m_dataset;
     int m_index;
     QString m_name;

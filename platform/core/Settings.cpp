@@ -1,0 +1,168 @@
+#include "platform/core/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+QMutex &secretMutex()
+{
+    static QMutex m;
+    return m;
+}
+QStringList &secrets()
+{
+    static QStringList s;
+    return s;
+}
+
+QString normalizeFolder(QString p)
+{
+    p.replace(u'\\', u'/');
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    return p;
+}
+} // namespace
+
+void registerSecret(const QString &value)
+{
+    if (value.size() < 3)
+        return;
+    QMutexLocker lock(&secretMutex());
+    QStringList &s = secrets();
+    if (!s.contains(value)) {
+        s.append(value);
+        // Longest first, so a secret that holds another is replaced whole.
+        std::sort(s.begin(), s.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    }
+}
+
+QString redactSecrets(const QString &text)
+{
+    QMutexLocker lock(&secretMutex());
+    QString out = text;
+    for (const QString &s : secrets())
+        out.replace(s, QStringLiteral("****"));
+    return out;
+}
+
+Settings &Settings::instance()
+{
+    static Settings *s = [] {
+        auto *st = new Settings;
+        st->load(defaultFile());
+        return st;
+    }();
+    return *s;
+}
+
+QString Settings::defaultFile()
+{
+    const QString env = qEnvironmentVariable("KARVO_SETTINGS");
+    if (!env.isEmpty())
+        return env;
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QDir::currentPath();
+    return QDir(dir).filePath(QStringLiteral("karvo.ini"));
+}
+
+bool Settings::isSecretKey(const QString &key)
+{
+    const QString k = key.toLower();
+    return k.contains(QLatin1String("password")) || k.contains(QLatin1String("token"))
+           || k.contains(QLatin1String("secret")) || k.contains(QLatin1String("application_code"));
+}
+
+bool Settings::load(const QString &file)
+{
+    clear();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return false;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // A plain reader: QSettings would read "\" as an escape in Windows folders.
+    QString section;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const int eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString name = line.left(eq).trimmed();
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.mid(1, value.size() - 2);
+        set(section.isEmpty() ? name : section + u'/' + name, value);
+    }
+    return true;
+}
+
+void Settings::set(const QString &key, const QString &value)
+{
+    const QString k = key.toLower();
+    m_values.insert(k, value);
+    if (isSecretKey(k))
+        registerSecret(value);
+    const QString prefix = QString::fromLatin1(setting::PathsSection) + u'/';
+    if (k.startsWith(prefix)) {
+        const QString from = normalizeFolder(key.mid(prefix.size()));
+        m_paths.removeIf([&](const QPair<QString, QString> &p) {
+            return p.first.compare(from, Qt::CaseInsensitive) == 0;
+        });
+        m_paths.append({from, normalizeFolder(value)});
+        std::sort(m_paths.begin(), m_paths.end(),
+                  [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    }
+}
+
+void Settings::clear()
+{
+    m_values.clear();
+    m_paths.clear();
+}
+
+bool Settings::contains(const QString &key) const
+{
+    return m_values.contains(key.toLower());
+}
+
+QString Settings::value(const QString &key, const QString &fallback) const
+{
+    return m_values.value(key.toLower(), fallback);
+}
+
+QString Settings::secret(const QString &key) const
+{
+    const QString v = value(key);
+    registerSecret(v);
+    return v;
+}
+
+QString Settings::mapPath(const QString &windowsPath) const
+{
+    const QString p = QString(windowsPath).replace(u'\\', u'/');
+    for (const auto &[from, to] : m_paths) {
+        if (p.size() >= from.size() && p.left(from.size()).compare(from, Qt::CaseInsensitive) == 0
+            && (p.size() == from.size() || p.at(from.size()) == u'/')) {
+            return to + p.mid(from.size());
+        }
+    }
+    return p;
+}
+
+} // namespace kv

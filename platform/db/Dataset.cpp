@@ -1,0 +1,717 @@
+#include "platform/db/Dataset.h"
+
+#include <algorithm>
+
+namespace kv {
+
+struct Dataset::Row
+{
+    std::vector<Variant> values;
+    std::vector<Variant> loaded; // as loaded or at the last commitUpdates
+    bool loadedExists = true;    // false: inserted since
+    std::vector<Variant> db;     // as the database holds it
+    bool inDb = true;
+    bool deleted = false;
+    bool pending = false; // changes not yet written
+    quint64 seq = 0;      // order of the first change
+    int deletedAt = 0;    // position when deleted
+    // State before the first write inside a transaction, for a rollback.
+    quint64 txn = 0;
+    bool txnInDb = false;
+    std::vector<Variant> txnDb;
+    bool txnPending = false;
+};
+
+Dataset::Dataset(QObject *parent) : QObject(parent) {}
+
+Dataset::~Dataset() = default;
+
+// --- notifications -----------------------------------------------------------------
+
+#define KV_NOTIFY(call)            \
+    do {                           \
+        if (m_disabled == 0)       \
+            emit call;             \
+    } while (0)
+
+static void fire(const Dataset::Handler &h, Dataset &d)
+{
+    if (h)
+        h(d);
+}
+
+void Dataset::setState(DatasetState s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    KV_NOTIFY(stateChanged(s));
+}
+
+void Dataset::disableControls()
+{
+    ++m_disabled;
+}
+
+void Dataset::enableControls()
+{
+    if (m_disabled > 0 && --m_disabled == 0) {
+        emit reset();
+        emit currentChanged(m_cur);
+    }
+}
+
+// --- open / close ----------------------------------------------------------------
+
+void Dataset::open()
+{
+    if (active())
+        return;
+    fire(beforeOpen, *this);
+    m_rows.clear();
+    m_deleted.clear();
+    m_applyErrors.clear();
+    openData();
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    m_modified = false;
+    m_changeSeq = 0;
+    setState(DatasetState::Browse);
+    KV_NOTIFY(reset());
+    KV_NOTIFY(currentChanged(m_cur));
+    fire(afterOpen, *this);
+    fire(afterScroll, *this);
+}
+
+void Dataset::close()
+{
+    if (!active())
+        return;
+    fire(beforeClose, *this);
+    m_rows.clear();
+    m_deleted.clear();
+    m_editStart.clear();
+    m_cur = -1;
+    m_bof = m_eof = true;
+    m_modified = false;
+    setState(DatasetState::Inactive);
+    KV_NOTIFY(reset());
+    fire(afterClose, *this);
+}
+
+void Dataset::openData() {}
+
+void Dataset::writeRow(WriteKind, const std::vector<Variant> &, const std::vector<Variant> &)
+{
+    throw Error(QStringLiteral("This dataset cannot write to a database"));
+}
+
+void Dataset::addField(const QString &name, FieldType type, int size)
+{
+    if (active())
+        throw Error(QStringLiteral("Cannot add a field to an open dataset"));
+    createField(name, type, size);
+}
+
+void Dataset::clearFields()
+{
+    m_fields.clear();
+}
+
+Field *Dataset::createField(const QString &name, FieldType type, int size)
+{
+    if (findField(name))
+        throw Error(QStringLiteral("Duplicate field name '%1'").arg(name));
+    m_fields.push_back(std::make_unique<Field>(this, int(m_fields.size()), name, type));
+    m_fields.back()->setSize(size);
+    return m_fields.back().get();
+}
+
+void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes)
+{
+    std::vector<std::unique_ptr<Field>> next;
+    for (int i = 0; i < names.size(); ++i) {
+        std::unique_ptr<Field> f;
+        for (auto &old : m_fields)
+            if (old && old->name().compare(names[i], Qt::CaseInsensitive) == 0) {
+                f = std::move(old);
+                break;
+            }
+        if (f) {
+            f->m_index = i;
+            f->m_name = names[i];
+            f->setDataType(types[size_t(i)]);
+        } else {
+            f = std::make_unique<Field>(this, i, names[i], types[size_t(i)]);
+        }
+        f->setSize(sizes[size_t(i)]);
+        next.push_back(std::move(f));
+    }
+    m_fields = std::move(next);
+}
+
+void Dataset::appendLoadedRow(std::vector<Variant> values)
+{
+    values.resize(m_fields.size(), Variant::null());
+    auto row = std::make_shared<Row>();
+    row->loaded = values;
+    row->db = values;
+    row->values = std::move(values);
+    m_rows.push_back(std::move(row));
+}
+
+// --- fields ----------------------------------------------------------------------
+
+Field *Dataset::findField(const QString &name) const
+{
+    for (const auto &f : m_fields)
+        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field *Dataset::fieldByName(const QString &name) const
+{
+    if (Field *f = findField(name))
+        return f;
+    throw Error(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+QStringList Dataset::fieldNames() const
+{
+    QStringList out;
+    for (const auto &f : m_fields)
+        out << f->name();
+    return out;
+}
+
+Variant Dataset::currentValue(int fieldIndex) const
+{
+    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+        return Variant::null();
+    return m_rows[size_t(m_cur)]->values.at(size_t(fieldIndex));
+}
+
+Variant Dataset::editStartValue(int fieldIndex) const
+{
+    if (isEditing() && size_t(fieldIndex) < m_editStart.size())
+        return m_editStart[size_t(fieldIndex)];
+    return currentValue(fieldIndex);
+}
+
+void Dataset::setCurrentValue(int fieldIndex, const Variant &v)
+{
+    if (!isEditing())
+        throw Error(QStringLiteral("Dataset not in edit or insert mode"));
+    Variant &slot = m_rows[size_t(m_cur)]->values.at(size_t(fieldIndex));
+    const bool changed = slot != v || slot.type() != v.type();
+    slot = v;
+    m_modified = true;
+    if (changed)
+        KV_NOTIFY(fieldChanged(m_cur, fieldIndex));
+}
+
+Variant Dataset::valueAt(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || fieldIndex < 0 || fieldIndex >= int(m_fields.size()))
+        return Variant::null();
+    return m_rows[size_t(row)]->values[size_t(fieldIndex)];
+}
+
+// --- cursor ------------------------------------------------------------------------
+
+void Dataset::requireBrowsable() const
+{
+    if (!active())
+        throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void Dataset::moveCursor(int row, bool atEnd)
+{
+    const int old = m_cur;
+    const int n = int(m_rows.size());
+    if (n == 0) {
+        m_cur = -1;
+        m_bof = m_eof = true;
+        return;
+    }
+    row = std::clamp(row, 0, n - 1);
+    if (row != old)
+        fire(beforeScroll, *this);
+    m_cur = row;
+    m_bof = false;
+    m_eof = false;
+    (void)atEnd;
+    if (row != old) {
+        KV_NOTIFY(currentChanged(m_cur));
+        fire(afterScroll, *this);
+    }
+}
+
+void Dataset::first()
+{
+    requireBrowsable();
+    checkBrowseMode();
+    moveCursor(0, false);
+    m_bof = true;
+    m_eof = m_rows.empty();
+}
+
+void Dataset::last()
+{
+    requireBrowsable();
+    checkBrowseMode();
+    moveCursor(int(m_rows.size()) - 1, true);
+    m_eof = true;
+    m_bof = m_rows.empty();
+}
+
+void Dataset::next()
+{
+    requireBrowsable();
+    checkBrowseMode();
+    if (m_cur + 1 < int(m_rows.size())) {
+        moveCursor(m_cur + 1, false);
+    } else {
+        m_eof = true;
+    }
+}
+
+void Dataset::prior()
+{
+    requireBrowsable();
+    checkBrowseMode();
+    if (m_cur > 0) {
+        moveCursor(m_cur - 1, false);
+    } else {
+        m_bof = true;
+    }
+}
+
+void Dataset::moveBy(int distance)
+{
+    requireBrowsable();
+    checkBrowseMode();
+    const int target = m_cur + distance;
+    if (target >= int(m_rows.size())) {
+        moveCursor(target, true);
+        m_eof = true;
+    } else if (target < 0) {
+        moveCursor(0, false);
+        m_bof = true;
+    } else {
+        moveCursor(target, false);
+    }
+}
+
+void Dataset::moveTo(int row)
+{
+    requireBrowsable();
+    checkBrowseMode();
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    moveCursor(row, false);
+}
+
+static bool matches(const Variant &have, const Variant &want, LocateOptions opt)
+{
+    if (want.isNullOrEmpty())
+        return have.isNullOrEmpty();
+    if (have.isNullOrEmpty())
+        return false;
+    if (want.isText() || have.isText()) {
+        const QString h = have.toString();
+        const QString w = want.toString();
+        const Qt::CaseSensitivity cs = opt.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        return opt.partialKey ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
+    }
+    return have == want;
+}
+
+bool Dataset::locate(const QString &names, const QList<Variant> &values, LocateOptions opt)
+{
+    requireBrowsable();
+    checkBrowseMode();
+    const QStringList list = names.split(u';', Qt::SkipEmptyParts);
+    if (list.size() != values.size())
+        throw Error(QStringLiteral("Locate: %1 fields and %2 values").arg(list.size()).arg(values.size()));
+    std::vector<int> idx;
+    for (const QString &n : list)
+        idx.push_back(fieldByName(n.trimmed())->index());
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        bool ok = true;
+        for (size_t k = 0; k < idx.size() && ok; ++k)
+            ok = matches(m_rows[size_t(r)]->values[size_t(idx[k])], values[int(k)], opt);
+        if (ok) {
+            moveCursor(r, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Dataset::locate(const QString &fieldName, const Variant &value, LocateOptions opt)
+{
+    return locate(fieldName, QList<Variant>{value}, opt);
+}
+
+// --- editing -----------------------------------------------------------------------
+
+void Dataset::requireWritable() const
+{
+    requireBrowsable();
+    if (m_readOnly)
+        throw Error(QStringLiteral("Cannot modify a read-only dataset"));
+}
+
+void Dataset::checkBrowseMode()
+{
+    if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) {
+        if (m_modified)
+            post();
+        else
+            cancel();
+    }
+}
+
+void Dataset::insert()
+{
+    doInsert(false);
+}
+
+void Dataset::append()
+{
+    doInsert(true);
+}
+
+void Dataset::doInsert(bool atEnd)
+{
+    requireWritable();
+    checkBrowseMode();
+    fire(beforeInsert, *this);
+    if (!m_rows.empty())
+        fire(beforeScroll, *this);
+    auto row = std::make_shared<Row>();
+    row->values.assign(m_fields.size(), Variant::null());
+    row->loaded = row->values;
+    row->db = row->values;
+    row->loadedExists = false;
+    row->inDb = false;
+    const int pos = atEnd || m_cur < 0 ? int(m_rows.size()) : m_cur;
+    m_rows.insert(m_rows.begin() + pos, row);
+    const int oldCur = m_cur;
+    m_cur = pos;
+    m_editStart = row->values;
+    m_modified = false;
+    setState(DatasetState::Insert);
+    KV_NOTIFY(rowInserted(pos));
+    KV_NOTIFY(currentChanged(pos));
+    try {
+        fire(onNewRecord, *this);
+    } catch (...) {
+        m_rows.erase(m_rows.begin() + pos);
+        m_cur = m_rows.empty() ? -1 : std::clamp(oldCur, 0, int(m_rows.size()) - 1);
+        setState(DatasetState::Browse);
+        KV_NOTIFY(rowRemoved(pos));
+        KV_NOTIFY(currentChanged(m_cur));
+        throw;
+    }
+    m_modified = false;
+    m_bof = m_eof = false;
+    fire(afterInsert, *this);
+    fire(afterScroll, *this);
+}
+
+void Dataset::edit()
+{
+    requireWritable();
+    if (isEditing())
+        return;
+    if (m_rows.empty()) {
+        append();
+        return;
+    }
+    fire(beforeEdit, *this);
+    m_editStart = m_rows[size_t(m_cur)]->values;
+    m_modified = false;
+    setState(DatasetState::Edit);
+    fire(afterEdit, *this);
+}
+
+void Dataset::post()
+{
+    requireBrowsable();
+    if (!isEditing())
+        return;
+    fire(beforePost, *this);
+    const RowPtr row = m_rows[size_t(m_cur)];
+    if (m_checkRequired) {
+        for (const auto &f : m_fields)
+            if (f->required() && row->values[size_t(f->index())].isNullOrEmpty())
+                throw Error(QStringLiteral("Field '%1' must have a value").arg(f->displayLabel()));
+    }
+    const bool changed = m_state == DatasetState::Insert || row->values != m_editStart;
+    if (changed) {
+        if (m_cachedUpdates)
+            markChanged(row);
+        else
+            writeNow(row, false);
+    }
+    m_editStart.clear();
+    m_modified = false;
+    setState(DatasetState::Browse);
+    KV_NOTIFY(rowChanged(m_cur));
+    fire(afterPost, *this);
+}
+
+void Dataset::cancel()
+{
+    if (!isEditing())
+        return;
+    fire(beforeCancel, *this);
+    const RowPtr row = m_rows[size_t(m_cur)];
+    if (m_state == DatasetState::Insert) {
+        const int pos = m_cur;
+        m_rows.erase(m_rows.begin() + pos);
+        m_cur = m_rows.empty() ? -1 : std::min(pos, int(m_rows.size()) - 1);
+        m_eof = m_rows.empty();
+        m_bof = m_rows.empty();
+        m_editStart.clear();
+        m_modified = false;
+        setState(DatasetState::Browse);
+        KV_NOTIFY(rowRemoved(pos));
+        KV_NOTIFY(currentChanged(m_cur));
+        fire(afterCancel, *this);
+        fire(afterScroll, *this);
+        return;
+    }
+    row->values = m_editStart;
+    m_editStart.clear();
+    m_modified = false;
+    setState(DatasetState::Browse);
+    KV_NOTIFY(rowChanged(m_cur));
+    fire(afterCancel, *this);
+}
+
+void Dataset::deleteRecord()
+{
+    requireWritable();
+    if (m_state == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (m_rows.empty())
+        throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (m_state == DatasetState::Edit)
+        cancel();
+    fire(beforeDelete, *this);
+    const int pos = m_cur;
+    const RowPtr row = m_rows[size_t(pos)];
+    if (m_cachedUpdates) {
+        row->deleted = true;
+        row->deletedAt = pos;
+        if (row->inDb || row->loadedExists) {
+            markChanged(row);
+            row->pending = row->inDb;
+            m_deleted.push_back(row);
+        }
+    } else {
+        writeNow(row, true);
+    }
+    m_rows.erase(m_rows.begin() + pos);
+    m_cur = m_rows.empty() ? -1 : std::min(pos, int(m_rows.size()) - 1);
+    m_eof = m_rows.empty() || pos >= int(m_rows.size());
+    m_bof = m_rows.empty();
+    KV_NOTIFY(rowRemoved(pos));
+    KV_NOTIFY(currentChanged(m_cur));
+    fire(afterDelete, *this);
+    fire(afterScroll, *this);
+}
+
+// --- writing -----------------------------------------------------------------------
+
+void Dataset::markChanged(const RowPtr &row)
+{
+    row->pending = true;
+    if (row->seq == 0)
+        row->seq = ++m_changeSeq;
+}
+
+void Dataset::applyRow(const RowPtr &row, bool deleting)
+{
+    WriteKind kind;
+    if (deleting) {
+        if (!row->inDb) {
+            row->pending = false;
+            return;
+        }
+        kind = WriteKind::Delete;
+    } else if (!row->inDb) {
+        kind = WriteKind::Insert;
+    } else {
+        if (row->values == row->db) {
+            row->pending = false;
+            return;
+        }
+        kind = WriteKind::Modify;
+    }
+    const quint64 serial = currentTransactionSerial();
+    const bool firstInTxn = serial != 0 && row->txn != serial;
+    writeRow(kind, row->values, row->db);
+    if (firstInTxn) {
+        row->txn = serial;
+        row->txnInDb = row->inDb;
+        row->txnDb = row->db;
+        row->txnPending = true;
+    }
+    row->inDb = !deleting;
+    row->db = row->values;
+    row->pending = false;
+}
+
+void Dataset::writeNow(const RowPtr &row, bool deleting)
+{
+    applyRow(row, deleting);
+    row->loaded = row->values;
+    row->loadedExists = !deleting;
+    row->seq = 0;
+}
+
+bool Dataset::updatesPending() const
+{
+    if (!m_deleted.empty())
+        return true;
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const RowPtr &r) {
+        return r->pending || !r->loadedExists || r->values != r->loaded;
+    });
+}
+
+UpdateStatus Dataset::updateStatus() const
+{
+    if (m_cur < 0)
+        return UpdateStatus::Unmodified;
+    const RowPtr &r = m_rows[size_t(m_cur)];
+    if (!r->loadedExists)
+        return UpdateStatus::Inserted;
+    if (r->values != r->loaded)
+        return UpdateStatus::Modified;
+    return UpdateStatus::Unmodified;
+}
+
+void Dataset::setCachedUpdates(bool c)
+{
+    if (active() && c != m_cachedUpdates)
+        throw Error(QStringLiteral("Cannot change cached updates of an open dataset"));
+    m_cachedUpdates = c;
+}
+
+int Dataset::applyUpdates(int maxErrors)
+{
+    requireBrowsable();
+    checkBrowseMode();
+    m_applyErrors.clear();
+    std::vector<std::pair<RowPtr, bool>> work;
+    for (const RowPtr &r : m_rows)
+        if (r->pending)
+            work.emplace_back(r, false);
+    for (const RowPtr &r : m_deleted)
+        if (r->pending)
+            work.emplace_back(r, true);
+    std::stable_sort(work.begin(), work.end(),
+                     [](const auto &a, const auto &b) { return a.first->seq < b.first->seq; });
+    int errors = 0;
+    for (const auto &[row, deleting] : work) {
+        try {
+            applyRow(row, deleting);
+        } catch (const Abort &) {
+            throw;
+        } catch (const std::exception &e) {
+            ++errors;
+            const auto *ke = dynamic_cast<const Error *>(&e);
+            m_applyErrors << (ke ? ke->message() : QString::fromUtf8(e.what()));
+            if (maxErrors >= 0 && errors > maxErrors)
+                break;
+        }
+    }
+    return errors;
+}
+
+void Dataset::commitUpdates()
+{
+    checkBrowseMode();
+    for (const RowPtr &r : m_rows) {
+        r->loaded = r->values;
+        r->loadedExists = true;
+        r->pending = false;
+        r->seq = 0;
+    }
+    m_deleted.clear();
+    m_changeSeq = 0;
+}
+
+void Dataset::cancelUpdates()
+{
+    if (!active())
+        return;
+    if (isEditing())
+        cancel();
+    std::vector<RowPtr> kept;
+    for (const RowPtr &r : m_rows) {
+        if (!r->loadedExists)
+            continue;
+        r->values = r->loaded;
+        kept.push_back(r);
+    }
+    // Deleted rows come back where they stood, earliest deletion last.
+    for (auto it = m_deleted.rbegin(); it != m_deleted.rend(); ++it) {
+        const RowPtr &r = *it;
+        if (!r->loadedExists)
+            continue;
+        r->deleted = false;
+        r->values = r->loaded;
+        const int at = std::clamp(r->deletedAt, 0, int(kept.size()));
+        kept.insert(kept.begin() + at, r);
+    }
+    for (const RowPtr &r : kept) {
+        r->pending = false;
+        r->seq = 0;
+    }
+    m_rows = std::move(kept);
+    m_deleted.clear();
+    m_changeSeq = 0;
+    m_cur = m_rows.empty() ? -1 : std::clamp(m_cur, 0, int(m_rows.size()) - 1);
+    m_bof = m_cur <= 0;
+    m_eof = m_rows.empty();
+    KV_NOTIFY(reset());
+    KV_NOTIFY(currentChanged(m_cur));
+    fire(afterScroll, *this);
+}
+
+void Dataset::transactionRolledBack(quint64 serial)
+{
+    auto restore = [serial](const RowPtr &r) {
+        if (r->txn != serial)
+            return;
+        r->inDb = r->txnInDb;
+        r->db = r->txnDb;
+        r->txn = 0;
+        r->pending = r->deleted ? r->inDb : (!r->inDb || r->values != r->db);
+    };
+    for (const RowPtr &r : m_rows)
+        restore(r);
+    for (const RowPtr &r : m_deleted)
+        restore(r);
+}
+
+void Dataset::transactionCommitted(quint64 serial)
+{
+    for (const RowPtr &r : m_rows)
+        if (r->txn == serial)
+            r->txn = 0;
+    for (const RowPtr &r : m_deleted)
+        if (r->txn == serial)
+            r->txn = 0;
+}
+
+} // namespace kv

@@ -1,0 +1,363 @@
+#include "platform/db/Query.h"
+
+#include "platform/core/Settings.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace kv {
+
+namespace {
+QString errorText(const QSqlError &e)
+{
+    const QString db = e.databaseText().trimmed();
+    return redactSecrets(db.isEmpty() ? e.text().trimmed() : db);
+}
+
+FieldType fieldTypeOf(QMetaType::Type t)
+{
+    switch (t) {
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UInt:
+        return FieldType::Integer;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return FieldType::Int64;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    case QMetaType::QString:
+        return FieldType::String;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+QVariant typedNull(FieldType t)
+{
+    switch (t) {
+    case FieldType::String: return QVariant(QMetaType(QMetaType::QString));
+    case FieldType::Integer: return QVariant(QMetaType(QMetaType::Int));
+    case FieldType::Int64: return QVariant(QMetaType(QMetaType::LongLong));
+    case FieldType::Float:
+    case FieldType::Currency: return QVariant(QMetaType(QMetaType::Double));
+    case FieldType::Boolean: return QVariant(QMetaType(QMetaType::Bool));
+    case FieldType::DateTime: return QVariant(QMetaType(QMetaType::QDateTime));
+    case FieldType::Blob: return QVariant(QMetaType(QMetaType::QByteArray));
+    case FieldType::Unknown: break;
+    }
+    return QVariant();
+}
+
+QString columnName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
+    if (plain.match(name).hasMatch())
+        return name;
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+} // namespace
+
+Query::Query(QObject *parent) : Dataset(parent) {}
+
+Query::Query(const QString &databaseName, QObject *parent) : Dataset(parent), m_databaseName(databaseName) {}
+
+Query::~Query()
+{
+    if (m_database)
+        m_database->unregisterDataset(this);
+    else if (Database *db = Database::find(m_databaseName))
+        db->unregisterDataset(this);
+}
+
+void Query::setDatabaseName(const QString &name)
+{
+    if (active())
+        close();
+    m_databaseName = name;
+    m_database = nullptr;
+}
+
+void Query::setDatabase(Database *db)
+{
+    if (active())
+        close();
+    m_database = db;
+    if (db)
+        m_databaseName = db->databaseName();
+}
+
+Database *Query::database() const
+{
+    if (m_database)
+        return m_database;
+    return Database::byName(m_databaseName);
+}
+
+void Query::setSql(const QString &text)
+{
+    m_sql = text.split(u'\n');
+    for (QString &l : m_sql)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+}
+
+Params &Query::params()
+{
+    const QString text = sqlText();
+    if (text != m_paramsFor || (m_params.count() == 0 && !text.isEmpty())) {
+        m_params.assignNames(parseParamNames(text));
+        m_paramsFor = text;
+    }
+    return m_params;
+}
+
+QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QString &)> &valueOf,
+                     bool forwardOnly)
+{
+    Database *db = database();
+    QSqlQuery q(db->connection());
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(text))
+        throw DbError(errorText(q.lastError()));
+    for (const QString &placeholder : parsePlaceholders(text))
+        q.bindValue(placeholder, valueOf(placeholder.mid(1)));
+    if (!q.exec())
+        throw DbError(errorText(q.lastError()));
+    return q;
+}
+
+void Query::openData()
+{
+    Database *db = database();
+    params();
+    const QString text = sqlText();
+    QSqlQuery q = run(
+        text,
+        [this](const QString &name) {
+            const Param *p = m_params.find(name);
+            if (!p || !p->bound())
+                throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+            return p->toQVariant();
+        },
+        true);
+    if (!q.isSelect())
+        throw DbError(QStringLiteral("The statement gives no rows"));
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    std::vector<FieldType> types;
+    std::vector<int> sizes;
+    for (int i = 0; i < rec.count(); ++i) {
+        names << rec.fieldName(i);
+        types.push_back(fieldTypeOf(QMetaType::Type(rec.field(i).metaType().id())));
+        sizes.push_back(qMax(0, rec.field(i).length()));
+    }
+    reuseFields(names, types, sizes);
+    const QStringList keys = m_keyFields.split(u';', Qt::SkipEmptyParts);
+    for (int i = 0; i < fieldCount(); ++i) {
+        Field *f = field(i);
+        f->setRequired(rec.field(i).requiredStatus() == QSqlField::Required);
+        bool isKey = false;
+        for (const QString &k : keys)
+            if (k.trimmed().compare(f->name(), Qt::CaseInsensitive) == 0)
+                isKey = true;
+        if (keys.isEmpty())
+            f->setProviderFlags(ProviderFlags(ProviderFlag::InUpdate) | ProviderFlag::InWhere);
+        else if (isKey)
+            f->setProviderFlags(ProviderFlags(ProviderFlag::InUpdate) | ProviderFlag::InWhere | ProviderFlag::InKey);
+        else
+            f->setProviderFlags(ProviderFlag::InUpdate);
+    }
+    const int n = rec.count();
+    while (q.next()) {
+        std::vector<Variant> values;
+        values.reserve(size_t(n));
+        for (int i = 0; i < n; ++i)
+            values.push_back(Variant::fromQVariant(q.value(i)));
+        appendLoadedRow(std::move(values));
+    }
+    db->registerDataset(this);
+}
+
+void Query::execSQL()
+{
+    params();
+    QSqlQuery q = run(
+        sqlText(),
+        [this](const QString &name) {
+            const Param *p = m_params.find(name);
+            if (!p || !p->bound())
+                throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+            return p->toQVariant();
+        },
+        true);
+    m_rowsAffected = q.numRowsAffected();
+}
+
+quint64 Query::currentTransactionSerial() const
+{
+    Database *db = m_database ? m_database.data() : Database::find(m_databaseName);
+    return db ? db->transactionSerial() : 0;
+}
+
+void Query::writeRow(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues)
+{
+    if (m_explicit) {
+        const QStringList &lines = kind == WriteKind::Insert   ? m_insertSql
+                                   : kind == WriteKind::Modify ? m_modifySql
+                                                               : m_deleteSql;
+        writeExplicit(lines, values, oldValues);
+    } else {
+        writeGenerated(kind, values, oldValues);
+    }
+}
+
+namespace {
+struct Generated
+{
+    QString sql;
+    QHash<QString, QVariant> binds;
+    bool nothing = false;
+};
+
+QVariant bindValueOf(const Field *f, const Variant &v)
+{
+    return v.isNullOrEmpty() ? typedNull(f->dataType()) : v.toQVariant();
+}
+
+Generated generate(const Query &q, Dataset::WriteKind kind, const std::vector<Variant> &values,
+                   const std::vector<Variant> &oldValues)
+{
+    Generated g;
+    const QString table = q.updateTable();
+    if (table.trimmed().isEmpty())
+        throw Error(QStringLiteral("No update table for this query"));
+    auto where = [&]() {
+        QStringList parts;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const Field *f = q.field(i);
+            if (!f->providerFlags().testFlag(ProviderFlag::InWhere))
+                continue;
+            const Variant &old = oldValues[size_t(i)];
+            if (old.isNullOrEmpty()) {
+                parts << columnName(f->name()) + QStringLiteral(" IS NULL");
+            } else {
+                const QString p = QStringLiteral("W%1").arg(i);
+                parts << columnName(f->name()) + QStringLiteral(" = :") + p;
+                g.binds.insert(p, bindValueOf(f, old));
+            }
+        }
+        if (parts.isEmpty())
+            throw Error(QStringLiteral("No fields to find the row of table %1").arg(table));
+        return parts.join(QLatin1String(" AND "));
+    };
+    switch (kind) {
+    case Dataset::WriteKind::Insert: {
+        QStringList cols, vals;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const Field *f = q.field(i);
+            if (!f->providerFlags().testFlag(ProviderFlag::InUpdate) || values[size_t(i)].isNullOrEmpty())
+                continue;
+            const QString p = QStringLiteral("V%1").arg(i);
+            cols << columnName(f->name());
+            vals << u':' + p;
+            g.binds.insert(p, bindValueOf(f, values[size_t(i)]));
+        }
+        if (cols.isEmpty())
+            throw Error(QStringLiteral("No fields to insert into table %1").arg(table));
+        g.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table, cols.join(QLatin1String(", ")), vals.join(QLatin1String(", ")));
+        break;
+    }
+    case Dataset::WriteKind::Modify: {
+        QStringList sets;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const Field *f = q.field(i);
+            if (!f->providerFlags().testFlag(ProviderFlag::InUpdate))
+                continue;
+            const Variant &nv = values[size_t(i)];
+            const Variant &ov = oldValues[size_t(i)];
+            if (nv == ov && nv.type() == ov.type())
+                continue;
+            if (nv == ov && nv.isNumeric() && ov.isNumeric())
+                continue;
+            const QString p = QStringLiteral("V%1").arg(i);
+            sets << columnName(f->name()) + QStringLiteral(" = :") + p;
+            g.binds.insert(p, bindValueOf(f, nv));
+        }
+        if (sets.isEmpty()) {
+            g.nothing = true;
+            return g;
+        }
+        g.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1String(", ")), where());
+        break;
+    }
+    case Dataset::WriteKind::Delete:
+        g.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where());
+        break;
+    }
+    return g;
+}
+} // namespace
+
+QString Query::generatedSql(WriteKind kind, const std::vector<Variant> &values,
+                            const std::vector<Variant> &oldValues) const
+{
+    return generate(*this, kind, values, oldValues).sql;
+}
+
+void Query::writeGenerated(WriteKind kind, const std::vector<Variant> &values,
+                           const std::vector<Variant> &oldValues)
+{
+    const Generated g = generate(*this, kind, values, oldValues);
+    if (g.nothing)
+        return;
+    QSqlQuery q = run(g.sql, [&](const QString &name) { return g.binds.value(name); }, true);
+    if (kind != WriteKind::Insert) {
+        const int n = q.numRowsAffected();
+        if (n == 0)
+            throw DbError(QStringLiteral("Record not found or changed by another user (table %1)").arg(m_updateTable));
+        if (n > 1)
+            throw DbError(QStringLiteral("%1 records of table %2 matched instead of one").arg(n).arg(m_updateTable));
+    }
+}
+
+void Query::writeExplicit(const QStringList &lines, const std::vector<Variant> &values,
+                          const std::vector<Variant> &oldValues)
+{
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        return;
+    run(
+        text,
+        [&](const QString &name) -> QVariant {
+            if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
+                if (const Field *f = findField(name.mid(4)))
+                    return bindValueOf(f, oldValues[size_t(f->index())]);
+            if (const Field *f = findField(name))
+                return bindValueOf(f, values[size_t(f->index())]);
+            if (const Param *p = m_params.find(name); p && p->bound())
+                return p->toQVariant();
+            throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+        },
+        true);
+}
+
+} // namespace kv
