@@ -165,8 +165,9 @@ TEST(FreightDeclarations, EnumerationsAndTheirValues)
             for (const char* v : t->decl->values)
                 values.push_back(QString::fromUtf8(v));
             auto [it, fresh] = distinct.emplace(std::make_pair(t->ns, t->xmlName), values);
-            if (!fresh)
+            if (!fresh) {
                 EXPECT_EQ(it->second, values) << "copies differ: " << t->xmlName.toStdString();
+            }
         }
     EXPECT_EQ(registrations, 235);
     EXPECT_EQ(distinct.size(), 105u);
@@ -290,7 +291,9 @@ TEST(FreightDeclarations, InterfacesAndOperationRecords)
             const auto& c = calls[i];
             if (c.method == QLatin1String("RegisterMethodInfo")) {
                 current = c.args[1];
-                if (methods == 0) EXPECT_EQ(current, QLatin1String(r.first));
+                if (methods == 0) {
+                    EXPECT_EQ(current, QLatin1String(r.first));
+                }
                 ++methods;
                 EXPECT_EQ(c.args[3], "[ReturnName=\"" + current + "Result\"]");
                 EXPECT_EQ(c.args[4], QLatin1String("5"));
@@ -303,7 +306,9 @@ TEST(FreightDeclarations, InterfacesAndOperationRecords)
                 EXPECT_EQ(c.args[4], vuz);
                 EXPECT_EQ(c.args[5], QLatin1String("4"));
                 // the return element closes its operation's records
-                if (i + 1 < calls.size()) EXPECT_EQ(calls[i + 1].method, QLatin1String("RegisterMethodInfo"));
+                if (i + 1 < calls.size()) {
+                    EXPECT_EQ(calls[i + 1].method, QLatin1String("RegisterMethodInfo"));
+                }
             } else {
                 ++params;
             }
