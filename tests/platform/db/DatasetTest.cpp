@@ -1,0 +1,541 @@
+// Datasets over a SQLite connection with plain table names.
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+class DatasetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        conn = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", conn);
+            db.setDatabaseName(":memory:");
+            ASSERT_TRUE(db.open());
+        }
+        exec("CREATE TABLE CATEGORIA (ID INTEGER PRIMARY KEY, DESCRICAO TEXT)");
+        exec("CREATE TABLE PEDIDO (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, VALOR REAL, CAT INTEGER)");
+        exec("INSERT INTO CATEGORIA VALUES (1, 'Bovinos'), (2, 'Suinos')");
+        exec("INSERT INTO PEDIDO VALUES (10, 'Alfa', 1.5, 1), (20, 'Beta', 2.5, 2), (30, 'Alfa', 3.5, 1)");
+        database = std::make_unique<Database>("Data_Base");
+        database->attach(conn);
+    }
+
+    void TearDown() override
+    {
+        database.reset();
+        QSqlDatabase::removeDatabase(conn);
+    }
+
+    void exec(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+
+    // "ID:NOME:VALOR" of every row of PEDIDO, in key order.
+    QStringList table()
+    {
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        q.exec("SELECT ID, NOME, VALOR FROM PEDIDO ORDER BY ID");
+        QStringList out;
+        while (q.next())
+            out << QStringLiteral("%1:%2:%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        return out;
+    }
+
+    // The list query: base columns plus a looked-up description.
+    std::unique_ptr<Query> pedidos(bool cached = true)
+    {
+        auto q = std::make_unique<Query>("data_base");
+        q->setSql(QStringList{"SELECT P.ID, P.NOME, P.VALOR, C.DESCRICAO",
+                              "  FROM PEDIDO P LEFT JOIN CATEGORIA C ON C.ID = P.CAT",
+                              "/* Clausula ORDER BY */", "ORDER BY P.ID"});
+        q->setCachedUpdates(cached);
+        q->setUpdateTable("PEDIDO");
+        q->setKeyFields("ID");
+        q->afterOpen = [](Dataset &d) { d.fieldByName("DESCRICAO")->setProviderFlags({}); };
+        return q;
+    }
+
+    QString conn;
+    std::unique_ptr<Database> database;
+};
+
+TEST_F(DatasetTest, CachedUpdatesRoundTrip)
+{
+    auto q = pedidos();
+    q->open();
+    ASSERT_EQ(q->recordCount(), 3);
+
+    q->locate("ID", 20);
+    q->edit();
+    q->fieldByName("nome")->setAsString("Beta 2");
+    q->fieldByName("DESCRICAO")->setAsString("never written");
+    q->post();
+    q->locate("ID", 30);
+    q->deleteRecord();
+    q->append();
+    q->fieldByName("ID")->setAsInteger(40);
+    q->fieldByName("NOME")->setAsString("Gama");
+    q->fieldByName("VALOR")->setAsFloat(4.25);
+    q->post();
+
+    EXPECT_TRUE(q->updatesPending());
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "20:Beta:2.5", "30:Alfa:3.5"})); // nothing written yet
+    EXPECT_EQ(q->applyUpdates(-1), 0);
+    EXPECT_TRUE(q->applyErrors().isEmpty());
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "20:Beta 2:2.5", "40:Gama:4.25"}));
+    // Applied rows are not written twice.
+    EXPECT_EQ(q->applyUpdates(-1), 0);
+    EXPECT_EQ(table().size(), 3);
+    q->commitUpdates();
+    EXPECT_FALSE(q->updatesPending());
+
+    // A later edit after the commit finds the row by its key as written.
+    q->locate("ID", 40);
+    q->edit();
+    q->fieldByName("VALOR")->setAsFloat(5);
+    q->post();
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(table().last(), "40:Gama:5");
+}
+
+TEST_F(DatasetTest, CancelUpdatesPutsEveryRowBack)
+{
+    auto q = pedidos();
+    q->open();
+    q->first();
+    q->edit();
+    q->fieldByName("NOME")->setAsString("changed");
+    q->post();
+    q->next();
+    q->deleteRecord();
+    q->insert();
+    q->fieldByName("ID")->setAsInteger(5);
+    q->fieldByName("NOME")->setAsString("new");
+    q->post();
+    ASSERT_EQ(q->recordCount(), 3);
+
+    q->cancelUpdates();
+    EXPECT_FALSE(q->updatesPending());
+    ASSERT_EQ(q->recordCount(), 3);
+    QStringList rows;
+    for (q->first(); !q->eof(); q->next())
+        rows << q->fieldByName("ID")->asString() + ":" + q->fieldByName("NOME")->asString();
+    EXPECT_EQ(rows, QStringList({"10:Alfa", "20:Beta", "30:Alfa"}));
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "20:Beta:2.5", "30:Alfa:3.5"}));
+}
+
+TEST_F(DatasetTest, FailingApplyReportsItsCountAndKeepsTheLog)
+{
+    auto q = pedidos();
+    q->setCheckRequired(false);
+    q->open();
+    q->append(); // duplicate key
+    q->fieldByName("ID")->setAsInteger(10);
+    q->fieldByName("NOME")->setAsString("dup");
+    q->post();
+    q->append(); // NOT NULL violated in the database
+    q->fieldByName("ID")->setAsInteger(50);
+    q->post();
+    q->append(); // fine
+    q->fieldByName("ID")->setAsInteger(60);
+    q->fieldByName("NOME")->setAsString("ok");
+    q->post();
+
+    EXPECT_EQ(q->applyUpdates(-1), 2);
+    EXPECT_EQ(q->applyErrors().size(), 2);
+    EXPECT_TRUE(q->updatesPending());
+    EXPECT_EQ(table().size(), 4); // the good row went through
+    EXPECT_EQ(table().last(), "60:ok:");
+
+    // With a limit of 0 the first failure stops the run.
+    EXPECT_EQ(q->applyUpdates(0), 1);
+    EXPECT_EQ(q->applyErrors().size(), 1);
+
+    // Fixed rows apply on the next run; the written one is not repeated.
+    q->locate("NOME", "dup");
+    q->edit();
+    q->fieldByName("ID")->setAsInteger(11);
+    q->post();
+    q->locate("ID", 50);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("named");
+    q->post();
+    EXPECT_EQ(q->applyUpdates(-1), 0);
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "11:dup:", "20:Beta:2.5", "30:Alfa:3.5", "50:named:", "60:ok:"}));
+}
+
+TEST_F(DatasetTest, GeneratedStatementsWriteBaseColumnsAndFindTheRowByKey)
+{
+    auto q = pedidos();
+    q->open();
+    ASSERT_TRUE(q->fieldByName("ID")->providerFlags().testFlag(ProviderFlag::InKey));
+    ASSERT_FALSE(q->fieldByName("NOME")->providerFlags().testFlag(ProviderFlag::InWhere));
+
+    std::vector<Variant> old{Variant(10), Variant("Alfa"), Variant(1.5), Variant("Bovinos")};
+    std::vector<Variant> now{Variant(10), Variant("Omega"), Variant(1.5), Variant("Outra")};
+    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Modify, now, old),
+              "UPDATE PEDIDO SET NOME = :V1 WHERE ID = :W0");
+    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Delete, now, old), "DELETE FROM PEDIDO WHERE ID = :W0");
+    std::vector<Variant> fresh{Variant(7), Variant("N"), Variant::null(), Variant("desc")};
+    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Insert, fresh, fresh),
+              "INSERT INTO PEDIDO (ID, NOME) VALUES (:V0, :V1)");
+
+    // Two rows share NOME; only the one with the key changes.
+    q->locate("ID", 30);
+    q->edit();
+    q->fieldByName("VALOR")->setAsFloat(9);
+    q->post();
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "20:Beta:2.5", "30:Alfa:9"}));
+
+    // Without key fields every column finds the row; a Null one by IS NULL.
+    Query all("Data_Base");
+    all.setSql("SELECT ID, NOME, VALOR FROM PEDIDO");
+    all.setUpdateTable("PEDIDO");
+    all.open();
+    std::vector<Variant> o{Variant(1), Variant("x"), Variant::null()};
+    EXPECT_EQ(all.generatedSql(Dataset::WriteKind::Delete, o, o),
+              "DELETE FROM PEDIDO WHERE ID = :W0 AND NOME = :W1 AND VALOR IS NULL");
+}
+
+TEST_F(DatasetTest, UpdateOfARowGoneFromTheDatabaseFails)
+{
+    auto q = pedidos();
+    q->open();
+    exec("DELETE FROM PEDIDO WHERE ID = 20");
+    q->locate("ID", 20);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("x");
+    q->post();
+    EXPECT_EQ(q->applyUpdates(), 1);
+    EXPECT_TRUE(q->applyErrors().first().contains("not found"));
+}
+
+TEST_F(DatasetTest, RolledBackWritesArePendingAgain)
+{
+    auto q = pedidos();
+    q->open();
+    q->locate("ID", 10);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("first try");
+    q->post();
+
+    database->startTransaction();
+    EXPECT_TRUE(database->inTransaction());
+    EXPECT_EQ(q->applyUpdates(), 0);
+    database->rollback();
+    EXPECT_FALSE(database->inTransaction());
+    EXPECT_EQ(table().first(), "10:Alfa:1.5");
+
+    // The save is tried again and now commits.
+    database->startTransaction();
+    EXPECT_EQ(q->applyUpdates(), 0);
+    database->commit();
+    q->commitUpdates();
+    EXPECT_EQ(table().first(), "10:first try:1.5");
+}
+
+TEST_F(DatasetTest, ExplicitStatementsTakeOldAndNewValues)
+{
+    auto q = pedidos();
+    q->setModifySql({"UPDATE PEDIDO SET ID = :ID, NOME = :NOME || '*'", " WHERE ID = :OLD_ID"});
+    q->setInsertSql({"INSERT INTO PEDIDO (ID, NOME, VALOR) VALUES (:ID, :NOME, 0)"});
+    q->open();
+    q->locate("ID", 20);
+    q->edit();
+    q->fieldByName("ID")->setAsInteger(21);
+    q->fieldByName("NOME")->setAsString("Beta");
+    q->post();
+    q->append();
+    q->fieldByName("ID")->setAsInteger(70);
+    q->fieldByName("NOME")->setAsString("Novo");
+    q->post();
+    q->locate("ID", 10);
+    q->deleteRecord(); // no delete statement: not written
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "21:Beta*:2.5", "30:Alfa:3.5", "70:Novo:0"}));
+}
+
+TEST_F(DatasetTest, WithoutCachedUpdatesEachPostAndDeleteIsWrittenAtOnce)
+{
+    auto q = pedidos(false);
+    q->open();
+    q->append();
+    q->fieldByName("ID")->setAsInteger(80);
+    q->fieldByName("NOME")->setAsString("Imediato");
+    q->post();
+    EXPECT_EQ(table().last(), "80:Imediato:");
+    q->locate("ID", 10);
+    q->deleteRecord();
+    EXPECT_EQ(table().first(), "20:Beta:2.5");
+    EXPECT_FALSE(q->updatesPending());
+
+    // A failing write leaves the row in edit.
+    q->locate("ID", 20);
+    q->edit();
+    q->fieldByName("ID")->setAsInteger(30);
+    EXPECT_THROW(q->post(), DbError);
+    EXPECT_EQ(q->state(), DatasetState::Edit);
+    q->cancel();
+    EXPECT_EQ(q->fieldByName("ID")->asInteger(), 20);
+}
+
+TEST_F(DatasetTest, StatesAndEventsInOrder)
+{
+    Query q("Data_Base");
+    q.setSql("SELECT ID, NOME, VALOR FROM PEDIDO ORDER BY ID");
+    q.setCachedUpdates(true);
+    QStringList log;
+    auto rec = [&log](const char *name) { return [&log, name](Dataset &) { log << name; }; };
+    q.beforeOpen = rec("beforeOpen");
+    q.afterOpen = rec("afterOpen");
+    q.beforeInsert = rec("beforeInsert");
+    q.onNewRecord = [&log](Dataset &d) {
+        log << "onNewRecord";
+        d.fieldByName("NOME")->setAsString("default");
+    };
+    q.afterInsert = rec("afterInsert");
+    q.beforeEdit = rec("beforeEdit");
+    q.afterEdit = rec("afterEdit");
+    q.beforePost = rec("beforePost");
+    q.afterPost = rec("afterPost");
+    q.beforeCancel = rec("beforeCancel");
+    q.afterCancel = rec("afterCancel");
+    q.beforeDelete = rec("beforeDelete");
+    q.afterDelete = rec("afterDelete");
+    q.afterScroll = rec("afterScroll");
+
+    q.open();
+    EXPECT_EQ(q.state(), DatasetState::Browse);
+    q.append();
+    EXPECT_EQ(q.state(), DatasetState::Insert);
+    EXPECT_EQ(q.fieldByName("NOME")->asString(), "default");
+    q.fieldByName("ID")->setAsInteger(90);
+    q.post();
+    q.edit();
+    EXPECT_EQ(q.state(), DatasetState::Edit);
+    q.fieldByName("NOME")->setAsString("x");
+    EXPECT_EQ(q.fieldByName("NOME")->oldValue().toString(), "default");
+    q.cancel();
+    EXPECT_EQ(q.fieldByName("NOME")->asString(), "default");
+    q.deleteRecord();
+    EXPECT_EQ(log, QStringList({"beforeOpen", "afterOpen", "afterScroll",
+                                "beforeInsert", "onNewRecord", "afterInsert", "afterScroll",
+                                "beforePost", "afterPost",
+                                "beforeEdit", "afterEdit", "beforeCancel", "afterCancel",
+                                "beforeDelete", "afterDelete", "afterScroll"}));
+}
+
+TEST_F(DatasetTest, SilentAbortStopsTheOperation)
+{
+    auto q = pedidos(false);
+    bool refusePost = true, refuseDelete = true, refuseNew = true;
+    q->beforePost = [&](Dataset &) { if (refusePost) kv::abort(); };
+    q->beforeDelete = [&](Dataset &) { if (refuseDelete) kv::abort(); };
+    q->onNewRecord = [&](Dataset &) { if (refuseNew) kv::abort(); };
+    q->open();
+
+    q->edit();
+    q->fieldByName("NOME")->setAsString("blocked");
+    EXPECT_THROW(q->post(), Abort);
+    EXPECT_EQ(q->state(), DatasetState::Edit);
+    EXPECT_EQ(table().first(), "10:Alfa:1.5");
+    refusePost = false;
+    q->post();
+    EXPECT_EQ(table().first(), "10:blocked:1.5");
+
+    EXPECT_THROW(q->deleteRecord(), Abort);
+    EXPECT_EQ(q->recordCount(), 3);
+    EXPECT_EQ(table().size(), 3);
+
+    EXPECT_THROW(q->append(), Abort);
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    EXPECT_EQ(q->recordCount(), 3);
+    refuseNew = false;
+    refuseDelete = false;
+}
+
+TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
+{
+    Query q("Data_Base");
+    q.setSql(QStringList{"SELECT ID FROM PEDIDO", " WHERE (NOME = :nome AND ID > :minimo)",
+                         "    OR (NOME = :NOME AND VALOR > :minimo)", "    OR ID = :Minimo + 20",
+                         " ORDER BY ID"});
+    ASSERT_EQ(q.params().count(), 2);
+    q.paramByName("NOME").setAsString("Alfa");
+    q.paramByName("minimo").setAsFloat(10);
+    q.open();
+    QStringList ids;
+    for (q.first(); !q.eof(); q.next())
+        ids << q.fieldByName("ID")->asString();
+    EXPECT_EQ(ids, QStringList({"30"}));
+
+    Query missing("Data_Base");
+    missing.setSql("SELECT ID FROM PEDIDO WHERE ID = :ID");
+    EXPECT_THROW(missing.open(), Error);
+    EXPECT_EQ(parseParamNames("BEGIN x := :a; y := 'b:c'; END; -- :d\n:e"), QStringList({"a", "e"}));
+}
+
+TEST_F(DatasetTest, ExecuteAndRowsAffected)
+{
+    Query q("DATA_BASE");
+    q.setSql("UPDATE PEDIDO SET VALOR = :v WHERE NOME = :n");
+    q.paramByName("v").setAsFloat(0);
+    q.paramByName("n").setAsString("Alfa");
+    q.execSQL();
+    EXPECT_EQ(q.rowsAffected(), 2);
+    q.paramByName("n").clear();
+    q.execSQL();
+    EXPECT_EQ(q.rowsAffected(), 0);
+}
+
+TEST_F(DatasetTest, OpenedEmptyThenFilledAndReadOnly)
+{
+    Query imp("Data_Base");
+    imp.setSql("SELECT ID, NOME, VALOR FROM PEDIDO WHERE ID IS NULL");
+    imp.setCachedUpdates(true);
+    imp.setUpdateTable("PEDIDO");
+    imp.setKeyFields("ID");
+    imp.open();
+    EXPECT_TRUE(imp.isEmpty());
+    EXPECT_TRUE(imp.eof());
+    for (int id : {100, 101}) {
+        imp.append();
+        imp.fieldByName("ID")->setAsInteger(id);
+        imp.fieldByName("NOME")->setAsString(QString("imp %1").arg(id));
+        imp.post();
+        EXPECT_EQ(imp.applyUpdates(), 0);
+    }
+    imp.commitUpdates();
+    EXPECT_EQ(table().mid(3), QStringList({"100:imp 100:", "101:imp 101:"}));
+
+    Query ro("Data_Base");
+    ro.setSql("SELECT ID, NOME FROM PEDIDO");
+    ro.setReadOnly(true);
+    ro.open();
+    EXPECT_THROW(ro.edit(), Error);
+    EXPECT_THROW(ro.append(), Error);
+    EXPECT_THROW(ro.deleteRecord(), Error);
+    EXPECT_EQ(ro.state(), DatasetState::Browse);
+}
+
+TEST_F(DatasetTest, RequiredFieldRefusesThePost)
+{
+    Query q("Data_Base");
+    q.setSql("SELECT ID, NOME FROM PEDIDO");
+    q.setCachedUpdates(true);
+    q.open();
+    q.fieldByName("NOME")->setRequired(true);
+    q.append();
+    q.fieldByName("ID")->setAsInteger(1);
+    EXPECT_THROW(q.post(), Error);
+    EXPECT_EQ(q.state(), DatasetState::Insert);
+    q.fieldByName("NOME")->setRequired(false); // what SetFlagField does
+    q.post();
+    EXPECT_EQ(q.state(), DatasetState::Browse);
+}
+
+TEST_F(DatasetTest, CursorLocateAndDisplayFormats)
+{
+    auto q = pedidos();
+    q->open();
+    EXPECT_TRUE(q->bof());
+    EXPECT_FALSE(q->locate("NOME", "gama"));
+    EXPECT_EQ(q->recNo(), 0);
+    EXPECT_TRUE(q->locate("nome;VALOR", {Variant("alfa"), Variant(3.5)}, {true, false}));
+    EXPECT_EQ(q->fieldByName("ID")->asInteger(), 30);
+    EXPECT_TRUE(q->locate("NOME", "Be", {false, true}));
+    EXPECT_EQ(q->recNo(), 1);
+    q->last();
+    EXPECT_TRUE(q->eof());
+    q->next();
+    EXPECT_EQ(q->recNo(), 2);
+    int n = 0;
+    for (q->first(); !q->eof(); q->next())
+        ++n;
+    EXPECT_EQ(n, 3);
+
+    Field *valor = q->fieldByName("VALOR");
+    valor->setDisplayFormat("##,##0.00");
+    q->first();
+    q->edit();
+    valor->setAsFloat(1234567.891);
+    EXPECT_EQ(valor->displayText(), "1.234.567,89");
+    valor->setAsString("2,5"); // typed with the decimal comma
+    EXPECT_DOUBLE_EQ(valor->asFloat(), 2.5);
+    valor->clear();
+    EXPECT_EQ(valor->displayText(), "");
+    EXPECT_THROW(q->fieldByName("SEM_CAMPO"), Error);
+    EXPECT_EQ(q->findField("descricao")->name(), "DESCRICAO");
+}
+
+TEST_F(DatasetTest, ViewsSeeChangesThroughSignals)
+{
+    auto q = pedidos();
+    QStringList seen;
+    QObject::connect(q.get(), &Dataset::reset, [&] { seen << "reset"; });
+    QObject::connect(q.get(), &Dataset::rowInserted, [&](int r) { seen << QString("inserted %1").arg(r); });
+    QObject::connect(q.get(), &Dataset::rowRemoved, [&](int r) { seen << QString("removed %1").arg(r); });
+    QObject::connect(q.get(), &Dataset::fieldChanged, [&](int r, int f) { seen << QString("field %1 %2").arg(r).arg(f); });
+    QObject::connect(q.get(), &Dataset::currentChanged, [&](int r) { seen << QString("current %1").arg(r); });
+    QObject::connect(q.get(), &Dataset::stateChanged, [&](DatasetState s) { seen << QString("state %1").arg(int(s)); });
+    q->open();
+    q->moveTo(2);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("z");
+    q->post();
+    q->insert();
+    q->cancel();
+    EXPECT_EQ(seen, QStringList({"state 1", "reset", "current 0", "current 2", "state 2", "field 2 1",
+                                 "state 1", "state 3", "inserted 2", "current 2", "state 1", "removed 2",
+                                 "current 2"}));
+}
+
+TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
+{
+    EXPECT_EQ(Database::find("DATA_BASE"), database.get());
+    EXPECT_EQ(Database::find("other"), nullptr);
+
+    Database own("Outro");
+    own.setDriverName("QSQLITE");
+    own.params() << "SERVER NAME=:memory:" << "USER NAME=u";
+    own.setParam("default company", "7");
+    EXPECT_EQ(own.param("DEFAULT COMPANY"), "7");
+    QStringList ran;
+    own.afterConnect = [&](Database &db) {
+        Query q;
+        q.setDatabase(&db);
+        q.setSql("SELECT :empresa AS EMPRESA");
+        q.paramByName("empresa").setAsFloat(db.param("DEFAULT COMPANY").toDouble());
+        q.open();
+        ran << q.fieldByName("EMPRESA")->asString();
+    };
+    own.connect();
+    EXPECT_TRUE(own.connected());
+    EXPECT_EQ(ran, QStringList({"7"}));
+
+    Query q;
+    q.setDatabase(&own);
+    q.setSql("SELECT 1 AS X");
+    q.open();
+    own.disconnect();
+    EXPECT_FALSE(q.active());
+    EXPECT_FALSE(own.connected());
+}
+
+} // namespace
