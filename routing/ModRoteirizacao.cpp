@@ -1,18 +1,42 @@
-// Exports of the route-integration plug-in.
+// Exports of the route-integration plug-in. Each export runs its work through
+// paraOHost, so no exception reaches the host: a failure goes to the
+// library's error path and the library stays loaded.
 #include "platform/core/Export.h"
+#include "routing/shell/Biblioteca.h"
+
+#include <QApplication>
 
 #include <cstdint>
 
+namespace {
+
+// The library's start-up runs at the first call of the host, once the
+// library's own static objects are surely set up.
+void inicializa()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        routing::InicializaBiblioteca();
+}
+
+} // namespace
+
 KV_EXPORT void DBSync(std::intptr_t, std::intptr_t database, std::intptr_t)
 {
-    (void)database;
+    routing::paraOHost([database] {
+        inicializa();
+        routing::DBSync(reinterpret_cast<const char *>(database));
+    });
 }
 
 KV_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(std::intptr_t, std::intptr_t flags)
 {
-    (void)flags;
+    routing::paraOHost([flags] {
+        inicializa();
+        routing::Ex_F_IntegracaoPedidosRoteirizacao(flags);
+    });
 }
 
 KV_EXPORT void LibExit()
 {
+    routing::paraOHost([] { routing::LibExit(); });
 }

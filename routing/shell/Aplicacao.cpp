@@ -1,0 +1,83 @@
+#include "routing/shell/Aplicacao.h"
+
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace routing {
+
+Aplicacao::Aplicacao()
+{
+    setObjectName(QStringLiteral("Application"));
+}
+
+Aplicacao::~Aplicacao() = default;
+
+// The object lives until the library is unloaded. Widgets can only be freed
+// while the host's application object exists; after it they are left alone.
+struct AplicacaoHolder {
+    Aplicacao *app = new Aplicacao;
+    ~AplicacaoHolder()
+    {
+        if (QCoreApplication::instance()) {
+            if (app->aoDescarregar_) {
+                try {
+                    app->aoDescarregar_();
+                } catch (...) {
+                }
+            }
+            app->freeOwnedForms();
+            delete app;
+        }
+    }
+};
+
+Aplicacao &Aplicacao::instance()
+{
+    static AplicacaoHolder holder;
+    return *holder.app;
+}
+
+void Aplicacao::freeOwnedForms()
+{
+    while (!owned_.isEmpty()) {
+        QPointer<QWidget> form = owned_.takeLast();
+        delete form.data();
+    }
+}
+
+QString exceptionText(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+void Aplicacao::handleException(std::exception_ptr error) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception &e) {
+            if (handler_)
+                handler_(e);
+            else
+                kv::dialogs().error(exceptionText(e));
+        } catch (...) {
+            const std::runtime_error unknown("Unknown exception");
+            if (handler_)
+                handler_(unknown);
+            else
+                kv::dialogs().error(exceptionText(unknown));
+        }
+    } catch (const std::exception &inner) {
+        // The handler itself failed: the message of that failure, and no more.
+        try {
+            kv::dialogs().error(exceptionText(inner));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+}
+
+} // namespace routing

@@ -1,0 +1,75 @@
+#pragma once
+// The library's application object: owner of the library's global objects and
+// of the forms it creates, and the one exception path of its forms. Qt cannot
+// carry a C++ exception through its event loop, so every handler of the
+// library's forms runs through guarded(), which hands what escapes to the
+// installed handler (the exception dialog once DBSync has run).
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+namespace routing {
+
+class Aplicacao : public QObject {
+public:
+    using Handler = std::function<void(const std::exception &)>;
+
+    static Aplicacao &instance();
+
+    // The application's exception handler; an empty handler gives the
+    // default one (a message box with the exception's text).
+    void setOnException(Handler handler) { handler_ = std::move(handler); }
+    bool hasExceptionHandler() const { return bool(handler_); }
+    // Shows the current exception through the handler. Never throws.
+    void handleException(std::exception_ptr error) noexcept;
+
+    // Forms owned by the application: freed when the library is unloaded
+    // unless freed before. Returns the form.
+    template <typename Form>
+    Form *own(Form *form)
+    {
+        owned_.append(QPointer<QWidget>(form));
+        return form;
+    }
+    // Frees every owned form still alive (newest first).
+    void freeOwnedForms();
+    // Runs when the library is unloaded (before the owned forms are freed).
+    void setAoDescarregar(std::function<void()> fn) { aoDescarregar_ = std::move(fn); }
+
+    ~Aplicacao() override;
+
+private:
+    Aplicacao();
+    friend struct AplicacaoHolder;
+    Handler handler_;
+    QList<QPointer<QWidget>> owned_;
+    std::function<void()> aoDescarregar_;
+};
+
+// The text of an exception (UTF-8 what()).
+QString exceptionText(const std::exception &e);
+
+// Runs fn; an exception that escapes goes to the application's handler.
+template <typename Fn>
+void guarded(Fn &&fn) noexcept
+{
+    try {
+        fn();
+    } catch (...) {
+        Aplicacao::instance().handleException(std::current_exception());
+    }
+}
+
+// Connects a signal to a member handler run through guarded().
+template <typename Sender, typename Signal, typename Receiver, typename Method>
+void liga(Sender *sender, Signal signal, Receiver *receiver, Method method)
+{
+    QObject::connect(sender, signal, receiver, [receiver, method]() { guarded([&] { (receiver->*method)(); }); });
+}
+
+} // namespace routing

@@ -1,0 +1,192 @@
+#include "routing/shell/Biblioteca.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "routing/shell/Aplicacao.h"
+#include "routing/shell/C_Form5.h"
+#include "routing/shell/C_PesquisaGlobal.h"
+#include "routing/shell/Localizacao.h"
+#include "routing/shell/Rotinas.h"
+#include "routing/shell/U_DataModule_Library.h"
+#include "routing/shell/U_Erro.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cmath>
+
+namespace routing {
+
+namespace {
+
+QPointer<QDialog> F_IntegracaoPedidosRoteirizacao;
+std::function<QDialog *()> fabricaIntegracao;
+
+// Stands for the route-integration form until it is part of the library.
+QDialog *formularioProvisorio()
+{
+    auto *form = new TF_Single_Form5();
+    form->setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
+    form->setWindowTitle(QStringLiteral("Integração de Pedidos - Roteirização"));
+    form->resize(640, 400);
+    return form;
+}
+
+template <typename T>
+void libera(QPointer<T> &global)
+{
+    T *obj = global.data();
+    global = nullptr;
+    delete obj;
+}
+
+} // namespace
+
+bool inicializada()
+{
+    return DataModule_Library != nullptr;
+}
+
+void InicializaBiblioteca(const QString &hostFolder)
+{
+    if (inicializada())
+        return;
+    // The database registry is set up before the application object, so it
+    // is still there when the application object goes at unload.
+    kv::Database::find(QStringLiteral("Data_Base"));
+    Aplicacao &app = Aplicacao::instance();
+    app.setAoDescarregar([] { LibExit(); });
+    F_PesquisaGlobal = new TF_PesquisaGlobal();
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    F_Erro = new TF_Erro();
+    DataModule_Library = new TDataModule_Library(&app, hostFolder);
+    kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+void DBSync(const char *connectionName)
+{
+    if (!inicializada())
+        InicializaBiblioteca();
+    Aplicacao::instance().setOnException([](const std::exception &e) {
+        if (F_Erro)
+            F_Erro->Translate(e);
+        else
+            kv::dialogs().error(exceptionText(e));
+    });
+    if (!connectionName || !*connectionName)
+        throw kv::Error(QStringLiteral("Conexão do sistema não informada."));
+    const QString conexao = QString::fromUtf8(connectionName);
+
+    kv::Database &db = *DataModule_Library->Database1;
+    db.closeDatasets();
+    db.disconnect();
+    db.attach(conexao);
+
+    // The hand-over rows of the host's session (they may carry its password:
+    // never logged).
+    QStringList parametros;
+    {
+        kv::Query q(QStringLiteral("Data_Base"));
+        q.sql() = QStringList{
+            QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value")};
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            parametros << q.fieldByName(QStringLiteral("name"))->asString().remove(QStringLiteral("*BDE*"))
+                              + QLatin1Char('=') + q.fieldByName(QStringLiteral("c_value"))->asString();
+        q.close();
+        q.sql() = QStringList{QStringLiteral("delete karvo.karvo_session where name like '*BDE*%'")};
+        q.execSQL();
+    }
+
+    db.detach();
+    db.params() = parametros;
+    db.attach(conexao);
+
+    bool ok = false;
+    const int idioma = db.param(QStringLiteral("LANGUAGE")).toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? idioma : 1);
+}
+
+bool relogioDivergente(double servidor, double local)
+{
+    // Compared in whole milliseconds, so exactly three hours is not "more".
+    const auto ms = [](double days) { return std::llround(days * kv::kMsPerDay); };
+    const long long limite = 3LL * 60 * 60 * 1000;
+    const long long diferenca = ms(servidor) - ms(local);
+    return diferenca > limite || diferenca < -limite;
+}
+
+void ExibeFormulario(QDialog *form, bool modal)
+{
+    QPointer<QDialog> guarda(form);
+    try {
+        const double servidor = kv::toDateValue(DataHoraServidor());
+        const double local = kv::toDateValue(kv::Clock::workstation().now());
+        if (modal) {
+            if (relogioDivergente(servidor, local))
+                kv::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            else
+                form->exec();
+            delete guarda.data();
+        } else {
+            Aplicacao::instance().own(form);
+            form->show();
+        }
+    } catch (...) {
+        // A form that could not be shown is not kept.
+        delete guarda.data();
+        throw;
+    }
+}
+
+void Ex_F_IntegracaoPedidosRoteirizacao(std::intptr_t flags)
+{
+    if (!inicializada())
+        InicializaBiblioteca();
+    QDialog *form = fabricaIntegracao ? fabricaIntegracao() : formularioProvisorio();
+    F_IntegracaoPedidosRoteirizacao = form;
+    ExibeFormulario(form, (flags & 0xFF) != 0);
+}
+
+QDialog *formularioIntegracao()
+{
+    return F_IntegracaoPedidosRoteirizacao.data();
+}
+
+void defineFabricaIntegracao(std::function<QDialog *()> fabrica)
+{
+    fabricaIntegracao = std::move(fabrica);
+}
+
+void LibExit()
+{
+    Aplicacao &app = Aplicacao::instance();
+    app.setOnException({});
+    // Forms still open go first: none may outlive what it uses.
+    app.freeOwnedForms();
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
+    libera(F_PesquisaGlobal5Report);
+    libera(F_Erro);
+    libera(DataModule_Library);
+}
+
+bool paraOHost(const std::function<void()> &chamada) noexcept
+{
+    try {
+        chamada();
+        return true;
+    } catch (...) {
+        Aplicacao::instance().handleException(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace routing

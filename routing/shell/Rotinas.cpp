@@ -1,0 +1,191 @@
+#include "routing/shell/Rotinas.h"
+
+#include "platform/db/Query.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+// Runs a SELECT on "Data_Base"; the caller reads the query.
+void abre(kv::Query &q, const QStringList &sql)
+{
+    q.sql() = sql;
+    q.open();
+}
+
+void exigeIdentificador(const QString &nome)
+{
+    if (!routing::identificadorSimples(nome))
+        throw kv::Error(QStringLiteral("Nome inválido: \"%1\"").arg(nome));
+}
+
+} // namespace
+
+namespace routing {
+bool identificadorSimples(const QString &nome)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
+    return re.match(nome).hasMatch();
+}
+} // namespace routing
+
+QDateTime DataHoraServidor()
+{
+    kv::Query q(kDataBase);
+    abre(q, {QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    return q.fieldByName(QStringLiteral("Data"))->asDateTime();
+}
+
+double ProximoSequencial(const QString &sequencia)
+{
+    const QString nome = sequencia.trimmed();
+    try {
+        exigeIdentificador(nome);
+        kv::Query q(kDataBase);
+        abre(q, {QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
+    } catch (const std::exception &e) {
+        // The user sees the sequence's name; the database's text stays as the
+        // technical detail after it.
+        throw routing::ErroComDetalhe(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"),
+                                      QString::fromUtf8(e.what()));
+    }
+}
+
+QString GetDbUser()
+{
+    kv::Query q(kDataBase);
+    abre(q, {QStringLiteral("SELECT USER \"USER\" FROM DUAL")});
+    return q.fieldByName(QStringLiteral("USER"))->asString();
+}
+
+int CodigoUsuarioBanco()
+{
+    kv::Query q(kDataBase);
+    abre(q, {QStringLiteral("SELECT UID \"CODIGO_USER\" FROM DUAL")});
+    return q.fieldByName(QStringLiteral("CODIGO_USER"))->asInteger();
+}
+
+QString RazaoSocialEmpresa(double empresa)
+{
+    if (empresa <= 0)
+        return QStringLiteral("<Todas>");
+    kv::Query q(kDataBase);
+    q.sql() = QStringList{QStringLiteral("select RAZAO_SOCIAL NOME from KARVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    q.open();
+    if (q.isEmpty())
+        return QString();
+    return q.fieldByName(QStringLiteral("NOME"))->asString();
+}
+
+kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave,
+                       const QString &condicaoExtra, const kv::Variant &valor)
+{
+    exigeIdentificador(tabela);
+    exigeIdentificador(campo);
+    exigeIdentificador(chave);
+    kv::Query q(kDataBase);
+    q.sql() << QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + chave
+                   + QStringLiteral(" = :1");
+    if (!condicaoExtra.isEmpty())
+        q.sql() << QStringLiteral("AND (") + condicaoExtra + QStringLiteral(")");
+    q.paramByName(QStringLiteral("1")).setAsString(valor.toString());
+    q.open();
+    if (q.isEmpty() || q.fieldCount() == 0)
+        return kv::Variant::null();
+    return q.field(0)->value();
+}
+
+kv::Variant RetornaConfig(const QString &coluna)
+{
+    exigeIdentificador(coluna);
+    kv::Query q(kDataBase);
+    abre(q, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KARVO.CONFIG_KARVO")});
+    if (q.isEmpty())
+        return kv::Variant::null();
+    const int ponto = coluna.lastIndexOf(QLatin1Char('.'));
+    return q.fieldByName(ponto >= 0 ? coluna.mid(ponto + 1) : coluna)->value();
+}
+
+kv::Variant RetornaEmpresa()
+{
+    kv::Query q(kDataBase);
+    abre(q, {QStringLiteral("select KARVO.PKG_KARVO.Get_Empresa EMPRESA from dual")});
+    const kv::Variant v = q.fieldByName(QStringLiteral("EMPRESA"))->value();
+    if (v.isNullOrEmpty())
+        return v;
+    return kv::Variant(v.toInt());
+}
+
+void LimpaClausulaIn(int chave)
+{
+    kv::Query q(kDataBase);
+    q.sql() = QStringList{QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = :Chave")};
+    q.paramByName(QStringLiteral("Chave")).setAsInteger(chave);
+    q.execSQL();
+}
+
+void GravaClausulaIn(int chave, const kv::Variant &dado)
+{
+    enum class Coluna { Numero, Data, Caracter };
+    Coluna coluna;
+    switch (dado.type()) {
+    case kv::VarType::SmallInt:
+    case kv::VarType::Integer:
+    case kv::VarType::Single:
+    case kv::VarType::Double:
+    case kv::VarType::Currency:
+    case kv::VarType::Byte:
+        coluna = Coluna::Numero;
+        break;
+    case kv::VarType::Date:
+        coluna = Coluna::Data;
+        break;
+    case kv::VarType::String:
+    case kv::VarType::UString:
+        coluna = Coluna::Caracter;
+        break;
+    default:
+        throw kv::Error(QStringLiteral("Tipo de dado inválido!"));
+    }
+    kv::Query q(kDataBase);
+    QString sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , ");
+    switch (coluna) {
+    case Coluna::Numero: sql += QStringLiteral("NUMERO ) "); break;
+    case Coluna::Data: sql += QStringLiteral("DATA )"); break;
+    case Coluna::Caracter: sql += QStringLiteral("CARACTER ) "); break;
+    }
+    sql += QStringLiteral("VALUES ( :CHAVE , :DADOS )");
+    q.sql() = QStringList{sql};
+    q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+    // The key keeps its own type, so no session format can change it.
+    kv::Param &dados = q.paramByName(QStringLiteral("DADOS"));
+    switch (coluna) {
+    case Coluna::Numero: dados.setAsFloat(dado.toDouble()); break;
+    case Coluna::Data: dados.setAsDateTime(dado.toDateTime()); break;
+    case Coluna::Caracter: dados.setAsString(dado.toString()); break;
+    }
+    q.execSQL();
+}
+
+QString SubstituiTexto(const QString &texto, const QString &procura, const QString &troca)
+{
+    if (procura.isEmpty())
+        return texto;
+    QString out;
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype at = texto.indexOf(procura, pos, Qt::CaseSensitive);
+        if (at < 0)
+            break;
+        out += QStringView(texto).mid(pos, at - pos);
+        out += troca;
+        pos = at + procura.size();
+    }
+    out += QStringView(texto).mid(pos);
+    return out;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Shared database routines of the library. Each runs its own query on
+// "Data_Base"; database errors reach the caller as kv::DbError unless said
+// otherwise.
+#include "platform/core/Error.h"
+#include "platform/core/Variant.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The database server's date and time (SYSDATE).
+QDateTime DataHoraServidor();
+// Next value of a sequence. Any failure raises "Sequence X não existe!".
+double ProximoSequencial(const QString &sequencia);
+// The session's database user.
+QString GetDbUser();
+// The session user's numeric id.
+int CodigoUsuarioBanco();
+// Company name; "<Todas>" for a code not above 0; empty when not found.
+QString RazaoSocialEmpresa(double empresa);
+// One value: campo of tabela where chave = valor (bound as text) and, when
+// given, the extra condition. Null when there is no row. Names must be plain
+// identifiers (optionally schema-qualified).
+kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave,
+                       const QString &condicaoExtra, const kv::Variant &valor);
+// One column of the system configuration row; Null when the table is empty.
+kv::Variant RetornaConfig(const QString &coluna);
+// The session's current company.
+kv::Variant RetornaEmpresa();
+// Key lists of KARVO.CLAUSULA_IN.
+void LimpaClausulaIn(int chave);
+// Adds one key; the column follows the key's type (number, date, text); any
+// other type raises "Tipo de dado inválido!".
+void GravaClausulaIn(int chave, const kv::Variant &dado);
+// Every occurrence of procura replaced; inserted text is not searched again.
+QString SubstituiTexto(const QString &texto, const QString &procura, const QString &troca);
+
+namespace routing {
+// A failure whose message is meant for the user, with the database's own text
+// kept as technical detail.
+class ErroComDetalhe : public kv::Error {
+public:
+    ErroComDetalhe(const QString &mensagem, const QString &detalhe) : kv::Error(mensagem), detalhe_(detalhe) {}
+    const QString &detalhe() const { return detalhe_; }
+
+private:
+    QString detalhe_;
+};
+
+// True for NAME or SCHEMA.NAME made of letters, digits, _, $ and #.
+bool identificadorSimples(const QString &nome);
+} // namespace routing
