@@ -99,8 +99,8 @@ QByteArray bof(uint16_t kind) {
 QByteArray font(bool bold) {
     Bytes b;
     b.u16(200);     // 10 pt in twips
-    b.u16(0);       // attributes
-    b.u16(0x7FFF);  // automatic colour
+    b.u16(bold ? 1 : 0);  // attributes (bit 0 read as bold by older readers)
+    b.u16(0x7FFF);        // automatic colour
     b.u16(bold ? 700 : 400);
     b.u16(0);  // super/subscript
     b.u8(0);   // underline
