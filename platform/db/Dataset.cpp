@@ -368,6 +368,7 @@ void Dataset::requireWritable() const
 void Dataset::checkBrowseMode()
 {
     if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) {
+        emit updateRecord();
         if (m_modified)
             post();
         else
@@ -444,6 +445,7 @@ void Dataset::post()
     requireBrowsable();
     if (!isEditing())
         return;
+    emit updateRecord();
     fire(beforePost, *this);
     const RowPtr row = m_rows[size_t(m_cur)];
     if (m_checkRequired) {

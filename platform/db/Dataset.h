@@ -129,6 +129,9 @@ public:
     bool controlsDisabled() const { return m_disabled > 0; }
 
 signals:
+    // Before a post (and before the implicit post of a move): bound controls
+    // write the text still being typed into their field.
+    void updateRecord();
     void stateChanged(kv::DatasetState state);
     void currentChanged(int row);                 // cursor moved
     void fieldChanged(int row, int fieldIndex);   // a value of a row changed

@@ -74,6 +74,11 @@ void Field::setValue(const Variant &v)
     m_dataset->setCurrentValue(m_index, convertTo(m_type, v));
 }
 
+bool Field::canModify() const
+{
+    return m_dataset->active() && !m_dataset->readOnly() && !m_readOnly;
+}
+
 QString Field::asString() const
 {
     return value().toString();

@@ -37,6 +37,8 @@ public:
     // Sets the value of the current row; the dataset must be in edit or insert.
     void setValue(const Variant &v);
     void clear() { setValue(Variant::null()); }
+    // The dataset is open and neither it nor the field is read-only.
+    bool canModify() const;
     bool isNull() const { return value().isNullOrEmpty(); }
 
     QString asString() const;   // Null -> ""

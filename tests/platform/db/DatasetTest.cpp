@@ -506,6 +506,22 @@ TEST_F(DatasetTest, ViewsSeeChangesThroughSignals)
                                  "current 2"}));
 }
 
+TEST_F(DatasetTest, TextStillBeingTypedReachesThePost)
+{
+    auto q = pedidos(false);
+    q->open();
+    QString typing; // what a bound edit holds but has not written yet
+    QObject::connect(q.get(), &Dataset::updateRecord, [&] {
+        if (!typing.isEmpty())
+            q->fieldByName("NOME")->setAsString(typing);
+    });
+    q->edit();
+    typing = "typed";
+    q->next(); // the move posts the edit, with the typed text
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    EXPECT_EQ(table().first(), "10:typed:1.5");
+}
+
 TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
 {
     EXPECT_EQ(Database::find("DATA_BASE"), database.get());
