@@ -36,7 +36,7 @@ Origin originOf(const QUrl& url) {
 }
 
 QUrl checkedUrl(const QString& text) {
-    QUrl url(text, QUrl::StrictMode);
+    QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         throw HttpError(HttpError::Kind::BadRequest, "Endereço inválido: " + text.toStdString());
