@@ -58,9 +58,11 @@ Database::~Database()
 
 Database *Database::find(const QString &databaseName)
 {
-    for (const QPointer<Database> &d : registry())
-        if (d && d->m_name.compare(databaseName, Qt::CaseInsensitive) == 0)
-            return d;
+    // The latest of that name wins (tests may hold several).
+    const auto &r = registry();
+    for (auto it = r.crbegin(); it != r.crend(); ++it)
+        if (*it && (*it)->m_name.compare(databaseName, Qt::CaseInsensitive) == 0)
+            return *it;
     return nullptr;
 }
 

@@ -30,7 +30,8 @@ public:
     explicit Database(const QString &databaseName = QStringLiteral("Data_Base"), QObject *parent = nullptr);
     ~Database() override;
 
-    // The database of that name in this plug-in (case-insensitive), or nullptr.
+    // The database of that name in this plug-in (case-insensitive; the latest
+    // created when there are several), or nullptr.
     static Database *find(const QString &databaseName);
     // Same, raising Error "Database 'X' not found" when there is none.
     static Database *byName(const QString &databaseName);

@@ -692,6 +692,8 @@ void Dataset::cancelUpdates()
 
 void Dataset::transactionRolledBack(quint64 serial)
 {
+    if (!m_cachedUpdates)
+        return; // rows written at once have no log to go back to
     auto restore = [serial](const RowPtr &r) {
         if (r->txn != serial)
             return;

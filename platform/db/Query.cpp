@@ -173,7 +173,9 @@ void Query::openData()
     const QStringList keys = m_keyFields.split(u';', Qt::SkipEmptyParts);
     for (int i = 0; i < fieldCount(); ++i) {
         Field *f = field(i);
-        f->setRequired(rec.field(i).requiredStatus() == QSqlField::Required);
+        // Columns filled by explicit insert statements (SYSDATE, sequences) are
+        // not required in memory.
+        f->setRequired(!m_explicit && rec.field(i).requiredStatus() == QSqlField::Required);
         bool isKey = false;
         for (const QString &k : keys)
             if (k.trimmed().compare(f->name(), Qt::CaseInsensitive) == 0)

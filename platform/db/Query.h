@@ -53,7 +53,8 @@ public:
     // InUpdate|InWhere.
     void setKeyFields(const QString &names) { m_keyFields = names; }
     const QString &keyFields() const { return m_keyFields; }
-    // Explicit statements (an empty list: that kind is not written).
+    // Explicit statements (an empty list: that kind is not written). A query
+    // with explicit statements takes no required flags from the database.
     void setInsertSql(const QStringList &lines) { m_insertSql = lines; m_explicit = true; }
     void setModifySql(const QStringList &lines) { m_modifySql = lines; m_explicit = true; }
     void setDeleteSql(const QStringList &lines) { m_deleteSql = lines; m_explicit = true; }
