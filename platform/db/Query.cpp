@@ -81,16 +81,16 @@ Query::Query(const QString &databaseName, QObject *parent) : Dataset(parent), m_
 
 Query::~Query()
 {
-    if (m_database)
-        m_database->unregisterDataset(this);
-    else if (Database *db = Database::find(m_databaseName))
-        db->unregisterDataset(this);
+    if (m_registeredWith)
+        m_registeredWith->unregisterDataset(this);
 }
 
 void Query::setDatabaseName(const QString &name)
 {
     if (active())
         close();
+    if (m_registeredWith)
+        m_registeredWith->unregisterDataset(this);
     m_databaseName = name;
     m_database = nullptr;
 }
@@ -99,6 +99,8 @@ void Query::setDatabase(Database *db)
 {
     if (active())
         close();
+    if (m_registeredWith)
+        m_registeredWith->unregisterDataset(this);
     m_database = db;
     if (db)
         m_databaseName = db->databaseName();
@@ -195,7 +197,10 @@ void Query::openData()
             values.push_back(Variant::fromQVariant(q.value(i)));
         appendLoadedRow(std::move(values));
     }
+    if (m_registeredWith && m_registeredWith != db)
+        m_registeredWith->unregisterDataset(this);
     db->registerDataset(this);
+    m_registeredWith = db;
 }
 
 void Query::execSQL()

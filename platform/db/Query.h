@@ -80,6 +80,7 @@ private:
 
     QString m_databaseName = QStringLiteral("Data_Base");
     QPointer<Database> m_database;
+    QPointer<Database> m_registeredWith; // the database that closes this query
     QStringList m_sql;
     QString m_paramsFor;
     Params m_params;
