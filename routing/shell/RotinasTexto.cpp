@@ -82,3 +82,8 @@ QString TrocaCaractere(const QString &texto, QChar procura, QChar troca)
             c = troca;
     return r;
 }
+
+kv::Variant Nvl(const kv::Variant &valor, const kv::Variant &padrao)
+{
+    return valor.isNull() ? padrao : valor;
+}

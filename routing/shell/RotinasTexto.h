@@ -1,6 +1,8 @@
 #pragma once
 // Small text routines used by the route-file writers, the route importers and
 // the SEFAZ query to clean values. Pure functions: no state, no failure.
+#include "platform/core/Variant.h"
+
 #include <QString>
 
 // The digits 0-9 of the text, in their order.
@@ -12,3 +14,5 @@ QString RemoveAcentos(const QString &texto, bool removeSinais);
 QString Espacos(int quantidade);
 // Every `procura` replaced by `troca`.
 QString TrocaCaractere(const QString &texto, QChar procura, QChar troca);
+// The first value unless it is Null, else the second.
+kv::Variant Nvl(const kv::Variant &valor, const kv::Variant &padrao);
