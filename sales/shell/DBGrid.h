@@ -3,6 +3,7 @@
 // following the dataset's cursor, title clicks and double clicks as signals.
 // Read-only is its own state, set by the forms.
 #include "platform/db/Dataset.h"
+#include "platform/ui/FormKeys.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -29,7 +30,7 @@ private:
     int m_rows = 0, m_columns = 0;
 };
 
-class DBGrid : public QTableView
+class DBGrid : public QTableView, public kv::EnterMovesColumn
 {
     Q_OBJECT
 public:
@@ -49,7 +50,7 @@ public:
 
     // Moves the selected column one to the right, from the last visible back
     // to the first (Enter in the grid).
-    void moveColumnOnEnter();
+    void moveColumnOnEnter() override;
 
 signals:
     void titleClicked(kv::Field *field);
