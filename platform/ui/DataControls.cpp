@@ -134,16 +134,26 @@ bool DataLink::updateRecord()
     if (!field())
         return true;
     changing_ = true;
-    const bool ok = runGuarded([this] {
+    Variant old;
+    bool stored = false;
+    const bool ok = runGuarded([&] {
         if (!dataset_->isEditing())
             dataset_->edit();
+        old = field()->value();
         store_();
+        stored = true;
+        if (onValidate)
+            onValidate();
     });
+    if (!ok && stored)
+        runGuarded([&] { field()->setValue(old); });
     changing_ = false;
-    if (ok) {
+    if (ok || stored) {
         modified_ = false;
         reload();
     }
+    if (ok && onChange)
+        runGuarded(onChange);
     return ok;
 }
 

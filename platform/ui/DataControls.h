@@ -59,6 +59,11 @@ public:
     void reload();
 
     std::function<void()> onExit;
+    // Runs after a write, with the field holding the new value; raising puts
+    // the old value back (and keeps the focus in the control).
+    std::function<void()> onValidate;
+    // Runs after a successful write.
+    std::function<void()> onChange;
 
 public slots:
     // The dataset is about to post: write what is still being typed.
