@@ -17,7 +17,10 @@ QSet<QString> dynamicExports(const QString &path)
     const QStringList lines = QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QStringList cols = line.split(' ', Qt::SkipEmptyParts);
-        if (cols.size() == 3 && (cols[1] == "T" || cols[1] == "W" || cols[1] == "D" || cols[1] == "B"))
+        // Symbols the linker defines in every library are not exports.
+        static const QSet<QString> linker = {"_end", "_edata", "__bss_start", "_init", "_fini"};
+        if (cols.size() == 3 && (cols[1] == "T" || cols[1] == "W" || cols[1] == "D" || cols[1] == "B")
+            && !linker.contains(cols[2]))
             names.insert(cols[2]);
     }
     return names;
