@@ -1,0 +1,914 @@
+#include "standin/erpdb/Connection.h"
+
+#include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/PlSql.h"
+#include "standin/erpdb/SqlFunctions.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+static void initErpDbResources()
+{
+    Q_INIT_RESOURCE(erpdb);
+}
+
+namespace standin::erpdb {
+
+// ---------------------------------------------------------------------------
+// Sequences are not transactional: they live apart from the session's
+// transaction, in a side file next to the database (or in memory for a
+// private in-memory database).
+class SequenceStore {
+public:
+    explicit SequenceStore(const QString &file)
+    {
+        if (file.isEmpty() || file == QLatin1String(":memory:"))
+            return;
+        path_ = file + QStringLiteral(".seq");
+    }
+    ~SequenceStore()
+    {
+        if (db_)
+            sqlite3_close_v2(db_);
+    }
+
+    void create(const QString &name, qint64 start, qint64 increment)
+    {
+        if (memory()) {
+            if (mem_.contains(name))
+                throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
+            mem_.insert(name, {start - increment, increment});
+            return;
+        }
+        run(QStringLiteral("INSERT INTO SEQ(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)"), name, start - increment, increment);
+    }
+    void drop(const QString &name)
+    {
+        if (memory())
+            mem_.remove(name);
+        else
+            run(QStringLiteral("DELETE FROM SEQ WHERE NAME = ?1"), name, 0, 0);
+    }
+    bool exists(const QString &name) const
+    {
+        if (memory())
+            return mem_.contains(name);
+        if (!names_.contains(name))
+            names_ = loadNames();
+        return names_.contains(name);
+    }
+    QString resolve(const QString &bare) const
+    {
+        QStringList all = memory() ? QStringList(mem_.keys()) : QStringList(loadNames().values());
+        QString found;
+        for (const QString &n : all)
+            if (n.section(QLatin1Char('.'), -1) == bare) {
+                if (n == QStringLiteral("KARVO.") + bare)
+                    return n;
+                found = n;
+            }
+        return found;
+    }
+    qint64 next(const QString &name)
+    {
+        if (memory()) {
+            auto it = mem_.find(name);
+            if (it == mem_.end())
+                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
+            it->first += it->second;
+            return it->first;
+        }
+        sqlite3 *db = handle();
+        exec(db, "BEGIN IMMEDIATE");
+        try {
+            run(QStringLiteral("UPDATE SEQ SET VALUE = VALUE + INCREMENT WHERE NAME = ?1"), name, 0, 0);
+            if (sqlite3_changes(db) == 0)
+                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT VALUE FROM SEQ WHERE NAME = ?1", -1, &st, nullptr);
+            const QByteArray n = name.toUtf8();
+            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            qint64 v = 0;
+            if (sqlite3_step(st) == SQLITE_ROW)
+                v = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+            exec(db, "COMMIT");
+            return v;
+        } catch (...) {
+            exec(db, "ROLLBACK", false);
+            throw;
+        }
+    }
+
+private:
+    bool memory() const { return path_.isEmpty(); }
+    sqlite3 *handle() const
+    {
+        if (!db_) {
+            if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+                throw DbError(QStringLiteral("ERPDB: cannot open the sequence file %1").arg(path_));
+            sqlite3_busy_timeout(db_, 10000);
+            exec(db_, "CREATE TABLE IF NOT EXISTS SEQ (NAME TEXT PRIMARY KEY, VALUE INTEGER NOT NULL, INCREMENT INTEGER NOT NULL)");
+        }
+        return db_;
+    }
+    static void exec(sqlite3 *db, const char *sql, bool check = true)
+    {
+        char *err = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK && check) {
+            const QString msg = QString::fromUtf8(err ? err : "error");
+            sqlite3_free(err);
+            throw DbError(QStringLiteral("ERPDB: sequence store: %1").arg(msg));
+        }
+        sqlite3_free(err);
+    }
+    void run(const QString &sql, const QString &name, qint64 a, qint64 b)
+    {
+        sqlite3 *db = handle();
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+        const QByteArray n = name.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        if (sqlite3_bind_parameter_count(st) >= 2)
+            sqlite3_bind_int64(st, 2, a);
+        if (sqlite3_bind_parameter_count(st) >= 3)
+            sqlite3_bind_int64(st, 3, b);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_CONSTRAINT)
+            throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
+        if (rc != SQLITE_DONE)
+            throw DbError(QStringLiteral("ERPDB: sequence store: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        names_ = loadNames();
+    }
+    QSet<QString> loadNames() const
+    {
+        QSet<QString> out;
+        sqlite3 *db = handle();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT NAME FROM SEQ", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
+        sqlite3_finalize(st);
+        return out;
+    }
+
+    QString path_;
+    mutable sqlite3 *db_ = nullptr;
+    mutable QSet<QString> names_;
+    QHash<QString, QPair<qint64, qint64>> mem_;
+};
+
+// ---------------------------------------------------------------------------
+
+Binds Binds::fromMap(const QVariantMap &map)
+{
+    Binds b;
+    QVariantMap upper;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        QString k = it.key().toUpper();
+        if (k.startsWith(QLatin1Char(':')))
+            k.remove(0, 1);
+        upper.insert(k, it.value());
+        b.forLog.push_back({k, it.value()});
+    }
+    b.get = [upper](const QString &name, int) -> std::optional<QVariant> {
+        const auto it = upper.find(name.toUpper());
+        if (it == upper.end())
+            return std::nullopt;
+        return *it;
+    };
+    return b;
+}
+
+QVariant normalizeBind(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty() ? QVariant() : v;
+    case QMetaType::QDateTime:
+        return toDays(v.toDateTime());
+    case QMetaType::QDate:
+        return toDays(v.toDate());
+    case QMetaType::QTime:
+        return v.toTime().msecsSinceStartOfDay() / 86400000.0;
+    case QMetaType::Bool:
+        return qint64(v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return v.toLongLong();
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isEmpty() ? QVariant() : v;
+    default:
+        return v.toString().isEmpty() ? QVariant() : QVariant(v.toString());
+    }
+}
+
+namespace {
+
+QString redactStatement(const QString &sql)
+{
+    static const QRegularExpression role(QStringLiteral("(IDENTIFIED\\s+BY\\s+)(\"[^\"]*\"|\\S+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString s = sql;
+    s.replace(role, QStringLiteral("\\1***"));
+    return s;
+}
+
+bool secretName(const QString &name)
+{
+    const QString n = name.toUpper();
+    for (const char *w : {"PASS", "SENHA", "TOKEN", "SECRET", "PWD", "CHAVE_API", "API_KEY"})
+        if (n.contains(QLatin1String(w)))
+            return true;
+    return false;
+}
+
+QString logValue(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QByteArray:
+        return QStringLiteral("<%1 bytes>").arg(v.toByteArray().size());
+    default:
+        return v.toString();
+    }
+}
+
+QString firstWords(const QString &sql, int count)
+{
+    const Tokens s = solid(tokenize(sql));
+    QStringList w;
+    for (int i = 0; i < s.size() && w.size() < count; ++i)
+        w << s.at(i).text.toUpper();
+    return w.join(QLatin1Char(' '));
+}
+
+QVariant readValue(sqlite3_stmt *st, int col, bool isDate, const QString &decl)
+{
+    const int type = sqlite3_column_type(st, col);
+    const QString d = decl.toUpper();
+    const bool intDecl = d.startsWith(QLatin1String("INT")) ||
+                         (d.startsWith(QLatin1String("NUMBER(")) && !d.contains(QLatin1Char(',')) ) ||
+                         QRegularExpression(QStringLiteral("^NUMBER\\(\\s*\\d+\\s*,\\s*0\\s*\\)$")).match(d).hasMatch();
+    const bool realDecl = !intDecl && (d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("FLOAT")) ||
+                                       d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("DOUBLE")) ||
+                                       d.startsWith(QLatin1String("DECIMAL")) || d.startsWith(QLatin1String("NUMERIC")));
+    switch (type) {
+    case SQLITE_NULL:
+        if (isDate)
+            return QVariant(QMetaType::fromType<QDateTime>());
+        if (intDecl)
+            return QVariant(QMetaType::fromType<qlonglong>());
+        if (realDecl)
+            return QVariant(QMetaType::fromType<double>());
+        if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("RAW")))
+            return QVariant(QMetaType::fromType<QByteArray>());
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER:
+        if (isDate)
+            return fromDays(double(sqlite3_column_int64(st, col)));
+        if (realDecl)
+            return double(sqlite3_column_int64(st, col));
+        return qlonglong(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, col);
+        if (isDate)
+            return fromDays(v);
+        if (intDecl && v == std::floor(v))
+            return qlonglong(v);
+        return v;
+    }
+    case SQLITE_BLOB: {
+        const void *p = sqlite3_column_blob(st, col);
+        return QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(st, col));
+    }
+    default: {
+        const QString s = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
+        return s;
+    }
+    }
+}
+
+void bindValue(sqlite3_stmt *st, int i, const QVariant &raw)
+{
+    const QVariant v = normalizeBind(raw);
+    if (!v.isValid()) {
+        sqlite3_bind_null(st, i);
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(st, i, v.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(st, i, v.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QString translateSqliteError(sqlite3 *db)
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    const int ext = sqlite3_extended_errcode(db);
+    if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return ora(1, QStringLiteral("unique constraint violated (%1)").arg(msg));
+    if (ext == SQLITE_CONSTRAINT_NOTNULL)
+        return ora(1400, QStringLiteral("cannot insert NULL (%1)").arg(msg));
+    if (msg.startsWith(QLatin1String("no such table")))
+        return ora(942, QStringLiteral("table or view does not exist (%1)").arg(msg));
+    if (msg.startsWith(QLatin1String("no such column")))
+        return ora(904, QStringLiteral("invalid identifier (%1)").arg(msg));
+    if (msg.startsWith(QLatin1String("ORA-")))
+        return msg;
+    return QStringLiteral("ERPDB: %1").arg(msg);
+}
+
+} // namespace
+
+Connection::Connection(const QString &file, const QString &user)
+{
+    initErpDbResources();
+    session_.user = user.toUpper();
+    const bool memory = file.isEmpty() || file == QLatin1String(":memory:");
+    const QByteArray path = memory ? QByteArray(":memory:") : QFile::encodeName(file);
+    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        if (db_)
+            sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw DbError(QStringLiteral("ERPDB: cannot open %1: %2").arg(file, msg));
+    }
+    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_extended_result_codes(db_, 1);
+    registerSqlFunctions(db_, this);
+    sequences_ = std::make_unique<SequenceStore>(memory ? QString() : file);
+    try {
+        nativeExec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        setupSchema();
+        createTempTables();
+        refreshDateColumns();
+        statementNow_ = clockNow();
+        const ResultSet rs = execute(QStringLiteral("SELECT USER# FROM SYS.USER$ WHERE NAME = :N"),
+                                     Binds::fromMap({{QStringLiteral("N"), session_.user}}), false);
+        if (!rs.rows.isEmpty())
+            session_.userId = rs.rows.first().first().toLongLong();
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+Connection::~Connection()
+{
+    if (db_)
+        sqlite3_close_v2(db_);
+}
+
+void Connection::nativeExec(const QString &sql)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "error");
+        sqlite3_free(err);
+        throw DbError(msg.startsWith(QLatin1String("ORA-")) ? msg : QStringLiteral("ERPDB: %1").arg(msg));
+    }
+}
+
+double Connection::clockNow() const
+{
+    if (session_.fixedNow)
+        return toDays(*session_.fixedNow);
+    return toDays(QDateTime::currentDateTime().addMSecs(session_.clockOffsetMs));
+}
+
+void Connection::setupSchema()
+{
+    auto hasMarker = [&]() {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'KV$SCHEMA'", -1, &st, nullptr);
+        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+        return found;
+    };
+    QDir dir(QStringLiteral(":/erpdb/schema"));
+    const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    QHash<QString, QByteArray> hashes;
+    QHash<QString, QString> texts;
+    for (const QString &f : files) {
+        QFile in(dir.filePath(f));
+        if (!in.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("ERPDB: cannot read schema file %1").arg(f));
+        const QByteArray data = in.readAll();
+        hashes.insert(f, QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+        texts.insert(f, QString::fromUtf8(data));
+    }
+    auto recorded = [&]() {
+        QHash<QString, QByteArray> r;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT FILE, HASH FROM KV$SCHEMA", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+                     QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
+        sqlite3_finalize(st);
+        return r;
+    };
+    if (hasMarker()) {
+        const auto done = recorded();
+        bool missing = false;
+        for (const QString &f : files) {
+            if (!done.contains(f))
+                missing = true;
+            else if (done.value(f) != hashes.value(f))
+                throw DbError(QStringLiteral("ERPDB: schema file %1 changed since this database was built; remove the database file").arg(f));
+        }
+        if (!missing)
+            return; // set up: no write
+    } else if (sqlite3_db_filename(db_, "main") && *sqlite3_db_filename(db_, "main")) {
+        nativeExec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    nativeExec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        nativeExec(QStringLiteral("CREATE TABLE IF NOT EXISTS KV$SCHEMA (FILE TEXT PRIMARY KEY, HASH TEXT)"));
+        nativeExec(QStringLiteral("CREATE TABLE IF NOT EXISTS KV$TEMP_TABLES (NAME TEXT PRIMARY KEY, SQL TEXT)"));
+        const auto done = recorded();
+        for (const QString &f : files) {
+            if (done.contains(f))
+                continue;
+            try {
+                runScript(texts.value(f));
+            } catch (const DbError &e) {
+                throw DbError(QStringLiteral("ERPDB: schema file %1: %2").arg(f, e.message()));
+            }
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)", -1, &st, nullptr);
+            const QByteArray fn = f.toUtf8();
+            const QByteArray h = hashes.value(f);
+            sqlite3_bind_text(st, 1, fn.constData(), int(fn.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, h.constData(), int(h.size()), SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_finalize(st);
+        }
+        nativeExec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Connection::createTempTables()
+{
+    sqlite3_stmt *st = nullptr;
+    QVector<QPair<QString, QString>> defs;
+    sqlite3_prepare_v2(db_, "SELECT NAME, SQL FROM KV$TEMP_TABLES ORDER BY rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        defs.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)))});
+    sqlite3_finalize(st);
+    for (const auto &d : defs) {
+        nativeExec(d.second);
+        addDateTriggers(d.first, true);
+    }
+}
+
+void Connection::addDateTriggers(const QString &table, bool temp)
+{
+    QStringList dates;
+    for (const auto &c : columns(table))
+        if (c.second.toUpper().startsWith(QLatin1String("DATE")) || c.second.toUpper().startsWith(QLatin1String("TIMESTAMP")))
+            dates << c.first;
+    const QString q = QLatin1Char('"') + table + QLatin1Char('"');
+    for (const char *kind : {"INS", "UPD"}) {
+        const QString name = QStringLiteral("\"KV$DATE$%1$%2\"").arg(QLatin1String(kind), table);
+        nativeExec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+        if (dates.isEmpty())
+            continue;
+        QStringList when, sets, cols;
+        for (const QString &c : dates) {
+            const QString qc = QLatin1Char('"') + c + QLatin1Char('"');
+            when << QStringLiteral("typeof(NEW.%1) = 'text'").arg(qc);
+            sets << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' THEN KV_TEXT_TO_DATE(%1) ELSE %1 END").arg(qc);
+            cols << qc;
+        }
+        const QString event = QLatin1String(kind) == QLatin1String("INS") ? QStringLiteral("INSERT")
+                                                                          : QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1String(", ")));
+        nativeExec(QStringLiteral("CREATE %1TRIGGER %2 AFTER %3 ON %4 FOR EACH ROW WHEN %5 BEGIN UPDATE %4 SET %6 WHERE rowid = NEW.rowid; END")
+                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q, when.join(QLatin1String(" OR ")),
+                            sets.join(QLatin1String(", "))));
+    }
+}
+
+QVector<QPair<QString, QString>> Connection::columns(const QString &table) const
+{
+    QVector<QPair<QString, QString>> out;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(table).toUtf8();
+    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return out;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
+                       QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)))});
+    sqlite3_finalize(st);
+    return out;
+}
+
+QStringList Connection::tables() const
+{
+    QStringList out;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db_,
+                       "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'KV$%' "
+                       "UNION SELECT name FROM sqlite_temp_master WHERE type = 'table' ORDER BY 1",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+void Connection::refreshDateColumns()
+{
+    dateColumns_.clear();
+    for (const QString &t : tables())
+        for (const auto &c : columns(t))
+            if (c.second.toUpper().startsWith(QLatin1String("DATE")))
+                dateColumns_.insert(c.first.toUpper());
+}
+
+bool Connection::isSequence(const QString &qualified) const { return sequences_->exists(qualified.toUpper()); }
+QString Connection::resolveSequence(const QString &bare) const { return sequences_->resolve(bare.toUpper()); }
+bool Connection::isDateColumn(const QString &column) const { return dateColumns_.contains(column.toUpper()); }
+
+qint64 Connection::nextVal(const QString &sequence)
+{
+    const qint64 v = sequences_->next(sequence.toUpper());
+    session_.currval.insert(sequence.toUpper(), double(v));
+    return v;
+}
+
+qint64 Connection::currVal(const QString &sequence)
+{
+    const auto it = session_.currval.constFind(sequence.toUpper());
+    if (it == session_.currval.constEnd())
+        throw DbError(ora(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(sequence)));
+    return qint64(*it);
+}
+
+void Connection::begin()
+{
+    if (sqlite3_get_autocommit(db_))
+        nativeExec(QStringLiteral("BEGIN"));
+    inTransaction_ = true;
+}
+
+void Connection::commit()
+{
+    if (!sqlite3_get_autocommit(db_))
+        nativeExec(QStringLiteral("COMMIT"));
+    inTransaction_ = false;
+}
+
+void Connection::rollback()
+{
+    if (!sqlite3_get_autocommit(db_))
+        nativeExec(QStringLiteral("ROLLBACK"));
+    inTransaction_ = false;
+}
+
+void Connection::logStatement(const QString &sql, const Binds &binds)
+{
+    QString entry = redactStatement(sql);
+    QStringList values;
+    for (const auto &b : binds.forLog)
+        values << QStringLiteral(":%1=%2").arg(b.first, secretName(b.first) ? QStringLiteral("***") : logValue(b.second));
+    if (!values.isEmpty())
+        entry += QStringLiteral(" -- ") + values.join(QLatin1String(", "));
+    log_ << entry;
+}
+
+ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt)
+{
+    struct Depth {
+        int &d;
+        explicit Depth(int &x) : d(x) { ++d; }
+        ~Depth() { --d; }
+    } depth(depth_);
+    if (depth_ == 1) {
+        statementNow_ = clockNow();
+        if (logIt)
+            logStatement(sql, binds);
+    }
+    const QString head = firstWords(sql, 3);
+    if (head.startsWith(QLatin1String("SET ROLE"))) {
+        setRole(sql);
+        return {};
+    }
+    if (head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("DECLARE")))
+        return runPlSql(*this, sql, binds);
+    if (head == QLatin1String("COMMIT") || head == QLatin1String("COMMIT WORK") || head == QLatin1String("ROLLBACK") ||
+        head == QLatin1String("ROLLBACK WORK")) {
+        const bool isCommit = head.startsWith(QLatin1String("COMMIT"));
+        if (!sqlite3_get_autocommit(db_))
+            nativeExec(isCommit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        if (inTransaction_)
+            nativeExec(QStringLiteral("BEGIN"));
+        return {};
+    }
+    if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP")) || head.startsWith(QLatin1String("ALTER")) ||
+        head.startsWith(QLatin1String("COMMENT")))
+        return runDdl(sql);
+    const Rewritten r = rewrite(sql, *this);
+    return runNative(r.sql, binds, r.dateColumns);
+}
+
+ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *st = nullptr;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
+        throw DbError(translateSqliteError(db_) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    struct Finalizer {
+        sqlite3_stmt *s;
+        ~Finalizer() { sqlite3_finalize(s); }
+    } fin{st};
+    if (!st)
+        return {};
+    if (tail && QString::fromUtf8(tail).trimmed().size() > 0)
+        throw DbError(ora(911, QStringLiteral("invalid character: one statement at a time")));
+    const int params = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= params; ++i) {
+        const char *pn = sqlite3_bind_parameter_name(st, i);
+        QString name = pn ? QString::fromUtf8(pn) : QString();
+        if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('?')) || name.startsWith(QLatin1Char('@')))
+            name.remove(0, 1);
+        std::optional<QVariant> v = binds.get ? binds.get(name, i - 1) : std::nullopt;
+        if (!v)
+            throw DbError(ora(1008, QStringLiteral("not all variables bound (%1)").arg(name)));
+        bindValue(st, i, *v);
+    }
+    ResultSet rs;
+    const int cols = sqlite3_column_count(st);
+    rs.isSelect = cols > 0;
+    for (int c = 0; c < cols; ++c) {
+        rs.names << QString::fromUtf8(sqlite3_column_name(st, c));
+        const char *decl = sqlite3_column_decltype(st, c);
+        const QString d = decl ? QString::fromUtf8(decl) : QString();
+        rs.declTypes << d;
+        rs.dates << (d.toUpper().startsWith(QLatin1String("DATE")) || d.toUpper().startsWith(QLatin1String("TIMESTAMP")) ||
+                     (c < dateHints.size() && dateHints.at(c)));
+    }
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            QVector<QVariant> row(cols);
+            for (int c = 0; c < cols; ++c)
+                row[c] = readValue(st, c, rs.dates.at(c), rs.declTypes.at(c));
+            rs.rows.push_back(std::move(row));
+        } else if (rc == SQLITE_DONE) {
+            break;
+        } else {
+            throw DbError(translateSqliteError(db_));
+        }
+    }
+    if (!rs.isSelect) {
+        rs.changes = sqlite3_changes(db_);
+        session_.rowCount = rs.changes;
+    }
+    return rs;
+}
+
+ResultSet Connection::runDdl(const QString &sql)
+{
+    const Tokens all = tokenize(sql);
+    const Tokens s = solid(all);
+    auto w = [&](int i) { return i < s.size() ? s.at(i).text.toUpper() : QString(); };
+    auto objectName = [&](int i) {
+        // SCHEMA.NAME or NAME at solid index i.
+        if (i + 2 < s.size() && s.at(i + 1).isOp("."))
+            return w(i) + QLatin1Char('.') + w(i + 2);
+        return w(i);
+    };
+    if (w(0) == QLatin1String("COMMENT"))
+        return {};
+    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("SEQUENCE")) {
+        const QString name = objectName(2);
+        qint64 start = 1, inc = 1;
+        for (int i = 3; i + 1 < s.size(); ++i) {
+            auto num = [&](int k) {
+                bool neg = false;
+                if (s.at(k).isOp("-")) {
+                    neg = true;
+                    ++k;
+                }
+                return (neg ? -1 : 1) * s.value(k).text.toLongLong();
+            };
+            if (w(i) == QLatin1String("START") && w(i + 1) == QLatin1String("WITH"))
+                start = num(i + 2);
+            if (w(i) == QLatin1String("INCREMENT") && w(i + 1) == QLatin1String("BY"))
+                inc = num(i + 2);
+        }
+        sequences_->create(name, start, inc);
+        return {};
+    }
+    if (w(0) == QLatin1String("DROP") && w(1) == QLatin1String("SEQUENCE")) {
+        sequences_->drop(objectName(2));
+        return {};
+    }
+    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("GLOBAL") && w(2) == QLatin1String("TEMPORARY")) {
+        const QString name = objectName(4);
+        // CREATE TEMP TABLE "NAME" (...) without the ON COMMIT clause.
+        int onAt = -1;
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).isWord("ON") && nextSolid(all, i) >= 0 && all.at(nextSolid(all, i)).isWord("COMMIT"))
+                onAt = i;
+        if (onAt >= 0) {
+            const QString rest = joinTokens(all, onAt).toUpper().simplified();
+            if (!rest.startsWith(QLatin1String("ON COMMIT PRESERVE ROWS")))
+                throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: %1").arg(rest));
+        }
+        int tableAt = -1;
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).isWord("TABLE")) {
+                tableAt = i;
+                break;
+            }
+        const QString body = QStringLiteral("CREATE TEMP TABLE ") + joinTokens(all, tableAt + 1, onAt < 0 ? -1 : onAt);
+        const QString native = rewriteDdl(body, *this);
+        nativeExec(native);
+        addDateTriggers(name, true);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO KV$TEMP_TABLES(NAME, SQL) VALUES (?1, ?2)", -1, &st, nullptr);
+        const QByteArray n = name.toUtf8(), q = native.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, q.constData(), int(q.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw DbError(translateSqliteError(db_));
+        refreshDateColumns();
+        return {};
+    }
+    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("OR") && w(2) == QLatin1String("REPLACE") &&
+        w(3) == QLatin1String("VIEW")) {
+        const QString name = objectName(4);
+        nativeExec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(name));
+        int replaceAt = -1;
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).isWord("REPLACE")) {
+                replaceAt = i;
+                break;
+            }
+        const QString rest = QStringLiteral("CREATE ") + joinTokens(all, replaceAt + 1);
+        nativeExec(rewrite(rest, *this).sql);
+        return {};
+    }
+    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("VIEW")) {
+        nativeExec(rewrite(sql, *this).sql);
+        return {};
+    }
+    if (w(0) == QLatin1String("ALTER") && w(1) == QLatin1String("TABLE")) {
+        const QString name = objectName(2);
+        const int addAt = s.size() > 3 && s.at(3).isOp(".") ? 5 : 3;
+        if (w(addAt) != QLatin1String("ADD"))
+            throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: ALTER TABLE ... %1").arg(w(addAt)));
+        // ADD (col type, col type) or ADD col type.
+        int k = 0, seen = 0;
+        for (; k < all.size(); ++k)
+            if (!all.at(k).isBlank() && seen++ == addAt)
+                break;
+        int from = nextSolid(all, k);
+        int to = int(all.size());
+        if (from >= 0 && all.at(from).isOp("(")) {
+            to = matchParen(all, from);
+            ++from;
+        }
+        QStringList defs;
+        int depth = 0, start = from;
+        for (int i = from; i < to; ++i) {
+            if (all.at(i).isOp("("))
+                ++depth;
+            else if (all.at(i).isOp(")"))
+                --depth;
+            else if (depth == 0 && all.at(i).isOp(",")) {
+                defs << joinTokens(all, start, i);
+                start = i + 1;
+            }
+        }
+        defs << joinTokens(all, start, to);
+        for (const QString &d : defs) {
+            QString def = d.trimmed();
+            if (def.endsWith(QLatin1Char(';')))
+                def.chop(1);
+            if (!def.isEmpty())
+                nativeExec(rewriteDdl(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(name, def), *this));
+        }
+        bool temp = false;
+        {
+            sqlite3_stmt *st = nullptr;
+            const QByteArray n = name.toUtf8();
+            sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_temp_master WHERE name = ?1", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            temp = sqlite3_step(st) == SQLITE_ROW;
+            sqlite3_finalize(st);
+        }
+        if (temp)
+            throw DbError(QStringLiteral("ERPDB: ALTER of a session table; change its CREATE GLOBAL TEMPORARY TABLE instead"));
+        addDateTriggers(name, false);
+        refreshDateColumns();
+        return {};
+    }
+    const QString native = rewriteDdl(sql, *this);
+    nativeExec(native);
+    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("TABLE"))
+        addDateTriggers(objectName(2), false);
+    refreshDateColumns();
+    return {};
+}
+
+void Connection::setRole(const QString &sql)
+{
+    const Tokens s = solid(tokenize(sql));
+    // SET ROLE <role> [IDENTIFIED BY <password>]
+    const QString role = s.size() > 2 ? s.at(2).text.toUpper() : QString();
+    if (role == QLatin1String("NONE")) {
+        session_.roles.clear();
+        return;
+    }
+    QString password;
+    bool hasPassword = false;
+    if (s.size() > 5 && s.at(3).isWord("IDENTIFIED") && s.at(4).isWord("BY")) {
+        hasPassword = true;
+        password = s.at(5).text;
+        if (s.at(5).type == Token::QuotedIdent)
+            password = password.mid(1, password.size() - 2);
+    }
+    if (role != QLatin1String("KARVO_USER"))
+        throw DbError(ora(1919, QStringLiteral("role '%1' does not exist").arg(role)));
+    if (!hasPassword || password != rolePassword())
+        throw DbError(ora(1979, QStringLiteral("missing or invalid password for role '%1'").arg(role)));
+    session_.roles.insert(role);
+}
+
+void Connection::runScript(const QString &text)
+{
+    const Tokens t = tokenize(text);
+    int start = 0;
+    int depth = 0;
+    for (int i = 0; i <= t.size(); ++i) {
+        if (i < t.size()) {
+            if (t.at(i).isOp("("))
+                ++depth;
+            else if (t.at(i).isOp(")"))
+                --depth;
+            if (!(depth == 0 && t.at(i).isOp(";")))
+                continue;
+        }
+        const QString stmt = joinTokens(t, start, i);
+        start = i + 1;
+        if (solid(tokenize(stmt)).isEmpty())
+            continue;
+        execute(stmt, Binds{}, false);
+    }
+}
+
+} // namespace standin::erpdb

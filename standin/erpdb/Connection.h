@@ -1,0 +1,120 @@
+#pragma once
+// One session of the stand-in database: an sqlite3 connection, the session's
+// state (user, company, NLS, clock) and the statement engine used by the Qt
+// driver, the PL/SQL interpreter, the routines and the builder.
+#include "standin/erpdb/DbError.h"
+#include "standin/erpdb/Formats.h"
+#include "standin/erpdb/Rewriter.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace standin::erpdb {
+
+struct Session {
+    QString user;
+    qint64 userId = 0;
+    QVariant company;
+    QHash<QString, QVariant> values; // free per-session state of the routines
+    Nls nls;
+    QSet<QString> roles;
+    std::optional<QDateTime> fixedNow;
+    qint64 clockOffsetMs = 0;
+    QHash<QString, double> currval;
+    qint64 rowCount = 0; // SQL%ROWCOUNT
+};
+
+// Bind values of one statement. `get` answers by placeholder name (without
+// the colon, as written) or by 0-based position; `set` receives OUT values.
+struct Binds {
+    std::function<std::optional<QVariant>(const QString &name, int index)> get;
+    std::function<void(const QString &name, const QVariant &value)> set;
+    QVector<QPair<QString, QVariant>> forLog;
+
+    static Binds fromMap(const QVariantMap &map);
+};
+
+struct ResultSet {
+    QStringList names;
+    QStringList declTypes;
+    QVector<bool> dates;
+    QVector<QVector<QVariant>> rows;
+    int changes = 0;
+    bool isSelect = false;
+};
+
+class SequenceStore;
+
+class Connection : public Catalog {
+public:
+    // Opens (and on first use sets up) the database; throws DbError.
+    Connection(const QString &file, const QString &user);
+    ~Connection() override;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Runs one statement of the Oracle subset (SQL, PL/SQL block, SET ROLE,
+    // COMMIT/ROLLBACK, DDL). Throws DbError.
+    ResultSet execute(const QString &sql, const Binds &binds, bool logIt = true);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return inTransaction_; }
+
+    Session &session() { return session_; }
+    sqlite3 *handle() const { return db_; }
+    QStringList &log() { return log_; }
+    // SYSDATE of the statement being run (days).
+    double statementNow() const { return statementNow_; }
+    double clockNow() const;
+    qint64 nextVal(const QString &sequence);
+    qint64 currVal(const QString &sequence);
+
+    // Catalog
+    bool isSequence(const QString &qualified) const override;
+    QString resolveSequence(const QString &bare) const override;
+    bool isDateColumn(const QString &column) const override;
+
+    // Loads a file of statements separated by ";" (schema files, test data).
+    void runScript(const QString &text);
+    // Names of the columns of a table ("KARVO_VEN.PEDIDO") with their declared types; empty when no such table.
+    QVector<QPair<QString, QString>> columns(const QString &table) const;
+    QStringList tables() const;
+
+private:
+    ResultSet runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints);
+    ResultSet runDdl(const QString &sql);
+    void setRole(const QString &sql);
+    void setupSchema();
+    void createTempTables();
+    void addDateTriggers(const QString &table, bool temp);
+    void refreshDateColumns();
+    void nativeExec(const QString &sql);
+    void logStatement(const QString &sql, const Binds &binds);
+
+    sqlite3 *db_ = nullptr;
+    Session session_;
+    QStringList log_;
+    bool inTransaction_ = false;
+    double statementNow_ = 0;
+    int depth_ = 0;
+    QSet<QString> dateColumns_;
+    std::unique_ptr<SequenceStore> sequences_;
+    friend class PlSqlRunner;
+};
+
+// QVariant <-> stored value helpers.
+QVariant normalizeBind(const QVariant &v);
+
+} // namespace standin::erpdb

@@ -1,0 +1,67 @@
+#pragma once
+// Qt SQL driver and result of the stand-in.
+#include "standin/erpdb/Connection.h"
+
+#include <QSqlDriver>
+#include <QSqlResult>
+
+#include <memory>
+
+namespace standin::erpdb {
+
+class ErpResult;
+
+class ErpDriver : public QSqlDriver {
+    Q_OBJECT
+public:
+    explicit ErpDriver(QObject *parent = nullptr);
+    ~ErpDriver() override;
+
+    bool hasFeature(DriverFeature f) const override;
+    bool open(const QString &db, const QString &user, const QString &password, const QString &host, int port,
+              const QString &connOpts) override;
+    void close() override;
+    QSqlResult *createResult() const override;
+    bool beginTransaction() override;
+    bool commitTransaction() override;
+    bool rollbackTransaction() override;
+    QStringList tables(QSql::TableType type) const override;
+    QSqlRecord record(const QString &tableName) const override;
+    QString escapeIdentifier(const QString &identifier, IdentifierType type) const override;
+
+    Connection *connection() const { return connection_.get(); }
+    void attach(ErpResult *r) const;
+    void detach(ErpResult *r) const;
+
+private:
+    std::unique_ptr<Connection> connection_;
+    mutable QList<ErpResult *> results_;
+};
+
+class ErpResult : public QSqlResult {
+public:
+    explicit ErpResult(const ErpDriver *driver);
+    ~ErpResult() override;
+    void release();
+
+protected:
+    QVariant data(int field) override;
+    bool isNull(int field) override;
+    bool reset(const QString &query) override;
+    bool prepare(const QString &query) override;
+    bool exec() override;
+    bool fetch(int i) override;
+    bool fetchFirst() override;
+    bool fetchLast() override;
+    int size() override;
+    int numRowsAffected() override;
+    QSqlRecord record() const override;
+    QVariant lastInsertId() const override { return QVariant(); }
+
+private:
+    Connection *connection() const;
+    ResultSet rs_;
+    QString sql_;
+};
+
+} // namespace standin::erpdb

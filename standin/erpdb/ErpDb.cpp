@@ -1,0 +1,94 @@
+#include "standin/erpdb/ErpDb.h"
+
+#include "standin/erpdb/Driver.h"
+
+#include <QSqlDriverCreator>
+#include <QSqlError>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace standin::erpdb {
+
+void registerDriver()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverName), new QSqlDriverCreator<ErpDriver>); });
+}
+
+QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user)
+{
+    registerDriver();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriverName), connectionName);
+    db.setDatabaseName(file);
+    db.setUserName(user);
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw std::runtime_error(text.toStdString());
+    }
+    return db;
+}
+
+Connection *connectionOf(const QSqlDatabase &db)
+{
+    auto d = qobject_cast<ErpDriver *>(db.driver());
+    return d ? d->connection() : nullptr;
+}
+
+QStringList statementLog(const QSqlDatabase &db)
+{
+    Connection *c = connectionOf(db);
+    return c ? c->log() : QStringList();
+}
+
+void clearStatementLog(const QSqlDatabase &db)
+{
+    if (Connection *c = connectionOf(db))
+        c->log().clear();
+}
+
+QString rolePassword()
+{
+    const QString env = qEnvironmentVariable(kRolePasswordVariable);
+    return env.isEmpty() ? QString::fromLatin1(kDemoRolePassword) : env;
+}
+
+QVariant currentCompany(const QSqlDatabase &db)
+{
+    Connection *c = connectionOf(db);
+    return c ? c->session().company : QVariant();
+}
+
+void setServerTime(const QSqlDatabase &db, const QDateTime &fixed)
+{
+    if (Connection *c = connectionOf(db)) {
+        if (fixed.isValid())
+            c->session().fixedNow = fixed;
+        else
+            c->session().fixedNow.reset();
+    }
+}
+
+void setServerClockOffset(const QSqlDatabase &db, qint64 milliseconds)
+{
+    if (Connection *c = connectionOf(db)) {
+        c->session().fixedNow.reset();
+        c->session().clockOffsetMs = milliseconds;
+    }
+}
+
+void runScript(const QSqlDatabase &db, const QString &script)
+{
+    Connection *c = connectionOf(db);
+    if (!c)
+        throw std::runtime_error("ERPDB: not a connection of the stand-in driver");
+    try {
+        c->runScript(script);
+    } catch (const DbError &e) {
+        throw std::runtime_error(e.message().toStdString());
+    }
+}
+
+} // namespace standin::erpdb

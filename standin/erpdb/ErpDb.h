@@ -1,0 +1,47 @@
+#pragma once
+// The ERP database stand-in: a Qt SQL driver on SQLite that speaks the Oracle
+// subset of the plug-ins. Register it from the host or the test process (never
+// from a library that is unloaded: Qt keeps the creator).
+//
+// Role password of "SET ROLE KARVO_USER IDENTIFIED BY ...": the environment
+// variable KV_ERPDB_ROLE_PASSWORD, else the demo/test value kDemoRolePassword.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace standin::erpdb {
+
+inline constexpr char kDriverName[] = "KVERPDB";
+// Role password of the demo and test databases (a deployment overrides it).
+inline constexpr char kDemoRolePassword[] = "KVDEMO0ROLE0PASSWORD000000001";
+inline constexpr char kRolePasswordVariable[] = "KV_ERPDB_ROLE_PASSWORD";
+
+void registerDriver(); // idempotent; QSqlDatabase::registerSqlDriver(kDriverName, ...)
+
+// Opens a connection named connectionName on the database file (":memory:" =
+// a fresh private in-memory database), as session user `user`; creates the ERP
+// schemas when the database is new (no write when it is already set up).
+// Throws std::runtime_error with the driver's text on failure.
+QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user = QStringLiteral("KARVO"));
+
+// The statements sent on a connection (text with binds, passwords/tokens redacted), for tests.
+QStringList statementLog(const QSqlDatabase &db);
+void clearStatementLog(const QSqlDatabase &db);
+
+// The role password in force (environment, else the demo value).
+QString rolePassword();
+
+// Session state of a connection, for tests and the host stand-in.
+QVariant currentCompany(const QSqlDatabase &db);
+// SYSDATE of the connection: a fixed server time, or the local clock moved by an offset.
+void setServerTime(const QSqlDatabase &db, const QDateTime &fixed);
+void setServerClockOffset(const QSqlDatabase &db, qint64 milliseconds);
+// Runs a script of Oracle statements separated by ";" (not logged).
+void runScript(const QSqlDatabase &db, const QString &script);
+
+class Connection;
+// The stand-in's connection behind a QSqlDatabase of this driver, or nullptr.
+Connection *connectionOf(const QSqlDatabase &db);
+
+} // namespace standin::erpdb

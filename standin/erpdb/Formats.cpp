@@ -1,0 +1,331 @@
+#include "standin/erpdb/Formats.h"
+
+#include "standin/erpdb/DbError.h"
+
+#include <cmath>
+
+namespace standin::erpdb {
+
+namespace {
+const QDate kEpoch(1899, 12, 30);
+constexpr double kMsPerDay = 86400000.0;
+
+struct DateParts {
+    int y = 1, mo = 1, d = 1, h = 0, mi = 0, s = 0;
+};
+
+DateParts partsOf(double days)
+{
+    const QDateTime dt = fromDays(days);
+    return {dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(), dt.time().minute(), dt.time().second()};
+}
+
+const char *const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY",
+                               "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+
+// Date format elements, longest first.
+const char *const kElements[] = {"YYYY", "HH24", "HH12", "MONTH", "MON", "YY", "RR", "MM", "DD", "HH", "MI", "SS", "D"};
+
+QString badFormat(const QString &fmt)
+{
+    return ora(1821, QStringLiteral("date format not recognized: %1").arg(fmt));
+}
+} // namespace
+
+double toDays(const QDate &d)
+{
+    return double(kEpoch.daysTo(d));
+}
+
+double toDays(const QDateTime &value)
+{
+    const QDateTime dt = value.timeSpec() == Qt::LocalTime ? value : value.toLocalTime();
+    return double(kEpoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / kMsPerDay;
+}
+
+QDateTime fromDays(double days)
+{
+    double day = std::floor(days);
+    qint64 ms = std::llround((days - day) * kMsPerDay);
+    if (ms >= qint64(kMsPerDay)) {
+        day += 1;
+        ms = 0;
+    }
+    return QDateTime(kEpoch.addDays(qint64(day)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+bool isDateFormat(const QString &fmt)
+{
+    const QString f = fmt.toUpper();
+    for (const char *e : {"YY", "RR", "MM", "DD", "HH", "MI", "SS", "MON"})
+        if (f.contains(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+QString formatDate(double days, const QString &fmt)
+{
+    const DateParts p = partsOf(days);
+    const QString f = fmt;
+    QString out;
+    bool fm = false;
+    int i = 0;
+    while (i < f.size()) {
+        const QChar c = f.at(i);
+        if (c == QLatin1Char('"')) {
+            const int end = f.indexOf(QLatin1Char('"'), i + 1);
+            if (end < 0)
+                throw DbError(badFormat(fmt));
+            out += f.mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        if (!c.isLetter()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (f.mid(i, 2).compare(QLatin1String("FM"), Qt::CaseInsensitive) == 0) {
+            fm = !fm;
+            i += 2;
+            continue;
+        }
+        QString el;
+        for (const char *e : kElements)
+            if (f.mid(i, int(qstrlen(e))).compare(QLatin1String(e), Qt::CaseInsensitive) == 0) {
+                el = QLatin1String(e);
+                break;
+            }
+        if (el.isEmpty())
+            throw DbError(badFormat(fmt));
+        auto num = [&](int v, int width) { return fm ? QString::number(v) : QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); };
+        if (el == QLatin1String("YYYY"))
+            out += QStringLiteral("%1").arg(p.y, 4, 10, QLatin1Char('0'));
+        else if (el == QLatin1String("YY") || el == QLatin1String("RR"))
+            out += QStringLiteral("%1").arg(p.y % 100, 2, 10, QLatin1Char('0'));
+        else if (el == QLatin1String("MM"))
+            out += num(p.mo, 2);
+        else if (el == QLatin1String("DD"))
+            out += num(p.d, 2);
+        else if (el == QLatin1String("HH24"))
+            out += num(p.h, 2);
+        else if (el == QLatin1String("HH") || el == QLatin1String("HH12"))
+            out += num(p.h % 12 == 0 ? 12 : p.h % 12, 2);
+        else if (el == QLatin1String("MI"))
+            out += num(p.mi, 2);
+        else if (el == QLatin1String("SS"))
+            out += num(p.s, 2);
+        else if (el == QLatin1String("MON"))
+            out += QString::fromLatin1(kMonths[p.mo - 1]).left(3);
+        else if (el == QLatin1String("MONTH"))
+            out += fm ? QString::fromLatin1(kMonths[p.mo - 1]) : QString::fromLatin1(kMonths[p.mo - 1]).leftJustified(9);
+        else if (el == QLatin1String("D"))
+            out += QString::number(QDate(p.y, p.mo, p.d).dayOfWeek() % 7 + 1);
+        i += el.size();
+    }
+    return out;
+}
+
+double parseDate(const QString &text, const QString &fmt)
+{
+    DateParts p;
+    bool pm = false, hasAmPm = false;
+    const QString t = text.trimmed();
+    int ti = 0;
+    int i = 0;
+    auto fail = [&]() { return DbError(ora(1858, QStringLiteral("a non-numeric character was found where a numeric was expected"))); };
+    auto readNum = [&](int maxDigits) {
+        while (ti < t.size() && t.at(ti) == QLatin1Char(' '))
+            ++ti;
+        int v = 0, n = 0;
+        while (ti < t.size() && n < maxDigits && t.at(ti).isDigit()) {
+            v = v * 10 + t.at(ti).digitValue();
+            ++ti;
+            ++n;
+        }
+        if (n == 0)
+            throw fail();
+        return v;
+    };
+    while (i < fmt.size()) {
+        const QChar c = fmt.at(i);
+        if (!c.isLetter()) {
+            // Separators match any separator in the text.
+            if (ti < t.size() && !t.at(ti).isLetterOrNumber())
+                ++ti;
+            ++i;
+            continue;
+        }
+        if (fmt.mid(i, 2).compare(QLatin1String("FM"), Qt::CaseInsensitive) == 0) {
+            i += 2;
+            continue;
+        }
+        QString el;
+        for (const char *e : kElements)
+            if (fmt.mid(i, int(qstrlen(e))).compare(QLatin1String(e), Qt::CaseInsensitive) == 0) {
+                el = QLatin1String(e);
+                break;
+            }
+        if (el.isEmpty())
+            throw DbError(badFormat(fmt));
+        if (el == QLatin1String("YYYY"))
+            p.y = readNum(4);
+        else if (el == QLatin1String("YY") || el == QLatin1String("RR")) {
+            const int y = readNum(4);
+            p.y = y >= 100 ? y : (el == QLatin1String("RR") ? (y < 50 ? 2000 + y : 1900 + y) : 2000 + y);
+        } else if (el == QLatin1String("MM"))
+            p.mo = readNum(2);
+        else if (el == QLatin1String("DD"))
+            p.d = readNum(2);
+        else if (el == QLatin1String("HH24"))
+            p.h = readNum(2);
+        else if (el == QLatin1String("HH") || el == QLatin1String("HH12")) {
+            p.h = readNum(2);
+            hasAmPm = true;
+        } else if (el == QLatin1String("MI"))
+            p.mi = readNum(2);
+        else if (el == QLatin1String("SS"))
+            p.s = readNum(2);
+        else if (el == QLatin1String("MON") || el == QLatin1String("MONTH")) {
+            int found = 0;
+            for (int m = 0; m < 12 && !found; ++m) {
+                const QString name = QString::fromLatin1(kMonths[m]);
+                for (const QString &cand : {name, name.left(3)})
+                    if (t.mid(ti, cand.size()).compare(cand, Qt::CaseInsensitive) == 0) {
+                        found = m + 1;
+                        ti += cand.size();
+                        break;
+                    }
+            }
+            if (!found)
+                throw DbError(ora(1843, QStringLiteral("not a valid month")));
+            p.mo = found;
+        } else
+            throw DbError(badFormat(fmt));
+        i += el.size();
+    }
+    if (ti < t.size())
+        throw DbError(ora(1830, QStringLiteral("date format picture ends before converting entire input string")));
+    if (hasAmPm && pm && p.h < 12)
+        p.h += 12;
+    if (p.mo < 1 || p.mo > 12)
+        throw DbError(ora(1843, QStringLiteral("not a valid month")));
+    const QDate d(p.y, p.mo, 1);
+    if (p.d < 1 || p.d > d.daysInMonth())
+        throw DbError(ora(1847, QStringLiteral("day of month must be between 1 and last day of month")));
+    if (p.h > 23 || p.mi > 59 || p.s > 59)
+        throw DbError(ora(1850, QStringLiteral("hour must be between 0 and 23")));
+    return toDays(QDate(p.y, p.mo, p.d)) + (p.h * 3600 + p.mi * 60 + p.s) / 86400.0;
+}
+
+QString numberText(double value, const Nls &nls)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    QString s = QString::number(value, 'g', 15);
+    if (s.contains(QLatin1Char('e')))
+        return s;
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
+    s.replace(QLatin1Char('.'), nls.decimal);
+    return s;
+}
+
+QString formatNumber(double value, const QString &fmtIn, const Nls &nls)
+{
+    QString fmt = fmtIn.toUpper();
+    bool fm = false;
+    if (fmt.startsWith(QLatin1String("FM"))) {
+        fm = true;
+        fmt = fmt.mid(2);
+    }
+    int point = -1;
+    for (int i = 0; i < fmt.size(); ++i) {
+        const QChar c = fmt.at(i);
+        if (c == QLatin1Char('D') || c == QLatin1Char('.')) {
+            if (point >= 0)
+                throw DbError(ora(1481, QStringLiteral("invalid number format model")));
+            point = i;
+        } else if (c != QLatin1Char('9') && c != QLatin1Char('0') && c != QLatin1Char('G') && c != QLatin1Char(','))
+            throw DbError(ora(1481, QStringLiteral("invalid number format model")));
+    }
+    const QString intPat = point >= 0 ? fmt.left(point) : fmt;
+    const QString fracPat = point >= 0 ? fmt.mid(point + 1) : QString();
+    const int fracDigits = int(fracPat.size());
+    const bool negative = value < 0;
+    const QString digits = QString::number(std::fabs(value), 'f', fracDigits);
+    QString intDigits = digits.section(QLatin1Char('.'), 0, 0);
+    const QString fracText = fracDigits > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
+    int intSlots = 0;
+    int firstZero = -1;
+    for (int i = 0; i < intPat.size(); ++i)
+        if (intPat.at(i) == QLatin1Char('9') || intPat.at(i) == QLatin1Char('0')) {
+            if (intPat.at(i) == QLatin1Char('0') && firstZero < 0)
+                firstZero = intSlots;
+            ++intSlots;
+        }
+    if (intDigits == QLatin1String("0") && (fracDigits > 0 || intSlots > 0))
+        intDigits.clear(); // a lone zero shows only where the pattern asks for it
+    if (intDigits.size() > intSlots)
+        return QString(fmtIn.size() + 1, QLatin1Char('#'));
+    // Integer part, right to left.
+    QString intOut;
+    int d = int(intDigits.size()) - 1;
+    int slot = intSlots - 1;
+    for (int i = int(intPat.size()) - 1; i >= 0; --i) {
+        const QChar c = intPat.at(i);
+        if (c == QLatin1Char('9') || c == QLatin1Char('0')) {
+            if (d >= 0)
+                intOut.prepend(intDigits.at(d--));
+            else if (firstZero >= 0 && slot >= firstZero)
+                intOut.prepend(QLatin1Char('0'));
+            else
+                intOut.prepend(QLatin1Char(' '));
+            --slot;
+        } else { // group separator
+            const bool digitLeft = d >= 0 || (firstZero >= 0 && slot >= firstZero);
+            intOut.prepend(digitLeft ? (c == QLatin1Char('G') ? nls.group : QLatin1Char(',')) : QLatin1Char(' '));
+        }
+    }
+    if (intOut.trimmed().isEmpty() && fracDigits == 0) // zero shows as "0"
+        intOut[intOut.size() - 1] = QLatin1Char('0');
+    // Sign goes right before the first printed character.
+    int firstPrinted = 0;
+    while (firstPrinted < intOut.size() && intOut.at(firstPrinted) == QLatin1Char(' '))
+        ++firstPrinted;
+    QString out = intOut.left(firstPrinted) + (negative ? QStringLiteral("-") : QStringLiteral(" ")) + intOut.mid(firstPrinted);
+    if (point >= 0) {
+        out += fmt.at(point) == QLatin1Char('D') ? nls.decimal : QLatin1Char('.');
+        QString frac = fracText;
+        if (fm) {
+            // FM drops trailing zeros of 9-positions.
+            int keep = frac.size();
+            while (keep > 0 && fracPat.at(keep - 1) == QLatin1Char('9') && frac.at(keep - 1) == QLatin1Char('0'))
+                --keep;
+            frac = frac.left(keep);
+        }
+        out += frac;
+    }
+    if (fm)
+        out = out.trimmed();
+    return out;
+}
+
+double parseNumber(const QString &text, const Nls &nls)
+{
+    QString s = text.trimmed();
+    if (nls.decimal != QLatin1Char('.')) {
+        if (s.contains(QLatin1Char('.')))
+            throw DbError(ora(1722, QStringLiteral("invalid number")));
+        s.replace(nls.decimal, QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (!ok)
+        throw DbError(ora(1722, QStringLiteral("invalid number")));
+    return v;
+}
+
+} // namespace standin::erpdb

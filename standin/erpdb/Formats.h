@@ -1,0 +1,37 @@
+#pragma once
+// Oracle DATE values and the TO_CHAR / TO_DATE formats of the stand-in.
+// A DATE is stored as REAL days since 1899-12-30 (the fraction is the time of
+// day, local wall-clock time); the day is floor(value), so arithmetic and
+// TRUNC behave as in Oracle also before 1899-12-30.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace standin::erpdb {
+
+double toDays(const QDateTime &dt);
+double toDays(const QDate &d);
+QDateTime fromDays(double days);
+
+struct Nls {
+    QString dateFormat = QStringLiteral("DD/MM/YYYY");
+    QChar decimal = QLatin1Char('.');
+    QChar group = QLatin1Char(',');
+};
+
+// TO_CHAR(date, fmt). Throws DbError on a format element it does not know.
+QString formatDate(double days, const QString &fmt);
+// TO_DATE(text, fmt). Throws DbError when the text does not match.
+double parseDate(const QString &text, const QString &fmt);
+// TO_CHAR(number, fmt) with Oracle's sign position; throws DbError on an unknown element.
+QString formatNumber(double value, const QString &fmt, const Nls &nls);
+// TO_CHAR(number) without a format: the shortest text, ".5" for 0.5.
+QString numberText(double value, const Nls &nls);
+// TO_NUMBER(text): the session's decimal character; throws ORA-01722.
+double parseNumber(const QString &text, const Nls &nls);
+// True when the format holds date elements (YYYY, MM, DD, HH24, MI, SS ...).
+bool isDateFormat(const QString &fmt);
+
+} // namespace standin::erpdb

@@ -1,0 +1,148 @@
+#include "standin/erpdb/Lexer.h"
+
+#include "standin/erpdb/DbError.h"
+
+namespace standin::erpdb {
+
+namespace {
+bool isWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+} // namespace
+
+Tokens tokenize(const QString &sql)
+{
+    Tokens out;
+    const int n = sql.size();
+    int i = 0;
+    auto push = [&](Token::Type type, int from, int to) { out.push_back(Token{type, sql.mid(from, to - from)}); };
+    while (i < n) {
+        const QChar c = sql.at(i);
+        const int start = i;
+        if (c.isSpace()) {
+            while (i < n && sql.at(i).isSpace())
+                ++i;
+            push(Token::Space, start, i);
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+            push(Token::Comment, start, i);
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                throw DbError(ora(1742, QStringLiteral("comment not terminated properly")));
+            i = end + 2;
+            push(Token::Comment, start, i);
+        } else if (c == QLatin1Char('\'')) {
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    throw DbError(ora(1756, QStringLiteral("quoted string not properly terminated")));
+                if (sql.at(i) == QLatin1Char('\'')) {
+                    if (i + 1 < n && sql.at(i + 1) == QLatin1Char('\'')) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            push(Token::String, start, i);
+        } else if (c == QLatin1Char('"')) {
+            const int end = sql.indexOf(QLatin1Char('"'), i + 1);
+            if (end < 0)
+                throw DbError(ora(1740, QStringLiteral("missing double quote in identifier")));
+            i = end + 1;
+            push(Token::QuotedIdent, start, i);
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && sql.at(i + 1).isDigit())) {
+            while (i < n && sql.at(i).isDigit())
+                ++i;
+            if (i < n && sql.at(i) == QLatin1Char('.') && !(i + 1 < n && sql.at(i + 1) == QLatin1Char('.'))) {
+                ++i;
+                while (i < n && sql.at(i).isDigit())
+                    ++i;
+            }
+            if (i < n && (sql.at(i) == QLatin1Char('e') || sql.at(i) == QLatin1Char('E'))) {
+                int j = i + 1;
+                if (j < n && (sql.at(j) == QLatin1Char('+') || sql.at(j) == QLatin1Char('-')))
+                    ++j;
+                if (j < n && sql.at(j).isDigit()) {
+                    i = j;
+                    while (i < n && sql.at(i).isDigit())
+                        ++i;
+                }
+            }
+            push(Token::Number, start, i);
+        } else if (isWordStart(c)) {
+            while (i < n && isWordChar(sql.at(i)))
+                ++i;
+            push(Token::Word, start, i);
+        } else if (c == QLatin1Char(':') && i + 1 < n && isWordChar(sql.at(i + 1))) {
+            ++i;
+            while (i < n && isWordChar(sql.at(i)))
+                ++i;
+            push(Token::Param, start, i);
+        } else {
+            static const char *const two[] = {"||", "<=", ">=", "<>", "!=", "^=", ":=", "=>", ".."};
+            QString op(c);
+            if (i + 1 < n) {
+                const QString pair = sql.mid(i, 2);
+                for (const char *t : two)
+                    if (pair == QLatin1String(t))
+                        op = pair;
+            }
+            i += op.size();
+            out.push_back(Token{Token::Op, op});
+        }
+    }
+    return out;
+}
+
+QString joinTokens(const Tokens &tokens, int from, int to)
+{
+    if (to < 0 || to > tokens.size())
+        to = tokens.size();
+    QString s;
+    for (int i = from; i < to; ++i)
+        s += tokens.at(i).text;
+    return s;
+}
+
+int nextSolid(const Tokens &t, int i)
+{
+    for (int j = i + 1; j < t.size(); ++j)
+        if (!t.at(j).isBlank())
+            return j;
+    return -1;
+}
+
+int prevSolid(const Tokens &t, int i)
+{
+    for (int j = i - 1; j >= 0; --j)
+        if (!t.at(j).isBlank())
+            return j;
+    return -1;
+}
+
+int matchParen(const Tokens &t, int open)
+{
+    int depth = 0;
+    for (int j = open; j < t.size(); ++j) {
+        if (t.at(j).isOp("("))
+            ++depth;
+        else if (t.at(j).isOp(")") && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+Tokens solid(const Tokens &t)
+{
+    Tokens out;
+    for (const Token &tok : t)
+        if (!tok.isBlank())
+            out.push_back(tok);
+    return out;
+}
+
+} // namespace standin::erpdb

@@ -1,0 +1,32 @@
+#pragma once
+// Tokens of the Oracle SQL and PL/SQL text the stand-in understands.
+#include <QString>
+#include <QVector>
+
+namespace standin::erpdb {
+
+struct Token {
+    enum Type { Space, Comment, Word, QuotedIdent, String, Number, Param, Op };
+    Type type = Space;
+    QString text;
+
+    bool isWord(const char *upper) const { return type == Word && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0; }
+    bool isOp(const char *op) const { return type == Op && text == QLatin1String(op); }
+    bool isBlank() const { return type == Space || type == Comment; }
+    QString upper() const { return text.toUpper(); }
+};
+
+using Tokens = QVector<Token>;
+
+// Splits the text into tokens; throws DbError on an unterminated literal or comment.
+Tokens tokenize(const QString &sql);
+QString joinTokens(const Tokens &tokens, int from = 0, int to = -1);
+// Index of the next / previous non-blank token, or -1.
+int nextSolid(const Tokens &t, int i);
+int prevSolid(const Tokens &t, int i);
+// Index of the parenthesis that closes the one at `open`, or -1.
+int matchParen(const Tokens &t, int open);
+// The tokens without blanks and comments.
+Tokens solid(const Tokens &t);
+
+} // namespace standin::erpdb

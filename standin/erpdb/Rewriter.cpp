@@ -1,0 +1,802 @@
+#include "standin/erpdb/Rewriter.h"
+
+#include "standin/erpdb/DbError.h"
+#include "standin/erpdb/Routines.h"
+
+#include <QSet>
+
+namespace standin::erpdb {
+
+namespace {
+
+DbError unsupported(const QString &what)
+{
+    return DbError(QStringLiteral("ERPDB: unsupported Oracle construct: %1").arg(what));
+}
+
+Token word(const QString &s) { return Token{Token::Word, s}; }
+Token op(const QString &s) { return Token{Token::Op, s}; }
+Token space() { return Token{Token::Space, QStringLiteral(" ")}; }
+Token str(const QString &s)
+{
+    QString q = s;
+    q.replace(QLatin1Char('\''), QLatin1String("''"));
+    return Token{Token::String, QLatin1Char('\'') + q + QLatin1Char('\'')};
+}
+Token quoted(const QString &s) { return Token{Token::QuotedIdent, QLatin1Char('"') + s + QLatin1Char('"')}; }
+// An unquoted Oracle name; quoted when it holds characters SQLite does not take unquoted.
+Token name(const QString &s)
+{
+    return (s.contains(QLatin1Char('$')) || s.contains(QLatin1Char('#'))) ? quoted(s) : word(s);
+}
+
+QString unquote(const Token &t)
+{
+    if (t.type == Token::QuotedIdent)
+        return t.text.mid(1, t.text.size() - 2);
+    return t.text.toUpper();
+}
+
+const QSet<QString> &synonyms()
+{
+    static const QSet<QString> s = {QStringLiteral("DBA_JOBS"), QStringLiteral("DBA_USERS"), QStringLiteral("ALL_USERS"),
+                                    QStringLiteral("USER_JOBS")};
+    return s;
+}
+
+// Pass 1: names, pseudo-columns, routines, sequences and plain Oracle-only syntax.
+Tokens passNames(const Tokens &in, const Catalog &catalog)
+{
+    Tokens out;
+    out.reserve(in.size());
+    const int n = int(in.size());
+    for (int i = 0; i < n; ++i) {
+        const Token &t = in.at(i);
+        if (t.type == Token::String && t.text == QLatin1String("''")) {
+            out.push_back(word(QStringLiteral("NULL")));
+            continue;
+        }
+        if (t.isOp("(")) {
+            const int a = nextSolid(in, i);
+            const int b = a >= 0 ? nextSolid(in, a) : -1;
+            if (a >= 0 && b >= 0 && in.at(a).isOp("+") && in.at(b).isOp(")"))
+                throw unsupported(QStringLiteral("outer join operator (+); write an ANSI join"));
+        }
+        if (t.isOp("=>"))
+            throw unsupported(QStringLiteral("named arguments (=>) in a SQL expression"));
+        if (t.type != Token::Word && t.type != Token::QuotedIdent) {
+            out.push_back(t);
+            continue;
+        }
+        // A dotted chain: a.b.c (no blanks inside).
+        QVector<int> parts{i};
+        int j = i;
+        while (j + 2 < n && in.at(j + 1).isOp(".") && (in.at(j + 2).type == Token::Word || in.at(j + 2).type == Token::QuotedIdent)) {
+            j += 2;
+            parts.push_back(j);
+        }
+        QStringList names;
+        for (int p : parts)
+            names << unquote(in.at(p));
+        const QString first = names.first();
+        auto emitCall = [&](const QString &routine, int lastPart) {
+            const int next = nextSolid(in, lastPart);
+            out.push_back(word(QStringLiteral("KV_CALL")));
+            out.push_back(op(QStringLiteral("(")));
+            out.push_back(str(routine));
+            if (next >= 0 && in.at(next).isOp("(")) {
+                const int after = nextSolid(in, next);
+                if (after >= 0 && in.at(after).isOp(")")) {
+                    out.push_back(op(QStringLiteral(")")));
+                    i = after;
+                } else {
+                    out.push_back(op(QStringLiteral(",")));
+                    i = next;
+                }
+            } else {
+                out.push_back(op(QStringLiteral(")")));
+                i = lastPart;
+            }
+        };
+        auto emitSeq = [&](const QString &seq, const QString &which, int lastPart) {
+            out.push_back(word(which == QLatin1String("NEXTVAL") ? QStringLiteral("KV_NEXTVAL") : QStringLiteral("KV_CURRVAL")));
+            out.push_back(op(QStringLiteral("(")));
+            out.push_back(str(seq));
+            out.push_back(op(QStringLiteral(")")));
+            i = lastPart;
+        };
+        const bool firstQuoted = in.at(i).type == Token::QuotedIdent;
+        if (!firstQuoted && parts.size() >= 2 && isErpSchema(first)) {
+            const QString q2 = names.at(0) + QLatin1Char('.') + names.at(1);
+            if (parts.size() >= 3) {
+                const QString q3 = q2 + QLatin1Char('.') + names.at(2);
+                if (hasRoutine(q3)) {
+                    emitCall(q3, parts.at(2));
+                    continue;
+                }
+                if ((names.at(2) == QLatin1String("NEXTVAL") || names.at(2) == QLatin1String("CURRVAL"))) {
+                    if (!catalog.isSequence(q2))
+                        throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(q2)));
+                    emitSeq(q2, names.at(2), parts.at(2));
+                    continue;
+                }
+            }
+            if (hasRoutine(q2)) {
+                emitCall(q2, parts.at(1));
+                continue;
+            }
+            if (parts.size() >= 3 && hasRoutine(q2 + QLatin1Char('.') + names.at(2))) {
+                emitCall(q2 + QLatin1Char('.') + names.at(2), parts.at(2));
+                continue;
+            }
+            out.push_back(quoted(q2));
+            for (int k = 2; k < parts.size(); ++k) {
+                out.push_back(op(QStringLiteral(".")));
+                out.push_back(in.at(parts.at(k)).type == Token::QuotedIdent ? in.at(parts.at(k)) : name(names.at(k)));
+            }
+            i = parts.last();
+            continue;
+        }
+        if (!firstQuoted && parts.size() == 2 && (names.at(1) == QLatin1String("NEXTVAL") || names.at(1) == QLatin1String("CURRVAL"))) {
+            const QString seq = catalog.resolveSequence(first);
+            if (seq.isEmpty())
+                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(first)));
+            emitSeq(seq, names.at(1), parts.at(1));
+            continue;
+        }
+        if (!firstQuoted && parts.size() >= 2) {
+            const QString q2 = names.at(0) + QLatin1Char('.') + names.at(1);
+            if (parts.size() >= 3 && hasRoutine(q2 + QLatin1Char('.') + names.at(2))) {
+                emitCall(q2 + QLatin1Char('.') + names.at(2), parts.at(2));
+                continue;
+            }
+            if (hasRoutine(q2)) {
+                emitCall(q2, parts.at(1));
+                continue;
+            }
+        }
+        if (parts.size() == 1 && !firstQuoted) {
+            const int prev = prevSolid(in, i);
+            const int next = nextSolid(in, i);
+            const bool call = next >= 0 && in.at(next).isOp("(");
+            const bool afterDot = prev >= 0 && in.at(prev).isOp(".");
+            if (!afterDot && !call) {
+                if (first == QLatin1String("SYSDATE")) {
+                    out << word(QStringLiteral("KV_SYSDATE")) << op(QStringLiteral("(")) << op(QStringLiteral(")"));
+                    continue;
+                }
+                if (first == QLatin1String("USER")) {
+                    out << word(QStringLiteral("KV_USER")) << op(QStringLiteral("(")) << op(QStringLiteral(")"));
+                    continue;
+                }
+                if (first == QLatin1String("UID")) {
+                    out << word(QStringLiteral("KV_UID")) << op(QStringLiteral("(")) << op(QStringLiteral(")"));
+                    continue;
+                }
+                if (synonyms().contains(first)) {
+                    out.push_back(quoted(QStringLiteral("SYS.") + first));
+                    continue;
+                }
+            }
+            if (first == QLatin1String("CONNECT") || first == QLatin1String("PRIOR") || first == QLatin1String("MERGE"))
+                throw unsupported(first);
+            if (first == QLatin1String("RETURNING"))
+                throw unsupported(QStringLiteral("RETURNING ... INTO"));
+            if (first == QLatin1String("MINUS")) {
+                out.push_back(word(QStringLiteral("EXCEPT")));
+                continue;
+            }
+            if (first == QLatin1String("FOR") && next >= 0 && in.at(next).isWord("UPDATE"))
+                throw unsupported(QStringLiteral("SELECT ... FOR UPDATE"));
+            if (first == QLatin1String("DELETE") && next >= 0 && !in.at(next).isWord("FROM")) {
+                out << word(QStringLiteral("DELETE")) << space() << word(QStringLiteral("FROM"));
+                continue;
+            }
+            if (!afterDot && call && hasRoutine(first)) {
+                emitCall(first, i);
+                continue;
+            }
+        }
+        for (int k = 0; k < parts.size(); ++k) {
+            if (k > 0)
+                out.push_back(op(QStringLiteral(".")));
+            const Token &pt = in.at(parts.at(k));
+            out.push_back(pt.type == Token::QuotedIdent ? pt : name(names.at(k)));
+        }
+        i = parts.last();
+    }
+    return out;
+}
+
+// Splits the arguments of a call whose "(" is at `open` (indices into t); returns [from, to) pairs.
+QVector<QPair<int, int>> splitArgs(const Tokens &t, int open, int close)
+{
+    QVector<QPair<int, int>> args;
+    int depth = 0;
+    int start = open + 1;
+    for (int k = open + 1; k < close; ++k) {
+        if (t.at(k).isOp("("))
+            ++depth;
+        else if (t.at(k).isOp(")"))
+            --depth;
+        else if (depth == 0 && t.at(k).isOp(",")) {
+            args.push_back({start, k});
+            start = k + 1;
+        }
+    }
+    if (close > open + 1)
+        args.push_back({start, close});
+    return args;
+}
+
+Tokens slice(const Tokens &t, int from, int to) { return solid(t.mid(from, to - from)); }
+
+bool isKeywordBoundary(const Token &t)
+{
+    static const QSet<QString> kw = {QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("WHERE"), QStringLiteral("AND"),
+                                     QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("THEN"), QStringLiteral("ELSE"),
+                                     QStringLiteral("WHEN"), QStringLiteral("END"), QStringLiteral("AS"), QStringLiteral("ON"),
+                                     QStringLiteral("IS"), QStringLiteral("IN"), QStringLiteral("LIKE"), QStringLiteral("BETWEEN"),
+                                     QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("BY"), QStringLiteral("HAVING"),
+                                     QStringLiteral("UNION"), QStringLiteral("CASE"), QStringLiteral("SET"), QStringLiteral("VALUES"),
+                                     QStringLiteral("INTO"), QStringLiteral("ASC"), QStringLiteral("DESC"), QStringLiteral("NULLS"),
+                                     QStringLiteral("DISTINCT"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ALL"),
+                                     QStringLiteral("JOIN"), QStringLiteral("LEFT"), QStringLiteral("INNER"), QStringLiteral("ESCAPE")};
+    return t.type == Token::Word && kw.contains(t.text.toUpper());
+}
+
+// Span [from, to] (inclusive) of the primary ending at `end`.
+int primaryStart(const Tokens &t, int end)
+{
+    int k = end;
+    const Token &e = t.at(k);
+    if (e.isOp(")")) {
+        int depth = 0;
+        for (; k >= 0; --k) {
+            if (t.at(k).isOp(")"))
+                ++depth;
+            else if (t.at(k).isOp("(") && --depth == 0)
+                break;
+        }
+        const int p = prevSolid(t, k);
+        if (p >= 0 && (t.at(p).type == Token::Word || t.at(p).type == Token::QuotedIdent) && !isKeywordBoundary(t.at(p)))
+            k = p;
+        else
+            return k;
+    } else if (e.isWord("END")) {
+        int depth = 0;
+        for (; k >= 0; --k) {
+            if (t.at(k).isWord("END"))
+                ++depth;
+            else if (t.at(k).isWord("CASE") && --depth == 0)
+                return k;
+        }
+        throw DbError(QStringLiteral("ERPDB: CASE without END"));
+    }
+    // Dotted chain leftwards.
+    while (k >= 2 && t.at(k - 1).isOp(".") && (t.at(k - 2).type == Token::Word || t.at(k - 2).type == Token::QuotedIdent))
+        k -= 2;
+    return k;
+}
+
+int primaryEnd(const Tokens &t, int start)
+{
+    int k = start;
+    if (t.at(k).isOp("-") || t.at(k).isOp("+"))
+        k = nextSolid(t, k);
+    if (k < 0)
+        throw DbError(QStringLiteral("ERPDB: expression expected after ||"));
+    if (t.at(k).isOp("("))
+        return matchParen(t, k);
+    if (t.at(k).isWord("CASE")) {
+        int depth = 0;
+        for (int m = k; m < t.size(); ++m) {
+            if (t.at(m).isWord("CASE"))
+                ++depth;
+            else if (t.at(m).isWord("END") && --depth == 0)
+                return m;
+        }
+        throw DbError(QStringLiteral("ERPDB: CASE without END"));
+    }
+    while (k + 2 < t.size() && t.at(k + 1).isOp(".") && (t.at(k + 2).type == Token::Word || t.at(k + 2).type == Token::QuotedIdent))
+        k += 2;
+    const int next = nextSolid(t, k);
+    if ((t.at(k).type == Token::Word || t.at(k).type == Token::QuotedIdent) && next >= 0 && t.at(next).isOp("("))
+        return matchParen(t, next);
+    return k;
+}
+
+// Oracle's || treats NULL as an empty text: a || b || c -> KV_CONCAT(a, b, c).
+Tokens passConcat(Tokens t)
+{
+    for (;;) {
+        int at = -1;
+        for (int k = 0; k < t.size(); ++k)
+            if (t.at(k).isOp("||")) {
+                at = k;
+                break;
+            }
+        if (at < 0)
+            return t;
+        const int leftEnd = prevSolid(t, at);
+        if (leftEnd < 0)
+            throw DbError(QStringLiteral("ERPDB: expression expected before ||"));
+        const int leftStart = primaryStart(t, leftEnd);
+        QVector<QPair<int, int>> operands{{leftStart, leftEnd}};
+        int k = at;
+        int chainEnd = leftEnd;
+        while (k >= 0 && k < t.size() && t.at(k).isOp("||")) {
+            const int s = nextSolid(t, k);
+            if (s < 0)
+                throw DbError(QStringLiteral("ERPDB: expression expected after ||"));
+            const int e = primaryEnd(t, s);
+            if (e < 0)
+                throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+            operands.push_back({s, e});
+            chainEnd = e;
+            k = nextSolid(t, e);
+        }
+        Tokens repl;
+        repl << word(QStringLiteral("KV_CONCAT")) << op(QStringLiteral("("));
+        for (int o = 0; o < operands.size(); ++o) {
+            if (o)
+                repl << op(QStringLiteral(","));
+            repl += t.mid(operands.at(o).first, operands.at(o).second - operands.at(o).first + 1);
+        }
+        repl << op(QStringLiteral(")"));
+        t = t.mid(0, leftStart) + repl + t.mid(chainEnd + 1);
+    }
+}
+
+// TRUNC / ROUND / TO_CHAR of a DATE expression get their date forms.
+Tokens passDateFunctions(Tokens t, const Catalog &catalog)
+{
+    for (int k = 0; k < t.size(); ++k) {
+        const Token &w = t.at(k);
+        if (w.type != Token::Word)
+            continue;
+        const bool trunc = w.isWord("TRUNC"), round = w.isWord("ROUND"), toChar = w.isWord("TO_CHAR");
+        if (!trunc && !round && !toChar)
+            continue;
+        const int open = nextSolid(t, k);
+        if (open < 0 || !t.at(open).isOp("("))
+            continue;
+        const int close = matchParen(t, open);
+        if (close < 0)
+            throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+        const auto args = splitArgs(t, open, close);
+        if (args.size() != 1)
+            continue;
+        if (isDateExpr(slice(t, args.at(0).first, args.at(0).second), catalog))
+            t[k].text = trunc ? QStringLiteral("KV_TRUNC_DATE") : round ? QStringLiteral("KV_ROUND_DATE") : QStringLiteral("KV_TO_CHAR_DATE");
+    }
+    return t;
+}
+
+// Oracle divides exactly: a / b -> a * 1.0 / b.
+Tokens passDivision(const Tokens &t)
+{
+    Tokens out;
+    out.reserve(t.size());
+    for (const Token &tok : t) {
+        if (tok.isOp("/"))
+            out << op(QStringLiteral("*")) << space() << Token{Token::Number, QStringLiteral("1.0")} << space();
+        out << tok;
+    }
+    return out;
+}
+
+// Oracle sorts NULL as the largest value: ASC -> NULLS LAST, DESC -> NULLS FIRST.
+Tokens passNullOrder(const Tokens &t)
+{
+    Tokens out;
+    struct Level {
+        bool inOrder = false;
+        bool sawNulls = false;
+        bool desc = false;
+        int lastSolidOut = -1;
+    };
+    QVector<Level> stack{Level{}};
+    auto finish = [&](Level &l) {
+        if (l.inOrder && !l.sawNulls && l.lastSolidOut >= 0) {
+            out.insert(l.lastSolidOut + 1, word(l.desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST")));
+            out.insert(l.lastSolidOut + 1, space());
+        }
+        l.sawNulls = l.desc = false;
+        l.lastSolidOut = -1;
+    };
+    for (int k = 0; k < t.size(); ++k) {
+        const Token &tok = t.at(k);
+        Level &cur = stack.last();
+        if (tok.isOp("(")) {
+            out << tok;
+            if (cur.inOrder)
+                cur.lastSolidOut = int(out.size()) - 1;
+            stack.push_back(Level{});
+            continue;
+        }
+        if (tok.isOp(")")) {
+            finish(stack.last());
+            if (stack.size() > 1)
+                stack.pop_back();
+            out << tok;
+            if (stack.last().inOrder)
+                stack.last().lastSolidOut = int(out.size()) - 1;
+            continue;
+        }
+        if (tok.isWord("ORDER")) {
+            const int nx = nextSolid(t, k);
+            if (nx >= 0 && t.at(nx).isWord("BY")) {
+                for (int m = k; m <= nx; ++m)
+                    out << t.at(m);
+                k = nx;
+                cur.inOrder = true;
+                cur.sawNulls = cur.desc = false;
+                cur.lastSolidOut = -1;
+                continue;
+            }
+        }
+        if (cur.inOrder) {
+            if (tok.isOp(",")) {
+                finish(cur);
+                out << tok;
+                continue;
+            }
+            if (tok.isWord("LIMIT") || tok.isOp(";")) {
+                finish(cur);
+                cur.inOrder = false;
+                out << tok;
+                continue;
+            }
+            if (tok.isWord("NULLS"))
+                cur.sawNulls = true;
+            if (tok.isWord("DESC"))
+                cur.desc = true;
+            if (tok.isWord("ASC"))
+                cur.desc = false;
+            out << tok;
+            if (!tok.isBlank())
+                cur.lastSolidOut = int(out.size()) - 1;
+            continue;
+        }
+        out << tok;
+    }
+    finish(stack.first());
+    return out;
+}
+
+struct SelectItem {
+    int from = 0, to = 0; // token range in the statement, [from, to)
+    bool hasAlias = false;
+    bool plainColumn = false;
+    int exprEnd = 0;      // end of the expression (without the alias)
+};
+
+// Items of the select list of the statement's first SELECT; empty when it is not a query.
+QVector<SelectItem> selectItems(const Tokens &t)
+{
+    QVector<SelectItem> items;
+    const int first = nextSolid(t, -1);
+    if (first < 0 || !t.at(first).isWord("SELECT"))
+        return items;
+    int k = nextSolid(t, first);
+    while (k >= 0 && (t.at(k).isWord("DISTINCT") || t.at(k).isWord("ALL") || t.at(k).isWord("UNIQUE")))
+        k = nextSolid(t, k);
+    if (k < 0)
+        return items;
+    int depth = 0;
+    int start = k;
+    int end = -1;
+    for (int m = k; m < t.size(); ++m) {
+        const Token &tok = t.at(m);
+        if (tok.isOp("("))
+            ++depth;
+        else if (tok.isOp(")"))
+            --depth;
+        else if (depth == 0 && (tok.isOp(",") || tok.isWord("FROM") || tok.isWord("INTO"))) {
+            items.push_back({start, m});
+            if (!tok.isOp(",")) {
+                end = m;
+                break;
+            }
+            start = m + 1;
+        }
+    }
+    if (end < 0 && start < t.size())
+        items.push_back({start, int(t.size())});
+    for (SelectItem &it : items) {
+        const Tokens s = slice(t, it.from, it.to);
+        it.exprEnd = it.to;
+        if (s.isEmpty())
+            continue;
+        const Token &last = s.last();
+        if (s.size() >= 2 && (last.type == Token::Word || last.type == Token::QuotedIdent) && !isKeywordBoundary(last)) {
+            const Token &before = s.at(s.size() - 2);
+            if (before.isWord("AS") || (!before.isOp(".") && !before.isOp("(") && !before.isOp(",") && before.type != Token::Op
+                                        && !isKeywordBoundary(before)) ||
+                before.isOp(")")) {
+                it.hasAlias = true;
+                int k2 = it.to - 1;
+                while (t.at(k2).isBlank())
+                    --k2;
+                int aliasStart = k2;
+                int p = prevSolid(t, aliasStart);
+                if (p >= 0 && t.at(p).isWord("AS"))
+                    aliasStart = p;
+                it.exprEnd = aliasStart;
+            }
+        }
+        if (!it.hasAlias) {
+            bool plain = true;
+            for (int m = 0; m < s.size(); ++m) {
+                const Token &x = s.at(m);
+                const bool expectName = m % 2 == 0;
+                if (expectName ? !(x.type == Token::Word || x.type == Token::QuotedIdent || x.isOp("*")) : !x.isOp("."))
+                    plain = false;
+            }
+            it.plainColumn = plain && s.size() % 2 == 1;
+        }
+    }
+    return items;
+}
+
+QString oracleHeading(const Tokens &t, int from, int to)
+{
+    QString s;
+    for (int k = from; k < to; ++k) {
+        const Token &tok = t.at(k);
+        if (tok.isBlank())
+            continue;
+        s += (tok.type == Token::String || tok.type == Token::QuotedIdent) ? tok.text : tok.text.toUpper();
+    }
+    s.replace(QLatin1Char('"'), QString());
+    return s;
+}
+
+// ROWNUM where it translates exactly: "WHERE [... AND] ROWNUM <= n" of the outer query without ORDER/GROUP BY.
+Tokens passRownum(Tokens t)
+{
+    int at = -1;
+    for (int k = 0; k < t.size(); ++k)
+        if (t.at(k).isWord("ROWNUM")) {
+            if (at >= 0)
+                throw unsupported(QStringLiteral("ROWNUM used more than once"));
+            at = k;
+        }
+    if (at < 0)
+        return t;
+    int depth = 0;
+    for (int k = 0; k < at; ++k)
+        depth += t.at(k).isOp("(") ? 1 : t.at(k).isOp(")") ? -1 : 0;
+    for (int k = 0; k < t.size(); ++k)
+        if ((t.at(k).isWord("ORDER") || t.at(k).isWord("GROUP") || t.at(k).isWord("UNION") || t.at(k).isWord("DISTINCT")))
+            throw unsupported(QStringLiteral("ROWNUM together with ORDER BY, GROUP BY, DISTINCT or UNION"));
+    const int prev = prevSolid(t, at);
+    const int opAt = nextSolid(t, at);
+    const int valAt = opAt >= 0 ? nextSolid(t, opAt) : -1;
+    if (depth != 0 || prev < 0 || opAt < 0 || valAt < 0 || !(t.at(prev).isWord("WHERE") || t.at(prev).isWord("AND")) ||
+        !(t.at(valAt).type == Token::Number || t.at(valAt).type == Token::Param))
+        throw unsupported(QStringLiteral("ROWNUM outside \"WHERE ... ROWNUM <= n\""));
+    QString limit;
+    const QString o = t.at(opAt).text;
+    const Token &v = t.at(valAt);
+    if (o == QLatin1String("<="))
+        limit = v.text;
+    else if (o == QLatin1String("<") && v.type == Token::Number)
+        limit = QString::number(v.text.toLongLong() - 1);
+    else if (o == QLatin1String("=") && v.text == QLatin1String("1"))
+        limit = QStringLiteral("1");
+    else
+        throw unsupported(QStringLiteral("ROWNUM %1 %2").arg(o, v.text));
+    const int after = nextSolid(t, valAt);
+    int from = at, to = valAt + 1;
+    if (t.at(prev).isWord("AND"))
+        from = prev;
+    else if (after >= 0 && t.at(after).isWord("AND"))
+        to = after + 1;
+    else
+        from = prev; // the WHERE goes too
+    // Does the statement end with a ";"?
+    t = t.mid(0, from) + t.mid(to);
+    int end = int(t.size());
+    while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))
+        --end;
+    t.insert(end, Token{Token::Number, limit});
+    t.insert(end, space());
+    t.insert(end, word(QStringLiteral("LIMIT")));
+    t.insert(end, space());
+    return t;
+}
+
+} // namespace
+
+bool isErpSchema(const QString &w)
+{
+    static const QSet<QString> schemas = {QStringLiteral("KARVO"),     QStringLiteral("KARVO_GER"), QStringLiteral("KARVO_VEN"),
+                                          QStringLiteral("KARVO_MAT"), QStringLiteral("KARVO_FIN"), QStringLiteral("KARVO_FRO"),
+                                          QStringLiteral("KARVO_NFE"), QStringLiteral("KARVO_FIS"), QStringLiteral("KARVO_RH"),
+                                          QStringLiteral("KARVO_PCP"), QStringLiteral("SYS")};
+    return schemas.contains(w.toUpper());
+}
+
+Tokens mapNames(const Tokens &tokens, const Catalog &catalog) { return passNames(tokens, catalog); }
+
+bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
+{
+    Tokens s = sIn;
+    while (s.size() >= 2 && s.first().isOp("(") && matchParen(s, 0) == s.size() - 1)
+        s = s.mid(1, s.size() - 2);
+    if (s.isEmpty())
+        return false;
+    // Terms of + and - at depth 0.
+    QVector<QPair<QString, Tokens>> terms;
+    int depth = 0, start = 0;
+    QString sign = QStringLiteral("+");
+    for (int k = 0; k < s.size(); ++k) {
+        const Token &tok = s.at(k);
+        if (tok.isOp("(") || tok.isWord("CASE"))
+            ++depth;
+        else if (tok.isOp(")") || tok.isWord("END"))
+            --depth;
+        else if (depth == 0 && k > start && (tok.isOp("+") || tok.isOp("-")) && s.at(k - 1).type != Token::Op) {
+            terms.push_back({sign, s.mid(start, k - start)});
+            sign = tok.text;
+            start = k + 1;
+        } else if (depth == 0 && tok.type == Token::Op && !tok.isOp(".") && !tok.isOp("+") && !tok.isOp("-"))
+            return false; // comparisons, products: not a date
+    }
+    terms.push_back({sign, s.mid(start)});
+    if (terms.size() > 1) {
+        int dates = 0;
+        bool ok = true;
+        for (int k = 0; k < terms.size(); ++k)
+            if (isDateExpr(terms.at(k).second, catalog)) {
+                ++dates;
+                if (k > 0 && terms.at(k).first == QLatin1String("-"))
+                    ok = false;
+            }
+        return dates == 1 && ok;
+    }
+    const Token &f = s.first();
+    if (f.isWord("CASE")) {
+        for (int k = 1; k < s.size(); ++k)
+            if (s.at(k).isWord("THEN")) {
+                int d = 0;
+                int m = k + 1;
+                for (; m < s.size(); ++m) {
+                    if (s.at(m).isWord("CASE") || s.at(m).isOp("("))
+                        ++d;
+                    else if (s.at(m).isWord("END") || s.at(m).isOp(")")) {
+                        if (d == 0)
+                            break;
+                        --d;
+                    } else if (d == 0 && (s.at(m).isWord("WHEN") || s.at(m).isWord("ELSE")))
+                        break;
+                }
+                return isDateExpr(s.mid(k + 1, m - k - 1), catalog);
+            }
+        return false;
+    }
+    if (f.type == Token::Word && s.size() >= 3 && s.at(1).isOp("(") && matchParen(s, 1) == s.size() - 1) {
+        const QString name = f.text.toUpper();
+        QVector<Tokens> args;
+        for (const auto &a : splitArgs(s, 1, int(s.size()) - 1))
+            args.push_back(s.mid(a.first, a.second - a.first));
+        static const QSet<QString> dateFns = {QStringLiteral("KV_SYSDATE"), QStringLiteral("TO_DATE"), QStringLiteral("ADD_MONTHS"),
+                                              QStringLiteral("LAST_DAY"), QStringLiteral("NEXT_DAY"), QStringLiteral("KV_TRUNC_DATE"),
+                                              QStringLiteral("KV_ROUND_DATE")};
+        if (dateFns.contains(name))
+            return true;
+        if ((name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !args.isEmpty())
+            return args.size() == 2 ? (args.at(1).size() == 1 && args.at(1).first().type == Token::String) || isDateExpr(args.at(0), catalog)
+                                    : isDateExpr(args.at(0), catalog);
+        static const QSet<QString> firstArg = {QStringLiteral("NVL"), QStringLiteral("COALESCE"), QStringLiteral("GREATEST"),
+                                               QStringLiteral("LEAST"), QStringLiteral("MAX"), QStringLiteral("MIN")};
+        if (firstArg.contains(name) && !args.isEmpty())
+            return isDateExpr(args.at(0), catalog);
+        if (name == QLatin1String("NVL2") && args.size() >= 2)
+            return isDateExpr(args.at(1), catalog);
+        if (name == QLatin1String("DECODE") && args.size() >= 3)
+            return isDateExpr(args.at(2), catalog);
+        return false;
+    }
+    // Column reference.
+    bool chain = true;
+    for (int k = 0; k < s.size(); ++k)
+        if (k % 2 == 0 ? !(s.at(k).type == Token::Word || s.at(k).type == Token::QuotedIdent) : !s.at(k).isOp("."))
+            chain = false;
+    if (chain && s.size() % 2 == 1)
+        return catalog.isDateColumn(unquote(s.last()));
+    return false;
+}
+
+Rewritten rewrite(const QString &oracleSql, const Catalog &catalog)
+{
+    const Tokens original = tokenize(oracleSql);
+    // Oracle's headings of the select items without alias.
+    const QVector<SelectItem> origItems = selectItems(original);
+    Tokens t = passNames(original, catalog);
+    t = passRownum(t);
+    t = passDateFunctions(t, catalog);
+    t = passConcat(t);
+    t = passDivision(t);
+    t = passNullOrder(t);
+    Rewritten r;
+    const QVector<SelectItem> items = selectItems(t);
+    if (!items.isEmpty() && items.size() == origItems.size()) {
+        Tokens withAliases;
+        int pos = 0;
+        for (int k = 0; k < items.size(); ++k) {
+            const SelectItem &it = items.at(k);
+            r.dateColumns.push_back(isDateExpr(slice(t, it.from, it.exprEnd), catalog));
+            withAliases += t.mid(pos, it.to - pos);
+            pos = it.to;
+            if (!it.hasAlias && !it.plainColumn) {
+                const SelectItem &o = origItems.at(k);
+                int e = int(withAliases.size());
+                while (e > 0 && withAliases.at(e - 1).isBlank())
+                    --e;
+                withAliases.insert(e, quoted(oracleHeading(original, o.from, o.to)));
+                withAliases.insert(e, space());
+                withAliases.insert(e, word(QStringLiteral("AS")));
+                withAliases.insert(e, space());
+            }
+        }
+        withAliases += t.mid(pos);
+        t = withAliases;
+    }
+    // A trailing ";" is not part of a statement.
+    int end = int(t.size());
+    while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))
+        --end;
+    r.sql = joinTokens(t, 0, end);
+    return r;
+}
+
+QString rewriteDdl(const QString &oracleSql, const Catalog &catalog)
+{
+    Tokens t = passNames(tokenize(oracleSql), catalog);
+    // DEFAULT <expression> needs parentheses unless it is a literal.
+    Tokens out;
+    for (int k = 0; k < t.size(); ++k) {
+        out << t.at(k);
+        if (!t.at(k).isWord("DEFAULT"))
+            continue;
+        int s = nextSolid(t, k);
+        if (s < 0)
+            break;
+        int depth = 0;
+        int e = s;
+        for (int m = s; m < t.size(); ++m) {
+            const Token &x = t.at(m);
+            if (x.isOp("("))
+                ++depth;
+            else if (x.isOp(")")) {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (depth == 0 && (x.isOp(",") || x.isWord("NOT") || x.isWord("NULL") || x.isWord("CONSTRAINT") ||
+                                      x.isWord("PRIMARY") || x.isWord("UNIQUE") || x.isWord("CHECK") || x.isWord("REFERENCES")))
+                break;
+            if (!x.isBlank())
+                e = m;
+        }
+        const Tokens expr = slice(t, s, e + 1);
+        const bool literal = expr.size() == 1 && (expr.first().type == Token::String || expr.first().type == Token::Number ||
+                                                  expr.first().isWord("NULL"));
+        const bool negative = expr.size() == 2 && expr.first().isOp("-") && expr.last().type == Token::Number;
+        out << space();
+        if (!literal && !negative)
+            out << op(QStringLiteral("("));
+        out += t.mid(s, e + 1 - s);
+        if (!literal && !negative)
+            out << op(QStringLiteral(")"));
+        k = e;
+    }
+    int end = int(out.size());
+    while (end > 0 && (out.at(end - 1).isBlank() || out.at(end - 1).isOp(";")))
+        --end;
+    return joinTokens(out, 0, end);
+}
+
+} // namespace standin::erpdb

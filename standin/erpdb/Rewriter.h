@@ -1,0 +1,42 @@
+#pragma once
+// Translation of the Oracle SQL subset into SQLite SQL. Token-aware: string
+// literals, quoted names, comments and placeholders are never touched. What it
+// does not know raises DbError naming the construct; it never guesses.
+#include "standin/erpdb/Lexer.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace standin::erpdb {
+
+// What the rewriter needs to know about the database.
+class Catalog {
+public:
+    virtual ~Catalog() = default;
+    // Qualified upper-case name ("KARVO_VEN.SQ_PEDIDO_INTEGRACAO") of a sequence.
+    virtual bool isSequence(const QString &qualified) const = 0;
+    // The qualified name of a sequence named without schema, or empty.
+    virtual QString resolveSequence(const QString &bare) const = 0;
+    // True when a column of that name is declared DATE (used for expressions).
+    virtual bool isDateColumn(const QString &column) const = 0;
+};
+
+struct Rewritten {
+    QString sql;
+    // Per top-level select item: true when the expression is a DATE.
+    QVector<bool> dateColumns;
+};
+
+// The ERP schemas whose objects are mapped to one quoted identifier "SCHEMA.NAME".
+bool isErpSchema(const QString &word);
+
+// A query or DML statement.
+Rewritten rewrite(const QString &oracleSql, const Catalog &catalog);
+// A CREATE TABLE / VIEW / INDEX statement.
+QString rewriteDdl(const QString &oracleSql, const Catalog &catalog);
+// Only the name mapping of the first pass (used by the PL/SQL interpreter on fragments).
+Tokens mapNames(const Tokens &tokens, const Catalog &catalog);
+// True when the expression tokens are a DATE.
+bool isDateExpr(const Tokens &solidTokens, const Catalog &catalog);
+
+} // namespace standin::erpdb

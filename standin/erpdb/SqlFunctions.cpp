@@ -1,0 +1,651 @@
+#include "standin/erpdb/SqlFunctions.h"
+
+#include "standin/erpdb/Connection.h"
+#include "standin/erpdb/Routines.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace standin::erpdb {
+
+namespace {
+
+Connection *conn(sqlite3_context *ctx) { return static_cast<Connection *>(sqlite3_user_data(ctx)); }
+
+QVariant arg(sqlite3_value **argv, int i)
+{
+    sqlite3_value *v = argv[i];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        return QVariant();
+    }
+}
+
+bool isNull(sqlite3_value **argv, int i) { return sqlite3_value_type(argv[i]) == SQLITE_NULL; }
+bool isNumber(const QVariant &v) { return v.metaType().id() == QMetaType::LongLong || v.metaType().id() == QMetaType::Double; }
+
+void result(sqlite3_context *ctx, const QVariant &raw)
+{
+    const QVariant v = normalizeBind(raw);
+    if (!v.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::LongLong:
+        sqlite3_result_int64(ctx, v.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_result_double(ctx, v.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void resultNumber(sqlite3_context *ctx, double v)
+{
+    if (v == std::floor(v) && std::fabs(v) < 9e15)
+        sqlite3_result_int64(ctx, qint64(v));
+    else
+        sqlite3_result_double(ctx, v);
+}
+
+QString text(sqlite3_context *ctx, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (isNumber(v))
+        return numberText(v.toDouble(), conn(ctx)->session().nls);
+    return v.toString();
+}
+
+double number(sqlite3_context *ctx, const QVariant &v)
+{
+    if (isNumber(v))
+        return v.toDouble();
+    return parseNumber(v.toString(), conn(ctx)->session().nls);
+}
+
+using Fn = void (*)(sqlite3_context *, int, sqlite3_value **);
+
+// Wraps a function body so that DbError becomes an SQL error.
+template <typename F>
+void guarded(sqlite3_context *ctx, F &&f)
+{
+    try {
+        f();
+    } catch (const DbError &e) {
+        const QByteArray m = e.message().toUtf8();
+        sqlite3_result_error(ctx, m.constData(), int(m.size()));
+    } catch (const std::exception &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+#define FN(name) void name(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+#define UNUSED_ARGS (void)argc; (void)argv
+
+FN(fnSysdate) { UNUSED_ARGS; sqlite3_result_double(ctx, conn(ctx)->statementNow()); }
+FN(fnUser) { UNUSED_ARGS; result(ctx, conn(ctx)->session().user); }
+FN(fnUid) { UNUSED_ARGS; sqlite3_result_int64(ctx, conn(ctx)->session().userId); }
+FN(fnNextval) { (void)argc; guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->nextVal(arg(argv, 0).toString())); }); }
+FN(fnCurrval) { (void)argc; guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->currVal(arg(argv, 0).toString())); }); }
+
+FN(fnCall)
+{
+    guarded(ctx, [&] {
+        const QString name = arg(argv, 0).toString();
+        const Routine r = findRoutine(name);
+        if (!r)
+            throw DbError(ora(904, QStringLiteral("%1: invalid identifier").arg(name)));
+        RoutineArgs a;
+        for (int i = 1; i < argc; ++i)
+            a.positional << arg(argv, i);
+        RoutineContext c(*conn(ctx));
+        result(ctx, r(c, a));
+    });
+}
+
+FN(fnConcat)
+{
+    guarded(ctx, [&] {
+        QString s;
+        for (int i = 0; i < argc; ++i)
+            s += text(ctx, arg(argv, i));
+        result(ctx, s);
+    });
+}
+
+FN(fnNvl) { (void)argc; sqlite3_result_value(ctx, isNull(argv, 0) ? argv[1] : argv[0]); }
+FN(fnNvl2) { (void)argc; sqlite3_result_value(ctx, isNull(argv, 0) ? argv[2] : argv[1]); }
+
+bool same(sqlite3_context *ctx, const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (isNumber(a) && isNumber(b))
+        return a.toDouble() == b.toDouble();
+    return text(ctx, a) == text(ctx, b);
+}
+
+FN(fnDecode)
+{
+    guarded(ctx, [&] {
+        const QVariant e = arg(argv, 0);
+        int i = 1;
+        for (; i + 1 < argc; i += 2)
+            if (same(ctx, e, arg(argv, i))) {
+                sqlite3_result_value(ctx, argv[i + 1]);
+                return;
+            }
+        if (i < argc)
+            sqlite3_result_value(ctx, argv[i]);
+        else
+            sqlite3_result_null(ctx);
+    });
+}
+
+double truncDate(double d, const QString &fmtIn)
+{
+    const QString fmt = fmtIn.toUpper();
+    const double day = std::floor(d);
+    if (fmt.isEmpty() || fmt == QLatin1String("DD") || fmt == QLatin1String("DDD") || fmt == QLatin1String("J"))
+        return day;
+    const QDate date = fromDays(d).date();
+    if (fmt == QLatin1String("MM") || fmt == QLatin1String("MON") || fmt == QLatin1String("MONTH"))
+        return toDays(QDate(date.year(), date.month(), 1));
+    if (fmt == QLatin1String("YYYY") || fmt == QLatin1String("YEAR") || fmt == QLatin1String("YY") || fmt == QLatin1String("Y") ||
+        fmt == QLatin1String("RR"))
+        return toDays(QDate(date.year(), 1, 1));
+    if (fmt == QLatin1String("HH") || fmt == QLatin1String("HH24"))
+        return std::floor(d * 24 + 1e-9) / 24;
+    if (fmt == QLatin1String("MI"))
+        return std::floor(d * 1440 + 1e-9) / 1440;
+    if (fmt == QLatin1String("D") || fmt == QLatin1String("DAY") || fmt == QLatin1String("DY"))
+        return day - (date.dayOfWeek() % 7); // weeks start on Sunday
+    throw DbError(ora(1898, QStringLiteral("too many precision specifiers: %1").arg(fmtIn)));
+}
+
+double roundNumber(double v, int places)
+{
+    const double f = std::pow(10.0, places);
+    return std::round(v * f) / f; // half away from zero, as Oracle
+}
+
+double truncNumber(double v, int places)
+{
+    const double f = std::pow(10.0, places);
+    return std::trunc(v * f + (v >= 0 ? 1e-9 : -1e-9)) / f;
+}
+
+FN(fnTrunc)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QVariant fmt = argc > 1 ? arg(argv, 1) : QVariant();
+        if (fmt.metaType().id() == QMetaType::QString)
+            return sqlite3_result_double(ctx, truncDate(number(ctx, arg(argv, 0)), fmt.toString()));
+        resultNumber(ctx, truncNumber(number(ctx, arg(argv, 0)), argc > 1 ? int(number(ctx, fmt)) : 0));
+    });
+}
+
+FN(fnTruncDate)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        sqlite3_result_double(ctx, truncDate(number(ctx, arg(argv, 0)), argc > 1 ? text(ctx, arg(argv, 1)) : QString()));
+    });
+}
+
+FN(fnRound)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QVariant fmt = argc > 1 ? arg(argv, 1) : QVariant();
+        if (fmt.metaType().id() == QMetaType::QString) {
+            const QString f = fmt.toString().toUpper();
+            const double d = number(ctx, arg(argv, 0));
+            if (f == QLatin1String("DD") || f.isEmpty())
+                return sqlite3_result_double(ctx, std::floor(d + 0.5));
+            throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: ROUND(date, '%1')").arg(fmt.toString()));
+        }
+        resultNumber(ctx, roundNumber(number(ctx, arg(argv, 0)), argc > 1 ? int(number(ctx, fmt)) : 0));
+    });
+}
+
+FN(fnRoundDate)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        sqlite3_result_double(ctx, std::floor(number(ctx, arg(argv, 0)) + 0.5));
+    });
+}
+
+FN(fnToChar)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QVariant v = arg(argv, 0);
+        const Nls &nls = conn(ctx)->session().nls;
+        if (argc < 2 || isNull(argv, 1))
+            return result(ctx, text(ctx, v));
+        const QString fmt = text(ctx, arg(argv, 1));
+        if (isDateFormat(fmt))
+            return result(ctx, formatDate(number(ctx, v), fmt));
+        result(ctx, formatNumber(number(ctx, v), fmt, nls));
+    });
+}
+
+FN(fnToCharDate)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QString fmt = argc > 1 ? text(ctx, arg(argv, 1)) : conn(ctx)->session().nls.dateFormat;
+        result(ctx, formatDate(number(ctx, arg(argv, 0)), fmt));
+    });
+}
+
+FN(fnToDate)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QVariant v = arg(argv, 0);
+        if (isNumber(v))
+            return sqlite3_result_double(ctx, v.toDouble());
+        const QString fmt = argc > 1 ? text(ctx, arg(argv, 1)) : conn(ctx)->session().nls.dateFormat;
+        sqlite3_result_double(ctx, parseDate(v.toString(), fmt));
+    });
+}
+
+FN(fnTextToDate)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QString s = arg(argv, 0).toString();
+        const QString fmt = conn(ctx)->session().nls.dateFormat;
+        // The session's date format, with the time when the text carries one.
+        try {
+            sqlite3_result_double(ctx, parseDate(s, fmt + (s.trimmed().size() > fmt.size() ? QStringLiteral(" HH24:MI:SS") : QString())));
+        } catch (const DbError &) {
+            sqlite3_result_double(ctx, parseDate(s, fmt + QStringLiteral(" HH24:MI")));
+        }
+    });
+}
+
+FN(fnToNumber)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QVariant v = arg(argv, 0);
+        if (isNumber(v))
+            return sqlite3_result_value(ctx, argv[0]);
+        QString s = v.toString();
+        if (argc > 1) {
+            // Group separators of the format are dropped; D is the session's decimal character.
+            const Nls &nls = conn(ctx)->session().nls;
+            const QString fmt = text(ctx, arg(argv, 1)).toUpper();
+            if (fmt.contains(QLatin1Char('G')))
+                s.remove(nls.group);
+            if (fmt.contains(QLatin1Char('.')) && !fmt.contains(QLatin1Char('D'))) {
+                Nls dot;
+                return resultNumber(ctx, parseNumber(s.remove(QLatin1Char(',')), dot));
+            }
+        }
+        resultNumber(ctx, parseNumber(s, conn(ctx)->session().nls));
+    });
+}
+
+FN(fnSubstr)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || isNull(argv, 1) || (argc > 2 && isNull(argv, 2)))
+            return sqlite3_result_null(ctx);
+        const QString s = text(ctx, arg(argv, 0));
+        qint64 pos = qint64(number(ctx, arg(argv, 1)));
+        if (pos == 0)
+            pos = 1;
+        if (pos < 0)
+            pos = s.size() + pos + 1;
+        if (pos < 1 || pos > s.size())
+            return sqlite3_result_null(ctx);
+        if (argc > 2) {
+            const qint64 len = qint64(number(ctx, arg(argv, 2)));
+            if (len < 1)
+                return sqlite3_result_null(ctx);
+            return result(ctx, s.mid(pos - 1, len));
+        }
+        result(ctx, s.mid(pos - 1));
+    });
+}
+
+FN(fnInstr)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < argc; ++i)
+            if (isNull(argv, i))
+                return sqlite3_result_null(ctx);
+        const QString s = text(ctx, arg(argv, 0));
+        const QString sub = text(ctx, arg(argv, 1));
+        qint64 pos = argc > 2 ? qint64(number(ctx, arg(argv, 2))) : 1;
+        qint64 occ = argc > 3 ? qint64(number(ctx, arg(argv, 3))) : 1;
+        if (pos == 0 || occ < 1)
+            return sqlite3_result_int64(ctx, 0);
+        qint64 found = 0;
+        if (pos > 0) {
+            qint64 from = pos - 1;
+            for (qint64 k = 0; k < occ; ++k) {
+                found = s.indexOf(sub, from);
+                if (found < 0)
+                    return sqlite3_result_int64(ctx, 0);
+                from = found + 1;
+            }
+        } else {
+            qint64 from = s.size() + pos;
+            for (qint64 k = 0; k < occ; ++k) {
+                found = s.lastIndexOf(sub, from);
+                if (found < 0)
+                    return sqlite3_result_int64(ctx, 0);
+                from = found - 1;
+            }
+        }
+        sqlite3_result_int64(ctx, found + 1);
+    });
+}
+
+void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < argc; ++i)
+            if (isNull(argv, i))
+                return sqlite3_result_null(ctx);
+        const QString s = text(ctx, arg(argv, 0));
+        const qint64 n = qint64(number(ctx, arg(argv, 1)));
+        const QString p = argc > 2 ? text(ctx, arg(argv, 2)) : QStringLiteral(" ");
+        if (n <= 0)
+            return sqlite3_result_null(ctx);
+        if (s.size() >= n)
+            return result(ctx, s.left(n));
+        QString fill;
+        while (fill.size() < n - s.size())
+            fill += p;
+        fill = fill.left(n - s.size());
+        result(ctx, left ? fill + s : s + fill);
+    });
+}
+FN(fnLpad) { pad(ctx, argc, argv, true); }
+FN(fnRpad) { pad(ctx, argc, argv, false); }
+
+FN(fnReplace)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const QString s = text(ctx, arg(argv, 0));
+        if (isNull(argv, 1))
+            return result(ctx, s);
+        const QString with = argc > 2 ? text(ctx, arg(argv, 2)) : QString();
+        QString out = s;
+        out.replace(text(ctx, arg(argv, 1)), with);
+        result(ctx, out);
+    });
+}
+
+FN(fnTranslate)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || isNull(argv, 1) || isNull(argv, 2))
+            return sqlite3_result_null(ctx);
+        const QString s = text(ctx, arg(argv, 0)), from = text(ctx, arg(argv, 1)), to = text(ctx, arg(argv, 2));
+        QString out;
+        for (QChar c : s) {
+            const int k = from.indexOf(c);
+            if (k < 0)
+                out += c;
+            else if (k < to.size())
+                out += to.at(k);
+        }
+        result(ctx, out);
+    });
+}
+
+FN(fnUpper) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, text(ctx, arg(argv, 0)).toUpper()); }); }
+FN(fnLower) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, text(ctx, arg(argv, 0)).toLower()); }); }
+FN(fnLength) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : sqlite3_result_int64(ctx, text(ctx, arg(argv, 0)).size()); }); }
+
+void trimImpl(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left, bool right)
+{
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || (argc > 1 && isNull(argv, 1)))
+            return sqlite3_result_null(ctx);
+        QString s = text(ctx, arg(argv, 0));
+        const QString set = argc > 1 ? text(ctx, arg(argv, 1)) : QStringLiteral(" ");
+        int a = 0, b = int(s.size());
+        if (left)
+            while (a < b && set.contains(s.at(a)))
+                ++a;
+        if (right)
+            while (b > a && set.contains(s.at(b - 1)))
+                --b;
+        result(ctx, s.mid(a, b - a));
+    });
+}
+FN(fnTrim) { trimImpl(ctx, argc, argv, true, true); }
+FN(fnLtrim) { trimImpl(ctx, argc, argv, true, false); }
+FN(fnRtrim) { trimImpl(ctx, argc, argv, false, true); }
+
+FN(fnAddMonths)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || isNull(argv, 1))
+            return sqlite3_result_null(ctx);
+        const double d = number(ctx, arg(argv, 0));
+        const int n = int(number(ctx, arg(argv, 1)));
+        const QDateTime dt = fromDays(d);
+        const QDate date = dt.date();
+        QDate target = QDate(date.year(), date.month(), 1).addMonths(n);
+        const bool lastDay = date.day() == date.daysInMonth();
+        const int day = lastDay ? target.daysInMonth() : qMin(date.day(), target.daysInMonth());
+        target = QDate(target.year(), target.month(), day);
+        sqlite3_result_double(ctx, toDays(target) + (d - std::floor(d)));
+    });
+}
+
+FN(fnLastDay)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const double d = number(ctx, arg(argv, 0));
+        const QDate date = fromDays(d).date();
+        sqlite3_result_double(ctx, toDays(QDate(date.year(), date.month(), date.daysInMonth())) + (d - std::floor(d)));
+    });
+}
+
+FN(fnMonthsBetween)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || isNull(argv, 1))
+            return sqlite3_result_null(ctx);
+        const double a = number(ctx, arg(argv, 0)), b = number(ctx, arg(argv, 1));
+        const QDate da = fromDays(a).date(), db = fromDays(b).date();
+        double months = (da.year() - db.year()) * 12 + (da.month() - db.month());
+        const bool bothLast = da.day() == da.daysInMonth() && db.day() == db.daysInMonth();
+        if (da.day() != db.day() && !bothLast)
+            months += ((da.day() - db.day()) + ((a - std::floor(a)) - (b - std::floor(b)))) / 31.0;
+        sqlite3_result_double(ctx, months);
+    });
+}
+
+void extreme(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool greatest)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < argc; ++i)
+            if (isNull(argv, i))
+                return sqlite3_result_null(ctx);
+        const bool numeric = isNumber(arg(argv, 0));
+        int best = 0;
+        for (int i = 1; i < argc; ++i) {
+            bool better;
+            if (numeric)
+                better = greatest ? number(ctx, arg(argv, i)) > number(ctx, arg(argv, best)) : number(ctx, arg(argv, i)) < number(ctx, arg(argv, best));
+            else {
+                const int c = text(ctx, arg(argv, i)).compare(text(ctx, arg(argv, best)));
+                better = greatest ? c > 0 : c < 0;
+            }
+            if (better)
+                best = i;
+        }
+        if (numeric)
+            resultNumber(ctx, number(ctx, arg(argv, best)));
+        else
+            result(ctx, text(ctx, arg(argv, best)));
+    });
+}
+FN(fnGreatest) { extreme(ctx, argc, argv, true); }
+FN(fnLeast) { extreme(ctx, argc, argv, false); }
+
+FN(fnSysContext)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        const QString ns = text(ctx, arg(argv, 0)).toUpper();
+        const QString attr = text(ctx, arg(argv, 1)).toUpper();
+        if (ns != QLatin1String("USERENV"))
+            throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: SYS_CONTEXT('%1', ...)").arg(ns));
+        Connection *c = conn(ctx);
+        if (attr == QLatin1String("SESSION_USER") || attr == QLatin1String("CURRENT_USER") || attr == QLatin1String("CURRENT_SCHEMA"))
+            return result(ctx, c->session().user);
+        if (attr == QLatin1String("OS_USER"))
+            return result(ctx, qEnvironmentVariable("USER", QStringLiteral("erp")));
+        if (attr == QLatin1String("TERMINAL") || attr == QLatin1String("HOST"))
+            return result(ctx, QStringLiteral("ERPHOST"));
+        if (attr == QLatin1String("IP_ADDRESS"))
+            return result(ctx, QStringLiteral("127.0.0.1"));
+        if (attr == QLatin1String("DB_NAME") || attr == QLatin1String("INSTANCE_NAME"))
+            return result(ctx, QStringLiteral("KARVO"));
+        if (attr == QLatin1String("SESSIONID") || attr == QLatin1String("SID"))
+            return sqlite3_result_int64(ctx, qint64(reinterpret_cast<quintptr>(c) % 1000000));
+        if (attr == QLatin1String("LANGUAGE"))
+            return result(ctx, QStringLiteral("BRAZILIAN PORTUGUESE_BRAZIL.WE8MSWIN1252"));
+        if (attr == QLatin1String("MODULE"))
+            return result(ctx, c->session().values.value(QStringLiteral("MODULE")));
+        throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: SYS_CONTEXT('USERENV', '%1')").arg(attr));
+    });
+}
+
+FN(fnMod)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || isNull(argv, 1))
+            return sqlite3_result_null(ctx);
+        const double a = number(ctx, arg(argv, 0)), b = number(ctx, arg(argv, 1));
+        resultNumber(ctx, b == 0 ? a : a - b * std::trunc(a / b));
+    });
+}
+
+void math(sqlite3_context *ctx, sqlite3_value **argv, double (*f)(double))
+{
+    guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : resultNumber(ctx, f(number(ctx, arg(argv, 0)))); });
+}
+FN(fnFloor) { (void)argc; math(ctx, argv, [](double v) { return std::floor(v); }); }
+FN(fnCeil) { (void)argc; math(ctx, argv, [](double v) { return std::ceil(v); }); }
+FN(fnSign) { (void)argc; math(ctx, argv, [](double v) { return double((v > 0) - (v < 0)); }); }
+FN(fnPower)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0) || isNull(argv, 1))
+            return sqlite3_result_null(ctx);
+        resultNumber(ctx, std::pow(number(ctx, arg(argv, 0)), number(ctx, arg(argv, 1))));
+    });
+}
+FN(fnChr) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, QString(QChar(int(number(ctx, arg(argv, 0)))))); }); }
+FN(fnInitcap)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        QString s = text(ctx, arg(argv, 0)).toLower();
+        bool start = true;
+        for (QChar &c : s) {
+            if (start && c.isLetter())
+                c = c.toUpper();
+            start = !c.isLetterOrNumber();
+        }
+        result(ctx, s);
+    });
+}
+
+} // namespace
+
+void registerSqlFunctions(sqlite3 *db, Connection *connection)
+{
+    struct Def {
+        const char *name;
+        int args;
+        Fn fn;
+        bool deterministic;
+    };
+    static const Def defs[] = {
+        {"KV_SYSDATE", 0, fnSysdate, false},   {"KV_USER", 0, fnUser, false},        {"KV_UID", 0, fnUid, false},
+        {"KV_NEXTVAL", 1, fnNextval, false},   {"KV_CURRVAL", 1, fnCurrval, false},  {"KV_CALL", -1, fnCall, false},
+        {"KV_CONCAT", -1, fnConcat, false},    {"CONCAT", 2, fnConcat, false},       {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
+        {"KV_TRUNC_DATE", 1, fnTruncDate, true}, {"KV_TRUNC_DATE", 2, fnTruncDate, true}, {"KV_ROUND_DATE", 1, fnRoundDate, true},
+        {"KV_TO_CHAR_DATE", 1, fnToCharDate, false}, {"KV_TO_CHAR_DATE", 2, fnToCharDate, false},
+        {"NVL", 2, fnNvl, true},               {"NVL2", 3, fnNvl2, true},            {"DECODE", -1, fnDecode, false},
+        {"TRUNC", 1, fnTrunc, true},           {"TRUNC", 2, fnTrunc, true},          {"ROUND", 1, fnRound, true},
+        {"ROUND", 2, fnRound, true},           {"TO_CHAR", 1, fnToChar, false},      {"TO_CHAR", 2, fnToChar, false},
+        {"TO_DATE", 1, fnToDate, false},       {"TO_DATE", 2, fnToDate, false},      {"TO_NUMBER", 1, fnToNumber, false},
+        {"TO_NUMBER", 2, fnToNumber, false},   {"SUBSTR", 2, fnSubstr, false},       {"SUBSTR", 3, fnSubstr, false},
+        {"INSTR", 2, fnInstr, false},          {"INSTR", 3, fnInstr, false},         {"INSTR", 4, fnInstr, false},
+        {"LPAD", 2, fnLpad, false},            {"LPAD", 3, fnLpad, false},           {"RPAD", 2, fnRpad, false},
+        {"RPAD", 3, fnRpad, false},            {"REPLACE", 2, fnReplace, false},     {"REPLACE", 3, fnReplace, false},
+        {"TRANSLATE", 3, fnTranslate, false},  {"UPPER", 1, fnUpper, false},         {"LOWER", 1, fnLower, false},
+        {"LENGTH", 1, fnLength, false},        {"TRIM", 1, fnTrim, false},           {"LTRIM", 1, fnLtrim, false},
+        {"LTRIM", 2, fnLtrim, false},          {"RTRIM", 1, fnRtrim, false},         {"RTRIM", 2, fnRtrim, false},
+        {"ADD_MONTHS", 2, fnAddMonths, true},  {"LAST_DAY", 1, fnLastDay, true},     {"MONTHS_BETWEEN", 2, fnMonthsBetween, true},
+        {"GREATEST", -1, fnGreatest, false},   {"LEAST", -1, fnLeast, false},        {"SYS_CONTEXT", 2, fnSysContext, false},
+        {"MOD", 2, fnMod, false},              {"FLOOR", 1, fnFloor, false},         {"CEIL", 1, fnCeil, false},
+        {"SIGN", 1, fnSign, false},            {"POWER", 2, fnPower, false},         {"CHR", 1, fnChr, false},
+        {"INITCAP", 1, fnInitcap, false},
+    };
+    for (const Def &d : defs)
+        sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0), connection, d.fn,
+                                   nullptr, nullptr, nullptr);
+}
+
+} // namespace standin::erpdb

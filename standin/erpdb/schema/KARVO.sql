@@ -1,0 +1,59 @@
+-- KARVO: session hand-over, key lists, configuration, users and rights, error messages.
+
+-- Parameters the host writes for the plug-in it calls ("*BDE*" + name).
+CREATE TABLE KARVO.KARVO_SESSION (
+  NAME VARCHAR2(200),
+  C_VALUE VARCHAR2(4000),
+  N_VALUE NUMBER
+);
+
+-- Key lists passed to IN clauses; private to each session.
+CREATE GLOBAL TEMPORARY TABLE KARVO.CLAUSULA_IN (
+  CHAVE NUMBER(10),
+  NUMERO NUMBER,
+  DATA DATE,
+  CARACTER VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- System configuration: one row.
+CREATE TABLE KARVO.CONFIG_KARVO (
+  ID NUMBER(10) DEFAULT 1 NOT NULL PRIMARY KEY,
+  NOME_SISTEMA VARCHAR2(100) DEFAULT 'KARVO',
+  VERSAO VARCHAR2(20)
+);
+INSERT INTO KARVO.CONFIG_KARVO (ID, NOME_SISTEMA, VERSAO) VALUES (1, 'KARVO', '1.0');
+
+-- Users of the ERP and their record rights (1 = the user lacks the right).
+CREATE TABLE KARVO.USUARIO (
+  USUARIO VARCHAR2(30) NOT NULL PRIMARY KEY,
+  NOME VARCHAR2(100),
+  NO_INSERT NUMBER(1) DEFAULT 0,
+  NO_UPDATE NUMBER(1) DEFAULT 0,
+  NO_DELETE NUMBER(1) DEFAULT 0
+);
+INSERT INTO KARVO.USUARIO (USUARIO, NOME) VALUES ('KARVO', 'KARVO');
+
+-- Companies a user may work for; a user without rows may work for all.
+CREATE TABLE KARVO.EMPRESAS_PERMITIDAS (
+  USUARIO VARCHAR2(30) NOT NULL,
+  CODIGO_EMPRESA NUMBER(10) NOT NULL,
+  PRIMARY KEY (USUARIO, CODIGO_EMPRESA)
+);
+
+-- User messages of database errors (karvo.pkg_erro.mensagem_erro).
+CREATE TABLE KARVO.MENSAGEM_ERRO (
+  CODIGO VARCHAR2(20) NOT NULL PRIMARY KEY,
+  MENSAGEM VARCHAR2(4000)
+);
+INSERT INTO KARVO.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.');
+INSERT INTO KARVO.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-01400', 'Campo obrigatório não informado.');
+INSERT INTO KARVO.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-02291', 'Registro relacionado não encontrado.');
+INSERT INTO KARVO.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-02292', 'Registro possui dependentes e não pode ser excluído.');
+
+-- Answers of the SEFAZ registration query.
+CREATE TABLE KARVO.CACHE_CADASTRO (
+  CNPJ VARCHAR2(20),
+  UF VARCHAR2(2),
+  XML VARCHAR2(4000),
+  DATA DATE DEFAULT SYSDATE
+);
