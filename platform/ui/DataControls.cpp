@@ -24,6 +24,17 @@ bool isLeavingFocus(Qt::FocusReason reason)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+bool completeFocusedEdit(QWidget *form)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!form || !focus || !(focus == form || form->isAncestorOf(focus)))
+        return true;
+    for (QWidget *w = focus; w && w != form; w = w->parentWidget())
+        if (auto *dc = dynamic_cast<DataControl *>(w))
+            return dc->link().exit();
+    return true;
+}
+
 bool sameValue(const Variant &a, const Variant &b)
 {
     if (a.isNullOrEmpty() || b.isNullOrEmpty())
@@ -157,11 +168,11 @@ bool DataLink::updateRecord()
     return ok;
 }
 
-void DataLink::exit()
+bool DataLink::exit()
 {
     if (!updateRecord()) {
         refocusLater();
-        return;
+        return false;
     }
     if (onExit) {
         try {
@@ -169,8 +180,10 @@ void DataLink::exit()
         } catch (...) {
             reportCurrentException();
             refocusLater();
+            return false;
         }
     }
+    return true;
 }
 
 void DataLink::refocusLater()

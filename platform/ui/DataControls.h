@@ -53,8 +53,8 @@ public:
     // Writes a pending change into the field; false when it failed (reported).
     bool updateRecord();
     // Leaving the control: write, then the exit handler; on failure the focus
-    // comes back to the control.
-    void exit();
+    // comes back to the control and false is answered.
+    bool exit();
     // Shows the field again and forgets a pending change.
     void reload();
 
@@ -109,6 +109,12 @@ protected:
 
 // Reports whether a focus-out should count as leaving the control.
 bool isLeavingFocus(Qt::FocusReason reason);
+
+// Completes what is being typed in the form's focused control, as leaving it
+// would: a data-aware control writes into its field and its exit handler runs;
+// the control keeps the focus. False when the write or the handler failed
+// (already reported).
+bool completeFocusedEdit(QWidget *form);
 
 enum class CharCase { Normal, Upper, Lower };
 

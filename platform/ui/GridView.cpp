@@ -88,8 +88,17 @@ int DatasetModel::fieldIndex(int column) const
 {
     if (!dataset_ || !dataset_->active() || column < 0 || column >= int(columns_.size()))
         return -1;
-    Field *f = dataset_->findField(columns_[size_t(column)].fieldName);
-    return f ? f->index() : -1;
+    // Remembered per column; checked by name since a reopen may change the fields.
+    if (fieldCache_.size() != columns_.size())
+        fieldCache_.assign(columns_.size(), -1);
+    const QString &name = columns_[size_t(column)].fieldName;
+    int &cached = fieldCache_[size_t(column)];
+    if (cached >= 0 && cached < dataset_->fieldCount() &&
+        dataset_->field(cached)->name().compare(name, Qt::CaseInsensitive) == 0)
+        return cached;
+    Field *f = dataset_->findField(name);
+    cached = f ? f->index() : -1;
+    return cached;
 }
 
 Variant DatasetModel::value(int row, int column) const

@@ -79,6 +79,7 @@ private:
     QPointer<Dataset> dataset_;
     std::vector<GridColumn> columns_;
     std::vector<QMetaObject::Connection> connections_;
+    mutable std::vector<int> fieldCache_;
     bool readOnly_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -147,4 +148,18 @@ TEST(GridPrinter, PrintsTheRowsAndColumnsTheViewShowsToPdf)
     // Fit to width: the columns fill the printable width of landscape A4.
     const double dpmm = printer.logicalDpiX() / 25.4;
     EXPECT_NEAR(plan.columnWidths[0] + plan.columnWidths[1], (297 - 2 * 12.7) * dpmm, dpmm * 0.5);
+}
+
+TEST(GridPrinter, PreviewOpensMaximizedWithoutBlocking)
+{
+    QStandardItemModel model(3, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Pedido")});
+    QTableView view;
+    view.setModel(&model);
+    QPrintPreviewDialog *dlg = GridPrinter::fromView(&view).preview(nullptr);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->isModal());
+    EXPECT_TRUE(dlg->windowState() & Qt::WindowMaximized);
+    dlg->close(); // deletes itself
 }

@@ -370,3 +370,32 @@ TEST(DataControls, EnterInABoundEditWritesAndMovesOn)
     EXPECT_TRUE(f.other->hasFocus());
     EXPECT_EQ((*ds)[QStringLiteral("NOME")].asString(), QStringLiteral("enter"));
 }
+
+TEST(DataControls, CompletingTheFocusedEditWritesRunsTheExitAndKeepsTheFocus)
+{
+    auto ds = makeRows();
+    Form f;
+    auto *e = f.add(new DbEdit);
+    e->setDataSource(ds.get(), QStringLiteral("QTDE"));
+    int exits = 0;
+    e->setOnExit([&] {
+        ++exits;
+        if ((*ds)[QStringLiteral("QTDE")].asInteger() < 0)
+            throw Error(QStringLiteral("Quantidade inválida"));
+    });
+    f.show();
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("5"));
+    EXPECT_TRUE(completeFocusedEdit(&f.w));
+    EXPECT_EQ((*ds)[QStringLiteral("QTDE")].asInteger(), 5);
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(e->hasFocus());
+
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("-1"));
+    EXPECT_FALSE(completeFocusedEdit(&f.w));
+    EXPECT_EQ(f.dialogs.messages().size(), 1u);
+    // A plain control in focus: nothing to complete.
+    f.other->setFocus();
+    EXPECT_TRUE(completeFocusedEdit(&f.w));
+}
