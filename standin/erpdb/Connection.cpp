@@ -505,7 +505,10 @@ void Connection::createTempTables()
                         QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)))});
     sqlite3_finalize(st);
     for (const auto &d : defs) {
-        nativeExec(d.second);
+        QString sql = d.second;
+        if (sql.startsWith(QLatin1String("CREATE TEMP TABLE ")))
+            sql.insert(18, QLatin1String("IF NOT EXISTS "));
+        nativeExec(sql);
         addDateTriggers(d.first, true);
     }
 }

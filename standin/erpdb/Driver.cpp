@@ -60,7 +60,7 @@ bool ErpDriver::open(const QString &db, const QString &user, const QString &, co
     try {
         connection_ = std::make_unique<Connection>(db.isEmpty() ? QStringLiteral(":memory:") : db, sessionUser);
     } catch (const DbError &e) {
-        setLastError(QSqlError(e.message(), e.message(), QSqlError::ConnectionError));
+        setLastError(QSqlError(QString(), e.message(), QSqlError::ConnectionError));
         setOpenError(true);
         return false;
     }
@@ -92,7 +92,7 @@ bool ErpDriver::beginTransaction()
         connection_->begin();
         return true;
     } catch (const DbError &e) {
-        setLastError(QSqlError(e.message(), e.message(), QSqlError::TransactionError));
+        setLastError(QSqlError(QString(), e.message(), QSqlError::TransactionError));
         return false;
     }
 }
@@ -105,7 +105,7 @@ bool ErpDriver::commitTransaction()
         connection_->commit();
         return true;
     } catch (const DbError &e) {
-        setLastError(QSqlError(e.message(), e.message(), QSqlError::TransactionError));
+        setLastError(QSqlError(QString(), e.message(), QSqlError::TransactionError));
         return false;
     }
 }
@@ -118,7 +118,7 @@ bool ErpDriver::rollbackTransaction()
         connection_->rollback();
         return true;
     } catch (const DbError &e) {
-        setLastError(QSqlError(e.message(), e.message(), QSqlError::TransactionError));
+        setLastError(QSqlError(QString(), e.message(), QSqlError::TransactionError));
         return false;
     }
 }
@@ -237,7 +237,7 @@ bool ErpResult::exec()
     try {
         rs_ = c->execute(sql_, b, true);
     } catch (const DbError &e) {
-        setLastError(QSqlError(QStringLiteral("ERPDB"), e.message(), QSqlError::StatementError));
+        setLastError(QSqlError(QString(), e.message(), QSqlError::StatementError));
         return false;
     }
     setSelect(rs_.isSelect);

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QMutex>
 
-#include <mutex>
 
 namespace standin::erpdb {
 
@@ -28,8 +27,14 @@ void registerBuiltinRoutines()
 
 void ensureBuiltins()
 {
-    static std::once_flag once;
-    std::call_once(once, registerBuiltinRoutines);
+    // Recursive: the built-in areas register through registerRoutine().
+    static QRecursiveMutex mutex;
+    static bool done = false;
+    QMutexLocker lock(&mutex);
+    if (done)
+        return;
+    done = true;
+    registerBuiltinRoutines();
 }
 } // namespace
 

@@ -1,0 +1,219 @@
+#include "standin/erpdb/demo/DemoData.h"
+
+#include "standin/erpdb/Builder.h"
+
+#include <QDateTime>
+#include <QVariantMap>
+
+namespace standin::erpdb::demo {
+
+namespace {
+
+struct Empresa {
+    int codigo;
+    const char *razao;
+    const char *uf;
+    const char *filtro; // ROTEIRIZAR_PEDIDOS_FILTRO
+};
+
+const Empresa kEmpresas[] = {
+    {kEmpresaRoteirizador, "FRIGORIFICO MODELO LTDA", "SP", "E"},
+    {kEmpresaVisilog, "FRIGORIFICO VISILOG LTDA", "MG", "E"},
+    {kEmpresaPathfind, "FRIGORIFICO PATHFIND LTDA", "PR", "F"},
+    {kEmpresaRavex, "FRIGORIFICO RAVEX LTDA", "SP", "E"},
+    {kEmpresaRoadnet, "FRIGORIFICO ROADNET LTDA", "RS", "T"},
+    {kEmpresaSemParametros, "ENTREPOSTO SEM PARAMETROS LTDA", "SP", nullptr},
+};
+
+struct Cliente {
+    int codigo;
+    const char *razao;
+    const char *fantasia;
+    const char *cgc;
+    const char *endereco;
+    const char *numero;
+    const char *bairro;
+    const char *cidade;
+    const char *uf;
+    const char *cep;
+    int entidade;
+    int tipo;
+    int regiao;
+};
+
+const Cliente kClientes[] = {
+    {kClienteAtacado, "ATACADO BOM PRECO LTDA", "BOM PRECO", "12.345.678/0001-90", "AV. DAS NACOES", "1500",
+     "CENTRO", "SAO PAULO", "SP", "01310-100", 1, 2, 1},
+    {kClienteVarejo, "MERCADO SÃO JOÃO ME", "SAO JOAO", "98.765.432/0001-10", "RUA SÃO JOÃO", nullptr,
+     "VILA NOVA", "CAMPINAS", "SP", "13015-000", 2, 1, 2},
+    {kClienteRemessa, "REDE COMPRE BEM S.A.", "COMPRE BEM", "11.222.333/0001-44", "RUA DA MATRIZ", "10",
+     "JARDIM AMERICA", "CURITIBA", "PR", "80010-000", 3, 2, 1},
+    {kClienteBloqueado, "AÇOUGUE BLOQUEADO LTDA", "BLOQUEADO", "55.666.777/0001-88", "RUA SEM SAIDA", "7",
+     "INDUSTRIAL", "BELO HORIZONTE", "MG", "30110-000", 4, 1, 2},
+};
+
+struct Item {
+    int produto;
+    int expedido;
+    const char *tipo;     // TIPO_UNIDADE_MEDIDA
+    QVariant quantidade;
+    QVariant quantidadeExpedido;
+    QVariant quantidadePeso;
+    const char *modo;     // MODO_EMBARQUE
+    QVariant pesoMedio;   // PESO_MEDIO_ESTOQUE
+    double valorUnitario;
+    const char *rotulo;
+};
+
+QVariant nulo() { return QVariant(); }
+
+// Items of every unit, weight and value rule (products: 1 sold by the unit and
+// weighed in KG, 2 by the unit without weight, 3 by the kilogram).
+const Item kItensMistos[] = {
+    {1, 1, "U", 4, 3, 7.2, "N", nulo(), 10, nullptr},
+    {2, 1, "U", 5, 0, nulo(), "B", 2, 3.3333, nullptr},
+    {3, 0, "K", 12, nulo(), nulo(), nullptr, nulo(), 2, nullptr},
+    {3, 0, "K", 3, nulo(), nulo(), nullptr, 5, 1, nullptr},
+    {1, 0, "U", nulo(), nulo(), nulo(), nullptr, nulo(), 4, nullptr},
+    {1, 0, "U", 2, nulo(), nulo(), nullptr, nulo(), 4, nullptr},
+    {2, 0, "K", 4, nulo(), nulo(), nullptr, nulo(), 1.5, nullptr},
+    {3, 1, "K", 10, nulo(), 9.5, nullptr, nulo(), 2, nullptr},
+    {2, 0, "U", 1, nulo(), nulo(), nullptr, nulo(), 5, "ETQ-0001"},
+};
+
+QVariant texto(const char *s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); }
+
+void itens(Builder &b, int pedidoNumero, bool rotulados)
+{
+    b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
+             {{"SEQUENCIAL_PEDIDO", pedidoNumero}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1},
+              {"QUANTIDADE", 10}, {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "U"}, {"VALOR_UNITARIO", 12.5},
+              {"ROTULO", rotulados ? QVariant(QStringLiteral("ETQ-%1").arg(pedidoNumero)) : QVariant()}});
+    b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
+             {{"SEQUENCIAL_PEDIDO", pedidoNumero}, {"SEQUENCIAL_ITEM", 2}, {"CODIGO_PRODUTO", 3},
+              {"QUANTIDADE", 25.4}, {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "K"}, {"VALOR_UNITARIO", 31.9},
+              {"ROTULO", rotulados ? QVariant(QStringLiteral("ETQ-%1-2").arg(pedidoNumero)) : QVariant()}});
+}
+
+} // namespace
+
+void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolder)
+{
+    Builder b(db);
+
+    const char *const estados[][2] = {{"SP", "SAO PAULO"}, {"MG", "MINAS GERAIS"}, {"PR", "PARANA"},
+                                      {"RS", "RIO GRANDE DO SUL"}, {"EX", "EXTERIOR"}};
+    for (const auto &e : estados)
+        b.insert(QStringLiteral("KARVO_MAT.ESTADO"), {{"UF", e[0]}, {"NOME", e[1]}});
+    b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 1}, {"DESCRICAO", "VAREJO"}});
+    b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 2}, {"DESCRICAO", "ATACADO"}});
+    b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 1}, {"NOME", "CAPITAL"}});
+    b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 2}, {"NOME", "INTERIOR"}});
+    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1}, {"NOME_FANTASIA", "JOSE VENDAS"}});
+    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2}, {"NOME_FANTASIA", "MARIA REPRESENTACOES"}});
+    b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
+             {{"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"DESCRICAO", "VENDA"}, {"CONSULTA_SIT_CLIENTE_SEFAZ", 1}});
+    b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
+             {{"SEQUENCIAL_CATEGORIA_PEDIDO", 2}, {"DESCRICAO", "BONIFICACAO"}, {"CONSULTA_SIT_CLIENTE_SEFAZ", 0}});
+
+    const char *const telefones[] = {"(11) 3333-4444", "(19) 3222-1111", "(41) 3030-4040", "(31) 3555-6666"};
+    for (int i = 0; i < 4; ++i)
+        b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
+                 {{"ID_ENTIDADE", i + 1}, {"NOME", QString::fromUtf8(kClientes[i].razao)}, {"TELEFONE", telefones[i]}});
+    for (const Cliente &c : kClientes)
+        b.insert(QStringLiteral("KARVO_FIN.CLIENTE"),
+                 {{"CODIGO_CLIENTE", c.codigo}, {"RAZAO_SOCIAL", texto(c.razao)}, {"NOME_FANTAZIA", texto(c.fantasia)},
+                  {"CGC", texto(c.cgc)}, {"INSCRICAO_ESTADUAL", "ISENTO"}, {"TIPO_PESSOA", "J"},
+                  {"ENDERECO", texto(c.endereco)}, {"NUMERO", texto(c.numero)}, {"BAIRRO", texto(c.bairro)},
+                  {"CIDADE", texto(c.cidade)}, {"UF", texto(c.uf)}, {"CEP", texto(c.cep)},
+                  {"E_MAIL", QStringLiteral("contato%1@example.com").arg(c.codigo)}, {"CONTATO", "COMPRAS"},
+                  {"ID_ENTIDADE", c.entidade}, {"ID_INTEGRACAO_RAVEX", QStringLiteral("RVX-%1").arg(c.codigo)},
+                  {"SEQUENCIAL_REGIAO_VENDA", c.regiao}, {"CODIGO_TIPO_CLIENTE", c.tipo}});
+    b.insert(QStringLiteral("KARVO_FIN.LOCAL_ENTREGA"),
+             {{"SEQUENCIAL_LOCAL_ENTREGA", kLocalEntregaRemessa}, {"CODIGO_CLIENTE", kClienteRemessa},
+              {"ENDERECO", "RODOVIA BR-116 KM 98"}, {"NUMERO", nulo()}, {"BAIRRO", "DISTRITO INDUSTRIAL"},
+              {"CIDADE", "SAO JOSE DOS PINHAIS"}, {"UF", "PR"}, {"CEP", "83.005-000"}});
+
+    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 1}, {"DESCRICAO", "LINGUICA TOSCANA CX 5KG"},
+                                                   {"PESO_LIQUIDO", 2.5}, {"CODIGO_UNIDADE_PESO", "KG"},
+                                                   {"CODIGO_UNIDADE_MEDIDA", "CX"}});
+    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 2}, {"DESCRICAO", "HAMBURGUER BOVINO UN"},
+                                                   {"PESO_LIQUIDO", 0}, {"CODIGO_UNIDADE_MEDIDA", "UN"}});
+    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 3}, {"DESCRICAO", "COSTELA BOVINA KG"},
+                                                   {"PESO_LIQUIDO", 10}, {"CODIGO_UNIDADE_MEDIDA", "KG"}});
+
+    const QDateTime dia = hoje.startOfDay();
+    // Ids far above what the sequence gives to records written later.
+    int integracao = 900000;
+    for (const Empresa &e : kEmpresas) {
+        b.insert(QStringLiteral("KARVO_FIS.EMPRESA"),
+                 {{"CODIGO_EMPRESA", e.codigo}, {"RAZAO_SOCIAL", e.razao}, {"NOME_FANTASIA", e.razao},
+                  {"CGC", QStringLiteral("00.000.000/000%1-00").arg(e.codigo)}, {"UF", e.uf}});
+        if (e.filtro)
+            b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"),
+                     {{"CODIGO_EMPRESA", e.codigo}, {"LAYOUT_EXPORTACAO_DADOS", e.codigo},
+                      {"CAMINHO_GRAVACAO_ARQUIVO_EXP", outputFolder.isEmpty() ? QVariant() : QVariant(outputFolder)},
+                      {"ID_TIPO_DESPESA_PEDAGIO", 7}, {"UTILIZA_MONITORAMENTO_VIAGEM", e.codigo == kEmpresaRavex ? 1 : 0},
+                      {"LAYOUT_INTEGRACAO", e.codigo == kEmpresaRavex ? "R" : "P"}, {"FRETE_PADRAO", 1},
+                      {"ROTEIRIZAR_PEDIDOS", kSituacaoRoteirizar}, {"ROTEIRIZAR_PEDIDOS_FILTRO", e.filtro}});
+
+        for (int c = 1; c <= kCasos; ++c) {
+            const Caso caso = Caso(c);
+            const int numero = pedido(e.codigo, caso);
+            const int atras = caso == Caso::ForaDoPeriodo ? 60 : 1 + c % 5;
+            QVariantMap p{{"SEQUENCIAL_PEDIDO", numero},
+                          {"CODIGO_EMPRESA", e.codigo},
+                          {"CODIGO_CLIENTE", c % 2 ? kClienteAtacado : kClienteVarejo},
+                          {"CODIGO_REPRESENTANTE", 1 + c % 2},
+                          {"SEQUENCIAL_CATEGORIA_PEDIDO", 1 + c % 2},
+                          {"FECHADO", caso == Caso::Aberto ? 0 : 1},
+                          {"SITUACAO", kSituacaoRoteirizar},
+                          {"DATA_EMISSAO", dia.addDays(-atras - 1)},
+                          {"DATA_FATURAMENTO", dia.addDays(-atras)},
+                          {"DATA_ENTREGA", dia.addDays(-atras + 1)},
+                          {"HORA_INICIAL", 8},
+                          {"HORA_FINAL", 9.5}};
+            switch (caso) {
+            case Caso::PendenteRemessa:
+                p["CODIGO_CLIENTE_REMESSA"] = kClienteRemessa;
+                p["SEQUENCIAL_LOCAL_ENTREGA"] = kLocalEntregaRemessa;
+                p["OBSERVACAO_PEDIDO"] = QStringLiteral("ENTREGAR NA DOCA 3 ATE AS 10H");
+                break;
+            case Caso::Bloqueado:
+                p["CODIGO_CLIENTE"] = kClienteBloqueado;
+                p["SITUACAO_SINTEGRA"] = QStringLiteral("B");
+                break;
+            case Caso::EnviadoCancelado: p["SITUACAO"] = QStringLiteral("C"); break;
+            case Caso::EnviadoRoteirizado: p["SITUACAO"] = QStringLiteral("R"); break;
+            case Caso::Pendente:
+                p["HORA_INICIAL"] = QVariant();
+                break;
+            default: break;
+            }
+            b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), p);
+
+            if (caso == Caso::PendenteItensMistos) {
+                int seq = 0;
+                for (const Item &i : kItensMistos)
+                    b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
+                             {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", ++seq}, {"CODIGO_PRODUTO", i.produto},
+                              {"EXPEDIDO", i.expedido}, {"TIPO_UNIDADE_MEDIDA", i.tipo}, {"QUANTIDADE", i.quantidade},
+                              {"QUANTIDADE_EXPEDIDO", i.quantidadeExpedido}, {"QUANTIDADE_PESO", i.quantidadePeso},
+                              {"MODO_EMBARQUE", texto(i.modo)}, {"PESO_MEDIO_ESTOQUE", i.pesoMedio},
+                              {"VALOR_UNITARIO", i.valorUnitario}, {"ROTULO", texto(i.rotulo)}});
+            } else {
+                itens(b, numero, caso == Caso::Rotulado);
+            }
+
+            const bool enviado = caso == Caso::Enviado || caso == Caso::EnviadoCancelado
+                                 || caso == Caso::EnviadoRoteirizado;
+            if (enviado || caso == Caso::IntegracaoPendente)
+                b.insert(QStringLiteral("KARVO_VEN.PEDIDO_INTEGRACAO"),
+                         {{"ID_PEDIDO_INTEGRACAO", ++integracao}, {"SEQUENCIAL_PEDIDO", numero},
+                          {"SITUACAO_PEDIDO", kSituacaoRoteirizar}, {"SITUACAO_INTEGRACAO", enviado ? "E" : "P"},
+                          {"NOME_ARQUIVO", QStringLiteral("PED%1.txt").arg(numero)}, {"DATA", dia.addDays(-1)}});
+        }
+    }
+}
+
+} // namespace standin::erpdb::demo
