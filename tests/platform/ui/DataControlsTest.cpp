@@ -65,6 +65,19 @@ struct Form {
     void leave() { other->setFocus(); }
 };
 
+// A dataset that asks its controls for the text being typed before it posts.
+class FlushingDataset : public Dataset {
+    Q_OBJECT
+public:
+    void postAfterFlush()
+    {
+        emit updateRecord();
+        post();
+    }
+signals:
+    void updateRecord();
+};
+
 } // namespace
 
 TEST(DbEdit, WritesItsTextIntoTheFieldOnLeavingAndFollowsTheCursor)
@@ -351,7 +364,7 @@ TEST(DataControls, ExitHandlerRunsAfterTheWriteAndAnAbortKeepsTheFocus)
     QTest::keyClicks(e, QStringLiteral("12"));
     f.leave();
     EXPECT_EQ(seen, QStringLiteral("12"));
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(f.other->hasFocus());
 }
 
@@ -399,3 +412,24 @@ TEST(DataControls, CompletingTheFocusedEditWritesRunsTheExitAndKeepsTheFocus)
     f.other->setFocus();
     EXPECT_TRUE(completeFocusedEdit(&f.w));
 }
+
+TEST(DbEdit, TextBeingTypedIsWrittenWhenTheDatasetAsksBeforePosting)
+{
+    FlushingDataset ds;
+    ds.addField(QStringLiteral("NOME"), FieldType::String, 40);
+    ds.setCachedUpdates(true);
+    ds.open();
+    Form f;
+    auto *e = f.add(new DbEdit);
+    e->setDataSource(&ds, QStringLiteral("NOME"));
+    f.show();
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("digitando"));
+    EXPECT_EQ(ds.state(), DatasetState::Insert); // an empty dataset appends
+    ds.postAfterFlush();
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_EQ(ds[QStringLiteral("NOME")].asString(), QStringLiteral("digitando"));
+    EXPECT_TRUE(e->hasFocus());
+}
+
+#include "DataControlsTest.moc"
