@@ -1,6 +1,8 @@
 #include "routing/shell/Aplicacao.h"
 
+#include "platform/core/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/UiErrors.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +13,9 @@ namespace routing {
 Aplicacao::Aplicacao()
 {
     setObjectName(QStringLiteral("Application"));
+    // Exceptions raised in the platform's controls and dataset events of this
+    // library take the same path.
+    kv::setUiExceptionHandler([](std::exception_ptr error) { Aplicacao::instance().handleException(error); });
 }
 
 Aplicacao::~Aplicacao() = default;
@@ -58,6 +63,8 @@ void Aplicacao::handleException(std::exception_ptr error) noexcept
     try {
         try {
             std::rethrow_exception(error);
+        } catch (const kv::Abort &) {
+            // the silent abort shows nothing
         } catch (const std::exception &e) {
             if (handler_)
                 handler_(e);

@@ -50,3 +50,15 @@ private:
 // True for NAME or SCHEMA.NAME made of letters, digits, _, $ and #.
 bool identificadorSimples(const QString &nome);
 } // namespace routing
+
+namespace kv {
+class GridView;
+}
+
+// The save dialog of the grid export: the chosen file, or empty (cancelled,
+// or an existing file the user would not replace).
+QString EscolheArquivoExportacao();
+// Asks for a file and exports every row of the grid as it shows them, in the
+// format of the file's extension (.xlsx or .xls); any other extension raises
+// "Extensão de arquivo não suportada!".
+void ExportaGridExcel(kv::GridView *grid);

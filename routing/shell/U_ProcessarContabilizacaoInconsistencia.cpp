@@ -5,10 +5,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPageLayout>
@@ -16,7 +16,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTableView>
 #include <QVBoxLayout>
 
 QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
@@ -33,37 +32,6 @@ constexpr Coluna kColunas[] = {
 };
 
 } // namespace
-
-// Read-only rows of the query for the grid.
-class TF_ProcessarContabilizacaoInconsistencia::Modelo : public QAbstractTableModel {
-public:
-    Modelo(kv::Query *q, QObject *parent) : QAbstractTableModel(parent), q_(q) {}
-    void recarrega() { beginResetModel(); endResetModel(); }
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() || !q_->active() ? 0 : q_->recordCount();
-    }
-    int columnCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(std::size(kColunas));
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        const kv::Field *f = q_->findField(QString::fromLatin1(kColunas[index.column()].campo));
-        return f ? f->displayText(q_->valueAt(index.row(), f->index())) : QString();
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section < int(std::size(kColunas)))
-            return QString::fromUtf8(kColunas[section].titulo);
-        return QAbstractTableModel::headerData(section, o, role);
-    }
-
-private:
-    kv::Query *q_;
-};
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
     : TF_Single_Form5(parent)
@@ -85,16 +53,15 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral("FROM KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO I"),
         QStringLiteral("ORDER BY I.DATA, I.ESPECIE"),
     };
-    Q_Inconsistencia->afterOpen = [this](kv::Dataset &) { modelo_->recarrega(); atualizaRodape(); };
-    Q_Inconsistencia->afterClose = [this](kv::Dataset &) { modelo_->recarrega(); atualizaRodape(); };
+    Q_Inconsistencia->afterOpen = [this](kv::Dataset &) { atualizaRodape(); };
+    Q_Inconsistencia->afterClose = [this](kv::Dataset &) { atualizaRodape(); };
 
-    cxGrid1 = new QTableView(clientArea());
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1 = new kv::GridView(clientArea(), QStringLiteral("cxGrid1"));
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    modelo_ = new Modelo(Q_Inconsistencia, this);
-    cxGrid1->setModel(modelo_);
+    for (const Coluna &c : kColunas)
+        cxGrid1->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+    cxGrid1->setDataset(Q_Inconsistencia);
     clientLayout()->addWidget(cxGrid1, 1);
     footerTotal = new QLabel(clientArea());
     footerTotal->setObjectName(QStringLiteral("footerTotal"));

@@ -6,9 +6,9 @@
 #include <QPointer>
 
 class QLabel;
-class QTableView;
 
 namespace kv {
+class GridView;
 class Query;
 class SpeedButton;
 } // namespace kv
@@ -20,7 +20,7 @@ public:
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     kv::Query *Q_Inconsistencia;
-    QTableView *cxGrid1;
+    kv::GridView *cxGrid1;
     QLabel *footerTotal; // row count under "Empresa"
     kv::SpeedButton *B_Imprime;
 
@@ -35,8 +35,6 @@ private:
     bool desenhaRelatorio(class QPagedPaintDevice &device, int resolucao);
     void FormCreate();
     void atualizaRodape();
-    class Modelo;
-    Modelo *modelo_;
 };
 
 extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;

@@ -1,30 +1,64 @@
-// The host ERP stand-in: loads a plug-in and calls its exports in the order the
-// real host uses.
-#include "standin/host/Plugin.h"
+// The host ERP stand-in: opens its session on the ERP database stand-in,
+// loads a plug-in and calls its exports in the order the real host uses.
+//   erp_host [routing|sales] [--database FILE] [--company N] [--modeless]
+#include "standin/host/Host.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
-
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const QString which = args.size() > 1 ? args.at(1) : QStringLiteral("routing");
+    QStringList args = app.arguments();
+    args.removeFirst();
     QTextStream out(stdout);
 
+    standin::host::Session session;
+    QString which = QStringLiteral("routing");
+    std::intptr_t flags = 1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--database") && i + 1 < args.size())
+            session.databaseFile = args.at(++i);
+        else if (a == QLatin1String("--company") && i + 1 < args.size())
+            session.company = args.at(++i).toDouble();
+        else if (a == QLatin1String("--modeless"))
+            flags = 0;
+        else
+            which = a;
+    }
+    QTemporaryDir temp;
+    if (session.databaseFile.isEmpty())
+        session.databaseFile = temp.filePath(QStringLiteral("erp.db"));
+
+    const bool routing = which != QLatin1String("sales");
     standin::Plugin plugin;
     QString error;
-    const bool routing = which != QLatin1String("sales");
     const QString path = standin::pluginPath(routing ? "ModRoteirizacao" : "ModParamVendas");
     if (!plugin.load(path, &error)) {
         out << "Could not load " << path << ": " << error << Qt::endl;
         return 1;
     }
     out << "Loaded " << path << Qt::endl;
-    if (auto libExit = plugin.function<standin::LibExitFn>("LibExit"))
-        libExit();
+    try {
+        // A modeless form lives until the host's window loop ends.
+        const auto whileShown = [&app, flags] {
+            if (flags == 0)
+                app.exec();
+        };
+        if (routing) {
+            QSqlDatabase db = standin::host::openSession(QStringLiteral("HostSession"), session);
+            standin::host::runRouting(plugin, db, session, flags, whileShown);
+        } else {
+            standin::host::openSession(QStringLiteral("HostSession"), session); // sets up the database file
+            standin::host::runSales(plugin, session, flags, whileShown);
+        }
+    } catch (const std::exception &e) {
+        out << "Host failure: " << e.what() << Qt::endl;
+        plugin.unload();
+        return 1;
+    }
     plugin.unload();
     return 0;
 }

@@ -1,0 +1,100 @@
+#include "standin/host/Host.h"
+
+#include "standin/erpdb/ErpDb.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+namespace standin::host {
+
+namespace {
+
+void exec(QSqlQuery &q)
+{
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+} // namespace
+
+QSqlDatabase openSession(const QString &connectionName, const Session &session)
+{
+    erpdb::registerDriver();
+    QSqlDatabase db = erpdb::open(connectionName, session.databaseFile, session.user);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;"));
+    q.bindValue(QStringLiteral(":empresa"), session.company);
+    exec(q);
+    return db;
+}
+
+HandOver handOverOf(const Session &session)
+{
+    return {
+        {QStringLiteral("SERVER NAME"), session.databaseFile},
+        {QStringLiteral("USER NAME"), session.user},
+        {QStringLiteral("PASSWORD"), session.password},
+        {QStringLiteral("LANGUAGE"), QString::number(session.language)},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(session.company)},
+    };
+}
+
+void writeHandOver(const QSqlDatabase &db, const HandOver &params)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO KARVO.KARVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, :value, :n)"));
+    int n = 0;
+    for (const auto &p : params) {
+        q.bindValue(QStringLiteral(":name"), QString(QStringLiteral("*BDE*") + p.first));
+        q.bindValue(QStringLiteral(":value"), p.second);
+        q.bindValue(QStringLiteral(":n"), ++n);
+        exec(q);
+    }
+}
+
+QByteArray salesConnectionText(const Session &session)
+{
+    const QString text = QStringLiteral("DRIVER NAME=%1\r\nSERVER NAME=%2\r\nUSER NAME=%3\r\nPASSWORD=%4\r\nDEFAULT COMPANY=%5\r\n")
+                             .arg(QString::fromLatin1(erpdb::kDriverName), session.databaseFile, session.user,
+                                  session.password, QString::number(session.company));
+    return text.toLocal8Bit();
+}
+
+void runRouting(const Plugin &plugin, const QSqlDatabase &db, const Session &session, std::intptr_t flags,
+                const std::function<void()> &whileShown)
+{
+    auto dbSync = plugin.function<DBSyncFn>("DBSync");
+    auto form = plugin.function<ExFormFn>("Ex_F_IntegracaoPedidosRoteirizacao");
+    auto libExit = plugin.function<LibExitFn>("LibExit");
+    if (!dbSync || !form || !libExit)
+        throw std::runtime_error("the routing plug-in lacks an export");
+    writeHandOver(db, handOverOf(session));
+    const QByteArray name = db.connectionName().toUtf8(); // NUL-terminated
+    dbSync(0, reinterpret_cast<std::intptr_t>(name.constData()), 0);
+    form(0, flags);
+    if (whileShown)
+        whileShown();
+    libExit();
+}
+
+void runSales(const Plugin &plugin, const Session &session, std::intptr_t flags,
+              const std::function<void()> &whileShown)
+{
+    auto dbSync = plugin.function<DBSyncXEFn>("DBSyncXE");
+    auto setEmpresa = plugin.function<SetEmpresaFn>("SetEmpresa");
+    auto form = plugin.function<ExFormFn>("Ex_F_ParametrosVenda");
+    auto libExit = plugin.function<LibExitFn>("LibExit");
+    if (!dbSync || !setEmpresa || !form || !libExit)
+        throw std::runtime_error("the sales plug-in lacks an export");
+    const QByteArray text = salesConnectionText(session);
+    dbSync(0, 0, text.constData());
+    setEmpresa(session.company);
+    form(0, flags);
+    if (whileShown)
+        whileShown();
+    libExit();
+}
+
+} // namespace standin::host
