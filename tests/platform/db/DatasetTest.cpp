@@ -1,10 +1,13 @@
-// Datasets over a SQLite connection with plain table names.
+// Datasets over the ERP database stand-in, on tables of a test schema.
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "standin/erpdb/ErpDb.h"
+#include "tests/support/QtPrint.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -19,15 +22,25 @@ protected:
     void SetUp() override
     {
         conn = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", conn);
-            db.setDatabaseName(":memory:");
-            ASSERT_TRUE(db.open());
-        }
-        exec("CREATE TABLE CATEGORIA (ID INTEGER PRIMARY KEY, DESCRICAO TEXT)");
-        exec("CREATE TABLE PEDIDO (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, VALOR REAL, CAT INTEGER)");
-        exec("INSERT INTO CATEGORIA VALUES (1, 'Bovinos'), (2, 'Suinos')");
-        exec("INSERT INTO PEDIDO VALUES (10, 'Alfa', 1.5, 1), (20, 'Beta', 2.5, 2), (30, 'Alfa', 3.5, 1)");
+        ASSERT_NO_THROW(standin::erpdb::open(conn, QStringLiteral(":memory:")));
+        ASSERT_NO_THROW(standin::erpdb::runScript(QSqlDatabase::database(conn, false), QStringLiteral(R"(
+            CREATE TABLE KARVO_GER.TESTE_CATEGORIA (
+              ID NUMBER(10) NOT NULL PRIMARY KEY,
+              DESCRICAO VARCHAR2(60)
+            );
+            CREATE TABLE KARVO_GER.TESTE_PEDIDO (
+              ID NUMBER(10) NOT NULL PRIMARY KEY,
+              NOME VARCHAR2(60) NOT NULL,
+              VALOR NUMBER(12,2),
+              CAT NUMBER(10),
+              DATA DATE
+            );
+            INSERT INTO KARVO_GER.TESTE_CATEGORIA (ID, DESCRICAO) VALUES (1, 'Bovinos');
+            INSERT INTO KARVO_GER.TESTE_CATEGORIA (ID, DESCRICAO) VALUES (2, 'Suinos');
+            INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (10, 'Alfa', 1.5, 1);
+            INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (20, 'Beta', 2.5, 2);
+            INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (30, 'Alfa', 3.5, 1)
+        )")));
         database = std::make_unique<Database>("Data_Base");
         database->attach(conn);
     }
@@ -38,20 +51,24 @@ protected:
         QSqlDatabase::removeDatabase(conn);
     }
 
+    QSqlDatabase db() const { return QSqlDatabase::database(conn, false); }
+
     void exec(const QString &sql)
     {
-        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QSqlQuery q(db());
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
 
-    // "ID:NOME:VALOR" of every row of PEDIDO, in key order.
+    // "ID:NOME:VALOR" of every row of TESTE_PEDIDO, in key order.
     QStringList table()
     {
-        QSqlQuery q(QSqlDatabase::database(conn, false));
-        q.exec("SELECT ID, NOME, VALOR FROM PEDIDO ORDER BY ID");
+        QSqlQuery q(db());
+        q.exec("SELECT ID, NOME, VALOR FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID");
         QStringList out;
+        // A Null reads back typed (a Null NUMBER is a null double): show it as "".
+        auto text = [&q](int i) { return q.isNull(i) ? QString() : q.value(i).toString(); };
         while (q.next())
-            out << QStringLiteral("%1:%2:%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+            out << QStringLiteral("%1:%2:%3").arg(text(0), text(1), text(2));
         return out;
     }
 
@@ -60,10 +77,10 @@ protected:
     {
         auto q = std::make_unique<Query>("data_base");
         q->setSql(QStringList{"SELECT P.ID, P.NOME, P.VALOR, C.DESCRICAO",
-                              "  FROM PEDIDO P LEFT JOIN CATEGORIA C ON C.ID = P.CAT",
+                              "  FROM KARVO_GER.TESTE_PEDIDO P LEFT JOIN KARVO_GER.TESTE_CATEGORIA C ON C.ID = P.CAT",
                               "/* Clausula ORDER BY */", "ORDER BY P.ID"});
         q->setCachedUpdates(cached);
-        q->setUpdateTable("PEDIDO");
+        q->setUpdateTable("KARVO_GER.TESTE_PEDIDO");
         q->setKeyFields("ID");
         q->afterOpen = [](Dataset &d) { d.fieldByName("DESCRICAO")->setProviderFlags({}); };
         return q;
@@ -189,11 +206,11 @@ TEST_F(DatasetTest, GeneratedStatementsWriteBaseColumnsAndFindTheRowByKey)
     std::vector<Variant> old{Variant(10), Variant("Alfa"), Variant(1.5), Variant("Bovinos")};
     std::vector<Variant> now{Variant(10), Variant("Omega"), Variant(1.5), Variant("Outra")};
     EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Modify, now, old),
-              "UPDATE PEDIDO SET NOME = :V1 WHERE ID = :W0");
-    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Delete, now, old), "DELETE FROM PEDIDO WHERE ID = :W0");
+              "UPDATE KARVO_GER.TESTE_PEDIDO SET NOME = :V1 WHERE ID = :W0");
+    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Delete, now, old), "DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE ID = :W0");
     std::vector<Variant> fresh{Variant(7), Variant("N"), Variant::null(), Variant("desc")};
     EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Insert, fresh, fresh),
-              "INSERT INTO PEDIDO (ID, NOME) VALUES (:V0, :V1)");
+              "INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME) VALUES (:V0, :V1)");
 
     // Two rows share NOME; only the one with the key changes.
     q->locate("ID", 30);
@@ -205,19 +222,19 @@ TEST_F(DatasetTest, GeneratedStatementsWriteBaseColumnsAndFindTheRowByKey)
 
     // Without key fields every column finds the row; a Null one by IS NULL.
     Query all("Data_Base");
-    all.setSql("SELECT ID, NOME, VALOR FROM PEDIDO");
-    all.setUpdateTable("PEDIDO");
+    all.setSql("SELECT ID, NOME, VALOR FROM KARVO_GER.TESTE_PEDIDO");
+    all.setUpdateTable("KARVO_GER.TESTE_PEDIDO");
     all.open();
     std::vector<Variant> o{Variant(1), Variant("x"), Variant::null()};
     EXPECT_EQ(all.generatedSql(Dataset::WriteKind::Delete, o, o),
-              "DELETE FROM PEDIDO WHERE ID = :W0 AND NOME = :W1 AND VALOR IS NULL");
+              "DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE ID = :W0 AND NOME = :W1 AND VALOR IS NULL");
 }
 
 TEST_F(DatasetTest, UpdateOfARowGoneFromTheDatabaseFails)
 {
     auto q = pedidos();
     q->open();
-    exec("DELETE FROM PEDIDO WHERE ID = 20");
+    exec("DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE ID = 20");
     q->locate("ID", 20);
     q->edit();
     q->fieldByName("NOME")->setAsString("x");
@@ -253,8 +270,8 @@ TEST_F(DatasetTest, RolledBackWritesArePendingAgain)
 TEST_F(DatasetTest, ExplicitStatementsTakeOldAndNewValues)
 {
     auto q = pedidos();
-    q->setModifySql({"UPDATE PEDIDO SET ID = :ID, NOME = :NOME || '*'", " WHERE ID = :OLD_ID"});
-    q->setInsertSql({"INSERT INTO PEDIDO (ID, NOME, VALOR) VALUES (:ID, :NOME, 0)"});
+    q->setModifySql({"UPDATE KARVO_GER.TESTE_PEDIDO SET ID = :ID, NOME = :NOME || '*'", " WHERE ID = :OLD_ID"});
+    q->setInsertSql({"INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR) VALUES (:ID, :NOME, 0)"});
     q->open();
     q->locate("ID", 20);
     q->edit();
@@ -298,7 +315,7 @@ TEST_F(DatasetTest, WithoutCachedUpdatesEachPostAndDeleteIsWrittenAtOnce)
 TEST_F(DatasetTest, StatesAndEventsInOrder)
 {
     Query q("Data_Base");
-    q.setSql("SELECT ID, NOME, VALOR FROM PEDIDO ORDER BY ID");
+    q.setSql("SELECT ID, NOME, VALOR FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID");
     q.setCachedUpdates(true);
     QStringList log;
     auto rec = [&log](const char *name) { return [&log, name](Dataset &) { log << name; }; };
@@ -373,7 +390,7 @@ TEST_F(DatasetTest, SilentAbortStopsTheOperation)
 TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
 {
     Query q("Data_Base");
-    q.setSql(QStringList{"SELECT ID FROM PEDIDO", " WHERE (NOME = :nome AND ID > :minimo)",
+    q.setSql(QStringList{"SELECT ID FROM KARVO_GER.TESTE_PEDIDO", " WHERE (NOME = :nome AND ID > :minimo)",
                          "    OR (NOME = :NOME AND VALOR > :minimo)", "    OR ID = :Minimo + 20",
                          " ORDER BY ID"});
     ASSERT_EQ(q.params().count(), 2);
@@ -386,7 +403,7 @@ TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
     EXPECT_EQ(ids, QStringList({"30"}));
 
     Query missing("Data_Base");
-    missing.setSql("SELECT ID FROM PEDIDO WHERE ID = :ID");
+    missing.setSql("SELECT ID FROM KARVO_GER.TESTE_PEDIDO WHERE ID = :ID");
     EXPECT_THROW(missing.open(), Error);
     EXPECT_EQ(parseParamNames("BEGIN x := :a; y := 'b:c'; END; -- :d\n:e"), QStringList({"a", "e"}));
 }
@@ -394,7 +411,7 @@ TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
 TEST_F(DatasetTest, ExecuteAndRowsAffected)
 {
     Query q("DATA_BASE");
-    q.setSql("UPDATE PEDIDO SET VALOR = :v WHERE NOME = :n");
+    q.setSql("UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = :v WHERE NOME = :n");
     q.paramByName("v").setAsFloat(0);
     q.paramByName("n").setAsString("Alfa");
     q.execSQL();
@@ -407,9 +424,9 @@ TEST_F(DatasetTest, ExecuteAndRowsAffected)
 TEST_F(DatasetTest, OpenedEmptyThenFilledAndReadOnly)
 {
     Query imp("Data_Base");
-    imp.setSql("SELECT ID, NOME, VALOR FROM PEDIDO WHERE ID IS NULL");
+    imp.setSql("SELECT ID, NOME, VALOR FROM KARVO_GER.TESTE_PEDIDO WHERE ID IS NULL");
     imp.setCachedUpdates(true);
-    imp.setUpdateTable("PEDIDO");
+    imp.setUpdateTable("KARVO_GER.TESTE_PEDIDO");
     imp.setKeyFields("ID");
     imp.open();
     EXPECT_TRUE(imp.isEmpty());
@@ -425,7 +442,7 @@ TEST_F(DatasetTest, OpenedEmptyThenFilledAndReadOnly)
     EXPECT_EQ(table().mid(3), QStringList({"100:imp 100:", "101:imp 101:"}));
 
     Query ro("Data_Base");
-    ro.setSql("SELECT ID, NOME FROM PEDIDO");
+    ro.setSql("SELECT ID, NOME FROM KARVO_GER.TESTE_PEDIDO");
     ro.setReadOnly(true);
     ro.open();
     EXPECT_THROW(ro.edit(), Error);
@@ -437,7 +454,7 @@ TEST_F(DatasetTest, OpenedEmptyThenFilledAndReadOnly)
 TEST_F(DatasetTest, RequiredFieldRefusesThePost)
 {
     Query q("Data_Base");
-    q.setSql("SELECT ID, NOME FROM PEDIDO");
+    q.setSql("SELECT ID, NOME FROM KARVO_GER.TESTE_PEDIDO");
     q.setCachedUpdates(true);
     q.open();
     q.fieldByName("NOME")->setRequired(true);
@@ -528,7 +545,7 @@ TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
     EXPECT_EQ(Database::find("other"), nullptr);
 
     Database own("Outro");
-    own.setDriverName("QSQLITE");
+    own.setDriverName(standin::erpdb::kDriverName);
     own.params() << "SERVER NAME=:memory:" << "USER NAME=u";
     own.setParam("default company", "7");
     EXPECT_EQ(own.param("DEFAULT COMPANY"), "7");
@@ -536,7 +553,7 @@ TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
     own.afterConnect = [&](Database &db) {
         Query q;
         q.setDatabase(&db);
-        q.setSql("SELECT :empresa AS EMPRESA");
+        q.setSql("SELECT :empresa AS EMPRESA FROM DUAL");
         q.paramByName("empresa").setAsFloat(db.param("DEFAULT COMPANY").toDouble());
         q.open();
         ran << q.fieldByName("EMPRESA")->asString();
@@ -547,7 +564,7 @@ TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
 
     Query q;
     q.setDatabase(&own);
-    q.setSql("SELECT 1 AS X");
+    q.setSql("SELECT 1 AS X FROM DUAL");
     q.open();
     own.disconnect();
     EXPECT_FALSE(q.active());
