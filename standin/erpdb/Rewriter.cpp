@@ -638,7 +638,7 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
             ++depth;
         else if (tok.isOp(")") || tok.isWord("END"))
             --depth;
-        else if (depth == 0 && k > start && (tok.isOp("+") || tok.isOp("-")) && s.at(k - 1).type != Token::Op) {
+        else if (depth == 0 && k > start && (tok.isOp("+") || tok.isOp("-")) && (s.at(k - 1).type != Token::Op || s.at(k - 1).isOp(")"))) {
             terms.push_back({sign, s.mid(start, k - start)});
             sign = tok.text;
             start = k + 1;

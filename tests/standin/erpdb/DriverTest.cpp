@@ -75,3 +75,192 @@ TEST(ErpDbDriver, OpensWithSchemaAndAnswersDualSysdateUser)
     EXPECT_EQ(now.metaType().id(), QMetaType::QDateTime);
     EXPECT_LT(qAbs(now.toDateTime().secsTo(QDateTime::currentDateTime())), 5);
 }
+
+TEST(ErpDbDriver, OneNamedPlaceholderBindsEveryOccurrence)
+{
+    Db d;
+    d.exec("CREATE TABLE KARVO.T_BIND (A NUMBER, B NUMBER, C VARCHAR2(10))");
+    // :a stands twice before :b; names like :1 work too.
+    QSqlQuery q(d.db());
+    ASSERT_TRUE(q.prepare("INSERT INTO KARVO.T_BIND (A, B, C) VALUES (:a, :b + :a, :1)"));
+    q.bindValue(":a", 2);
+    q.bindValue(":b", 40);
+    q.bindValue(":1", "x");
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(q.numRowsAffected(), 1);
+    EXPECT_EQ(d.value("SELECT A || '/' || B || '/' || C FROM KARVO.T_BIND").toString(), "2/42/x");
+    // Positional binds.
+    QSqlQuery p(d.db());
+    ASSERT_TRUE(p.prepare("SELECT COUNT(*) FROM KARVO.T_BIND WHERE A = ? AND B = ?"));
+    p.addBindValue(2);
+    p.addBindValue(42);
+    ASSERT_TRUE(p.exec());
+    ASSERT_TRUE(p.next());
+    EXPECT_EQ(p.value(0).toInt(), 1);
+    // '' is NULL, as bind and as literal.
+    d.exec("INSERT INTO KARVO.T_BIND (A, C) VALUES (3, :c)", {{":c", QString("")}});
+    EXPECT_EQ(d.value("SELECT COUNT(*) FROM KARVO.T_BIND WHERE C IS NULL").toInt(), 1);
+    EXPECT_EQ(d.value("SELECT COUNT(*) FROM KARVO.T_BIND WHERE C = ''").toInt(), 0);
+}
+
+TEST(ErpDbDriver, NavigatesBothWaysAndRestartsOnReExec)
+{
+    Db d;
+    Builder b(d.db());
+    for (int i = 1; i <= 5; ++i)
+        b.insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", i}, {"RAZAO_SOCIAL", QString("E%1").arg(i)}});
+    QSqlQuery q(d.db());
+    ASSERT_TRUE(q.prepare("select codigo_empresa, razao_social from karvo_fis.empresa where codigo_empresa >= :min order by 1"));
+    q.bindValue(":min", 2);
+    ASSERT_TRUE(q.exec());
+    EXPECT_EQ(q.size(), 4);
+    EXPECT_EQ(q.record().fieldName(0), "CODIGO_EMPRESA");
+    ASSERT_TRUE(q.last());
+    EXPECT_EQ(q.value(0).toInt(), 5);
+    ASSERT_TRUE(q.previous());
+    EXPECT_EQ(q.value("RAZAO_SOCIAL").toString(), "E4");
+    ASSERT_TRUE(q.seek(0));
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    ASSERT_TRUE(q.exec()); // again: starts before the first row
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+
+    QSqlQueryModel model;
+    model.setQuery("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA DESC", d.db());
+    ASSERT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.data(model.index(4, 1)).toString(), "E1");
+    EXPECT_EQ(model.data(model.index(0, 0)).toInt(), 5);
+}
+
+TEST(ErpDbDriver, DatesAreDaysSince1899AndComeBackAsDateTimes)
+{
+    Db d;
+    d.exec("CREATE TABLE KARVO.T_DATA (ID NUMBER, D DATE)");
+    struct Case {
+        int id;
+        QDateTime value;
+        double days;
+    };
+    const Case cases[] = {
+        {1, QDateTime(QDate(2024, 3, 15), QTime(0, 0)), 45366.0},
+        {2, QDateTime(QDate(2024, 3, 15), QTime(18, 0)), 45366.75},
+        {3, QDateTime(QDate(1899, 12, 30), QTime(6, 0)), 0.25},
+        {4, QDateTime(QDate(1850, 1, 1), QTime(12, 0)), -18259.5},
+    };
+    for (const Case &c : cases)
+        d.exec("INSERT INTO KARVO.T_DATA (ID, D) VALUES (:id, :d)", {{":id", c.id}, {":d", c.value}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QVariant back = d.value("SELECT D FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}});
+        EXPECT_EQ(back.metaType().id(), QMetaType::QDateTime);
+        EXPECT_EQ(back.toDateTime(), c.value);
+        EXPECT_DOUBLE_EQ(d.value("SELECT D - TO_DATE('30/12/1899', 'DD/MM/YYYY') FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}}).toDouble(),
+                         c.days);
+        // TRUNC keeps the day, also before 1899-12-30.
+        EXPECT_EQ(d.value("SELECT TRUNC(D) FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}}).toDateTime(),
+                  QDateTime(c.value.date(), QTime(0, 0)));
+    }
+    // A QDate binds as midnight; a UTC time is stored as local wall-clock time (TZ is America/Sao_Paulo).
+    d.exec("INSERT INTO KARVO.T_DATA (ID, D) VALUES (5, :d)", {{":d", QDate(2024, 1, 2)}});
+    EXPECT_EQ(d.value("SELECT D FROM KARVO.T_DATA WHERE ID = 5").toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    d.exec("INSERT INTO KARVO.T_DATA (ID, D) VALUES (6, :d)", {{":d", QDateTime(QDate(2024, 1, 2), QTime(15, 0), Qt::UTC)}});
+    EXPECT_EQ(d.value("SELECT TO_CHAR(D, 'dd/mm/yyyy hh24:mi:ss') FROM KARVO.T_DATA WHERE ID = 6").toString(), "02/01/2024 12:00:00");
+    // Date arithmetic and comparisons with SYSDATE.
+    setServerTime(d.db(), QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
+    EXPECT_EQ(d.value("SELECT COUNT(*) FROM KARVO.T_DATA WHERE D >= SYSDATE - 30").toInt(), 2);
+    EXPECT_EQ(d.value("SELECT TRUNC(SYSDATE) - 30 FROM DUAL").toDateTime(), QDateTime(QDate(2024, 2, 19), QTime(0, 0)));
+    EXPECT_EQ(d.value("SELECT MAX(D) FROM KARVO.T_DATA").toDateTime(), QDateTime(QDate(2024, 3, 15), QTime(18, 0)));
+    EXPECT_EQ(d.value("SELECT SYSDATE - TO_DATE('20/03/2024', 'DD/MM/YYYY') FROM DUAL").toDouble(), 0.4375);
+}
+
+TEST(ErpDbDriver, TransactionsRollBackAndOtherConnectionsSeeOnlyCommittedRows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    Db a(file);
+    Db b(file);
+    a.exec("CREATE TABLE KARVO.T_TX (ID NUMBER)");
+    // Autocommit outside a transaction.
+    a.exec("INSERT INTO KARVO.T_TX (ID) VALUES (1)");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 1);
+    ASSERT_TRUE(a.db().transaction());
+    a.exec("INSERT INTO KARVO.T_TX (ID) VALUES (2)");
+    EXPECT_EQ(a.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 2);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 1);
+    ASSERT_TRUE(a.db().rollback());
+    EXPECT_EQ(a.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 1);
+    ASSERT_TRUE(a.db().transaction());
+    a.exec("INSERT INTO KARVO.T_TX (ID) VALUES (3)");
+    ASSERT_TRUE(a.db().commit());
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 2);
+    // A block that commits inside a transaction: the rows are visible at once, the transaction goes on.
+    ASSERT_TRUE(a.db().transaction());
+    a.exec("BEGIN INSERT INTO KARVO.T_TX (ID) VALUES (4); COMMIT; END;");
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 3);
+    a.exec("INSERT INTO KARVO.T_TX (ID) VALUES (5)");
+    ASSERT_TRUE(a.db().rollback());
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 3);
+    // A second open of a set-up file writes nothing: it works while another connection holds a write transaction.
+    ASSERT_TRUE(a.db().transaction());
+    a.exec("INSERT INTO KARVO.T_TX (ID) VALUES (6)");
+    Db c(file);
+    EXPECT_EQ(c.value("SELECT COUNT(*) FROM KARVO.T_TX").toInt(), 3);
+    ASSERT_TRUE(a.db().commit());
+}
+
+TEST(ErpDbDriver, SequencesAreNotTransactional)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    Db a(file);
+    Db b(file);
+    a.exec("CREATE SEQUENCE KARVO_VEN.SQ_TESTE START WITH 10");
+    EXPECT_EQ(a.value("SELECT KARVO_VEN.SQ_TESTE.NEXTVAL SEQUENCIAL FROM DUAL").toInt(), 10);
+    ASSERT_TRUE(a.db().transaction());
+    EXPECT_EQ(a.value("SELECT SQ_TESTE.NEXTVAL FROM DUAL").toInt(), 11);
+    // The other connection is not blocked by the open transaction.
+    EXPECT_EQ(b.value("SELECT karvo_ven.sq_teste.nextval FROM DUAL").toInt(), 12);
+    ASSERT_TRUE(a.db().rollback());
+    EXPECT_EQ(a.value("SELECT KARVO_VEN.SQ_TESTE.NEXTVAL FROM DUAL").toInt(), 13);
+    EXPECT_EQ(a.value("SELECT KARVO_VEN.SQ_TESTE.CURRVAL FROM DUAL").toInt(), 13);
+    EXPECT_TRUE(a.error("SELECT KARVO_VEN.SQ_NAO_EXISTE.NEXTVAL FROM DUAL").contains("ORA-02289"));
+    // Private in-memory databases have their own sequences.
+    Db m;
+    EXPECT_EQ(m.value("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL").toInt(), 1);
+    EXPECT_EQ(m.value("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL").toInt(), 2);
+}
+
+TEST(ErpDbDriver, SessionTablesArePrivateToTheConnection)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    Db a(file);
+    Db b(file);
+    a.exec("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )", {{":CHAVE", 1}, {":DADOS", "15"}});
+    EXPECT_EQ(a.value("SELECT NUMERO FROM KARVO.CLAUSULA_IN WHERE CHAVE = 1").toInt(), 15);
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN").toInt(), 0);
+    // A date key given as text is converted under the session's date format.
+    a.exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    a.exec("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )", {{":CHAVE", 2}, {":DADOS", "31/01/2024"}});
+    EXPECT_EQ(a.value("SELECT DATA FROM KARVO.CLAUSULA_IN WHERE CHAVE = 2").toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
+    a.exec("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = :Chave", {{":Chave", 1}});
+    EXPECT_EQ(a.value("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN").toInt(), 1);
+}
+
+TEST(ErpDbDriver, RoleNeedsThePasswordWhichNeverReachesTheLog)
+{
+    Db d;
+    const QString good = QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + rolePassword();
+    EXPECT_TRUE(d.error("SET ROLE KARVO_USER IDENTIFIED BY WRONG").contains("ORA-01979"));
+    EXPECT_EQ(d.error(good), QString());
+    EXPECT_TRUE(d.error("SET ROLE OUTRO_PAPEL IDENTIFIED BY X").contains("ORA-01919"));
+    d.exec("SELECT :SENHA_WS, :codigo FROM DUAL", {{":SENHA_WS", "segredo"}, {":codigo", 7}});
+    const QString log = statementLog(d.db()).join("\n");
+    EXPECT_FALSE(log.contains(rolePassword()));
+    EXPECT_FALSE(log.contains("WRONG"));
+    EXPECT_FALSE(log.contains("segredo"));
+    EXPECT_TRUE(log.contains("IDENTIFIED BY ***"));
+    EXPECT_TRUE(log.contains(":codigo=7"));
+    clearStatementLog(d.db());
+    EXPECT_TRUE(statementLog(d.db()).isEmpty());
+}
