@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QPointer<TDataModule_Library> DataModule_Library;
 
@@ -44,6 +45,10 @@ void TDataModule_Library::Database1AfterConnect()
 {
     kv::Query q(QStringLiteral("Data_Base"));
     const QString password = kv::Settings::instance().secret(QString::fromLatin1(kv::setting::RolePassword));
+    // SET ROLE takes no bind: the password goes into the text, so it must be a plain word.
+    static const QRegularExpression palavra(QStringLiteral("^[A-Za-z0-9_$#]+$"));
+    if (!palavra.match(password).hasMatch())
+        throw kv::Error(QStringLiteral("A senha do papel do banco de dados não está configurada na instalação."));
     q.sql() = QStringList{QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + password};
     q.execSQL();
     q.sql() = QStringList{QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;")};

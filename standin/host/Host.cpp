@@ -2,6 +2,8 @@
 
 #include "standin/erpdb/ErpDb.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,6 +20,22 @@ void exec(QSqlQuery &q)
 }
 
 } // namespace
+
+QString prepareSettings(const QString &folder)
+{
+    const QString existing = qEnvironmentVariable("KARVO_SETTINGS");
+    if (!existing.isEmpty() && QFile::exists(existing))
+        return existing;
+    const QString file = QDir(folder).filePath(QStringLiteral("karvo.ini"));
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write the settings file");
+    f.write("[database]\nrole_password=" + erpdb::rolePassword().toUtf8() + "\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("KARVO_SETTINGS", QFile::encodeName(file));
+    return file;
+}
 
 QSqlDatabase openSession(const QString &connectionName, const Session &session)
 {

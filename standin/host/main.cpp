@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     if (session.databaseFile.isEmpty())
         session.databaseFile = temp.filePath(QStringLiteral("erp.db"));
 
+    standin::host::prepareSettings(temp.path());
     const bool routing = which != QLatin1String("sales");
     standin::Plugin plugin;
     QString error;

@@ -3,6 +3,7 @@
 #include "standin/host/Host.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ public:
                 QString text;
                 if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")))
                     text = memo->toPlainText();
+                else if (auto *box = qobject_cast<QMessageBox *>(w))
+                    text = box->text();
                 seen << w->objectName() + QLatin1Char('|') + text;
                 w->close();
             }
@@ -51,6 +54,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        standin::host::prepareSettings(dir.path());
         session.databaseFile = dir.filePath(QStringLiteral("erp.db"));
         session.password = QStringLiteral("segredo");
         db = standin::host::openSession(QStringLiteral("HostSession_%1").arg(quintptr(this)), session);
