@@ -575,7 +575,6 @@ void DbCheckBox::setReadOnly(bool ro)
 void DbCheckBox::applyReadOnly()
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !editable());
-    setFocusPolicy(editable() ? Qt::StrongFocus : Qt::TabFocus);
 }
 
 void DbCheckBox::nextCheckState()

@@ -158,7 +158,15 @@ VerticalGrid::VerticalGrid(QWidget *parent, const QString &name) : QTreeWidget(p
     setFocusPolicy(Qt::NoFocus); // the editors take the focus
 }
 
-VerticalGrid::~VerticalGrid() = default;
+VerticalGrid::~VerticalGrid()
+{
+    // The editors go first: their hooks point to the rows.
+    for (auto &r : rows_) {
+        delete r->editor_;
+        r->editor_ = nullptr;
+        r->control_ = nullptr;
+    }
+}
 
 void VerticalGrid::setDataset(Dataset *dataset)
 {

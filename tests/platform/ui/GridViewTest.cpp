@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -246,4 +248,25 @@ TEST(DbGrid, EnterMovesTheSelectedColumnAndWrapsToTheFirst)
     }
     EXPECT_EQ(columns, (std::vector<int>{2, 3, 0, 2})); // the hidden column is skipped
     EXPECT_EQ(o.ds.recNo(), 0);                         // same row
+}
+
+TEST(GridView, ClickingTheCheckBoxOfARowFlagsItAndPosts)
+{
+    Orders o;
+    auto g = makeGrid(o.ds);
+    g->resize(600, 300);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    const QModelIndex cell = g->model()->index(2, 0);
+    QStyleOptionViewItem opt;
+    opt.initFrom(g->viewport());
+    opt.rect = g->visualRect(cell);
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, g.get());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(o.ds.recNo(), 2);
+    EXPECT_EQ(o.ds.state(), DatasetState::Browse);
+    EXPECT_EQ(o.ds.valueAt(2, 0).toInt(), 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(o.ds.valueAt(2, 0).toInt(), 0);
 }
