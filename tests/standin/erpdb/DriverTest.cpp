@@ -264,3 +264,29 @@ TEST(ErpDbDriver, RoleNeedsThePasswordWhichNeverReachesTheLog)
     clearStatementLog(d.db());
     EXPECT_TRUE(statementLog(d.db()).isEmpty());
 }
+
+TEST(ErpDbDriver, BlobsAndBuilderDefaults)
+{
+    Db d;
+    d.exec("CREATE TABLE KARVO.T_ARQ (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(20) NOT NULL, CONTEUDO BLOB, "
+           "CRIADO DATE DEFAULT SYSDATE, QTDE NUMBER NOT NULL)");
+    QByteArray bytes("\x00\x01\xff zip", 7);
+    Builder b(d.db());
+    Builder::setDefaults("KARVO.T_ARQ", {{"NOME", "padrao"}});
+    b.insert("KARVO.T_ARQ", {{"CONTEUDO", bytes}}).insert("KARVO.T_ARQ", {{"NOME", "outro"}});
+    QSqlQuery q(d.db());
+    ASSERT_TRUE(q.exec("SELECT ID, NOME, CONTEUDO, CRIADO, QTDE FROM KARVO.T_ARQ ORDER BY ID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1); // the next key
+    EXPECT_EQ(q.value(1).toString(), "padrao");
+    EXPECT_EQ(q.value(2).toByteArray(), bytes);
+    EXPECT_TRUE(q.value(3).toDateTime().isValid());
+    EXPECT_EQ(q.value(4).toInt(), 0);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(1).toString(), "outro");
+    EXPECT_TRUE(q.value(2).isNull());
+    EXPECT_THROW(b.insert("KARVO.T_ARQ", {{"NAO_EXISTE", 1}}), std::runtime_error);
+    EXPECT_THROW(b.insert("KARVO.NAO_EXISTE", {}), std::runtime_error);
+    EXPECT_TRUE(statementLog(d.db()).filter("INSERT").isEmpty()) << "builder rows are not logged";
+}
