@@ -289,6 +289,14 @@ QSqlRecord ErpResult::record() const
             }
         if (!sample.isValid() && !rs_.rows.isEmpty())
             sample = rs_.rows.first().at(c);
+        // An expression has no declared type: its column is a decimal one when
+        // any row holds a decimal, whatever the first row holds.
+        if (rs_.declTypes.at(c).isEmpty() && sample.typeId() == QMetaType::LongLong)
+            for (const auto &row : rs_.rows)
+                if (row.at(c).typeId() == QMetaType::Double) {
+                    sample = QVariant(QMetaType::fromType<double>());
+                    break;
+                }
         QSqlField f(rs_.names.at(c), fieldType(rs_.declTypes.at(c), rs_.dates.at(c), sample));
         rec.append(f);
     }

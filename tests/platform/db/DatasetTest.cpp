@@ -174,7 +174,10 @@ TEST_F(DatasetTest, FailingApplyReportsItsCountAndKeepsTheLog)
     q->post();
 
     EXPECT_EQ(q->applyUpdates(-1), 2);
-    EXPECT_EQ(q->applyErrors().size(), 2);
+    ASSERT_EQ(q->applyErrors().size(), 2);
+    // Each failure carries the database's own reason.
+    EXPECT_TRUE(q->applyErrors().at(0).contains("ORA-00001")) << q->applyErrors().at(0).toStdString();
+    EXPECT_TRUE(q->applyErrors().at(1).contains("ORA-01400")) << q->applyErrors().at(1).toStdString();
     EXPECT_TRUE(q->updatesPending());
     EXPECT_EQ(table().size(), 4); // the good row went through
     EXPECT_EQ(table().last(), "60:ok:");
@@ -212,13 +215,35 @@ TEST_F(DatasetTest, GeneratedStatementsWriteBaseColumnsAndFindTheRowByKey)
     EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Insert, fresh, fresh),
               "INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME) VALUES (:V0, :V1)");
 
-    // Two rows share NOME; only the one with the key changes.
+    // Two rows share NOME; only the one with the key changes. The looked-up
+    // description, changed too, never reaches the database.
     q->locate("ID", 30);
     q->edit();
     q->fieldByName("VALOR")->setAsFloat(9);
+    q->fieldByName("DESCRICAO")->setAsString("Outra");
     q->post();
+    standin::erpdb::clearStatementLog(db());
     EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(standin::erpdb::statementLog(db()),
+              QStringList({"UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = :V2 WHERE ID = :W0 -- :V2=9, :W0=30"}));
     EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "20:Beta:2.5", "30:Alfa:9"}));
+    QSqlQuery cat(db());
+    ASSERT_TRUE(cat.exec("SELECT DESCRICAO FROM KARVO_GER.TESTE_CATEGORIA ORDER BY ID"));
+    QStringList descricoes;
+    while (cat.next())
+        descricoes << cat.value(0).toString();
+    EXPECT_EQ(descricoes, QStringList({"Bovinos", "Suinos"}));
+
+    // A changed key is found by the value it was loaded with.
+    q->locate("ID", 20);
+    q->edit();
+    q->fieldByName("ID")->setAsInteger(25);
+    q->post();
+    standin::erpdb::clearStatementLog(db());
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(standin::erpdb::statementLog(db()),
+              QStringList({"UPDATE KARVO_GER.TESTE_PEDIDO SET ID = :V0 WHERE ID = :W0 -- :V0=25, :W0=20"}));
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "25:Beta:2.5", "30:Alfa:9"}));
 
     // Without key fields every column finds the row; a Null one by IS NULL.
     Query all("Data_Base");
@@ -402,6 +427,21 @@ TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
         ids << q.fieldByName("ID")->asString();
     EXPECT_EQ(ids, QStringList({"30"}));
 
+    // The same spelling three times reaches the database as one bind.
+    Query same("Data_Base");
+    same.setSql("SELECT ID FROM KARVO_GER.TESTE_PEDIDO WHERE VALOR = :v OR VALOR = :v + 1 OR ID = :v * 10 ORDER BY ID");
+    ASSERT_EQ(same.params().count(), 1);
+    same.paramByName("v").setAsFloat(2.5);
+    standin::erpdb::clearStatementLog(db());
+    same.open();
+    ids.clear();
+    for (same.first(); !same.eof(); same.next())
+        ids << same.fieldByName("ID")->asString();
+    EXPECT_EQ(ids, QStringList({"20", "30"}));
+    ASSERT_EQ(standin::erpdb::statementLog(db()).size(), 1);
+    EXPECT_TRUE(standin::erpdb::statementLog(db()).first().endsWith(" -- :v=2.5"))
+        << standin::erpdb::statementLog(db()).first().toStdString();
+
     Query missing("Data_Base");
     missing.setSql("SELECT ID FROM KARVO_GER.TESTE_PEDIDO WHERE ID = :ID");
     EXPECT_THROW(missing.open(), Error);
@@ -569,6 +609,147 @@ TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
     own.disconnect();
     EXPECT_FALSE(q.active());
     EXPECT_FALSE(own.connected());
+}
+
+TEST_F(DatasetTest, DatesAndNumbersUnderEitherDecimalSeparator)
+{
+    struct Case {
+        QChar decimal, thousand;
+        const char *typedValue, *otherSeparator;
+        bool otherAccepted; // a point always reads as a decimal point; a comma only as the set one
+        const char *shownValue;
+    };
+    const Case cases[] = {
+        {u',', u'.', "1234,56", "1234.56", true, "1.234,56"},
+        {u'.', u',', "1234.56", "1234,56", false, "1,234.56"},
+    };
+    struct Restore {
+        FormatSettings saved = formatSettings();
+        ~Restore() { formatSettings() = saved; }
+    } restore;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typedValue));
+        formatSettings().decimalSeparator = c.decimal;
+        formatSettings().thousandSeparator = c.thousand;
+        exec("UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = 1.5, DATA = NULL WHERE ID = 10");
+
+        Query q("Data_Base");
+        q.setSql("SELECT ID, VALOR, DATA FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID");
+        q.setCachedUpdates(true);
+        q.setUpdateTable("KARVO_GER.TESTE_PEDIDO");
+        q.setKeyFields("ID");
+        q.open();
+        ASSERT_EQ(q.fieldByName("DATA")->dataType(), FieldType::DateTime);
+        q.edit();
+        // Text with the other separator is never read as another number.
+        if (c.otherAccepted) {
+            q.fieldByName("VALOR")->setAsString(c.otherSeparator);
+            EXPECT_DOUBLE_EQ(q.fieldByName("VALOR")->asFloat(), 1234.56);
+        } else {
+            EXPECT_THROW(q.fieldByName("VALOR")->setAsString(c.otherSeparator), Error);
+        }
+        q.fieldByName("VALOR")->setAsString(c.typedValue);
+        q.fieldByName("DATA")->setAsString("25/12/1899 14:30:15"); // before the day zero, with a time
+        q.post();
+        EXPECT_EQ(q.applyUpdates(), 0);
+        q.commitUpdates();
+
+        // What the database holds, read through its own functions.
+        QSqlQuery back(db());
+        ASSERT_TRUE(back.exec("SELECT VALOR, TO_CHAR(DATA, 'dd/mm/yyyy hh24:mi:ss'), DATA FROM KARVO_GER.TESTE_PEDIDO "
+                              "WHERE ID = 10"));
+        ASSERT_TRUE(back.next());
+        EXPECT_DOUBLE_EQ(back.value(0).toDouble(), 1234.56);
+        EXPECT_EQ(back.value(1).toString(), "25/12/1899 14:30:15");
+        EXPECT_EQ(back.value(2).toDateTime(), QDateTime(QDate(1899, 12, 25), QTime(14, 30, 15)));
+
+        // Read again: shown with the separators in force.
+        q.close();
+        q.open();
+        Field *valor = q.fieldByName("VALOR");
+        Field *data = q.fieldByName("DATA");
+        valor->setDisplayFormat("##,##0.00");
+        EXPECT_EQ(valor->displayText(), c.shownValue);
+        EXPECT_EQ(data->displayText(), "25/12/1899 14:30:15");
+        data->setDisplayFormat("dd/mm/yyyy");
+        EXPECT_EQ(data->displayText(), "25/12/1899");
+
+        // A date parameter matches the day whatever its time.
+        Query byDay("Data_Base");
+        byDay.setSql("SELECT ID FROM KARVO_GER.TESTE_PEDIDO WHERE TRUNC(DATA) = :dia AND VALOR > :minimo");
+        byDay.paramByName("dia").setAsDate(QDate(1899, 12, 25));
+        byDay.paramByName("minimo").setAsFloat(1234.5);
+        byDay.open();
+        EXPECT_EQ(byDay.recordCount(), 1);
+        EXPECT_EQ(byDay.fieldByName("ID")->asInteger(), 10);
+    }
+}
+
+TEST_F(DatasetTest, ComputedColumnKeepsDecimalsWhenItsFirstRowIsWhole)
+{
+    exec("UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = 2 WHERE ID = 10");
+    Query q("Data_Base");
+    q.setSql("SELECT ID, NVL(VALOR, 0) AS TOTAL, COUNT(*) OVER () AS N FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID");
+    q.setCachedUpdates(true);
+    q.open();
+    EXPECT_EQ(q.fieldByName("TOTAL")->dataType(), FieldType::Float);
+    EXPECT_EQ(q.fieldByName("N")->dataType(), FieldType::Int64);
+    q.edit();
+    q.fieldByName("TOTAL")->setAsFloat(2.75);
+    EXPECT_DOUBLE_EQ(q.fieldByName("TOTAL")->asFloat(), 2.75);
+}
+
+TEST_F(DatasetTest, AnotherSessionSeesAppliedRowsOnlyAfterTheCommit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("erp.db");
+    const QString mine = conn + "-a", other = conn + "-b";
+    ASSERT_NO_THROW(standin::erpdb::open(mine, file));
+    ASSERT_NO_THROW(standin::erpdb::runScript(QSqlDatabase::database(mine, false), QStringLiteral(
+        "CREATE TABLE KARVO_GER.TESTE_ITEM (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(60))")));
+    ASSERT_NO_THROW(standin::erpdb::open(other, file));
+    auto count = [&other] {
+        QSqlQuery q(QSqlDatabase::database(other, false));
+        EXPECT_TRUE(q.exec("SELECT COUNT(*) FROM KARVO_GER.TESTE_ITEM")) << q.lastError().text().toStdString();
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    {
+        Database session("Sessao");
+        session.attach(mine);
+        Query q;
+        q.setDatabase(&session);
+        q.setSql("SELECT ID, NOME FROM KARVO_GER.TESTE_ITEM WHERE ID IS NULL");
+        q.setCachedUpdates(true);
+        q.setUpdateTable("KARVO_GER.TESTE_ITEM");
+        q.setKeyFields("ID");
+        q.open();
+        for (int id : {1, 2}) {
+            q.append();
+            q.fieldByName("ID")->setAsInteger(id);
+            q.fieldByName("NOME")->setAsString("item");
+            q.post();
+        }
+        session.startTransaction();
+        EXPECT_EQ(q.applyUpdates(), 0);
+        EXPECT_EQ(count(), 0);
+        session.commit();
+        q.commitUpdates();
+        EXPECT_EQ(count(), 2);
+
+        // Rolled back: the other session never sees it.
+        q.append();
+        q.fieldByName("ID")->setAsInteger(3);
+        q.fieldByName("NOME")->setAsString("desfeito");
+        q.post();
+        session.startTransaction();
+        EXPECT_EQ(q.applyUpdates(), 0);
+        session.rollback();
+        EXPECT_EQ(count(), 2);
+        EXPECT_TRUE(q.updatesPending());
+    }
+    QSqlDatabase::removeDatabase(other);
+    QSqlDatabase::removeDatabase(mine);
 }
 
 } // namespace
