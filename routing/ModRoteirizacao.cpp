@@ -10,18 +10,26 @@
 
 namespace {
 
+// The library's forms need the host's widget application; without it no
+// export can do its work (nor show why), so it does nothing.
+bool temAplicacao()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 // The library's start-up runs at the first call of the host, once the
 // library's own static objects are surely set up.
 void inicializa()
 {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        routing::InicializaBiblioteca();
+    routing::InicializaBiblioteca();
 }
 
 } // namespace
 
 KV_EXPORT void DBSync(std::intptr_t, std::intptr_t database, std::intptr_t)
 {
+    if (!temAplicacao())
+        return;
     routing::paraOHost([database] {
         inicializa();
         routing::DBSync(reinterpret_cast<const char *>(database));
@@ -30,6 +38,8 @@ KV_EXPORT void DBSync(std::intptr_t, std::intptr_t database, std::intptr_t)
 
 KV_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(std::intptr_t, std::intptr_t flags)
 {
+    if (!temAplicacao())
+        return;
     routing::paraOHost([flags] {
         inicializa();
         routing::Ex_F_IntegracaoPedidosRoteirizacao(flags);
@@ -38,5 +48,7 @@ KV_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(std::intptr_t, std::intptr_t f
 
 KV_EXPORT void LibExit()
 {
+    if (!temAplicacao())
+        return;
     routing::paraOHost([] { routing::LibExit(); });
 }

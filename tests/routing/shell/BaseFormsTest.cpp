@@ -1,5 +1,7 @@
 // Keyboard behaviour of the library's base forms.
+#include "platform/db/Dataset.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/GridView.h"
 #include "routing/shell/C_Filter.h"
 #include "routing/shell/C_Form5.h"
 #include "tests/support/QtPrint.h"
@@ -108,4 +110,30 @@ TEST(BaseForms, FilterEnterAndButtons)
     mostra(&f);
     f.B_Cancela->click();
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST(BaseForms, EnterInThePlainGridWrapsTheColumn)
+{
+    kv::Dataset ds;
+    ds.addField(QStringLiteral("A"), kv::FieldType::String, 10);
+    ds.addField(QStringLiteral("B"), kv::FieldType::String, 10);
+    ds.setCachedUpdates(true);
+    ds.open();
+    ds.append();
+    ds.fieldByName(QStringLiteral("A"))->setAsString(QStringLiteral("a"));
+    ds.post();
+    TF_Single_Form5 f;
+    auto *grid = new kv::DbGrid(f.clientArea(), QStringLiteral("DBGrid1"));
+    grid->addColumn(QStringLiteral("A"), QStringLiteral("A"));
+    grid->addColumn(QStringLiteral("B"), QStringLiteral("B"));
+    grid->setDataset(&ds);
+    f.clientLayout()->addWidget(grid);
+    auto *depois = new QLineEdit(f.clientArea());
+    f.clientLayout()->addWidget(depois);
+    mostra(&f);
+    grid->setFocus();
+    grid->setSelectedColumn(1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->selectedColumn(), 0); // from the last column back to the first
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }
