@@ -1,0 +1,587 @@
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridPrint.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Progress.h"
+#include "routing/shell/Aplicacao.h"
+#include "routing/shell/Rotinas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
+
+namespace routing {
+std::function<void(kv::GridView *)> exportaGridExcelHook;
+}
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+const QString kCaptionInicial = QStringLiteral("Integração Roteirização");
+
+kv::Query *novaQuery(QObject *owner, const QString &name, bool cached = false)
+{
+    auto *q = new kv::Query(kDataBase, owner);
+    q->setObjectName(name);
+    if (cached)
+        q->setCachedUpdates(true);
+    return q;
+}
+
+QWidget *novaPagina(kv::PageControl *pages, const QString &name, const QString &caption)
+{
+    return pages->addPage(name, caption);
+}
+
+// A grid inside a frame of the grid's name (the frame is what a spreadsheet
+// copy or a print names, the view is what shows the rows).
+kv::GridView *novoGrid(QWidget *page, QVBoxLayout *layout, const QString &gridName, const QString &viewName,
+                       QFrame **frame)
+{
+    *frame = new QFrame(page);
+    (*frame)->setObjectName(gridName);
+    auto *l = new QVBoxLayout(*frame);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *view = new kv::GridView(*frame, viewName);
+    l->addWidget(view);
+    layout->addWidget(*frame, 1);
+    return view;
+}
+
+kv::SpeedButton *botao(QWidget *parent, QHBoxLayout *layout, const QString &name, const QString &caption,
+                       const QString &hint = {})
+{
+    auto *b = new kv::SpeedButton(name, caption, hint, parent);
+    layout->addWidget(b);
+    return b;
+}
+
+void colunasPedidos(kv::GridView *v, bool selecao, bool motivo, bool enviados)
+{
+    if (selecao)
+        v->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+    v->addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
+    if (enviados) {
+        v->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Cliente"));
+    } else {
+        v->addColumn(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"));
+        if (motivo)
+            v->addColumn(QStringLiteral("SITUACAO_SINTEGRA"), QStringLiteral("Motivo"));
+        v->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
+    }
+    v->addColumn(QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Nome Fantasia"));
+    v->addColumn(QStringLiteral("BAIRRO"), QStringLiteral("Bairro"));
+    v->addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"));
+    v->addColumn(QStringLiteral("REPRESENTANTE"), QStringLiteral("Vendedor"));
+    v->addColumn(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"));
+    v->addColumn(QStringLiteral("DATA_ENTREGA"), QStringLiteral("Entrega"));
+    v->addColumn(QStringLiteral("TOTAL_PESO"), QStringLiteral("Peso"));
+    v->addColumn(QStringLiteral("TOTAL_QTDE"), QStringLiteral("Volumes"));
+    if (enviados)
+        v->addColumn(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"));
+    else
+        v->addColumn(QStringLiteral("NOME"), QStringLiteral("Região Venda"));
+    // The other columns of the query stay readable through hidden columns.
+    v->setHiddenColumnsForOtherFields(true);
+    v->setUserSorting(true);
+    v->setUserFiltering(true);
+}
+
+} // namespace
+
+TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent)
+    : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
+    setWindowTitle(kCaptionInicial);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    F_IntegracaoPedidosRoteirizacao = this;
+    criaComponentes();
+    FormCreate();
+}
+
+TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() = default;
+
+void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
+{
+    using routing::liga;
+    using Self = TF_IntegracaoPedidosRoteirizacao;
+
+    // Datasets.
+    Q_Empresa = novaQuery(this, QStringLiteral("Q_Empresa"));
+    Q_Empresa->sql() = QStringList{
+        QStringLiteral("/*PRG #9009*/"),
+        QStringLiteral("SELECT E.CODIGO_EMPRESA,"),
+        QStringLiteral("       TO_CHAR(E.CODIGO_EMPRESA, '09') || ' - ' || E.RAZAO_SOCIAL RAZAO_SOCIAL"),
+        QStringLiteral("  FROM KARVO_FIS.EMPRESA E"),
+        QStringLiteral(" WHERE KARVO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1"),
+        QStringLiteral(" ORDER BY 2"),
+    };
+    Q_Parametros = novaQuery(this, QStringLiteral("Q_Parametros"));
+    Q_Parametros->sql() = QStringList{
+        QStringLiteral("SELECT *"),
+        QStringLiteral("  FROM KARVO_VEN.PARAMETROS"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    Q_Parametros->afterOpen = [this](kv::Dataset &) { Q_ParametrosAfterOpen(); };
+
+    Q_Pedidos = novaQuery(this, QStringLiteral("Q_Pedidos"), true);
+    Q_Pedidos->sql() = sqlPedidos(ListaPedidos::Pendentes);
+    Q_PedidosInconsistente = novaQuery(this, QStringLiteral("Q_PedidosInconsistente"), true);
+    Q_PedidosInconsistente->sql() = sqlPedidos(ListaPedidos::Inconsistentes);
+    Q_PedidosEnviados = novaQuery(this, QStringLiteral("Q_PedidosEnviados"), true);
+    Q_PedidosEnviados->sql() = sqlPedidos(ListaPedidos::Enviados);
+    for (kv::Query *q : {Q_Pedidos, Q_PedidosInconsistente, Q_PedidosEnviados})
+        q->afterOpen = [](kv::Dataset &d) { formataTotais(static_cast<kv::Query &>(d)); };
+
+    qryRetorno = novaQuery(this, QStringLiteral("qryRetorno"));
+    qryProdutos = novaQuery(this, QStringLiteral("qryProdutos"), true);
+    qryVeiculos = novaQuery(this, QStringLiteral("qryVeiculos"), true);
+    qryRemessaCliente = novaQuery(this, QStringLiteral("qryRemessaCliente"));
+    qryRemessaPedido = novaQuery(this, QStringLiteral("qryRemessaPedido"));
+    qryRemessaProduto = novaQuery(this, QStringLiteral("qryRemessaProduto"));
+    qryRemessaItensPedido = novaQuery(this, QStringLiteral("qryRemessaItensPedido"));
+    qryRemessaVeiculo = novaQuery(this, QStringLiteral("qryRemessaVeiculo"));
+    qryCargaInicialProduto = novaQuery(this, QStringLiteral("qryCargaInicialProduto"));
+    Q_CargaIinicialCliente = novaQuery(this, QStringLiteral("Q_CargaIinicialCliente"));
+
+    // Tool bar.
+    B_Localizar = ToolBar1->addButton(QStringLiteral("B_Localizar"), QStringLiteral("&Localizar"),
+                                      QStringLiteral("Localizar Pedidos"));
+    B_Gerar = ToolBar1->addButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"),
+                                  QStringLiteral("Gerar Arquivo Exportação"));
+    B_ProcessarRetorno = ToolBar1->addButton(QStringLiteral("B_ProcessarRetorno"), QStringLiteral("&Processar Retorno"),
+                                             QStringLiteral("Processar Arquivo de Retorno"));
+    liga(B_Localizar, &QAbstractButton::clicked, this, &Self::B_LocalizarClick);
+
+    QVBoxLayout *client = clientLayout();
+
+    // Company and period.
+    auto *filtros = new QWidget(clientArea());
+    filtros->setObjectName(QStringLiteral("pnlFiltros"));
+    auto *fl = new QHBoxLayout(filtros);
+    lblEmpresa = new QLabel(QStringLiteral("Empresa"), filtros);
+    cmbEmpresa = new kv::DbLookupCombo(filtros, QStringLiteral("cmbEmpresa"));
+    cmbEmpresa->setListSource(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+    cmbEmpresa->setMinimumWidth(320);
+    lblEmpresa->setBuddy(cmbEmpresa);
+    lblPeriodo = new QLabel(QStringLiteral("Período"), filtros);
+    edtDataInicial = new kv::DbDateEdit(filtros, QStringLiteral("edtDataInicial"));
+    edtDataFinal = new kv::DbDateEdit(filtros, QStringLiteral("edtDataFinal"));
+    lblPeriodo->setBuddy(edtDataInicial);
+    fl->addWidget(lblEmpresa);
+    fl->addWidget(cmbEmpresa);
+    fl->addSpacing(16);
+    fl->addWidget(lblPeriodo);
+    fl->addWidget(edtDataInicial);
+    fl->addWidget(edtDataFinal);
+    fl->addStretch(1);
+    client->addWidget(filtros);
+    liga(cmbEmpresa, &kv::DbLookupCombo::closeUp, this, &Self::cmbEmpresaCloseUp);
+
+    // Pages.
+    pgPrincipal = new kv::PageControl(clientArea(), QStringLiteral("pgPrincipal"));
+    client->addWidget(pgPrincipal, 1);
+    tabPedidos = novaPagina(pgPrincipal, QStringLiteral("tabPedidos"), QStringLiteral("Pedidos"));
+    tbCargaInicial = novaPagina(pgPrincipal, QStringLiteral("tbCargaInicial"), QStringLiteral("Carga Inicial"));
+    connect(pgPrincipal, &kv::PageControl::pageShown, this, [this](QWidget *page) {
+        if (page == tabPedidos)
+            routing::guarded([this] { tabPedidosShow(); });
+    });
+
+    auto *lp = new QVBoxLayout(tabPedidos);
+    pgPedidos = new kv::PageControl(tabPedidos, QStringLiteral("pgPedidos"));
+    lp->addWidget(pgPedidos);
+    tabPedidoPendente = novaPagina(pgPedidos, QStringLiteral("tabPedidoPendente"), QStringLiteral("Pendentes"));
+    tabPedidosInconsistente =
+        novaPagina(pgPedidos, QStringLiteral("tabPedidosInconsistente"), QStringLiteral("Inconsistentes"));
+    tabPedidoEnviado = novaPagina(pgPedidos, QStringLiteral("tabPedidoEnviado"), QStringLiteral("Enviados"));
+    tabPedidoRoteirizado = novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
+
+    // Pending.
+    {
+        auto *l = new QVBoxLayout(tabPedidoPendente);
+        auto *bar = new QHBoxLayout;
+        b_SelecionarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_SelecionarTodos"),
+                                  QStringLiteral("Selecionar Todos"));
+        b_DesmarcarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_DesmarcarTodos"),
+                                 QStringLiteral("Desmarcar Todos"));
+        b_InverterSelecao = botao(tabPedidoPendente, bar, QStringLiteral("b_InverterSelecao"),
+                                  QStringLiteral("Inverter Seleção"));
+        btnExportaExcel = botao(tabPedidoPendente, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
+                                QStringLiteral("Gerar arquivo de Conferência no Excel"));
+        bar->addStretch(1);
+        l->addLayout(bar);
+        cxGridPendentesDBTV = novoGrid(tabPedidoPendente, l, QStringLiteral("cxGridPendentes"),
+                                       QStringLiteral("cxGridPendentesDBTV"), &cxGridPendentes);
+        cxGridPendentesDBTV->setDataset(Q_Pedidos);
+        colunasPedidos(cxGridPendentesDBTV, true, false, false);
+        cxGridPendentesDBTV->onCustomDrawCell = [](const kv::CellInfo &cell, kv::CellStyle &style) {
+            if (!cell.selected)
+                style.text = Qt::black;
+        };
+        liga(b_SelecionarTodos, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
+        liga(b_DesmarcarTodos, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
+        liga(b_InverterSelecao, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
+        liga(btnExportaExcel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
+    }
+
+    // Blocked at SEFAZ.
+    {
+        auto *l = new QVBoxLayout(tabPedidosInconsistente);
+        auto *bar = new QHBoxLayout;
+        SpeedButton3 = botao(tabPedidosInconsistente, bar, QStringLiteral("SpeedButton3"), QStringLiteral("Imprimir"));
+        bar->addStretch(1);
+        l->addLayout(bar);
+        cxGridInsocnsistentesDBTV = novoGrid(tabPedidosInconsistente, l, QStringLiteral("cxGridInconsistentes"),
+                                             QStringLiteral("cxGridInsocnsistentesDBTV"), &cxGridInconsistentes);
+        cxGridInsocnsistentesDBTV->setDataset(Q_PedidosInconsistente);
+        colunasPedidos(cxGridInsocnsistentesDBTV, false, true, false);
+        cxGridInsocnsistentesDBTV->setReadOnly(true);
+        liga(SpeedButton3, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
+    }
+
+    // Sent.
+    {
+        auto *l = new QVBoxLayout(tabPedidoEnviado);
+        auto *bar = new QHBoxLayout;
+        b_SelecionarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_SelecionarTodosEnviados"),
+                                          QStringLiteral("Selecionar Todos"));
+        b_DesmarcarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_DesmarcarTodosEnviados"),
+                                         QStringLiteral("Desmarcar Todos"));
+        b_InverterSelecaoEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_InverterSelecaoEnviados"),
+                                          QStringLiteral("Inverter Seleção"));
+        SpeedButton1 = botao(tabPedidoEnviado, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
+                             QStringLiteral("Gerar arquivo de Conferência no Excel"));
+        bar->addStretch(1);
+        l->addLayout(bar);
+        cxGridEnviadosDBTV = novoGrid(tabPedidoEnviado, l, QStringLiteral("cxGridEnviados"),
+                                      QStringLiteral("cxGridEnviadosDBTV"), &cxGridEnviados);
+        cxGridEnviadosDBTV->setDataset(Q_PedidosEnviados);
+        colunasPedidos(cxGridEnviadosDBTV, true, false, true);
+        kv::GridView *enviados = cxGridEnviadosDBTV;
+        cxGridEnviadosDBTV->onCustomDrawCell = [enviados](const kv::CellInfo &cell, kv::CellStyle &style) {
+            if (cell.selected)
+                return;
+            kv::Dataset *ds = enviados->dataset();
+            const kv::Field *f = ds ? ds->findField(QStringLiteral("SITUACAO")) : nullptr;
+            const QString situacao = f && cell.row >= 0 ? ds->valueAt(cell.row, f->index()).toString() : QString();
+            style.text = situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red)
+                                                                                           : QColor(Qt::black);
+        };
+        liga(b_SelecionarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
+        liga(b_DesmarcarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
+        liga(b_InverterSelecaoEnviados, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
+        liga(SpeedButton1, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
+    }
+
+    // Initial loads.
+    {
+        auto *l = new QVBoxLayout(tbCargaInicial);
+        pgCargaInicial = new kv::PageControl(tbCargaInicial, QStringLiteral("pgCargaInicial"));
+        l->addWidget(pgCargaInicial);
+        tbProdutos = novaPagina(pgCargaInicial, QStringLiteral("tbProdutos"), QStringLiteral("Produtos"));
+        tbVeiculos = novaPagina(pgCargaInicial, QStringLiteral("tbVeiculos"), QStringLiteral("Veículos"));
+        tbCargaClientes = novaPagina(pgCargaInicial, QStringLiteral("tbCargaClientes"), QStringLiteral("Clientes"));
+
+        QFrame *frame = nullptr;
+        auto *lprod = new QVBoxLayout(tbProdutos);
+        auto *barProd = new QHBoxLayout;
+        btnCargaProdutos = botao(tbProdutos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
+        barProd->addStretch(1);
+        lprod->addLayout(barProd);
+        cxGridCargaProduto = novoGrid(tbProdutos, lprod, QStringLiteral("cxGridCargaProduto"),
+                                      QStringLiteral("cxGridCargaProdutoDBTV"), &frame);
+        cxGridCargaProduto->setDataset(qryProdutos);
+        cxGridCargaProduto->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+        cxGridCargaProduto->addColumn(QStringLiteral("FAMILIA"), QStringLiteral("Família"));
+        cxGridCargaProduto->addColumn(QStringLiteral("GRUPO"), QStringLiteral("Grupo"));
+        cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false);
+        cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false);
+
+        auto *lvei = new QVBoxLayout(tbVeiculos);
+        auto *barVei = new QHBoxLayout;
+        btnCargaVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
+        barVei->addStretch(1);
+        lvei->addLayout(barVei);
+        cxGridCargaVeiculo = novoGrid(tbVeiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
+                                      QStringLiteral("cxGridCargaVeiculoDBTV"), &frame);
+        cxGridCargaVeiculo->setDataset(qryVeiculos);
+        cxGridCargaVeiculo->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+        cxGridCargaVeiculo->addColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+        cxGridCargaVeiculo->addColumn(QStringLiteral("ID_INTEGRACAO_RAVEX"), QStringLiteral("ID Ravex"), false);
+        cxGridCargaVeiculo->addColumn(QStringLiteral("DENOMINACAO"), QStringLiteral("Descrição"));
+        cxGridCargaVeiculo->addColumn(QStringLiteral("NUMERO_PLACA"), QStringLiteral("Placa"));
+        cxGridCargaVeiculo->addColumn(QStringLiteral("UF_PLACA"), QStringLiteral("UF"));
+        cxGridCargaVeiculo->addColumn(QStringLiteral("MODELO"), QStringLiteral("Modelo"));
+        cxGridCargaVeiculo->addColumn(QStringLiteral("PROPRIETARIO"), QStringLiteral("Proprietário"));
+
+        auto *lcli = new QVBoxLayout(tbCargaClientes);
+        auto *barCli = new QHBoxLayout;
+        SpeedButton2 = botao(tbCargaClientes, barCli, QStringLiteral("SpeedButton2"), QStringLiteral("Gerar Carga"));
+        barCli->addWidget(new QLabel(QStringLiteral("Clientes com Fatramento entre"), tbCargaClientes));
+        cxDtInicialCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtInicialCargaDados"));
+        barCli->addWidget(cxDtInicialCargaDados);
+        barCli->addWidget(new QLabel(QStringLiteral("e"), tbCargaClientes));
+        cxDtFinalCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtFinalCargaDados"));
+        barCli->addWidget(cxDtFinalCargaDados);
+        barCli->addStretch(1);
+        lcli->addLayout(barCli);
+        cxGridCargaCliente = novoGrid(tbCargaClientes, lcli, QStringLiteral("cxGridCargaCliente"),
+                                      QStringLiteral("cxGridCargaClienteDBTV"), &frame);
+        cxGridCargaCliente->setDataset(Q_CargaIinicialCliente);
+        cxGridCargaCliente->addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
+        cxGridCargaCliente->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
+        cxGridCargaCliente->addColumn(QStringLiteral("ENDERECO"), QStringLiteral("Endereço"));
+        cxGridCargaCliente->addColumn(QStringLiteral("CEP"), QStringLiteral("CEP"));
+        cxGridCargaCliente->addColumn(QStringLiteral("MUNICIPIO"), QStringLiteral("Cidade"));
+        cxGridCargaCliente->addColumn(QStringLiteral("ESTADO"), QStringLiteral("UF"));
+        for (kv::GridView *g : {cxGridCargaProduto, cxGridCargaVeiculo, cxGridCargaCliente})
+            g->setUserSorting(true);
+        cxGridCargaCliente->setReadOnly(true);
+    }
+
+    // Progress.
+    pnlProgressBar = new kv::ProgressPanel(clientArea());
+    cxProgressBar = pnlProgressBar->bar();
+    cxLblProgressBar = pnlProgressBar->label();
+    cxLblProgressBar->setText(QStringLiteral("..."));
+    client->addWidget(pnlProgressBar);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::FormCreate()
+{
+    // The base form's creation step has run in its constructor.
+    pgPedidos->setActivePage(tabPedidoPendente);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (!event->spontaneous())
+        routing::guarded([this] { FormShow(); });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::FormShow()
+{
+    Q_Empresa->close();
+    Q_Empresa->open();
+
+    const kv::Variant empresa = RetornaEmpresa();
+    cmbEmpresa->setKeyValue(empresa);
+    // The company list follows the combo, so Q_Empresa names the same company.
+    if (!empresa.isNullOrEmpty())
+        Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), empresa);
+
+    abreParametros();
+
+    const QDate hoje = DataHoraServidor().date();
+    edtDataInicial->setDate(hoje.addDays(-30));
+    edtDataFinal->setDate(hoje);
+    cxDtInicialCargaDados->setDate(hoje.addDays(-360));
+    cxDtFinalCargaDados->setDate(hoje);
+
+    aplicaLayout();
+
+    pgPrincipal->setActivePage(tabPedidos);
+    pgPedidos->setActivePage(tabPedidoPendente);
+    pnlProgressBar->hide();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::abreParametros()
+{
+    Q_Parametros->close();
+    const kv::Variant empresa = cmbEmpresa->keyValue();
+    kv::Param &p = Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA"));
+    if (empresa.isNullOrEmpty()) {
+        p.setDataType(kv::ParamType::Float);
+        p.clear();
+    } else {
+        p.setAsFloat(empresa.toDouble());
+    }
+    Q_Parametros->open();
+}
+
+int TF_IntegracaoPedidosRoteirizacao::layoutExportacao() const
+{
+    if (!Q_Parametros->active() || Q_Parametros->isEmpty())
+        return 0;
+    return Q_Parametros->fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))->asInteger();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
+{
+    const int layout = layoutExportacao();
+    B_ProcessarRetorno->setVisible(layout >= 2 && layout <= 5);
+    pgPedidos->setPageVisible(tabPedidoRoteirizado, layout >= 2 && layout <= 5);
+    pgPrincipal->setPageVisible(tbCargaInicial, layout >= 3 && layout <= 5);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
+{
+    const int layout = layoutExportacao();
+    switch (layout) {
+    case 1: setWindowTitle(QStringLiteral("Integração Pedidos Roteirizador")); break;
+    case 2: setWindowTitle(QStringLiteral("Integração Pedidos - Visilog")); break;
+    case 3: setWindowTitle(QStringLiteral("Integração Pedidos Pathfind")); break;
+    case 4: setWindowTitle(QStringLiteral("Integração Pedidos Ravex 2.0")); break;
+    case 5: setWindowTitle(QStringLiteral("Integração Pedidos Roadnet")); break;
+    default: setWindowTitle(kCaptionInicial); break;
+    }
+    // Ravex: orders and vehicles are sent one by one; no product or customer load.
+    const bool ravex = layout == 4;
+    pgCargaInicial->setPageVisible(tbProdutos, !ravex);
+    pgCargaInicial->setPageVisible(tbCargaClientes, !ravex);
+    const int idRavex = cxGridCargaVeiculo->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"));
+    cxGridCargaVeiculo->setColumnVisible(idRavex, ravex);
+    B_Gerar->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
+    btnCargaVeiculos->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("Gerar Carga"));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
+{
+    abreParametros();
+    // What "&Gerar" does follows the layout of the company now chosen.
+    aplicaLayout();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
+{
+    if (pgPrincipal->activePage() == tbCargaInicial) {
+        localizaCargaClientes();
+        return;
+    }
+    QWidget *aba = pgPedidos->activePage();
+    if (aba == tabPedidoPendente)
+        abrePedidos(Q_Pedidos);
+    else if (aba == tabPedidosInconsistente)
+        abrePedidos(Q_PedidosInconsistente);
+    else if (aba == tabPedidoEnviado)
+        abrePedidos(Q_PedidosEnviados);
+    // The route-return list exists once its statement is set.
+    if (!qryRetorno->sql().isEmpty()) {
+        qryRetorno->close();
+        qryRetorno->open();
+    }
+    pnlProgressBar->hide();
+    kv::processMessages();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::abrePedidos(kv::Query *query)
+{
+    query->close();
+    kv::Param &empresa = query->paramByName(QStringLiteral("CODIGO_EMPRESA"));
+    const kv::Variant chave = cmbEmpresa->keyValue();
+    if (chave.isNullOrEmpty()) {
+        empresa.setDataType(kv::ParamType::Float);
+        empresa.clear();
+    } else {
+        empresa.setAsFloat(chave.toDouble());
+    }
+    query->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(edtDataInicial->date());
+    query->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(edtDataFinal->date());
+    query->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::formataTotais(kv::Query &query)
+{
+    if (kv::Field *f = query.findField(QStringLiteral("TOTAL_PESO")))
+        f->setDisplayFormat(QStringLiteral("##,##0.00"));
+    if (kv::Field *f = query.findField(QStringLiteral("TOTAL_QTDE")))
+        f->setDisplayFormat(QStringLiteral("##,##0"));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
+{
+    pgPedidos->setActivePage(tabPedidoPendente);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::localizaCargaClientes()
+{
+    Q_CargaIinicialCliente->close();
+    Q_CargaIinicialCliente->paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+    // The customer period as it stands (not cut to the day).
+    Q_CargaIinicialCliente->paramByName(QStringLiteral("DATA_FATURAMENTO_INICIAL"))
+        .setAsDateTime(cxDtInicialCargaDados->date().startOfDay());
+    Q_CargaIinicialCliente->paramByName(QStringLiteral("DATA_FATURAMENTO_FINAL"))
+        .setAsDateTime(cxDtFinalCargaDados->date().startOfDay());
+    Q_CargaIinicialCliente->open();
+}
+
+// --- selection -------------------------------------------------------------
+
+void TF_IntegracaoPedidosRoteirizacao::marcaSelecao(kv::GridView *view, int valor)
+{
+    view->forEachViewRow([view, valor](int linha) {
+        view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(valor), true);
+    });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::inverteSelecao(kv::GridView *view)
+{
+    view->forEachViewRow([view](int linha) {
+        const kv::Variant atual = view->viewValue(linha, QStringLiteral("SELECIONADO"));
+        const bool zero = !atual.isNullOrEmpty() && atual.toDouble() == 0;
+        view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(zero ? 1 : 0), true);
+    });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoPendentes(int valor) { marcaSelecao(cxGridPendentesDBTV, valor); }
+void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoPendentes() { inverteSelecao(cxGridPendentesDBTV); }
+void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoEnviados(int valor) { marcaSelecao(cxGridEnviadosDBTV, valor); }
+void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoEnviados() { inverteSelecao(cxGridEnviadosDBTV); }
+
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaSelecaoPendentes(1); }
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick() { marcaSelecaoPendentes(0); }
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick() { inverteSelecaoPendentes(); }
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick() { marcaSelecaoEnviados(1); }
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick() { marcaSelecaoEnviados(0); }
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick() { inverteSelecaoEnviados(); }
+
+// --- spreadsheet copy and print ----------------------------------------------
+
+void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick()
+{
+    if (Q_Pedidos->active() && !Q_Pedidos->isEmpty() && routing::exportaGridExcelHook)
+        routing::exportaGridExcelHook(cxGridPendentesDBTV);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
+{
+    if (Q_PedidosEnviados->active() && !Q_PedidosEnviados->isEmpty() && routing::exportaGridExcelHook)
+        routing::exportaGridExcelHook(cxGridEnviadosDBTV);
+}
+
+kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes()
+{
+    kv::PrintSetup s;
+    s.pageSize = QPageSize::A4;
+    s.orientation = QPageLayout::Landscape;
+    s.marginsMm = QMarginsF(12.7, 12.7, 12.7, 12.7);
+    s.headerMm = 6.35;
+    s.footerMm = 6.35;
+    s.shading = true;
+    s.fitToWidth = true;
+    return s;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
+{
+    if (Q_PedidosInconsistente->active() && !Q_PedidosInconsistente->isEmpty()) {
+        kv::GridPrinter::fromView(cxGridInsocnsistentesDBTV, PrintGridInconsistentes()).preview(this, false, true);
+        return;
+    }
+    kv::dialogs().plain(QStringLiteral("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
+}

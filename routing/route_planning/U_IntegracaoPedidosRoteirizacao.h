@@ -1,0 +1,171 @@
+#pragma once
+// The route-integration form: the closed sales orders of a company that still
+// need a delivery route (pending, blocked at SEFAZ, already sent), the
+// company's parameter row and its route-planning layout, and the components the
+// generation, the route returns, the initial loads and the file writers work on.
+#include "routing/shell/C_Form5.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+
+namespace kv {
+class DbDateEdit;
+class DbLookupCombo;
+class GridView;
+class PageControl;
+class ProgressPanel;
+class Query;
+class SpeedButton;
+struct PrintSetup;
+} // namespace kv
+
+class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_IntegracaoPedidosRoteirizacao(QWidget *parent = nullptr);
+    ~TF_IntegracaoPedidosRoteirizacao() override;
+
+    // Tool bar.
+    kv::SpeedButton *B_Localizar;
+    kv::SpeedButton *B_Gerar;
+    kv::SpeedButton *B_ProcessarRetorno;
+
+    // Company and period.
+    QLabel *lblEmpresa;
+    kv::DbLookupCombo *cmbEmpresa;
+    QLabel *lblPeriodo;
+    kv::DbDateEdit *edtDataInicial;
+    kv::DbDateEdit *edtDataFinal;
+
+    // Pages.
+    kv::PageControl *pgPrincipal;
+    QWidget *tabPedidos;
+    QWidget *tbCargaInicial;
+    kv::PageControl *pgPedidos;
+    QWidget *tabPedidoPendente;
+    QWidget *tabPedidosInconsistente;
+    QWidget *tabPedidoEnviado;
+    QWidget *tabPedidoRoteirizado;
+
+    // Pending orders.
+    QFrame *cxGridPendentes;
+    kv::GridView *cxGridPendentesDBTV;
+    kv::SpeedButton *b_SelecionarTodos;
+    kv::SpeedButton *b_DesmarcarTodos;
+    kv::SpeedButton *b_InverterSelecao;
+    kv::SpeedButton *btnExportaExcel;
+
+    // Orders blocked at SEFAZ.
+    QFrame *cxGridInconsistentes;
+    kv::GridView *cxGridInsocnsistentesDBTV;
+    kv::SpeedButton *SpeedButton3;
+
+    // Orders already sent.
+    QFrame *cxGridEnviados;
+    kv::GridView *cxGridEnviadosDBTV;
+    kv::SpeedButton *b_SelecionarTodosEnviados;
+    kv::SpeedButton *b_DesmarcarTodosEnviados;
+    kv::SpeedButton *b_InverterSelecaoEnviados;
+    kv::SpeedButton *SpeedButton1;
+
+    // Initial loads: products, vehicles, customers and the customer period.
+    kv::PageControl *pgCargaInicial;
+    QWidget *tbProdutos;
+    QWidget *tbVeiculos;
+    QWidget *tbCargaClientes;
+    kv::GridView *cxGridCargaProduto;
+    kv::GridView *cxGridCargaVeiculo;
+    kv::GridView *cxGridCargaCliente;
+    kv::SpeedButton *btnCargaProdutos;
+    kv::SpeedButton *btnCargaVeiculos;
+    kv::SpeedButton *SpeedButton2;
+    kv::DbDateEdit *cxDtInicialCargaDados;
+    kv::DbDateEdit *cxDtFinalCargaDados;
+
+    // Progress of the long operations (also driven by the file writers).
+    kv::ProgressPanel *pnlProgressBar;
+    QProgressBar *cxProgressBar;
+    QLabel *cxLblProgressBar;
+
+    // Datasets of the form (all on "Data_Base").
+    kv::Query *Q_Empresa;
+    kv::Query *Q_Parametros;
+    kv::Query *Q_Pedidos;
+    kv::Query *Q_PedidosInconsistente;
+    kv::Query *Q_PedidosEnviados;
+    // Route returns of the period.
+    kv::Query *qryRetorno;
+    // Initial-load lists.
+    kv::Query *qryProdutos;
+    kv::Query *qryVeiculos;
+    // Queries of the outgoing route files.
+    kv::Query *qryRemessaCliente;
+    kv::Query *qryRemessaPedido;
+    kv::Query *qryRemessaProduto;
+    kv::Query *qryRemessaItensPedido;
+    kv::Query *qryRemessaVeiculo;
+    kv::Query *qryCargaInicialProduto;
+    kv::Query *Q_CargaIinicialCliente;
+
+    // Start of the form: companies, parameter row, periods, layout.
+    void FormShow();
+    // The company's parameter row for the combo's key value.
+    void abreParametros();
+    void Q_ParametrosAfterOpen();
+    void cmbEmpresaCloseUp();
+    // Caption, button captions and tabs of the company's layout.
+    void aplicaLayout();
+    // The route-planning layout of the parameter row (0 without a row).
+    int layoutExportacao() const;
+
+    void B_LocalizarClick();
+    void tabPedidosShow();
+    // Customer list of the initial load.
+    void localizaCargaClientes();
+
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+    void b_SelecionarTodosEnviadosClick();
+    void b_DesmarcarTodosEnviadosClick();
+    void b_InverterSelecaoEnviadosClick();
+    void marcaSelecaoPendentes(int valor);
+    void inverteSelecaoPendentes();
+    void marcaSelecaoEnviados(int valor);
+    void inverteSelecaoEnviados();
+
+    void btnExportaExcelClick();
+    void SpeedButton1Click();
+    // Print preview of the blocked orders.
+    void SpeedButton3Click();
+    // Page setup of the blocked-orders print.
+    static kv::PrintSetup PrintGridInconsistentes();
+
+    // The three order statements (also read by tests).
+    enum class ListaPedidos { Pendentes, Inconsistentes, Enviados };
+    static QStringList sqlPedidos(ListaPedidos lista);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void criaComponentes();
+    void abrePedidos(kv::Query *query);
+    static void formataTotais(kv::Query &query);
+    static void marcaSelecao(kv::GridView *view, int valor);
+    static void inverteSelecao(kv::GridView *view);
+};
+
+// The form while it exists.
+extern QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
+
+namespace routing {
+// Spreadsheet copy of a grid; set by the library's start-up (nothing when unset).
+extern std::function<void(kv::GridView *)> exportaGridExcelHook;
+} // namespace routing
