@@ -3,6 +3,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFocusEvent>
+
 namespace sales {
 
 DBEdit::DBEdit(QWidget *parent, const QString &name)
@@ -61,6 +63,11 @@ void DBEdit::updateRecord()
 void DBEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // Only leaving the control inside its window counts; closing or leaving
+    // the window does not run the exit.
+    if (!window()->isVisible() || event->reason() == Qt::ActiveWindowFocusReason
+        || event->reason() == Qt::PopupFocusReason)
+        return;
     try {
         updateRecord();
         if (OnExit)
