@@ -1,5 +1,6 @@
 #include "standin/host/Host.h"
 
+#include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
 
 #include <QDir>
@@ -61,15 +62,13 @@ HandOver handOverOf(const Session &session)
 
 void writeHandOver(const QSqlDatabase &db, const HandOver &params)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO KARVO.KARVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, :value, :n)"));
+    // Written past the statement log: a row may carry the password.
+    erpdb::Builder rows(db);
     int n = 0;
-    for (const auto &p : params) {
-        q.bindValue(QStringLiteral(":name"), QString(QStringLiteral("*BDE*") + p.first));
-        q.bindValue(QStringLiteral(":value"), p.second);
-        q.bindValue(QStringLiteral(":n"), ++n);
-        exec(q);
-    }
+    for (const auto &p : params)
+        rows.insert(QStringLiteral("KARVO.KARVO_SESSION"), {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
+                                                          {QStringLiteral("C_VALUE"), p.second},
+                                                          {QStringLiteral("N_VALUE"), ++n}});
 }
 
 QByteArray salesConnectionText(const Session &session)

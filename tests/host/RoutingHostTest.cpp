@@ -91,6 +91,8 @@ TEST_F(RoutingHost, HandOverModelessFormAndShutDown)
     EXPECT_TRUE(formShown); // low byte 0: shown without waiting
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION WHERE NAME LIKE '*BDE*%'")), 0);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION")), 1);
+    // The password handed over reached no statement log.
+    EXPECT_FALSE(standin::erpdb::statementLog(db).join(QLatin1Char('\n')).contains(session.password));
     // LibExit freed the form the library still owned.
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
