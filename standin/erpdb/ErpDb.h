@@ -3,6 +3,17 @@
 // subset of the plug-ins. Register it from the host or the test process (never
 // from a library that is unloaded: Qt keeps the creator).
 //
+// - Schemas: one Oracle-style DDL file per ERP schema under schema/, listed in
+//   erpdb.qrc and loaded in name order when a database is new (a changed file
+//   makes an existing database file refuse to open: remove it).
+//   CREATE GLOBAL TEMPORARY TABLE ... ON COMMIT PRESERVE ROWS makes a table
+//   private to each connection (KARVO.CLAUSULA_IN).
+// - Routines (ERP packages and functions): Routines.h, one file per area under routines/.
+// - Test rows: Builder.h.
+// - Dates are REAL days since 1899-12-30 (the day is floor(value)); DATE
+//   columns and DATE expressions come back as QDateTime.
+// - Connection options: "KV_USER=<name>" (or the user name) is the session user.
+//
 // Role password of "SET ROLE KARVO_USER IDENTIFIED BY ...": the environment
 // variable KV_ERPDB_ROLE_PASSWORD, else the demo/test value kDemoRolePassword.
 #include <QDateTime>

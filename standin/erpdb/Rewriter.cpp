@@ -129,7 +129,7 @@ Tokens passNames(const Tokens &in, const Catalog &catalog)
                 emitCall(q2 + QLatin1Char('.') + names.at(2), parts.at(2));
                 continue;
             }
-            out.push_back(quoted(q2));
+            out.push_back(q2 == QLatin1String("SYS.DUAL") ? word(QStringLiteral("DUAL")) : quoted(q2));
             for (int k = 2; k < parts.size(); ++k) {
                 out.push_back(op(QStringLiteral(".")));
                 out.push_back(in.at(parts.at(k)).type == Token::QuotedIdent ? in.at(parts.at(k)) : name(names.at(k)));
