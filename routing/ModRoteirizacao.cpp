@@ -2,6 +2,7 @@
 // paraOHost, so no exception reaches the host: a failure goes to the
 // library's error path and the library stays loaded.
 #include "platform/core/Export.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/shell/Biblioteca.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ KV_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(std::intptr_t, std::intptr_t f
         return;
     routing::paraOHost([flags] {
         inicializa();
+        routing::defineFabricaIntegracao([] { return new TF_IntegracaoPedidosRoteirizacao(); });
         routing::Ex_F_IntegracaoPedidosRoteirizacao(flags);
     });
 }
