@@ -19,10 +19,6 @@
 
 QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
 
-namespace routing {
-std::function<void(kv::GridView *)> exportaGridExcelHook;
-}
-
 namespace {
 
 const QString kDataBase = QStringLiteral("Data_Base");
@@ -554,14 +550,14 @@ void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick() { invert
 
 void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick()
 {
-    if (Q_Pedidos->active() && !Q_Pedidos->isEmpty() && routing::exportaGridExcelHook)
-        routing::exportaGridExcelHook(cxGridPendentesDBTV);
+    if (Q_Pedidos->active() && !Q_Pedidos->isEmpty())
+        ExportaGridExcel(cxGridPendentesDBTV);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
 {
-    if (Q_PedidosEnviados->active() && !Q_PedidosEnviados->isEmpty() && routing::exportaGridExcelHook)
-        routing::exportaGridExcelHook(cxGridEnviadosDBTV);
+    if (Q_PedidosEnviados->active() && !Q_PedidosEnviados->isEmpty())
+        ExportaGridExcel(cxGridEnviadosDBTV);
 }
 
 kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes()

@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -164,8 +162,3 @@ private:
 
 // The form while it exists.
 extern QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
-
-namespace routing {
-// Spreadsheet copy of a grid; set by the library's start-up (nothing when unset).
-extern std::function<void(kv::GridView *)> exportaGridExcelHook;
-} // namespace routing

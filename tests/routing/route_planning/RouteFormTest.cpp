@@ -14,7 +14,8 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "tests/support/QtPrint.h"
 
-#include <QAtomicInt>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QUuid>
 
@@ -515,4 +516,30 @@ TEST_F(RouteForm, PrintWithoutBlockedOrdersShowsTheMessage)
         EXPECT_EQ(msgs[0].text, QStringLiteral("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
     }
     EXPECT_TRUE(f.findChildren<QDialog *>().isEmpty());
+}
+
+TEST_F(RouteForm, SpreadsheetCopyOnlyOfAListWithRows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto &f = abreForm(demo::kEmpresaRoteirizador);
+
+    // Nothing searched yet, then an empty sent list: no dialog at all.
+    f.btnExportaExcel->click();
+    f.SpeedButton1->click();
+    standin::erpdb::Builder(db_).exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
+    f.pgPedidos->setActivePage(f.tabPedidoEnviado);
+    f.B_LocalizarClick();
+    ASSERT_TRUE(f.Q_PedidosEnviados->isEmpty());
+    f.SpeedButton1->click();
+    EXPECT_TRUE(dialogs_.records().empty());
+
+    f.pgPedidos->setActivePage(f.tabPedidoPendente);
+    f.B_LocalizarClick();
+    const QString arquivo = dir.filePath(QStringLiteral("pendentes.xlsx"));
+    dialogs_.answerFile(arquivo, 1);
+    f.btnExportaExcel->click();
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
+    ASSERT_FALSE(dialogs_.messages().empty());
+    EXPECT_EQ(dialogs_.messages().back().text, QStringLiteral("Exportação do grid concluída."));
 }
