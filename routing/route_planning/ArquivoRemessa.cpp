@@ -1,0 +1,257 @@
+#include "routing/route_planning/ArquivoRemessa.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
+#include "routing/shell/Rotinas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QWidget>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace routing {
+
+namespace {
+
+bool pastaWindows(const QString &pasta)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    return pasta.contains(QLatin1Char('\\')) || drive.match(pasta).hasMatch();
+}
+
+QString semSeparadorFinal(QString pasta)
+{
+    while (pasta.size() > 1 && (pasta.endsWith(QLatin1Char('\\')) || pasta.endsWith(QLatin1Char('/'))))
+        pasta.chop(1);
+    return pasta;
+}
+
+QString textoDoErro(const std::exception &e)
+{
+    if (auto *k = dynamic_cast<const kv::Error *>(&e))
+        return k->message();
+    return QString::fromUtf8(e.what());
+}
+
+constexpr int kMaxContador = 100000;
+
+} // namespace
+
+// --- progress ------------------------------------------------------------------
+
+ProgressoRemessa ProgressoRemessa::daTela(QWidget *form)
+{
+    ProgressoRemessa p;
+    p.form = form;
+    if (form) {
+        p.pnlProgressBar = form->findChild<QWidget *>(QStringLiteral("pnlProgressBar"));
+        p.cxProgressBar = form->findChild<QProgressBar *>(QStringLiteral("cxProgressBar"));
+        p.cxLblProgressBar = form->findChild<QLabel *>(QStringLiteral("cxLblProgressBar"));
+    }
+    return p;
+}
+
+void ProgressoRemessa::texto(const QString &texto) const
+{
+    if (cxLblProgressBar)
+        cxLblProgressBar->setText(texto);
+}
+
+void ProgressoRemessa::maximo(int maximo) const
+{
+    if (cxProgressBar)
+        cxProgressBar->setMaximum(maximo);
+}
+
+void ProgressoRemessa::posicao(int posicao) const
+{
+    if (cxProgressBar)
+        cxProgressBar->setValue(posicao);
+}
+
+void ProgressoRemessa::repinta() const
+{
+    if (form)
+        form->update();
+    kv::processMessages();
+}
+
+void ProgressoRemessa::escondePainel() const
+{
+    if (pnlProgressBar)
+        pnlProgressBar->hide();
+}
+
+// --- folders and names ---------------------------------------------------------------
+
+QString pastaLocal(const QString &pasta)
+{
+    const QString limpa = pasta.trimmed();
+    if (!pastaWindows(limpa))
+        return limpa;
+    const QString local = kv::Settings::instance().mapPath(limpa);
+    static const QRegularExpression naoMapeada(QStringLiteral("^([A-Za-z]:|//)"));
+    if (naoMapeada.match(local).hasMatch())
+        throw kv::Error(QStringLiteral("A pasta \"%1\" não tem uma pasta local correspondente nas configurações da instalação.")
+                            .arg(limpa));
+    return local;
+}
+
+QString nomeNaPasta(const QString &pasta, const QString &arquivo)
+{
+    const QString limpa = semSeparadorFinal(pasta.trimmed());
+    const QChar separador = pastaWindows(limpa) ? QLatin1Char('\\') : QLatin1Char('/');
+    return limpa + separador + arquivo;
+}
+
+// --- the file ---------------------------------------------------------------------
+
+ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &radical) : m_pasta(pasta)
+{
+    m_pastaLocal = pastaLocal(pasta);
+    if (m_pastaLocal.isEmpty())
+        throw kv::Error(QStringLiteral("Pasta de gravação não informada."));
+    if (!QDir().mkpath(m_pastaLocal))
+        throw kv::Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(m_pastaLocal));
+    // The server's date, day-month-year whatever the session's separators.
+    m_base = radical + QLatin1Char('-') + DataHoraServidor().date().toString(QStringLiteral("dd-MM-yyyy"));
+
+    int n = 0;
+    while (n < kMaxContador && QFileInfo::exists(QDir(m_pastaLocal).filePath(candidato(n))))
+        ++n;
+    m_nome = nomeNaPasta(m_pasta, candidato(n));
+    m_caminho = QDir(m_pastaLocal).filePath(candidato(n));
+
+    m_temp = std::make_unique<QTemporaryFile>(QDir(m_pastaLocal).filePath(QStringLiteral(".") + m_base +
+                                                                           QStringLiteral("-XXXXXX.tmp")));
+    if (!m_temp->open())
+        throw kv::Error(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(m_caminho, m_temp->errorString()));
+}
+
+ArquivoRemessa::~ArquivoRemessa() = default; // an unpublished temporary file is removed
+
+QString ArquivoRemessa::candidato(int n) const
+{
+    return n == 0 ? m_base + QStringLiteral(".txt") : m_base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".txt");
+}
+
+void ArquivoRemessa::escreve(const QString &texto)
+{
+    m_buffer += kv::cp1252::encode(texto);
+    if (m_buffer.size() >= 1 << 16)
+        descarrega();
+}
+
+void ArquivoRemessa::fimDeLinha()
+{
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= 1 << 16)
+        descarrega();
+}
+
+void ArquivoRemessa::descarrega()
+{
+    if (m_buffer.isEmpty())
+        return;
+    if (m_temp->write(m_buffer) != m_buffer.size())
+        throw kv::Error(QStringLiteral("Erro de gravação no arquivo \"%1\": %2").arg(m_caminho, m_temp->errorString()));
+    m_buffer.clear();
+}
+
+void ArquivoRemessa::publica()
+{
+    descarrega();
+    if (!m_temp->flush() || ::fsync(int(m_temp->handle())) != 0)
+        throw kv::Error(QStringLiteral("Erro de gravação no arquivo \"%1\": %2").arg(m_caminho, m_temp->errorString()));
+    const QByteArray origem = QFile::encodeName(m_temp->fileName());
+    for (int n = 0; n < kMaxContador; ++n) {
+        const QString caminho = QDir(m_pastaLocal).filePath(candidato(n));
+        const QByteArray destino = QFile::encodeName(caminho);
+        // A hard link takes the name only when it is free and shows the whole
+        // file at once.
+        if (::link(origem.constData(), destino.constData()) == 0) {
+            m_nome = nomeNaPasta(m_pasta, candidato(n));
+            m_caminho = caminho;
+            m_temp->close();
+            m_temp.reset(); // removes the temporary name
+            return;
+        }
+        if (errno == EEXIST)
+            continue;
+        // File systems without hard links: claim the name, then move the file onto it.
+        const int fd = ::open(destino.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw kv::Error(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                                .arg(caminho, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        ::close(fd);
+        if (::rename(origem.constData(), destino.constData()) != 0) {
+            const int erro = errno;
+            ::unlink(destino.constData());
+            throw kv::Error(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                                .arg(caminho, QString::fromLocal8Bit(std::strerror(erro))));
+        }
+        m_temp->setAutoRemove(false);
+        m_temp->close();
+        m_temp.reset();
+        m_nome = nomeNaPasta(m_pasta, candidato(n));
+        m_caminho = caminho;
+        return;
+    }
+    throw kv::Error(QStringLiteral("Não há nome livre para o arquivo \"%1\".").arg(m_base));
+}
+
+// --- writers -------------------------------------------------------------------------
+
+void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
+                     std::initializer_list<kv::Query *> consultas)
+{
+    auto fecha = [&] {
+        for (kv::Query *q : consultas) {
+            try {
+                if (q)
+                    q->close();
+            } catch (...) {
+            }
+        }
+    };
+    QString erro;
+    try {
+        corpo();
+        fecha();
+        return;
+    } catch (const kv::Abort &) {
+        fecha();
+        throw;
+    } catch (const std::exception &e) {
+        erro = kv::redactSecrets(textoDoErro(e));
+    }
+    fecha();
+    const QString mensagem = QStringLiteral("Não foi possível gerar o arquivo de remessa para ") + assunto +
+                             QStringLiteral("! ") + QLatin1Char('\r') + QStringLiteral("Ocorreu o seguinte erro: ") + erro;
+    kv::dialogs().error(mensagem);
+    throw RemessaNaoGerada(mensagem);
+}
+
+void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa)
+{
+    consulta.close();
+    if (vinculaEmpresa)
+        consulta.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    consulta.open();
+}
+
+} // namespace routing

@@ -1,0 +1,111 @@
+#pragma once
+// What the outgoing route-file writers share: the progress parts of the route
+// form they drive, the file they write (CP1252, CR LF, first free name of its
+// stem, never overwriting, never left half-written) and the way they fail.
+#include "platform/core/Error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QTemporaryFile;
+class QWidget;
+
+namespace kv {
+class Query;
+}
+
+namespace routing {
+
+// The parts of the route form a writer drives: the form (repainted), the
+// panel pnlProgressBar, the bar cxProgressBar and the label cxLblProgressBar.
+// Any of them may be missing.
+struct ProgressoRemessa {
+    QWidget *form = nullptr;
+    QWidget *pnlProgressBar = nullptr;
+    QProgressBar *cxProgressBar = nullptr;
+    QLabel *cxLblProgressBar = nullptr;
+
+    // The parts found by their names among the form's children.
+    static ProgressoRemessa daTela(QWidget *form);
+
+    void texto(const QString &texto) const;
+    void maximo(int maximo) const;
+    void posicao(int posicao) const;
+    // Repaints the form and lets the application handle its pending events.
+    void repinta() const;
+    void escondePainel() const;
+};
+
+// A writer that failed: its error box has been shown and no file is left. It
+// stops the caller's operation as a silent abort.
+class RemessaNaoGerada : public kv::Abort {
+public:
+    explicit RemessaNaoGerada(QString mensagem) : m_mensagem(std::move(mensagem)) {}
+    // The text of the error box.
+    const QString &mensagem() const { return m_mensagem; }
+
+private:
+    QString m_mensagem;
+};
+
+// The local folder of a folder as the parameter row names it: Windows folders
+// (drive letter, UNC) go through the deployment settings' folder mapping; an
+// unmapped Windows folder raises kv::Error.
+QString pastaLocal(const QString &pasta);
+// The file's full name as the system records it: the folder as given, its own
+// separator ("\" for a Windows folder, else "/"), the file name.
+QString nomeNaPasta(const QString &pasta, const QString &arquivo);
+
+// One outgoing file. The lines go to a temporary file of the folder; publica()
+// gives it the first free name "<stem>-dd-mm-yyyy[_n].txt" (server date)
+// with an exclusive create, so an existing file is never overwritten and two
+// writers never share a name. A file not published leaves nothing behind.
+class ArquivoRemessa {
+public:
+    // pasta: as the parameter row names it; radical: the stem without the
+    // leading separator ("REMESSA_CLIENTE"). Creates the folder.
+    ArquivoRemessa(const QString &pasta, const QString &radical);
+    ~ArquivoRemessa();
+    ArquivoRemessa(const ArquivoRemessa &) = delete;
+    ArquivoRemessa &operator=(const ArquivoRemessa &) = delete;
+
+    // The full name (see nomeNaPasta): the first free one when the file was
+    // opened, the one taken once published.
+    const QString &nome() const { return m_nome; }
+    // The local path of that name.
+    const QString &caminho() const { return m_caminho; }
+
+    void escreve(const QString &texto);
+    void fimDeLinha();
+    void publica();
+
+private:
+    QString candidato(int n) const;
+    void descarrega();
+
+    QString m_pasta;
+    QString m_pastaLocal;
+    QString m_base;
+    QString m_nome;
+    QString m_caminho;
+    std::unique_ptr<QTemporaryFile> m_temp;
+    QByteArray m_buffer;
+};
+
+// Runs the body of a writer. Any failure shows the error box
+// "Não foi possível gerar o arquivo de remessa para <assunto>! " CR
+// "Ocorreu o seguinte erro: <message>" and raises RemessaNaoGerada. The
+// queries are closed in every case.
+void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
+                     std::initializer_list<kv::Query *> consultas);
+
+// The query closed, CODIGO_EMPRESA bound (when vinculaEmpresa) and opened.
+void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa);
+
+} // namespace routing

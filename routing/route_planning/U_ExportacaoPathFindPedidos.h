@@ -1,0 +1,17 @@
+#pragma once
+// Pathfind order file: one line per order of qryRemessaPedido, a 118-character
+// order part followed by a 68-character part per item of qryRemessaItensPedido.
+#include "routing/route_planning/ArquivoRemessa.h"
+
+#include <QString>
+
+namespace kv {
+class Query;
+}
+
+// Writes "<pasta>\REMESSA_PEDIDO-dd-mm-yyyy[_n].txt", puts its full name into
+// nomeArquivo (empty when it fails), hides pnlProgressBar and shows
+// "Arquivos gerados com sucesso!". A failure shows its error box and raises
+// routing::RemessaNaoGerada.
+void GeraRemessaPedidosPathFind(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
+                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso = {});
