@@ -642,8 +642,7 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
             terms.push_back({sign, s.mid(start, k - start)});
             sign = tok.text;
             start = k + 1;
-        } else if (depth == 0 && tok.type == Token::Op && !tok.isOp(".") && !tok.isOp("+") && !tok.isOp("-"))
-            return false; // comparisons, products: not a date
+        }
     }
     terms.push_back({sign, s.mid(start)});
     if (terms.size() > 1) {
@@ -656,6 +655,19 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
                     ok = false;
             }
         return dates == 1 && ok;
+    }
+    // A product, quotient or comparison is not a date.
+    {
+        int d = 0;
+        for (int k = 0; k < s.size(); ++k) {
+            const Token &tok = s.at(k);
+            if (tok.isOp("(") || tok.isWord("CASE"))
+                ++d;
+            else if (tok.isOp(")") || tok.isWord("END"))
+                --d;
+            else if (d == 0 && tok.type == Token::Op && !tok.isOp(".") && !(k == 0 && (tok.isOp("+") || tok.isOp("-"))))
+                return false;
+        }
     }
     const Token &f = s.first();
     if (f.isWord("CASE")) {
