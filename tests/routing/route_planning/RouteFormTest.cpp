@@ -15,6 +15,7 @@
 #include "tests/support/QtPrint.h"
 
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QUuid>
@@ -498,24 +499,34 @@ TEST_F(RouteForm, SearchOnRoutedTabOpensNoOrderListAndShowingOrdersReturnsToPend
     EXPECT_EQ(f.pgPedidos->activePage(), f.tabPedidoPendente);
 }
 
-TEST_F(RouteForm, PrintWithoutBlockedOrdersShowsTheMessage)
+TEST_F(RouteForm, PrintPreviewsTheBlockedOrdersOrSaysThereAreNone)
 {
     auto &f = abreForm(demo::kEmpresaPathfind);
-    // Before any search and after a search that found nothing.
+    f.pgPedidos->setActivePage(f.tabPedidosInconsistente);
+
+    // Nothing searched yet.
+    f.SpeedButton3->click();
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+
+    f.B_LocalizarClick();
+    ASSERT_EQ(pedidos(f.Q_PedidosInconsistente), std::set<int>{demo::pedido(3, demo::Caso::Bloqueado)});
+    f.SpeedButton3->click();
+    EXPECT_EQ(dialogs_.messages().size(), 1u);
+    const auto previews = f.findChildren<QPrintPreviewDialog *>();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_FALSE(previews.front()->isModal());
+    delete previews.front();
+
+    // A search that finds nothing.
     standin::erpdb::Builder(db_).exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO WHERE SITUACAO_SINTEGRA = 'B'"));
-    for (bool buscar : {false, true}) {
-        dialogs_.clear();
-        if (buscar) {
-            f.pgPedidos->setActivePage(f.tabPedidosInconsistente);
-            f.B_LocalizarClick();
-            ASSERT_TRUE(f.Q_PedidosInconsistente->active());
-        }
-        f.SpeedButton3->click();
-        const auto msgs = dialogs_.messages();
-        ASSERT_EQ(msgs.size(), 1u);
-        EXPECT_EQ(msgs[0].text, QStringLiteral("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
-    }
-    EXPECT_TRUE(f.findChildren<QDialog *>().isEmpty());
+    f.B_LocalizarClick();
+    ASSERT_TRUE(f.Q_PedidosInconsistente->active());
+    f.SpeedButton3->click();
+    const auto msgs = dialogs_.messages();
+    ASSERT_EQ(msgs.size(), 2u);
+    for (const auto &m : msgs)
+        EXPECT_EQ(m.text, QStringLiteral("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
+    EXPECT_EQ(f.findChildren<QPrintPreviewDialog *>().size(), 0);
 }
 
 TEST_F(RouteForm, SpreadsheetCopyOnlyOfAListWithRows)
