@@ -321,7 +321,27 @@ Tokens passConcat(Tokens t)
         const int leftEnd = prevSolid(t, at);
         if (leftEnd < 0)
             throw DbError(QStringLiteral("ERPDB: expression expected before ||"));
-        const int leftStart = primaryStart(t, leftEnd);
+        // || has the precedence of + and -, left to right: the left operand
+        // takes in products, sums and a sign; the right one only products.
+        auto isArith = [](const Token &x) { return x.isOp("*") || x.isOp("/") || x.isOp("+") || x.isOp("-"); };
+        auto endsPrimary = [](const Token &x) {
+            return ((x.type == Token::Word && !isKeywordBoundary(x)) || x.isWord("END")) || x.type == Token::QuotedIdent ||
+                   x.type == Token::String || x.type == Token::Number || x.type == Token::Param || x.isOp(")");
+        };
+        int leftStart = primaryStart(t, leftEnd);
+        for (;;) {
+            const int p = prevSolid(t, leftStart);
+            if (p < 0 || !isArith(t.at(p)))
+                break;
+            const int q = prevSolid(t, p);
+            if (q >= 0 && endsPrimary(t.at(q))) {
+                leftStart = primaryStart(t, q);
+                continue;
+            }
+            if (t.at(p).isOp("-") || t.at(p).isOp("+"))
+                leftStart = p; // a sign
+            break;
+        }
         QVector<QPair<int, int>> operands{{leftStart, leftEnd}};
         int k = at;
         int chainEnd = leftEnd;
@@ -329,9 +349,17 @@ Tokens passConcat(Tokens t)
             const int s = nextSolid(t, k);
             if (s < 0)
                 throw DbError(QStringLiteral("ERPDB: expression expected after ||"));
-            const int e = primaryEnd(t, s);
+            int e = primaryEnd(t, s);
             if (e < 0)
                 throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+            for (int n = nextSolid(t, e); n >= 0 && (t.at(n).isOp("*") || t.at(n).isOp("/")); n = nextSolid(t, e)) {
+                const int s2 = nextSolid(t, n);
+                if (s2 < 0)
+                    throw DbError(QStringLiteral("ERPDB: expression expected"));
+                e = primaryEnd(t, s2);
+                if (e < 0)
+                    throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+            }
             operands.push_back({s, e});
             chainEnd = e;
             k = nextSolid(t, e);
@@ -373,15 +401,28 @@ Tokens passDateFunctions(Tokens t, const Catalog &catalog)
     return t;
 }
 
-// Oracle divides exactly: a / b -> a * 1.0 / b.
+// Oracle divides exactly and refuses a zero divisor: a / b -> a * 1.0 / KV_DIVISOR(b).
 Tokens passDivision(const Tokens &t)
 {
     Tokens out;
     out.reserve(t.size());
-    for (const Token &tok : t) {
-        if (tok.isOp("/"))
-            out << op(QStringLiteral("*")) << space() << Token{Token::Number, QStringLiteral("1.0")} << space();
-        out << tok;
+    for (int k = 0; k < t.size(); ++k) {
+        const Token &tok = t.at(k);
+        if (!tok.isOp("/")) {
+            out << tok;
+            continue;
+        }
+        const int s = nextSolid(t, k);
+        if (s < 0)
+            throw DbError(QStringLiteral("ERPDB: expression expected after /"));
+        const int e = primaryEnd(t, s);
+        if (e < 0)
+            throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+        out << op(QStringLiteral("*")) << space() << Token{Token::Number, QStringLiteral("1.0")} << space() << tok << space()
+            << word(QStringLiteral("KV_DIVISOR")) << op(QStringLiteral("("));
+        out += passDivision(t.mid(s, e - s + 1));
+        out << op(QStringLiteral(")"));
+        k = e;
     }
     return out;
 }

@@ -133,6 +133,16 @@ FN(fnConcat)
     });
 }
 
+FN(fnDivisor)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (!isNull(argv, 0) && number(ctx, arg(argv, 0)) == 0)
+            throw DbError(ora(1476, QStringLiteral("divisor is equal to zero")));
+        sqlite3_result_value(ctx, argv[0]);
+    });
+}
+
 FN(fnNvl) { (void)argc; sqlite3_result_value(ctx, isNull(argv, 0) ? argv[1] : argv[0]); }
 FN(fnNvl2) { (void)argc; sqlite3_result_value(ctx, isNull(argv, 0) ? argv[2] : argv[1]); }
 
@@ -623,7 +633,7 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
     static const Def defs[] = {
         {"KV_SYSDATE", 0, fnSysdate, false},   {"KV_USER", 0, fnUser, false},        {"KV_UID", 0, fnUid, false},
         {"KV_NEXTVAL", 1, fnNextval, false},   {"KV_CURRVAL", 1, fnCurrval, false},  {"KV_CALL", -1, fnCall, false},
-        {"KV_CONCAT", -1, fnConcat, false},    {"CONCAT", 2, fnConcat, false},       {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
+        {"KV_CONCAT", -1, fnConcat, false},    {"KV_DIVISOR", 1, fnDivisor, true},    {"CONCAT", 2, fnConcat, false},       {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
         {"KV_TRUNC_DATE", 1, fnTruncDate, true}, {"KV_TRUNC_DATE", 2, fnTruncDate, true}, {"KV_ROUND_DATE", 1, fnRoundDate, true},
         {"KV_TO_CHAR_DATE", 1, fnToCharDate, false}, {"KV_TO_CHAR_DATE", 2, fnToCharDate, false},
         {"NVL", 2, fnNvl, true},               {"NVL2", 3, fnNvl2, true},            {"DECODE", -1, fnDecode, false},

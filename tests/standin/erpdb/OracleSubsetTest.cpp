@@ -77,6 +77,9 @@ TEST_F(OracleSubset, FunctionsAndExpressionsGiveOracleResults)
         {"SELECT 'a' || NULL || 'b' || 1 FROM DUAL", "ab1"},
         {"SELECT 7 / 2 FROM DUAL", "3.5"},
         {"SELECT TRUNC(7 / 2) FROM DUAL", "3"},
+        {"SELECT 12 / 2 / 3 || '|' || 2 * 3 / 4 || '|' || NVL(1 / NULL, -1) FROM DUAL", "2|1,5|-1"},
+        {"SELECT -1 + 2 || 'x' FROM DUAL", "1x"},
+        {"SELECT '1' || '2' + 3 FROM DUAL", "15"},
         {"SELECT TRUNC(-7.5) FROM DUAL", "-7"},
         {"SELECT ROUND(2.5) || '/' || ROUND(-2.5) || '/' || ROUND(1.235, 2) FROM DUAL", "3/-3/1,24"},
         {"SELECT TO_CHAR(5, '09') FROM DUAL", " 05"},
@@ -160,6 +163,7 @@ TEST_F(OracleSubset, UnknownOrOracleOnlyConstructsFailWithTheirName)
         {"SELECT TO_CHAR(SYSDATE, 'DD/XX') FROM DUAL", "ORA-01821"},
         {"SELECT TO_CHAR(5, 'XX') FROM DUAL", "ORA-01481"},
         {"SELECT TO_NUMBER('abc') FROM DUAL", "ORA-01722"},
+        {"SELECT 1 / (2 - 2) FROM DUAL", "ORA-01476"},
         {"BEGIN KARVO.PKG_NADA.FAZ; END;", "KARVO.PKG_NADA.FAZ"},
         {"BEGIN LOOP NULL; END LOOP; END;", "LOOP"},
     };
