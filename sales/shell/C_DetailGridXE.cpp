@@ -3,16 +3,15 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "sales/shell/DBEdit.h"
-#include "sales/shell/DBGrid.h"
+#include "platform/ui/GridView.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScopeGuard>
 
 namespace {
 
@@ -23,7 +22,7 @@ const char *kSemDireitoExcluir = "Usuário sem permissão para excluir registros
 // Exact class names compared by the read-only pass.
 const char *kSpeedButtonClass = "kv::SpeedButton";
 const char *kMenuItemClass = "QAction";
-const char *kDataGridClass = "sales::DBGrid";
+const char *kDataGridClass = "kv::DbGrid";
 
 } // namespace
 
@@ -114,7 +113,7 @@ void TCF_DetailGridXE::restoreSavedObjects()
         if (!s.SavedObject)
             continue;
         if (s.SavedClass == QLatin1String(kDataGridClass)) {
-            if (auto *grid = qobject_cast<sales::DBGrid *>(s.SavedObject.data()))
+            if (auto *grid = qobject_cast<kv::DbGrid *>(s.SavedObject.data()))
                 grid->setReadOnly(s.ReadOnly);
         } else if (auto *action = qobject_cast<QAction *>(s.SavedObject.data())) {
             action->setEnabled(s.Enabled);
@@ -258,23 +257,17 @@ void TCF_DetailGridXE::ExecutaOnExit()
         focused = focusWidget();
     if (!focused)
         return;
-    if (auto *edit = qobject_cast<sales::DBEdit *>(focused)) {
-        std::function<void(QWidget *)> handler = std::move(edit->OnExit);
-        edit->OnExit = nullptr;
-        QPointer<sales::DBEdit> guard(edit);
-        const auto restore = qScopeGuard([&] {
-            if (guard) {
-                guard->OnExit = handler;
-                if (guard->isEnabled() && guard->isVisible())
-                    guard->setFocus();
-            }
-        });
-        // Leaving the control writes its text into the field.
-        edit->updateRecord();
-        if (handler)
-            handler(edit);
-        return;
+    for (QWidget *w = focused; w && w != this; w = w->parentWidget()) {
+        if (auto *control = dynamic_cast<kv::DataControl *>(w)) {
+            // The control writes what is being typed and its exit handler runs
+            // once, as leaving it would; it keeps the focus. A failure was
+            // already shown to the user and stops the save.
+            if (!control->link().exit())
+                throw kv::Abort();
+            return;
+        }
     }
+    // Any other control runs its own exit through the focus change.
     QPointer<QWidget> guard(focused);
     focused->clearFocus();
     if (guard && guard->isEnabled() && guard->isVisible())
@@ -357,7 +350,7 @@ void TCF_DetailGridXE::FormActivate()
             saved.Enabled = a->isEnabled();
             a->setEnabled(false);
         } else if (cls == QLatin1String(kDataGridClass)) {
-            auto *g = static_cast<sales::DBGrid *>(o);
+            auto *g = static_cast<kv::DbGrid *>(o);
             saved.ReadOnly = g->isReadOnly();
             g->setReadOnly(true);
         } else {

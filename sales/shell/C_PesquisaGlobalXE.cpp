@@ -4,12 +4,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "sales/shell/DBGrid.h"
+#include "platform/ui/GridView.h"
 #include "sales/shell/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,8 +105,9 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
     search->addWidget(RadioIdentico);
     layout->addWidget(Panel1);
 
-    DBGrid1 = new sales::DBGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid1 = new kv::DbGrid(this, QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
+    DBGrid1->setUserFiltering(false);
     DBGrid1->setDataset(cdsMain);
     layout->addWidget(DBGrid1, 1);
 
@@ -129,9 +131,12 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
     connect(B_OK, &QAbstractButton::clicked, this, &TF_PesquisaGlobalXE::B_OKClick);
     connect(B_Cancela, &QAbstractButton::clicked, this, &TF_PesquisaGlobalXE::B_CancelaClick);
     connect(B_Localiza, &QAbstractButton::clicked, this, [this] { guarded([this] { B_LocalizaClick(); }); });
-    connect(DBGrid1, &sales::DBGrid::gridDoubleClicked, this, &TF_PesquisaGlobalXE::DBGrid1DblClick);
-    connect(DBGrid1, &sales::DBGrid::titleClicked, this,
-            [this](kv::Field *f) { guarded([this, f] { DBGrid1TitleClick(f); }); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TF_PesquisaGlobalXE::DBGrid1DblClick);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const int field = DBGrid1->datasetModel()->fieldIndex(column);
+        if (field >= 0)
+            guarded([this, field] { DBGrid1TitleClick(cdsMain->field(field)); });
+    });
     connect(Pesquisar1, &QAction::triggered, this, &TF_PesquisaGlobalXE::Pesquisar1Click);
     connect(OK1, &QAction::triggered, this, &TF_PesquisaGlobalXE::OK1Click);
     connect(Cancela1, &QAction::triggered, this, &TF_PesquisaGlobalXE::Cancela1Click);
@@ -327,8 +332,18 @@ void TF_PesquisaGlobalXE::FormShow()
 
 void TF_PesquisaGlobalXE::cdsMainAfterOpen()
 {
-    for (int i = 0; i < cdsMain->fieldCount(); ++i)
-        DBGrid1->setColumnHidden(i, cdsMain->field(i)->name().toUpper() == QLatin1String("ROWID"));
+    // One column per field of the result; ROWID stays hidden.
+    std::vector<kv::GridColumn> columns;
+    for (int i = 0; i < cdsMain->fieldCount(); ++i) {
+        const kv::Field *f = cdsMain->field(i);
+        kv::GridColumn c;
+        c.name = DBGrid1->objectName() + f->name();
+        c.fieldName = f->name();
+        c.caption = f->displayLabel();
+        c.visible = f->name().toUpper() != QLatin1String("ROWID");
+        columns.push_back(c);
+    }
+    DBGrid1->datasetModel()->setColumns(std::move(columns));
 }
 
 void TF_PesquisaGlobalXE::showEvent(QShowEvent *event)

@@ -22,9 +22,7 @@ class Field;
 class SpeedButton;
 class Panel;
 class ToolBar;
-}
-namespace sales {
-class DBGrid;
+class DbGrid;
 }
 
 enum pgStyle { pgSingle, pgWordSearch };
@@ -48,7 +46,7 @@ public:
     // Data chain: the query holds the SQL and its rows.
     kv::Query *query = nullptr;
     kv::Dataset *cdsMain = nullptr;
-    sales::DBGrid *DBGrid1 = nullptr;
+    kv::DbGrid *DBGrid1 = nullptr;
     kv::Panel *Panel1 = nullptr;
     QLineEdit *Word_Search = nullptr;
     QComboBox *ComboBox1 = nullptr;

@@ -4,9 +4,9 @@
 #include "platform/db/Query.h"
 #include "sales/shell/C_DetailGridXE.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
-#include "sales/shell/DBEdit.h"
-#include "sales/shell/DBGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/GridView.h"
 #include "tests/support/QtPrint.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,17 +66,19 @@ class Editor : public TCF_DetailGridXE
 public:
     explicit Editor(kv::Query *table)
     {
-        grid = new sales::DBGrid(this, QStringLiteral("Grid"));
+        grid = new kv::DbGrid(this, QStringLiteral("Grid"));
+        grid->addColumn(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"));
+        grid->addColumn(QStringLiteral("LAYOUT_INTEGRACAO"), QStringLiteral("Layout"));
         grid->setDataset(table);
         body()->addWidget(grid);
-        edit = new sales::DBEdit(this, QStringLiteral("DBEditLayout"));
-        edit->setField(table, QStringLiteral("LAYOUT_INTEGRACAO"));
+        edit = new kv::DbEdit(this, QStringLiteral("DBEditLayout"));
+        edit->setDataSource(table, QStringLiteral("LAYOUT_INTEGRACAO"));
         body()->addWidget(edit);
         OnActivate = [this] { FormActivate(); };
         OnClose = [this] { return FormClose(); };
     }
-    sales::DBGrid *grid;
-    sales::DBEdit *edit;
+    kv::DbGrid *grid;
+    kv::DbEdit *edit;
 };
 
 } // namespace
@@ -174,16 +177,17 @@ TEST_F(EditorFixture, SaveCommitsTheCallersTransactionAndRunsTheExitHandlerOnce)
     Editor e(table.get());
     int exits = 0;
     QString seen;
-    e.edit->OnExit = [&](QWidget *) {
+    e.edit->setOnExit([&] {
         ++exits;
         seen = table->fieldByName(QStringLiteral("LAYOUT_INTEGRACAO"))->asString();
-    };
+    });
     Global_Library->DBXConnection->startTransaction();
     e.showModal = [&](QDialog &d) {
         d.show();
         QApplication::setActiveWindow(&d);
         e.edit->setFocus();
-        e.edit->setText(QStringLiteral("B"));
+        e.edit->selectAll();
+        QTest::keyClicks(e.edit, QStringLiteral("B"));
         e.B_Grava->click();
         return 0;
     };
