@@ -8,6 +8,7 @@
 #include "platform/ui/GridPrint.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
+#include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
@@ -144,13 +145,16 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     qryRetorno = novaQuery(this, QStringLiteral("qryRetorno"));
     qryProdutos = novaQuery(this, QStringLiteral("qryProdutos"), true);
     qryVeiculos = novaQuery(this, QStringLiteral("qryVeiculos"), true);
-    qryRemessaCliente = novaQuery(this, QStringLiteral("qryRemessaCliente"));
-    qryRemessaPedido = novaQuery(this, QStringLiteral("qryRemessaPedido"));
-    qryRemessaProduto = novaQuery(this, QStringLiteral("qryRemessaProduto"));
-    qryRemessaItensPedido = novaQuery(this, QStringLiteral("qryRemessaItensPedido"));
-    qryRemessaVeiculo = novaQuery(this, QStringLiteral("qryRemessaVeiculo"));
-    qryCargaInicialProduto = novaQuery(this, QStringLiteral("qryCargaInicialProduto"));
-    Q_CargaIinicialCliente = novaQuery(this, QStringLiteral("Q_CargaIinicialCliente"));
+    // The queries of the outgoing route files and of the customer load.
+    using routing::ConsultaRemessa;
+    using routing::criaConsulta;
+    qryRemessaCliente = criaConsulta(ConsultaRemessa::RemessaCliente, this);
+    qryRemessaPedido = criaConsulta(ConsultaRemessa::RemessaPedido, this);
+    qryRemessaProduto = criaConsulta(ConsultaRemessa::RemessaProduto, this);
+    qryRemessaItensPedido = criaConsulta(ConsultaRemessa::RemessaItensPedido, this);
+    qryRemessaVeiculo = criaConsulta(ConsultaRemessa::RemessaVeiculo, this);
+    qryCargaInicialProduto = criaConsulta(ConsultaRemessa::CargaInicialProduto, this);
+    Q_CargaIinicialCliente = criaConsulta(ConsultaRemessa::CargaInicialCliente, this);
 
     // Tool bar.
     B_Localizar = ToolBar1->addButton(QStringLiteral("B_Localizar"), QStringLiteral("&Localizar"),

@@ -554,3 +554,20 @@ TEST_F(RouteForm, SpreadsheetCopyOnlyOfAListWithRows)
     ASSERT_FALSE(dialogs_.messages().empty());
     EXPECT_EQ(dialogs_.messages().back().text, QStringLiteral("Exportação do grid concluída."));
 }
+
+TEST_F(RouteForm, SearchOnTheInitialLoadListsTheCustomersInstead)
+{
+    auto &f = abreForm(demo::kEmpresaPathfind);
+    for (const char *nome : {"qryRemessaCliente", "qryRemessaPedido", "qryRemessaProduto", "qryRemessaItensPedido",
+                             "qryRemessaVeiculo", "qryCargaInicialProduto", "Q_CargaIinicialCliente", "qryProdutos",
+                             "qryVeiculos", "qryRetorno"})
+        EXPECT_NE(f.findChild<kv::Query *>(QString::fromLatin1(nome)), nullptr) << nome;
+
+    f.pgPrincipal->setActivePage(f.tbCargaInicial);
+    f.B_LocalizarClick();
+    EXPECT_FALSE(f.Q_Pedidos->active());
+    ASSERT_TRUE(f.Q_CargaIinicialCliente->active());
+    EXPECT_EQ(f.Q_CargaIinicialCliente->paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toInt(),
+              demo::kEmpresaPathfind);
+    EXPECT_TRUE(f.Q_CargaIinicialCliente->locate(QStringLiteral("CODIGO_CLIENTE"), kv::Variant(demo::kClienteAtacado)));
+}
