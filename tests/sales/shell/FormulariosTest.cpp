@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -357,4 +358,31 @@ TEST_F(SearchFixture, SingleStyleReturnsTheChosenRow)
         },
         pgSingle);
     EXPECT_EQ(result.toInt(), 3);
+}
+
+TEST_F(SearchFixture, RowidIsNeitherListedNorShownYetCountsAndTitlesSort)
+{
+    TF_PesquisaGlobalXE &dlg = *F_PesquisaGlobalXE;
+    QStringList listed, sql;
+    bool rowidShown = true, nameShown = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        for (int i = 0; i < dlg.ComboBox1->count(); ++i)
+            listed << dlg.ComboBox1->itemText(i);
+        kv::DbGrid *grid = dlg.DBGrid1;
+        rowidShown = !grid->isColumnHidden(grid->columnOf(QStringLiteral("ROWID")));
+        nameShown = !grid->isColumnHidden(grid->columnOf(QStringLiteral("NOME")));
+        // A click on the title of NOME sorts by it.
+        emit grid->horizontalHeader()->sectionClicked(grid->columnOf(QStringLiteral("NOME")));
+        sql = dlg.query->sql();
+        dlg.cdsMain->first();
+        dlg.B_OK->click();
+    });
+    const kv::Variant result = dlg.Open(QStringLiteral("SELECT ID_ENTIDADE ROWID, ID_ENTIDADE, NOME FROM KARVO_VEN.ENTIDADE"),
+                                        2, 3, 1, pgWordSearch);
+    EXPECT_EQ(listed, (QStringList{"ID_ENTIDADE", "NOME"}));
+    EXPECT_FALSE(rowidShown);
+    EXPECT_TRUE(nameShown);
+    ASSERT_FALSE(sql.isEmpty());
+    EXPECT_EQ(sql.last(), "ORDER BY \"NOME\"");
+    EXPECT_EQ(result.toInt(), 1) << "ResultField counts the hidden ROWID column; 'Casa D'Oeste' sorts first";
 }
