@@ -39,17 +39,19 @@ struct Cliente {
     int entidade;
     int tipo;
     int regiao;
+    QVariant latitude;
+    QVariant longitude;
 };
 
 const Cliente kClientes[] = {
     {kClienteAtacado, "ATACADO BOM PRECO LTDA", "BOM PRECO", "12.345.678/0001-90", "AV. DAS NACOES", "1500",
-     "CENTRO", "SAO PAULO", "SP", "01310-100", 1, 2, 1},
+     "CENTRO", "SAO PAULO", "SP", "01310-100", 1, 2, 1, -23.561684, -46.655981},
     {kClienteVarejo, "MERCADO SÃO JOÃO ME", "SAO JOAO", "98.765.432/0001-10", "RUA SÃO JOÃO", nullptr,
-     "VILA NOVA", "CAMPINAS", "SP", "13015-000", 2, 1, 2},
+     "VILA NOVA", "CAMPINAS", "SP", "13015-000", 2, 1, 2, QVariant(), QVariant()},
     {kClienteRemessa, "REDE COMPRE BEM S.A.", "COMPRE BEM", "11.222.333/0001-44", "RUA DA MATRIZ", "10",
-     "JARDIM AMERICA", "CURITIBA", "PR", "80010-000", 3, 2, 1},
+     "JARDIM AMERICA", "CURITIBA", "PR", "80010-000", 3, 2, 1, -25.428954, -49.267137},
     {kClienteBloqueado, "AÇOUGUE BLOQUEADO LTDA", "BLOQUEADO", "55.666.777/0001-88", "RUA SEM SAIDA", "7",
-     "INDUSTRIAL", "BELO HORIZONTE", "MG", "30110-000", 4, 1, 2},
+     "INDUSTRIAL", "BELO HORIZONTE", "MG", "30110-000", 4, 1, 2, QVariant(), QVariant()},
 };
 
 struct Item {
@@ -109,8 +111,10 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
     b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 2}, {"DESCRICAO", "ATACADO"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 1}, {"NOME", "CAPITAL"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 2}, {"NOME", "INTERIOR"}});
-    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1}, {"NOME_FANTASIA", "JOSE VENDAS"}});
-    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2}, {"NOME_FANTASIA", "MARIA REPRESENTACOES"}});
+    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1}, {"NOME_FANTASIA", "JOSE VENDAS"},
+                                                       {"RAZAO_SOCIAL", "JOSÉ DA CONCEIÇÃO VENDAS ME"}});
+    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2}, {"NOME_FANTASIA", "MARIA REPRESENTACOES"},
+                                                       {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
              {{"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"DESCRICAO", "VENDA"}, {"CONSULTA_SIT_CLIENTE_SEFAZ", 1}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
@@ -128,19 +132,41 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                   {"CIDADE", texto(c.cidade)}, {"UF", texto(c.uf)}, {"CEP", texto(c.cep)},
                   {"E_MAIL", QStringLiteral("contato%1@example.com").arg(c.codigo)}, {"CONTATO", "COMPRAS"},
                   {"ID_ENTIDADE", c.entidade}, {"ID_INTEGRACAO_RAVEX", QStringLiteral("RVX-%1").arg(c.codigo)},
-                  {"SEQUENCIAL_REGIAO_VENDA", c.regiao}, {"CODIGO_TIPO_CLIENTE", c.tipo}});
+                  {"SEQUENCIAL_REGIAO_VENDA", c.regiao}, {"CODIGO_TIPO_CLIENTE", c.tipo},
+                  {"LATITUDE", c.latitude}, {"LONGITUDE", c.longitude}});
     b.insert(QStringLiteral("KARVO_FIN.LOCAL_ENTREGA"),
              {{"SEQUENCIAL_LOCAL_ENTREGA", kLocalEntregaRemessa}, {"CODIGO_CLIENTE", kClienteRemessa},
               {"ENDERECO", "RODOVIA BR-116 KM 98"}, {"NUMERO", nulo()}, {"BAIRRO", "DISTRITO INDUSTRIAL"},
-              {"CIDADE", "SAO JOSE DOS PINHAIS"}, {"UF", "PR"}, {"CEP", "83.005-000"}});
+              {"CIDADE", "SAO JOSE DOS PINHAIS"}, {"UF", "PR"}, {"CEP", "83.005-000"},
+              {"LATITUDE", -25.534727}, {"LONGITUDE", -49.204353}});
 
     b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 1}, {"DESCRICAO", "LINGUICA TOSCANA CX 5KG"},
                                                    {"PESO_LIQUIDO", 2.5}, {"CODIGO_UNIDADE_PESO", "KG"},
-                                                   {"CODIGO_UNIDADE_MEDIDA", "CX"}});
+                                                   {"CODIGO_UNIDADE_MEDIDA", "CX"}, {"SEQUENCIAL_LINHA", 10},
+                                                   {"QUANTIDADE_CAIXA", 2}, {"PESO_BRUTO", 5.2}});
     b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 2}, {"DESCRICAO", "HAMBURGUER BOVINO UN"},
-                                                   {"PESO_LIQUIDO", 0}, {"CODIGO_UNIDADE_MEDIDA", "UN"}});
+                                                   {"PESO_LIQUIDO", 0}, {"CODIGO_UNIDADE_MEDIDA", "UN"},
+                                                   {"SEQUENCIAL_LINHA", 20}, {"QUANTIDADE_CAIXA", 12},
+                                                   {"PESO_BRUTO", 0.15}});
     b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 3}, {"DESCRICAO", "COSTELA BOVINA KG"},
-                                                   {"PESO_LIQUIDO", 10}, {"CODIGO_UNIDADE_MEDIDA", "KG"}});
+                                                   {"PESO_LIQUIDO", 10}, {"CODIGO_UNIDADE_MEDIDA", "KG"},
+                                                   {"SEQUENCIAL_LINHA", 30}, {"QUANTIDADE_CAIXA", 1},
+                                                   {"PESO_BRUTO", 10.4}, {"TIPO_CLASSIFICACAO", "CCO"}});
+    // Fleet: two active trucks and one out of service.
+    const struct {
+        int codigo;
+        const char *placa;
+        const char *descricao;
+        const char *ativo;
+        double carga;
+        double m3;
+    } veiculos[] = {{1, "ABC 1D23", "TRUCK BAU REFRIGERADO", "A", 8000, 40.5},
+                    {2, "XYZ-9K87", "TOCO BAU REFRIGERADO", "A", 5000.5, 28},
+                    {3, "OLD 0A00", "CAMINHAO DESATIVADO", "I", 3000, 15}};
+    for (const auto &v : veiculos)
+        b.insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
+                 {{"CODIGO_EQUIPAMENTO", v.codigo}, {"NUMERO_PLACA", v.placa}, {"DESCRICAO", v.descricao},
+                  {"ATIVO_INATIVO", v.ativo}, {"CAPACIDADE_CARGA", v.carga}, {"CAPACIDADE_M3", v.m3}});
 
     const QDateTime dia = hoje.startOfDay();
     // Ids far above what the sequence gives to records written later.
@@ -162,6 +188,7 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
             const int numero = pedido(e.codigo, caso);
             const int atras = caso == Caso::ForaDoPeriodo ? 60 : 1 + c % 5;
             QVariantMap p{{"SEQUENCIAL_PEDIDO", numero},
+                          {"NUMERO_PEDIDO", numero},
                           {"CODIGO_EMPRESA", e.codigo},
                           {"CODIGO_CLIENTE", c % 2 ? kClienteAtacado : kClienteVarejo},
                           {"CODIGO_REPRESENTANTE", 1 + c % 2},
