@@ -1,8 +1,8 @@
 #pragma once
 // Demo data of the ERP database: one company per route-planning layout (1 to
 // 5) and one without sales parameters, their customers (with coordinates),
-// delivery places, products (with packing and weights), vehicles and closed orders in every situation the route form's lists tell
-// apart. Order dates lie a few days before `hoje`, so the form's default
+// delivery places, products (with packing and weights), vehicles, and closed
+// orders in every situation the route form's lists tell apart. Order dates lie a few days before `hoje`, so the form's default
 // period (the last 30 days) lists them whatever date column a company filters on.
 #include <QDate>
 #include <QSqlDatabase>
