@@ -640,6 +640,9 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
         if (logIt)
             logStatement(sql, binds);
     }
+    const auto cached = rewritten_.constFind(sql);
+    if (cached != rewritten_.constEnd())
+        return runNative(cached->sql, binds, cached->dateColumns);
     const QString head = firstWords(sql, 3);
     if (head.startsWith(QLatin1String("SET ROLE"))) {
         setRole(sql);
@@ -660,6 +663,9 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
         head.startsWith(QLatin1String("COMMENT")))
         return runDdl(sql);
     const Rewritten r = rewrite(sql, *this);
+    if (rewritten_.size() > 2000)
+        rewritten_.clear();
+    rewritten_.insert(sql, r);
     return runNative(r.sql, binds, r.dateColumns);
 }
 
@@ -722,6 +728,7 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
 
 ResultSet Connection::runDdl(const QString &sql)
 {
+    rewritten_.clear();
     const Tokens all = tokenize(sql);
     const Tokens s = solid(all);
     auto w = [&](int i) { return i < s.size() ? s.at(i).text.toUpper() : QString(); };

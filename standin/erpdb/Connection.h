@@ -110,6 +110,8 @@ private:
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;
+    // Translations of the queries and DML seen on this connection (cleared by DDL).
+    QHash<QString, Rewritten> rewritten_;
     std::unique_ptr<SequenceStore> sequences_;
     friend class PlSqlRunner;
 };
