@@ -669,6 +669,10 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
         s = s.mid(1, s.size() - 2);
     if (s.isEmpty())
         return false;
+    if (s.first().isWord("SELECT")) { // a scalar subquery: its first item
+        const QVector<SelectItem> items = selectItems(s);
+        return !items.isEmpty() && isDateExpr(slice(s, items.first().from, items.first().exprEnd), catalog);
+    }
     // Terms of + and - at depth 0.
     QVector<QPair<QString, Tokens>> terms;
     int depth = 0, start = 0;

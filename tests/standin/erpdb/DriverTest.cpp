@@ -170,6 +170,8 @@ TEST(ErpDbDriver, DatesAreDaysSince1899AndComeBackAsDateTimes)
     EXPECT_EQ(d.value("SELECT COUNT(*) FROM KARVO.T_DATA WHERE D >= SYSDATE - 30").toInt(), 2);
     EXPECT_EQ(d.value("SELECT TRUNC(SYSDATE) - 30 FROM DUAL").toDateTime(), QDateTime(QDate(2024, 2, 19), QTime(0, 0)));
     EXPECT_EQ(d.value("SELECT MAX(D) FROM KARVO.T_DATA").toDateTime(), QDateTime(QDate(2024, 3, 15), QTime(18, 0)));
+    EXPECT_EQ(d.value("SELECT (SELECT MIN(D) FROM KARVO.T_DATA WHERE ID > 1) PRIMEIRA FROM DUAL").toDateTime(),
+              QDateTime(QDate(1850, 1, 1), QTime(12, 0)));
     EXPECT_EQ(d.value("SELECT TRUNC(SYSDATE) + 1 - 1 / 86400 FROM DUAL").toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(23, 59, 59)));
     EXPECT_EQ(d.value("SELECT (SYSDATE - TRUNC(SYSDATE)) * 24 FROM DUAL").toDouble(), 10.5);
     EXPECT_EQ(d.value("SELECT SYSDATE - TO_DATE('20/03/2024', 'DD/MM/YYYY') FROM DUAL").toDouble(), 0.4375);
