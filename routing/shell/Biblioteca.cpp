@@ -1,4 +1,5 @@
 #include "routing/shell/Biblioteca.h"
+#include "routing/webservices/WebServices.h"
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -55,6 +56,9 @@ void InicializaBiblioteca(const QString &hostFolder)
 {
     if (inicializada())
         return;
+    // The service declarations are registered first, as the other units'
+    // start-up expects them in place.
+    RegisterWebServiceDeclarations();
     // The database registry is set up before the application object, so it
     // is still there when the application object goes at unload.
     kv::Database::find(QStringLiteral("Data_Base"));
