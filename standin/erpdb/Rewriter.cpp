@@ -553,9 +553,10 @@ QVector<SelectItem> selectItems(const Tokens &t)
         const Token &last = s.last();
         if (s.size() >= 2 && (last.type == Token::Word || last.type == Token::QuotedIdent) && !isKeywordBoundary(last)) {
             const Token &before = s.at(s.size() - 2);
+            // "expr AS x", "expr x", "f(...) x" and "CASE ... END x".
             if (before.isWord("AS") || (!before.isOp(".") && !before.isOp("(") && !before.isOp(",") && before.type != Token::Op
                                         && !isKeywordBoundary(before)) ||
-                before.isOp(")")) {
+                before.isOp(")") || before.isWord("END")) {
                 it.hasAlias = true;
                 int k2 = it.to - 1;
                 while (t.at(k2).isBlank())

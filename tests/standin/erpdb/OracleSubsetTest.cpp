@@ -2,6 +2,7 @@
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/Routines.h"
+#include "tests/standin/erpdb/SqlHelpers.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,31 +29,13 @@ protected:
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(name_);
     }
-    QVariant value(const QString &sql, const QVariantMap &binds = {})
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.prepare(sql));
-        for (auto it = binds.begin(); it != binds.end(); ++it)
-            q.bindValue(it.key(), it.value());
-        if (!q.exec()) {
-            ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            return QVariant();
-        }
-        return q.next() ? q.value(0) : QVariant();
-    }
+    QVariant value(const QString &sql, const QVariantMap &binds = {}) { return erpdb_test::firstValue(db_, sql, binds); }
     QString error(const QString &sql)
     {
         QSqlQuery q(db_);
         return q.exec(sql) ? QString() : q.lastError().text();
     }
-    void exec(const QString &sql, const QVariantMap &binds = {})
-    {
-        QSqlQuery q(db_);
-        ASSERT_TRUE(q.prepare(sql));
-        for (auto it = binds.begin(); it != binds.end(); ++it)
-            q.bindValue(it.key(), it.value());
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    }
+    void exec(const QString &sql, const QVariantMap &binds = {}) { erpdb_test::execOk(db_, sql, binds); }
     QString name_;
     QSqlDatabase db_;
 };
@@ -145,6 +128,42 @@ TEST_F(OracleSubset, NamesOrderingAndRownum)
     EXPECT_EQ(top.size(), 2);
     EXPECT_EQ(value("SELECT CODIGO_EMPRESA FROM KARVO_FIS.EMPRESA WHERE UF = 'MG' AND ROWNUM = 1").toInt(), 3);
     EXPECT_TRUE(error("SELECT COUNT(*) FROM (SELECT 1 FROM KARVO_FIS.EMPRESA WHERE ROWNUM <= 2)").contains("ROWNUM"));
+}
+
+TEST_F(OracleSubset, CaseExpressionTakesItsAliasWithOrWithoutAs)
+{
+    struct Case {
+        const char *sql;
+        const char *headings; // "|"-separated
+        const char *values;   // "|"-separated texts of the first row
+    } cases[] = {
+        {"SELECT CASE WHEN 1 = 1 THEN 'sim' ELSE 'nao' END SITUACAO FROM DUAL", "SITUACAO", "sim"},
+        {"select case when 1 = 0 then 'sim' else 'nao' end situacao, 2 n from dual", "SITUACAO|N", "nao|2"},
+        {"SELECT CASE 2 WHEN 2 THEN 'dois' END \"Situação x\" FROM DUAL", "Situação x", "dois"},
+        {"SELECT CASE WHEN 1 = 1 THEN CASE 3 WHEN 3 THEN 'tres' ELSE 'outro' END ELSE 'nao' END TIPO, 'x' || "
+         "CASE WHEN 1 = 0 THEN 'a' END FIM FROM DUAL",
+         "TIPO|FIM", "tres|x"},
+        {"SELECT 1 UM, CASE WHEN 1 = 1 THEN 'a' END AS COM_AS, CASE WHEN 1 = 1 THEN 'b' END FROM DUAL",
+         "UM|COM_AS|CASEWHEN1=1THEN'b'END", "1|a|b"},
+        {"SELECT X.SITUACAO FROM (SELECT CASE WHEN 1 = 1 THEN 'sub' END SITUACAO FROM DUAL) X", "SITUACAO", "sub"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        QSqlQuery q(db_);
+        ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql))) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.next());
+        QStringList headings, values;
+        for (int k = 0; k < q.record().count(); ++k) {
+            headings << q.record().fieldName(k);
+            values << q.value(k).toString();
+        }
+        EXPECT_EQ(headings.join(QLatin1Char('|')), QString::fromUtf8(c.headings));
+        EXPECT_EQ(values.join(QLatin1Char('|')), QString::fromUtf8(c.values));
+    }
+    // A date chosen by a CASE with an alias still reads back as a date.
+    const QVariant d = value("SELECT CASE WHEN 1 = 1 THEN SYSDATE END QUANDO FROM DUAL");
+    EXPECT_EQ(d.metaType(), QMetaType::fromType<QDateTime>());
+    EXPECT_EQ(d.toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
 }
 
 TEST_F(OracleSubset, UnknownOrOracleOnlyConstructsFailWithTheirName)
