@@ -1,6 +1,7 @@
 #include "standin/erpdb/Connection.h"
 
 #include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/Passwords.h"
 #include "standin/erpdb/PlSql.h"
 #include "standin/erpdb/SqlFunctions.h"
 
@@ -364,7 +365,7 @@ QString translateSqliteError(sqlite3 *db)
 
 } // namespace
 
-Connection::Connection(const QString &file, const QString &user)
+Connection::Connection(const QString &file, const QString &user, const QString &password)
 {
     initErpDbResources();
     session_.user = user.toUpper();
@@ -387,10 +388,15 @@ Connection::Connection(const QString &file, const QString &user)
         createTempTables();
         refreshDateColumns();
         statementNow_ = clockNow();
-        const ResultSet rs = execute(QStringLiteral("SELECT USER# FROM SYS.USER$ WHERE NAME = :N"),
+        const ResultSet rs = execute(QStringLiteral("SELECT USER#, PASSWORD FROM SYS.USER$ WHERE NAME = :N"),
                                      Binds::fromMap({{QStringLiteral("N"), session_.user}}), false);
-        if (!rs.rows.isEmpty())
-            session_.userId = rs.rows.first().first().toLongLong();
+        if (!rs.rows.isEmpty()) {
+            session_.userId = rs.rows.first().at(0).toLongLong();
+            // A user without a stored password logs on with any password.
+            const QString verifier = rs.rows.first().at(1).toString();
+            if (!verifier.isEmpty() && !passwordMatches(verifier, password))
+                throw DbError(ora(1017, QStringLiteral("invalid username/password; logon denied")));
+        }
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;

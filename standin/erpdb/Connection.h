@@ -57,8 +57,9 @@ class SequenceStore;
 
 class Connection : public Catalog {
 public:
-    // Opens (and on first use sets up) the database; throws DbError.
-    Connection(const QString &file, const QString &user);
+    // Opens (and on first use sets up) the database as `user`; throws DbError,
+    // ORA-01017 when the user has a stored password that `password` does not match.
+    Connection(const QString &file, const QString &user, const QString &password = QString());
     ~Connection() override;
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;

@@ -46,7 +46,7 @@ bool ErpDriver::hasFeature(DriverFeature f) const
     }
 }
 
-bool ErpDriver::open(const QString &db, const QString &user, const QString &, const QString &, int, const QString &connOpts)
+bool ErpDriver::open(const QString &db, const QString &user, const QString &password, const QString &, int, const QString &connOpts)
 {
     close();
     QString sessionUser = user;
@@ -58,7 +58,7 @@ bool ErpDriver::open(const QString &db, const QString &user, const QString &, co
     if (sessionUser.isEmpty())
         sessionUser = QStringLiteral("KARVO");
     try {
-        connection_ = std::make_unique<Connection>(db.isEmpty() ? QStringLiteral(":memory:") : db, sessionUser);
+        connection_ = std::make_unique<Connection>(db.isEmpty() ? QStringLiteral(":memory:") : db, sessionUser, password);
     } catch (const DbError &e) {
         setLastError(QSqlError(QString(), e.message(), QSqlError::ConnectionError));
         setOpenError(true);

@@ -1,6 +1,7 @@
 #include "standin/erpdb/ErpDb.h"
 
 #include "standin/erpdb/Driver.h"
+#include "standin/erpdb/Passwords.h"
 
 #include <QSqlDriverCreator>
 #include <QSqlError>
@@ -16,12 +17,13 @@ void registerDriver()
     std::call_once(once, [] { QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverName), new QSqlDriverCreator<ErpDriver>); });
 }
 
-QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user)
+QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user, const QString &password)
 {
     registerDriver();
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriverName), connectionName);
     db.setDatabaseName(file);
     db.setUserName(user);
+    db.setPassword(password);
     if (!db.open()) {
         const QString text = db.lastError().text();
         db = QSqlDatabase();
@@ -76,6 +78,26 @@ void setServerClockOffset(const QSqlDatabase &db, qint64 milliseconds)
     if (Connection *c = connectionOf(db)) {
         c->session().fixedNow.reset();
         c->session().clockOffsetMs = milliseconds;
+    }
+}
+
+void setUserPassword(const QSqlDatabase &db, const QString &user, const QString &password)
+{
+    Connection *c = connectionOf(db);
+    if (!c)
+        throw std::runtime_error("ERPDB: not a connection of the stand-in driver");
+    const QString name = user.toUpper();
+    try {
+        const ResultSet found = c->execute(QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME = :N"),
+                                           Binds::fromMap({{QStringLiteral("N"), name}}), false);
+        if (found.rows.first().first().toLongLong() == 0)
+            c->execute(QStringLiteral("INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) SELECT NVL(MAX(USER#), 0) + 1, :N, 1 FROM SYS.USER$"),
+                       Binds::fromMap({{QStringLiteral("N"), name}}), false);
+        const QVariant verifier = password.isEmpty() ? QVariant() : QVariant(passwordVerifier(password));
+        c->execute(QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P WHERE NAME = :N"),
+                   Binds::fromMap({{QStringLiteral("P"), verifier}, {QStringLiteral("N"), name}}), false);
+    } catch (const DbError &e) {
+        throw std::runtime_error(e.message().toStdString());
     }
 }
 

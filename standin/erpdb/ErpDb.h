@@ -13,6 +13,9 @@
 // - Dates are REAL days since 1899-12-30 (the day is floor(value)); DATE
 //   columns and DATE expressions come back as QDateTime.
 // - Connection options: "KV_USER=<name>" (or the user name) is the session user.
+// - Logon: a user with a stored password (setUserPassword) must give it, as
+//   typed, or open() fails with "ORA-01017: invalid username/password; logon
+//   denied"; other users log on with any password.
 //
 // Role password of "SET ROLE KARVO_USER IDENTIFIED BY ...": the environment
 // variable KV_ERPDB_ROLE_PASSWORD, else the demo/test value kDemoRolePassword.
@@ -34,7 +37,12 @@ void registerDriver(); // idempotent; QSqlDatabase::registerSqlDriver(kDriverNam
 // a fresh private in-memory database), as session user `user`; creates the ERP
 // schemas when the database is new (no write when it is already set up).
 // Throws std::runtime_error with the driver's text on failure.
-QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user = QStringLiteral("KARVO"));
+QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user = QStringLiteral("KARVO"),
+                  const QString &password = QString());
+
+// Stores the logon password of `user` (only its salted verifier; the user is
+// created when missing). An empty password removes the check. Not logged.
+void setUserPassword(const QSqlDatabase &db, const QString &user, const QString &password);
 
 // The statements sent on a connection (text with binds, passwords/tokens redacted), for tests.
 QStringList statementLog(const QSqlDatabase &db);

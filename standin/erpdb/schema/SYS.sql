@@ -2,14 +2,16 @@
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL (DUMMY) VALUES ('X');
 
--- TYPE# 1 = user, 0 = role.
+-- TYPE# 1 = user, 0 = role. PASSWORD: the logon password's verifier (salted
+-- hash, see setUserPassword); a user without one logs on with any password.
 CREATE TABLE SYS.USER$ (
   USER# NUMBER(10) NOT NULL PRIMARY KEY,
   NAME VARCHAR2(128) NOT NULL UNIQUE,
   TYPE# NUMBER(1) DEFAULT 1 NOT NULL,
   CTIME DATE DEFAULT SYSDATE,
   ACCOUNT_STATUS VARCHAR2(32) DEFAULT 'OPEN',
-  DEFAULT_TABLESPACE VARCHAR2(30) DEFAULT 'USERS'
+  DEFAULT_TABLESPACE VARCHAR2(30) DEFAULT 'USERS',
+  PASSWORD VARCHAR2(200)
 );
 
 -- Grants of roles (PRIVILEGE# = USER# of the role) to users.

@@ -1,6 +1,7 @@
 // The stand-in's Qt driver: connections, binds, navigation, dates, transactions, sequences.
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
+#include "tests/standin/erpdb/SqlHelpers.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,8 +21,9 @@ QString uniqueName() { return QUuid::createUuid().toString(QUuid::Id128); }
 // One connection per test, removed at the end.
 class Db {
 public:
-    explicit Db(const QString &file = QStringLiteral(":memory:"), const QString &user = QStringLiteral("KARVO"))
-        : name_(uniqueName()), db_(open(name_, file, user)) {}
+    explicit Db(const QString &file = QStringLiteral(":memory:"), const QString &user = QStringLiteral("KARVO"),
+                const QString &password = QString())
+        : name_(uniqueName()), db_(open(name_, file, user, password)) {}
     ~Db()
     {
         db_.close();
@@ -30,18 +32,7 @@ public:
     }
     QSqlDatabase &db() { return db_; }
     // Runs a statement and returns the first column of the first row.
-    QVariant value(const QString &sql, const QVariantMap &binds = {})
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-        for (auto it = binds.begin(); it != binds.end(); ++it)
-            q.bindValue(it.key(), it.value());
-        if (!q.exec()) {
-            ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            return QVariant();
-        }
-        return q.next() ? q.value(0) : QVariant();
-    }
+    QVariant value(const QString &sql, const QVariantMap &binds = {}) { return erpdb_test::firstValue(db_, sql, binds); }
     QString error(const QString &sql)
     {
         QSqlQuery q(db_);
@@ -49,14 +40,7 @@ public:
             return QString();
         return q.lastError().databaseText();
     }
-    void exec(const QString &sql, const QVariantMap &binds = {})
-    {
-        QSqlQuery q(db_);
-        ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-        for (auto it = binds.begin(); it != binds.end(); ++it)
-            q.bindValue(it.key(), it.value());
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    }
+    void exec(const QString &sql, const QVariantMap &binds = {}) { erpdb_test::execOk(db_, sql, binds); }
 
 private:
     QString name_;
@@ -267,6 +251,61 @@ TEST(ErpDbDriver, RoleNeedsThePasswordWhichNeverReachesTheLog)
     EXPECT_TRUE(log.contains(":codigo=7"));
     clearStatementLog(d.db());
     EXPECT_TRUE(statementLog(d.db()).isEmpty());
+}
+
+TEST(ErpDbDriver, LogonChecksAStoredPasswordAsTyped)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    Db admin(file);
+    setUserPassword(admin.db(), QStringLiteral("expedicao"), QStringLiteral("MiXeD sénha"));
+    const qlonglong expedicaoId = admin.value("SELECT USER# FROM SYS.USER$ WHERE NAME = 'EXPEDICAO'").toLongLong();
+    EXPECT_GT(expedicaoId, 100);
+    struct Case {
+        const char *user;
+        const char *password;
+        bool opens;
+    } cases[] = {
+        {"EXPEDICAO", "MiXeD sénha", true},
+        {"expedicao", "MiXeD sénha", true},
+        {"EXPEDICAO", "mixed sénha", false},
+        {"EXPEDICAO", "MIXED SÉNHA", false},
+        {"EXPEDICAO", "MiXeD sénha ", false},
+        {"EXPEDICAO", "", false},
+        {"KARVO", "qualquer", true}, // no stored password: as before
+        {"NOVO", "", true},
+    };
+    for (const Case &c : cases) {
+        const QString user = QString::fromUtf8(c.user), password = QString::fromUtf8(c.password);
+        SCOPED_TRACE(user.toStdString() + "/" + c.password);
+        const QString name = uniqueName();
+        try {
+            QSqlDatabase db = open(name, file, user, password);
+            EXPECT_TRUE(c.opens);
+            EXPECT_EQ(erpdb_test::firstValue(db, "SELECT USER FROM DUAL").toString(), user.toUpper());
+            if (user.toUpper() == "EXPEDICAO") {
+                EXPECT_EQ(erpdb_test::firstValue(db, "SELECT UID FROM DUAL").toLongLong(), expedicaoId);
+            }
+            db.close();
+        } catch (const std::runtime_error &e) {
+            EXPECT_FALSE(c.opens);
+            const QString text = QString::fromStdString(e.what());
+            EXPECT_TRUE(text.contains("ORA-01017: invalid username/password; logon denied")) << e.what();
+            EXPECT_FALSE(!password.isEmpty() && text.contains(password)) << e.what();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    // Only a salted verifier is stored; nothing of the password is logged.
+    const QString stored = admin.value("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'EXPEDICAO'").toString();
+    EXPECT_TRUE(stored.startsWith("PBKDF2-SHA256$")) << stored.toStdString();
+    EXPECT_FALSE(stored.contains("MiXeD"));
+    setUserPassword(admin.db(), QStringLiteral("OUTRO"), QStringLiteral("MiXeD sénha"));
+    EXPECT_NE(admin.value("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'OUTRO'").toString(), stored);
+    EXPECT_FALSE(statementLog(admin.db()).join("\n").contains("MiXeD"));
+    // An empty password removes the check.
+    setUserPassword(admin.db(), QStringLiteral("EXPEDICAO"), QString());
+    Db any(file, QStringLiteral("EXPEDICAO"), QStringLiteral("outra"));
+    EXPECT_EQ(any.value("SELECT USER FROM DUAL").toString(), "EXPEDICAO");
 }
 
 TEST(ErpDbDriver, BlobsAndBuilderDefaults)
