@@ -1,9 +1,10 @@
 #pragma once
 // The freight platform's four SOAP services: loads (ICargas), NF-e (INFe),
 // CT-e (ICTe) and MDF-e (IMDFe). Each unit declares its interface and its own
-// copy of every type the service exchanges; its registration routine records
-// them with the SOAP runtime once per load. The library calls the four
-// routines in this order: WSCargas, WSNFe, WSCTe, WSMDFe.
+// copy of every type the service exchanges (the element and value tables of
+// the types several units carry are shared: FreightShared.h); its registration
+// routine records them with the SOAP runtime once per load. The library calls
+// the four routines in this order: WSCargas, WSNFe, WSCTe, WSMDFe.
 
 #include "platform/soap/Declarations.h"
 

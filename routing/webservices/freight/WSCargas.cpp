@@ -1,13 +1,16 @@
 // Declarations of the freight platform's ICargas service (WSCargas): the interface with its
 // operations and every type the service exchanges, in registration order.
-// Generated data: plain constant tables read by the SOAP declaration engine.
+// Generated data: plain constant tables read by the SOAP declaration engine;
+// the tables of types other freight units carry too are in FreightShared.cpp.
 
 #include "routing/webservices/freight/Freight.h"
+#include "routing/webservices/freight/FreightShared.h"
 
 #include "platform/soap/Registration.h"
 
 namespace {
 
+namespace shared = routing::freight;
 using kv::soap::ElementDecl;
 using kv::soap::InterfaceDecl;
 using kv::soap::NsRef;
@@ -60,53 +63,15 @@ constexpr NsRef nsWebService_Rest{NsRole::DataContract, "Dominio.ObjetosDeValor.
 constexpr NsRef nsWebService_Rest_Ondrava{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Rest.Ondrava"};
 constexpr NsRef nsArrays{NsRole::SerializationArrays, nullptr};
 
-constexpr const char* kV_FormaAverbacaoCTE[] = {"Definitiva", "Provisoria"};
-constexpr const char* kV_OpcaoSimNao[] = {"Nao", "Sim", "Todos"};
-constexpr const char* kV_StatusAverbacaoCTe[] = {"Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao", "Todos"};
-constexpr const char* kV_StatusMDFe[] = {"Todos", "EmDigitacao", "Pendente", "Enviado", "Autorizado", "EmEncerramento", "Encerrado", "EmCancelamento", "Cancelado", "Rejeicao", "EmitidoContingencia", "AguardandoCompraValePedagio", "EventoInclusaoMotoristaEnviado"};
-constexpr const char* kV_TipoAmbiente[] = {"Nenhum", "Producao", "Homologacao"};
-constexpr const char* kV_TipoAverbacaoCTe[] = {"Autorizacao", "Cancelamento"};
-constexpr const char* kV_TipoCTE[] = {"Todos", "Normal", "Complemento", "Anulacao", "Substituto"};
-constexpr const char* kV_TipoDocumentoAnulacao[] = {"NFe", "CTe", "CTouNF"};
-constexpr const char* kV_TipoDocumentoAverbacao[] = {"Conhecimento", "OrdemServico"};
-constexpr const char* kV_TipoDocumentoCTe[] = {"NFe", "NF", "Outros"};
-constexpr const char* kV_TipoImpressao[] = {"Retrato", "Paisagem"};
-constexpr const char* kV_TipoPagamento[] = {"Pago", "A_Pagar", "Outros"};
-constexpr const char* kV_TipoPessoa[] = {"Fisica", "Juridica"};
-constexpr const char* kV_TipoPropostaFeeder[] = {"Mercosul", "Alianca", "HSBR", "Outros"};
-constexpr const char* kV_TipoProprietarioVeiculo[] = {"TACAgregado", "TACIndependente", "Outros"};
 constexpr const char* kV_TipoRateioProdutos[] = {"Nenhum", "Peso", "Valor"};
-constexpr const char* kV_TipoSeguro[] = {"Remetente", "Expedidor", "Recebedor", "Destinatario", "Emitente_CTE", "Tomador_Servico"};
-constexpr const char* kV_TipoServico[] = {"Normal", "SubContratacao", "Redespacho", "RedIntermediario", "ServVinculadoMultimodal", "TransporteDePessoas", "TransporteDeValores", "ExcessoDeBagagem"};
-constexpr const char* kV_TipoTomador[] = {"NaoInformado", "Remetente", "Expedidor", "Recebedor", "Destinatario", "Intermediario", "Outros"};
-constexpr const char* kV_UnidadeMedida2[] = {"M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST"};
 constexpr const char* kV_AcondicionamentoCarga[] = {"NaoDefinido", "Paletizado", "Estivado", "Pendurado", "Granel", "Outros"};
-constexpr const char* kV_ClassificacaoNFe[] = {"Todos", "SemClassificacao", "Revenda", "NaoRevenda", "NFEletronicos", "GrandesVolumes", "MateriaPrima", "Retira", "VM"};
 constexpr const char* kV_DiaSemana[] = {"Domingo", "Segunda", "Terca", "Quarta", "Quinta", "Sexta", "Sabado"};
-constexpr const char* kV_DirecaoViagemMultimodal[] = {"Todos", "Norte", "Sul", "Leste", "Oeste"};
-constexpr const char* kV_Escolaridade[] = {"SemInstrucaoFormal", "EnsinoFundamental", "EnsinoMedio", "EnsinoSuperior", "PosGraduacao", "Mestrado", "Doutorado"};
-constexpr const char* kV_EstadoCivil[] = {"Outros", "Solteiro", "Casado", "Divorciado", "Desquitado", "Viuvo"};
-constexpr const char* kV_FerroviaResponsavel[] = {"FerroviaOrigem", "FerroviaDestino"};
 constexpr const char* kV_FretePrepaid[] = {"Collect", "Prepaid", "PrepaidAbroad"};
-constexpr const char* kV_IndicadorIE[] = {"ContribuinteICMS", "ContribuinteIsento", "NaoContribuinte"};
 constexpr const char* kV_IndicativoColetaEntrega[] = {"NaoInformado", "Coleta", "Entrega"};
-constexpr const char* kV_InformacaoManuseio[] = {"Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08", "Im09", "Im10", "Im11", "Im12", "Im13", "Im14", "Im15", "Im99"};
-constexpr const char* kV_ModalidadePagamentoFrete[] = {"Pago", "A_Pagar", "Outros", "NaoDefinido"};
-constexpr const char* kV_ModalPropostaMultimodal[] = {"Nenhum", "PortoPorta", "PortaPorto", "PortaPorta", "PortoPorto"};
-constexpr const char* kV_ModeloNotaFiscal[] = {"NFModelo01Avulsa", "Produtor"};
-constexpr const char* kV_ModoCompraValePedagioTarget[] = {"CartaoTarget", "PedagioTagViaFacil", "PedagioTagVeloe", "PedagioTagMoveMais"};
 constexpr const char* kV_PagamentoMaritimo[] = {"NaoDefinido", "Collect", "Prepaid", "PrepaidAbroad"};
-constexpr const char* kV_ParametroRateioFormula[] = {"todos", "peso", "distancia", "porNotaFiscal", "ValorMercadoria", "porCTe", "porValorCTe", "MetroCubico", "porFracionadaTonelada", "porFracionadaMetroCubico", "PesoLiquido", "Volume"};
-constexpr const char* kV_RegimeTributario[] = {"NaoInformado", "SimplesNacional", "LucroReal", "LucroPresumido"};
-constexpr const char* kV_RetornoSolicitacaoCancelamento[] = {"Cancelada", "EmCancelamento", "CancelamentoRejeitado", "AguardandoAprovacao"};
 constexpr const char* kV_SituacaoAlteracaoPedido[] = {"AguardandoAprovacao", "AguardandoAprovacaoTransportador", "Aprovada", "Reprovada"};
 constexpr const char* kV_SituacaoCancelamentoCarga[] = {"AgConfirmacao", "EmCancelamento", "Cancelada", "RejeicaoCancelamento", "Anulada", "Reprovada", "AgCancelamentoMDFe", "AgCancelamentoAverbacaoMDFe", "AgCancelamentoCTe", "AgCancelamentoAverbacaoCTe", "AgIntegracao", "FinalizandoCancelamento", "AgAprovacaoSolicitacao", "SolicitacaoReprovada"};
-constexpr const char* kV_SituacaoCanhoto[] = {"Todas", "Pendente", "Justificado", "RecebidoFisicamente", "Extraviado", "EntregueMotorista", "EnviadoCliente", "RecebidoCliente", "Cancelado"};
 constexpr const char* kV_SituacaoCarga[] = {"NaLogistica", "Nova", "CalculoFrete", "AgTransportador", "AgNFe", "PendeciaDocumentos", "AgImpressaoDocumentos", "ProntoTransporte", "EmTransporte", "LiberadoPagamento", "Encerrada", "Cancelada", "AgIntegracao", "EmTransbordo", "Anulada", "Todas", "PermiteCTeManual"};
-constexpr const char* kV_SituacaoCTeSefaz[] = {"Autorizada", "Cancelada", "Denegada", "Rejeitada", "Pendente", "Enviada", "Inutilizada", "EmDigitacao", "EmCancelamento", "EmInutilizacao", "Anulado", "AguardandoAssinatura", "AguardandoAssinaturaCancelamento", "AguardandoAssinaturaInutilizacao", "AguardandoEmissaoEmail", "AguardandoNFSe", "ContingenciaFSDA", "AnuladoGerencialmente"};
-constexpr const char* kV_SituacaoDigitalizacaoCanhoto[] = {"Todas", "PendenteDigitalizacao", "AgAprovocao", "Digitalizado", "DigitalizacaoRejeitada", "Cancelada"};
-constexpr const char* kV_SituacaoFilial[] = {"SemSitaucao", "RecibidoDeMRDR", "RequisitoDeCompra", "PrecoPadraoEstimado", "ProntoTodosUsuarios", "IntencaoDescontinuar", "EmDescontinuacao", "Descontinuado", "DesativadoCriadoComErro"};
-constexpr const char* kV_SituacaoNFeSefaz[] = {"Autorizada", "Cancelada", "Denegada"};
 constexpr const char* kV_SituacaoRetornoFreteRota[] = {"Todos", "FreteValido", "TabelaNaoEncontrada", "NaoEncontrouTipoCarga", "NaoEncontrouModeloVeicularCarga", "MaisQueUmaTabelaParaRota"};
 constexpr const char* kV_SituacaoTrackingDocumentacao[] = {"Todos", "SemRegistros", "TodosRegistros"};
 constexpr const char* kV_StatusEXP[] = {"NaoDefinido", "AguardandoDistrib", "PEGerado", "EXPCancelada", "PEParcialGerado", "EXPEXPParcialDistrib", "Distrib", "PVGerado"};
@@ -114,48 +79,16 @@ constexpr const char* kV_StatusPedidoVazorovizi[] = {"Todos", "NaoDefinido", "Ab
 constexpr const char* kV_TipoArea[] = {"Raio", "Poligono", "Ponto"};
 constexpr const char* kV_TipoCalculoCargaFracionada[] = {"Nenhum", "Tonelada", "MetroCubito"};
 constexpr const char* kV_TipoCancelamentoCarga[] = {"Cancelamento", "Anulacao"};
-constexpr const char* kV_TipoCanhoto[] = {"Todos", "NFe", "Avulso", "CTeSubcontratacao", "CTe"};
-constexpr const char* kV_TipoCarroceria[] = {"NaoAplicavel", "Aberta", "FechadaBau", "Graneleira", "PortaContainer", "Utilitario", "Sider", "Todos"};
-constexpr const char* kV_TipoCobrancaMultimodal[] = {"Nenhum", "BLLongoCurso", "NotaFiscalServico", "CTeRodoviario", "CTeMultimodal", "CTEAquaviario"};
 constexpr const char* kV_TipoComercial[] = {"NaoComercial", "Vendedor", "Gerente", "Supervisor", "GerenteNacional", "GerenteRede", "GerenteArea", "Promotor", "SupervisorDanone"};
-constexpr const char* kV_TipoComponenteFrete[] = {"TODOS", "ICMS", "PEDAGIO", "DESCARGA", "FRETE", "ADVALOREM", "ISS", "OUTROS", "ValorKM", "ValorKMExcedente", "CLIENTE", "PISCONFIS", "INCONSISTENTE"};
-constexpr const char* kV_TipoContaBanco[] = {"Nenhum", "Corrente", "Poupança", "Salario"};
-constexpr const char* kV_TipoEmbarcacao[] = {"Nenhum", "Alvarenga", "Barcaca", "BarcacaPropulsada", "Cargueiro", "CatamaraMisto", "CatamaraPassageiros", "ChataCargueira", "ChataGraneleira", "ChataMista", "ChataTanque", "Empurrador", "Estimulacao", "FerryBoat", "Flotel", "Flutuante", "CabreaGuindaste", "LanchaMista", "LanchaPassageiros", "LanchaPratico", "ManuseioDeEspias", "Pesquisa", "Rebocador", "Suprimento", "Transbordador", "CargaPesada", "Frigorifico", "Glp", "Graneleiro", "MineroPetroleiro", "MultiProposito", "NavioCisterna", "Passageiros", "Petroleiro", "PortaConteiner", "TanqueQuimico", "RoRo", "Draga", "Outros", "Balsa", "Dsv", "Swath", "Rov", "Ahts", "Ut4000", "Ut750", "Rsv", "TanqueGlp", "PatrolVessel", "TanqueGnl", "LançamentoDeLinhas", "BarcoAMotor", "BalsaMotorizada", "Mpsv", "Pesqueiro", "Psv"};
-constexpr const char* kV_TipoEmissaoCTeDocumentos[] = {"NaoInformado", "EmitePorPedidoAgrupado", "EmitePorNotaFiscalAgrupada", "EmitePorNotaFiscalIndividual", "EmitePorPedidoIndividual", "EmitePorNotaFiscalAgrupadaEntrePedidos"};
-constexpr const char* kV_TipoFavorecidoCIOT[] = {"Transportador", "Motorista"};
-constexpr const char* kV_TipoFilial[] = {"Filial", "Matriz", "Agencia"};
 constexpr const char* kV_TipoIMO[] = {"Todos", "ApenasIMO", "TodosDocumentos"};
-constexpr const char* kV_TipoInclusaoPedagioBaseCalculoICMS[] = {"UsarPadrao", "SempreIncluir", "NuncaIncluir"};
 constexpr const char* kV_TipoIntegracao[] = {"NaoInformada", "NaoPossuiIntegracao", "Avior", "FTP", "Email", "Avon", "Natura", "OpenTech", "AngelLira", "SemParar", "BrasilRisk", "Buonny", "NOX", "Carrefour", "GoldenService", "GPA", "CIOT", "BuonnyRNTRC", "Ortec", "APIGoogle", "VededUzoruzoradCIOT", "Magalog", "MundialRisk", "DiariaMotoristaProprio", "Piracanjuba", "OnixSat", "Trafegus", "Marfrig", "Minerva", "Sascar", "Logiun", "InteliPost", "GPAMDFe", "Target", "Raster", "GPAEscrituracaoCTe", "VededUzoruzorad", "MagalogMDFe", "Omnilink", "Autotrac", "OndravaFourKites", "Digibee", "Sighra", "Telerisco", "Krona", "CargoX", "BrasilRiskGestao", "PH", "Infolog", "Ravex", "SmartTracking", "MagalogEscrituracao", "Riachuelo", "Boticario", "MercadoLivre", "Repom", "MixTelematics", "SaintGobain", "Toledo", "A52", "Intercement", "Adagio", "PagBem", "Trizy", "ANTT", "Qbit", "AX", "Sefaz", "Positron", "Ultragaz", "GVSAT", "Kaboo", "SAD", "Correios", "SystemSat", "Getrak", "Michelin", "KuehneNagel", "Dansales", "DBTrans", "Emillenium", "DTe", "MicDta", "VTEX", "TelhaNorte", "Vtrack", "QualP", "CadastrosMulti", "Totvs", "Gadle", "Cobasi", "A2", "Pamcard", "Onetrust", "MarfrigOrdemEmbarque", "InforDoc", "Sintegra", "Isis", "Magalu", "GSW", "DPA", "DPACiot", "CTASmart", "Havan", "Frota162", "Dexco", "Spytruck", "Intercab", "Link", "RastreamentoCSX", "Traffilog", "Protheus", "Ondrava", "NSTech", "Simonetti", "Marisa", "Deca"};
-constexpr const char* kV_TipoModal[] = {"Todos", "Rodoviario", "Aereo", "Aquaviario", "Ferroviario", "Dutoviario", "Multimodal"};
-constexpr const char* kV_TipoModeloVeicularCarga[] = {"SemModeloVeicular", "Todos", "Geral", "Reboque", "Tracao"};
-constexpr const char* kV_TipoMotorista[] = {"Todos", "Proprio", "Terceiro"};
-constexpr const char* kV_TipoOperacaoNotaFiscal[] = {"Entrada", "Saida"};
-constexpr const char* kV_TipoOutroDocumento[] = {"Declaracao", "Dutoviario", "Outros"};
-constexpr const char* kV_TipoPagamentoCIOT[] = {"SemPgto", "Cartao", "Deposito", "Transferencia"};
-constexpr const char* kV_TipoParentesco[] = {"Nenhum", "Outro", "Pai", "Mae", "Filhos", "Irmao", "Avo", "Neto", "Tio", "Sobrinho", "Bisavo", "Bisneto", "Primo", "Trisavo", "Trineto", "TioAvo", "SobrinhoNeto", "Esposo"};
 constexpr const char* kV_TipoPedido[] = {"Entrega", "Coleta", "Reentrega"};
 constexpr const char* kV_TipoProbe[] = {"NaoDefinido", "Probe", "Termografo"};
-constexpr const char* kV_TipoPropostaMultimodal[] = {"Nenhum", "CargaFechada", "CargaFracionada", "Feeder", "VAS", "TakePayFeeder", "TAkePayCabotagem", "NoShowCabotagem", "FaturamentoContabilidade"};
-constexpr const char* kV_TipoPropriedadeContainer[] = {"Nenhum", "Proprio", "Soc"};
-constexpr const char* kV_TipoPropriedadeVeiculo[] = {"Proprio", "Terceiros"};
-constexpr const char* kV_TipoRodado[] = {"NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros"};
-constexpr const char* kV_TipoServicoCarga[] = {"Normal", "SubContratada", "NormalESubContratada", "Redespacho", "RedespachoIntermediario", "SVMProprio", "SVMTerceiro", "Feeder", "NaoInformado"};
-constexpr const char* kV_TipoServicoMultimodal[] = {"Nenhum", "Normal", "Subcontratacao", "RedespachoIntermediario", "VinculadoMultimodalTerceiro", "VinculadoMultimodalProprio", "Redespacho"};
 constexpr const char* kV_TipoTipoSubareaCliente[] = {"Portaria", "Patio", "Estacionamento", "Balanca", "Carregamento", "Descarregamento"};
 constexpr const char* kV_TipoTrackingDocumentacao[] = {"Todos", "Cabotagem", "Feeder"};
-constexpr const char* kV_TipoTrafego[] = {"Proprio", "Mutuo", "Rodoferroviario", "Rodoviario"};
 constexpr const char* kV_TipoUltimoPontoRoteirizacao[] = {"Todos", "Retornando", "AteOrigem", "PontoMaisDistante"};
-constexpr const char* kV_TipoVeiculo[] = {"Tracao", "Reboque"};
-constexpr const char* kV_UnidadeDeMedidaCTeAereo[] = {"Quilograma", "QuilogramaBruto", "Litros", "TI", "Unidades"};
-constexpr const char* kV_UsoMaterial[] = {"Revenda", "ContinuacaoProcessamento", "Consumo", "Imobilizado"};
 constexpr const char* kV_Vazio[] = {"Todos", "Ida", "Volta"};
-constexpr const char* kV_OrgaoEmissorRG[] = {"Nenhum", "SSP", "CNH", "MMA", "DIC", "POF", "IFP", "POM", "IPF", "SES", "MAE", "MEX", "SJS", "SJ", "SPTC", "SECC", "SEJUSP"};
 
-constexpr ElementDecl kE_MesoRegiao2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-};
 constexpr ElementDecl kE_InformacoesAdicionais2[] = {
     {"GlobalStatus", "xs:string", fON},
 };
@@ -170,17 +103,6 @@ constexpr ElementDecl kE_UnidadeNegocio2[] = {
 constexpr ElementDecl kE_TipoPercurso2[] = {
     {"Codigo", "xs:int", fO},
     {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_Componente2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"TipoComponenteFrete", "TipoComponenteFrete", fO},
-};
-constexpr ElementDecl kE_ComponenteAdicional2[] = {
-    {"Componente", "Componente2", fON},
-    {"DescontarValorTotalAReceber", "xs:boolean", fO},
-    {"IncluirBaseCalculoICMS", "xs:boolean", fO},
-    {"ValorComponente", "xs:decimal", fO},
 };
 constexpr ElementDecl kE_FreteRota2[] = {
     {"Codigo", "xs:string", fON},
@@ -200,115 +122,16 @@ constexpr ElementDecl kE_FreteRota2[] = {
     {"situacao", "SituacaoRetornoFreteRota", fO},
     {"tabelas", "xs:anyType", fON},
 };
-constexpr ElementDecl kE_FreteValor2[] = {
-    {"ComponentesAdicionais", "ArrayOfComponenteAdicional", fON, "ComponenteAdicional"},
-    {"FreteFilialEmissora", "xs:decimal", fO},
-    {"FreteProprio", "xs:decimal", fO},
-    {"ICMS", "ICMS2", fON},
-    {"ISS", "ISS2", fON},
-    {"ValorAReceberSemImpostoIncluso", "xs:decimal", fO},
-    {"ValorPrestacaoServico", "xs:decimal", fO},
-    {"ValorTotalAReceber", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_ICMS2[] = {
-    {"Aliquota", "xs:decimal", fO},
-    {"CST", "xs:string", fON},
-    {"ExibirNaDacte", "xs:boolean", fO},
-    {"IncluirICMSBC", "xs:boolean", fO},
-    {"ObservacaoCTe", "xs:string", fON},
-    {"PercentualInclusaoBC", "xs:decimal", fO},
-    {"PercentualReducaoBC", "xs:decimal", fO},
-    {"SimplesNacional", "xs:boolean", fO},
-    {"ValorBaseCalculoICMS", "xs:decimal", fO},
-    {"ValorCreditoPresumido", "xs:decimal", fO},
-    {"ValorICMS", "xs:decimal", fO},
-    {"ValorTotalTributos", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_ISS2[] = {
-    {"Aliquota", "xs:decimal", fO},
-    {"IncluirISSBaseCalculo", "xs:boolean", fO},
-    {"PercentualRetencao", "xs:decimal", fO},
-    {"ValorBaseCalculoISS", "xs:decimal", fO},
-    {"ValorISS", "xs:decimal", fO},
-    {"ValorRetencaoISS", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_CentroResultado2[] = {
-    {"Codigo", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-};
 constexpr ElementDecl kE_Justificativa2[] = {
     {"Codigo", "xs:int", fO},
     {"CodigoIntegradao", "xs:string", fON},
     {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_PlanoDeConta2[] = {
-    {"Codigo", "xs:int", fO},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Plano", "xs:string", fON},
-};
-constexpr ElementDecl kE_Empresa2[] = {
-    {"ANTT", "xs:string", fON},
-    {"Bairro", "xs:string", fON},
-    {"CEP", "xs:string", fON},
-    {"CNAE", "xs:string", fON},
-    {"CNPJ", "xs:string", fON},
-    {"CodigoIBGECidade", "xs:int", fO},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Complemento", "xs:string", fON},
-    {"Contato", "xs:string", fON},
-    {"DataEmissaoANTT", "xs:string", fON},
-    {"DataFinalCertificado", "xs:string", fON},
-    {"DataInicialCertificado", "xs:string", fON},
-    {"DataValidadeANTT", "xs:string", fON},
-    {"Email", "xs:string", fON},
-    {"EmailAdministrativo", "xs:string", fON},
-    {"EmailContador", "xs:string", fON},
-    {"Endereco", "xs:string", fON},
-    {"Fax", "xs:string", fON},
-    {"InscricaoEstadual", "xs:string", fON},
-    {"Inscricao_ST", "xs:string", fON},
-    {"NomeContador", "xs:string", fON},
-    {"NomeFantasia", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"OptanteSimplesNacional", "xs:boolean", fON},
-    {"RazaoSocial", "xs:string", fON},
-    {"Responsavel", "xs:string", fON},
-    {"SenhaCertificado", "xs:string", fON},
-    {"SerieCertificado", "xs:string", fON},
-    {"Status", "xs:string", fON},
-    {"StatusEmail", "xs:boolean", fO},
-    {"StatusEmailAdministrativo", "xs:boolean", fO},
-    {"StatusEmailContador", "xs:boolean", fO},
-    {"Suframa", "xs:string", fON},
-    {"Telefone", "xs:string", fON},
-    {"TelefoneContador", "xs:string", fON},
-    {"TelefoneContato", "xs:string", fON},
-    {"TipoInclusaoPedagioBaseCalculoICMS", "TipoInclusaoPedagioBaseCalculoICMS", fO},
 };
 constexpr ElementDecl kE_Filial2[] = {
     {"CNPJ", "xs:string", fON},
     {"Codigo", "xs:int", fO},
     {"NomeFantasia", "xs:string", fON},
     {"RazaoSocial", "xs:string", fON},
-};
-constexpr ElementDecl kE_Motorista2[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CPF", "xs:string", fON},
-    {"Codigo", "xs:int", fO},
-    {"Excluir", "xs:boolean", fO},
-    {"Nome", "xs:string", fON},
-};
-constexpr ElementDecl kE_Localidade2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"IBGE", "xs:int", fO},
-    {"Pais", "Pais2", fON},
-    {"Regiao", "Regiao2", fON},
-    {"SiglaUF", "xs:string", fON},
 };
 constexpr ElementDecl kE_Cliente2[] = {
     {"Area", "xs:string", fON},
@@ -357,141 +180,6 @@ constexpr ElementDecl kE_Cliente2[] = {
     {"Tipo", "xs:string", fON},
     {"TipoArea", "TipoArea", fO},
     {"UF", "xs:string", fON},
-};
-constexpr ElementDecl kE_Pessoa2[] = {
-    {"AdicionarComoOutroEndereco", "xs:boolean", fO},
-    {"AtualizarEnderecoPessoa", "xs:boolean", fO},
-    {"CNAE", "xs:string", fON},
-    {"CPFCNPJ", "xs:string", fON},
-    {"Cliente", "xs:boolean", fO},
-    {"ClienteExterior", "xs:boolean", fO},
-    {"Codigo", "xs:string", fON},
-    {"CodigoAtividade", "xs:int", fO},
-    {"CodigoCategoria", "xs:string", fON},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoDocumentoFornecedor", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"DadosBancarios", "DadosBancarios2", fON},
-    {"Email", "xs:string", fON},
-    {"EmailFatura", "xs:string", fON},
-    {"Endereco", "Endereco2", fON},
-    {"ExigeAgendamento", "xs:boolean", fON},
-    {"ExigirNumeroControleCliente", "xs:boolean", fO},
-    {"ExigirNumeroNumeroReferenciaCliente", "xs:boolean", fO},
-    {"Fornecedor", "xs:boolean", fO},
-    {"GerarCIOT", "xs:boolean", fON},
-    {"GrupoPessoa", "GrupoPessoa2", fON},
-    {"IM", "xs:string", fON},
-    {"InativarCliente", "xs:boolean", fO},
-    {"IndicadorIE", "IndicadorIE", fON},
-    {"MesoRegiao", "MesoRegiao2", fON},
-    {"NaoEObrigatorioInformarNfeNaColeta", "xs:boolean", fON},
-    {"NaoEnviarParaDocsys", "xs:boolean", fO},
-    {"NaoExigePreenchimentoDeChecklistEntrega", "xs:boolean", fON},
-    {"NomeFantasia", "xs:string", fON},
-    {"NumeroCUITRUIT", "xs:string", fON},
-    {"NumeroCartaoCIOT", "xs:string", fON},
-    {"Observacao", "xs:string", fON},
-    {"ParametroRateioFormulaExclusivo", "ParametroRateioFormula", fO},
-    {"RGIE", "xs:string", fON},
-    {"RNTRC", "xs:string", fON},
-    {"RaioEmMetros", "xs:int", fO},
-    {"RazaoSocial", "xs:string", fON},
-    {"RegimeTributario", "RegimeTributario", fO},
-    {"TipoEmissaoCTeDocumentosExclusivo", "TipoEmissaoCTeDocumentos", fO},
-    {"TipoFavorecidoCIOT", "TipoFavorecidoCIOT", fON},
-    {"TipoPagamentoCIOT", "TipoPagamentoCIOT", fON},
-    {"TipoPessoa", "TipoPessoa", fO},
-};
-constexpr ElementDecl kE_Empresa3[] = {
-    {"Atividade", "xs:int", fO},
-    {"Ativo", "xs:boolean", fON},
-    {"CNPJ", "xs:string", fON},
-    {"Certificado", "Certificado2", fON},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"DadosBancarios", "DadosBancarios2", fON},
-    {"Emails", "xs:string", fON},
-    {"EmissaoDocumentosForaDoSistema", "xs:boolean", fO},
-    {"Endereco", "Endereco2", fON},
-    {"IE", "xs:string", fON},
-    {"InscricaoMunicipal", "xs:string", fON},
-    {"InscricaoST", "xs:string", fON},
-    {"LiberacaoParaPagamentoAutomatico", "xs:boolean", fO},
-    {"NomeFantasia", "xs:string", fON},
-    {"RNTRC", "xs:string", fON},
-    {"RazaoSocial", "xs:string", fON},
-    {"RegimeTributario", "RegimeTributario", fO},
-    {"SimplesNacional", "xs:boolean", fO},
-};
-constexpr ElementDecl kE_DadosBancarios2[] = {
-    {"Agencia", "xs:string", fON},
-    {"Banco", "Banco2", fON},
-    {"DigitoAgencia", "xs:string", fON},
-    {"NumeroConta", "xs:string", fON},
-    {"PortadorConta", "Pessoa2", fON},
-    {"TipoContaBanco", "TipoContaBanco", fO},
-};
-constexpr ElementDecl kE_Banco2[] = {
-    {"CodigoBanco", "xs:string", fON},
-    {"NomeBanco", "xs:string", fON},
-};
-constexpr ElementDecl kE_Certificado2[] = {
-    {"CertificadoAtivo", "xs:boolean", fO},
-    {"DataFim", "xs:dateTime", fO},
-    {"DataInicio", "xs:dateTime", fO},
-};
-constexpr ElementDecl kE_GrupoPessoa2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"ModelosVeiculares", "ArrayOfModeloVeicular", fON, "ModeloVeicular"},
-    {"TiposOperacaoes", "ArrayOfTipoOperacao", fON, "TipoOperacao"},
-};
-constexpr ElementDecl kE_Endereco2[] = {
-    {"Bairro", "xs:string", fON},
-    {"CEP", "xs:string", fON},
-    {"CEPSemFormato", "xs:string", fON},
-    {"Cidade", "Localidade2", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"CodigoTelefonicoPais", "xs:string", fON},
-    {"Complemento", "xs:string", fON},
-    {"DDDTelefone", "xs:string", fON},
-    {"DadosComplementares", "EnderecoDadosComplementares2", fON},
-    {"EnderecoConcatenado", "xs:string", fON},
-    {"InscricaoEstadual", "xs:string", fON},
-    {"Latitude", "xs:string", fON},
-    {"Logradouro", "xs:string", fON},
-    {"Longitude", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"Telefone", "xs:string", fON},
-    {"Telefone2", "xs:string", fON},
-    {"UF", "xs:string", fON},
-};
-constexpr ElementDecl kE_EnderecoDadosComplementares2[] = {
-    {"Bairro", "xs:string", fON},
-    {"Complemento", "xs:string", fON},
-    {"Endereco", "xs:string", fON},
-    {"NumeroLote", "xs:string", fON},
-};
-constexpr ElementDecl kE_Pais2[] = {
-    {"CodigoPais", "xs:int", fO},
-    {"NomePais", "xs:string", fON},
-    {"SiglaPais", "xs:string", fON},
-};
-constexpr ElementDecl kE_Regiao2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"CodigoIntegracaoLocalidadePolo", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"IBGELocalidadePolo", "xs:int", fO},
-};
-constexpr ElementDecl kE_Filial3[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CNPJ", "xs:string", fON},
-    {"CodigoAtividade", "xs:int", fO},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Endereco", "Endereco2", fON},
-    {"TipoFilial", "TipoFilial", fO},
 };
 constexpr ElementDecl kE_PerfilAcesso2[] = {
     {"CodigoIntegracao", "xs:string", fON},
@@ -557,172 +245,6 @@ constexpr ElementDecl kE_Veiculo2[] = {
     {"XCampo", "xs:string", fON},
     {"XTexto", "xs:string", fON},
 };
-constexpr ElementDecl kE_Proprietario2[] = {
-    {"CIOT", "xs:string", fON},
-    {"FornecedorValePedagio", "Pessoa2", fON},
-    {"NumeroCompraValePedagio", "xs:string", fON},
-    {"ResponsavelValePedagio", "Pessoa2", fON},
-    {"TipoTACVeiculo", "TipoProprietarioVeiculo", fO},
-    {"TransportadorTerceiro", "Empresa3", fON},
-    {"ValorValePedagio", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_Modelo2[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CodigoFIPE", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Marca", "Marca2", fON},
-    {"NumeroEixos", "xs:int", fO},
-    {"PossuiArla32", "xs:boolean", fO},
-};
-constexpr ElementDecl kE_Marca2[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"TipoVeiculo", "TipoVeiculo", fO},
-};
-constexpr ElementDecl kE_Equipamento2[] = {
-    {"AnoFabricacao", "xs:int", fO},
-    {"AnoModelo", "xs:int", fO},
-    {"Ativo", "xs:boolean", fO},
-    {"CapacidadeTanque", "xs:decimal", fO},
-    {"CentroResultado", "CentroResultado2", fON},
-    {"Chassi", "xs:string", fON},
-    {"Codigo", "xs:int", fO},
-    {"Cor", "xs:string", fON},
-    {"DataAquisicao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Hodometro", "xs:decimal", fO},
-    {"Horimetro", "xs:decimal", fO},
-    {"Marca", "xs:string", fON},
-    {"Modelo", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"Renavan", "xs:string", fON},
-    {"Segmento", "xs:string", fON},
-};
-constexpr ElementDecl kE_SegmentoVeiculo2[] = {
-    {"Codigo", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_TecnologiaRastreador2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"CodigoInterno", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_TipoComunicacaoRastreador2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_Container2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"DencidadeProduto", "xs:decimal", fO},
-    {"Descricao", "xs:string", fON},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"Lacre1", "xs:string", fON},
-    {"Lacre2", "xs:string", fON},
-    {"Lacre3", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"PesoLiquido", "xs:decimal", fO},
-    {"Tara", "xs:int", fO},
-    {"TipoContainer", "TipoContainer2", fON},
-    {"TipoPropriedade", "TipoPropriedadeContainer", fO},
-    {"Volume", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_Navio2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoEmbarcacao", "xs:string", fON},
-    {"CodigoIMO", "xs:string", fON},
-    {"CodigoIRIN", "xs:string", fON},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"TipoEmbarcacao", "TipoEmbarcacao", fO},
-};
-constexpr ElementDecl kE_Porto2[] = {
-    {"AtivarDespachanteComoConsignatario", "xs:boolean", fO},
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoIATA", "xs:string", fON},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"CodigoMercante", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"DiasAntesDoPodParaEnvioDaDocumentacao", "xs:int", fON},
-    {"Empresa", "Empresa3", fON},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"Localidade", "Endereco2", fON},
-    {"QuantidadeHorasFaturamentoAutomatico", "xs:int", fO},
-};
-constexpr ElementDecl kE_Schedule2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"DataDeadLine", "xs:string", fON},
-    {"DataPrevisaoChegadaNavio", "xs:string", fON},
-    {"DataPrevisaoSaidaNavio", "xs:string", fON},
-    {"ETAConfirmado", "xs:boolean", fO},
-    {"ETSConfirmado", "xs:boolean", fO},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"PortoAtracacao", "Porto2", fON},
-    {"TerminalAtracacao", "TerminalPorto2", fON},
-};
-constexpr ElementDecl kE_TerminalPorto2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"CodigoMercante", "xs:string", fON},
-    {"CodigoObservacaoContribuinte", "xs:string", fON},
-    {"CodigoTerminal", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"Porto", "Porto2", fON},
-    {"QuantidadeDiasEnvioDocumentacao", "xs:int", fO},
-    {"Terminal", "Pessoa2", fON},
-};
-constexpr ElementDecl kE_TipoContainer2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-    {"FFE", "xs:string", fON},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"MetrosCubicos", "xs:decimal", fO},
-    {"PesoLiquido", "xs:decimal", fO},
-    {"PesoMaximo", "xs:decimal", fO},
-    {"TEU", "xs:string", fON},
-    {"Tara", "xs:decimal", fO},
-    {"Valor", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_Transbordo2[] = {
-    {"CodigoIntegracao", "xs:int", fO},
-    {"Navio", "Navio2", fON},
-    {"Porto", "Porto2", fON},
-    {"Sequencia", "xs:int", fO},
-    {"Terminal", "TerminalPorto2", fON},
-    {"Viagem", "Viagem2", fON},
-};
-constexpr ElementDecl kE_Viagem2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"DataDeadLine", "xs:string", fON},
-    {"DataPrevisaoChegadaNavio", "xs:string", fON},
-    {"DataPrevisaoSaidaNavio", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Direcao", "DirecaoViagemMultimodal", fO},
-    {"ETAConfirmado", "xs:boolean", fO},
-    {"ETSConfirmado", "xs:boolean", fO},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"Navio", "Navio2", fON},
-    {"NumeroViagem", "xs:int", fO},
-    {"PortoAtracacao", "Porto2", fON},
-    {"Schedules", "ArrayOfSchedule", fON, "Schedule"},
-    {"TerminalAtracacao", "TerminalPorto2", fON},
-};
 constexpr ElementDecl kE_Documentacao2[] = {
     {"CPFOperadorCarga", "xs:string", fON},
     {"CargaIMO", "xs:boolean", fO},
@@ -745,31 +267,9 @@ constexpr ElementDecl kE_AgrupamentoCarga2[] = {
     {"ProtocoloCargaAgrupadora", "xs:int", fO},
     {"ProtocoloCargasAgrupadas", "ArrayOfint", fON, "int"},
 };
-constexpr ElementDecl kE_Anexo2[] = {
-    {"Arquivo", "xs:string", fON},
-    {"Extensao", "xs:string", fON},
-    {"Nome", "xs:string", fON},
-};
-constexpr ElementDecl kE_Averbacao2[] = {
-    {"CNPJResponsavel", "xs:string", fON},
-    {"CNPJSeguradora", "xs:string", fON},
-    {"NomeSeguradora", "xs:string", fON},
-    {"NumeroApolice", "xs:string", fON},
-    {"NumeroAverbacao", "xs:string", fON},
-};
 constexpr ElementDecl kE_BlocoCarregamento2[] = {
     {"CodigoIntegracao", "xs:string", fON},
     {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_CargaPedidoProduto2[] = {
-    {"NumeroLotePedidoProdutoLote", "xs:string", fON},
-    {"PesoTotalEmbalagem", "xs:decimal", fO},
-    {"PesoUnitario", "xs:decimal", fO},
-    {"Produto", "xs:string", fON},
-    {"Quantidade", "xs:decimal", fO},
-    {"QuantidadePlanejada", "xs:decimal", fO},
-    {"Valor", "xs:decimal", fO},
-    {"ValorUnitario", "xs:decimal", fO},
 };
 constexpr ElementDecl kE_Carregamento2[] = {
     {"BlocosPedidosCarregamento", "ArrayOfBlocosPedidosCarregamento", fON, "BlocosPedidosCarregamento"},
@@ -793,22 +293,10 @@ constexpr ElementDecl kE_CarregamentoPreCarga2[] = {
     {"Transportador", "Empresa3", fON},
     {"Veiculo", "Veiculo2", fON},
 };
-constexpr ElementDecl kE_CentroCusto2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-};
 constexpr ElementDecl kE_Distribuicao2[] = {
     {"TipoOperacao", "TipoOperacao2", fON},
     {"TransportadorDistribuidor", "Empresa3", fON},
     {"Veiculo", "Veiculo2", fON},
-};
-constexpr ElementDecl kE_DivisaoCapacidadeModeloVeicular2[] = {
-    {"Capacidade", "xs:decimal", fO},
-    {"Codigo", "xs:int", fO},
-    {"Coluna", "xs:int", fON},
-    {"Descricao", "xs:string", fON},
-    {"Piso", "xs:int", fON},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", fON},
 };
 constexpr ElementDecl kE_Doca2[] = {
     {"CodigoIntegracao", "xs:string", fON},
@@ -847,89 +335,9 @@ constexpr ElementDecl kE_Funcionario2[] = {
     {"Telefone", "xs:string", fON},
     {"TipoComercial", "TipoComercial", fO},
 };
-constexpr ElementDecl kE_ModeloVeicular2[] = {
-    {"CodigoAgrupamentoCarga", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"CodigoInterno", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-    {"DivisaoCapacidade", "ArrayOfDivisaoCapacidadeModeloVeicular", fON, "DivisaoCapacidadeModeloVeicular"},
-    {"QuantidadeExtraExcedenteTolerado", "xs:decimal", fO},
-    {"TipoModeloVeicular", "TipoModeloVeicularCarga", fO},
-};
-constexpr ElementDecl kE_Motorista3[] = {
-    {"Ativo", "xs:boolean", fON},
-    {"CPF", "xs:string", fON},
-    {"CategoriaCNH", "xs:string", fON},
-    {"Codigo", "xs:int", fO},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"DadosBancarios", "DadosBancarios2", fON},
-    {"DataAdmissao", "xs:string", fON},
-    {"DataEmissaoRG", "xs:string", fON},
-    {"DataHabilitacao", "xs:string", fON},
-    {"DataNascimento", "xs:string", fON},
-    {"DataSuspensaoFim", "xs:string", fON},
-    {"DataSuspensaoInicio", "xs:string", fON},
-    {"DataValidadeGR", "xs:string", fON},
-    {"DataVencimentoHabilitacao", "xs:string", fON},
-    {"Email", "xs:string", fON},
-    {"Endereco", "Endereco2", fON},
-    {"Escolaridade", "Escolaridade", fON},
-    {"EstadoCivil", "EstadoCivil", fON},
-    {"EstadoRG", "xs:string", fON},
-    {"ListaContatos", "ArrayOfMotoristaContato", fON, "MotoristaContato"},
-    {"ListaDadosBancarios", "ArrayOfDadosBancarios", fON, "DadosBancarios"},
-    {"MotivoBloqueio", "xs:string", fON},
-    {"Nome", "xs:string", fON},
-    {"NumeroCartao", "xs:string", fON},
-    {"NumeroHabilitacao", "xs:string", fON},
-    {"NumeroPISPASEP", "xs:string", fON},
-    {"OrgaoEmissorRG", "OrgaoEmissorRG", fON},
-    {"RG", "xs:string", fON},
-    {"Transportador", "Empresa3", fON},
-    {"tipoMotorista", "TipoMotorista", fO},
-};
-constexpr ElementDecl kE_MotoristaContato2[] = {
-    {"CPF", "xs:string", fON},
-    {"DataNascimento", "xs:string", fON},
-    {"Email", "xs:string", fON},
-    {"Nome", "xs:string", fON},
-    {"Telefone", "xs:string", fON},
-    {"TipoParentesco", "TipoParentesco", fO},
-};
-constexpr ElementDecl kE_PropostaComercial2[] = {
-    {"CodigoIntegracao", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_TipoCargaVazorovizi2[] = {
-    {"CNPJsDoTipoCargaNoVazorovizi", "ArrayOfstring", fON, "string"},
-    {"ClasseONU", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"CodigoPSNONU", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"ObservacaoONU", "xs:string", fON},
-    {"SequenciaONU", "xs:string", fON},
-};
 constexpr ElementDecl kE_TipoDetalhe2[] = {
     {"CodigoIntegracao", "xs:string", fON},
     {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_TipoOperacao2[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"BloquearEmissaoDeEntidadeSemCadastro", "xs:boolean", fO},
-    {"BloquearEmissaoDosDestinatario", "xs:boolean", fO},
-    {"CNPJsDaOperacao", "ArrayOfstring", fON, "string"},
-    {"CNPJsDestinatariosNaoAutorizados", "ArrayOfstring", fON, "string"},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"ModalPropostaMultimodal", "ModalPropostaMultimodal", fO},
-    {"TipoCobrancaMultimodal", "TipoCobrancaMultimodal", fO},
-    {"TipoPropostaMultimodal", "TipoPropostaMultimodal", fO},
-    {"TipoServicoMultimodal", "TipoServicoMultimodal", fO},
-};
-constexpr ElementDecl kE_UnidadeDeMedida2[] = {
-    {"Codigo", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-    {"UnidadeMedida", "UnidadeMedida2", fO},
 };
 constexpr ElementDecl kE_BlocoCarregamento3[] = {
     {"Bloco", "xs:string", fON},
@@ -967,96 +375,12 @@ constexpr ElementDecl kE_Deposito2[] = {
     {"CodigoIntegracao", "xs:string", fON},
     {"Descricao", "xs:string", fON},
 };
-constexpr ElementDecl kE_FinalidadeProduto2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"PlanoContaCredito", "PlanoDeConta2", fON},
-    {"PlanoContaDebito", "PlanoDeConta2", fON},
-};
 constexpr ElementDecl kE_LinhaSeparacao2[] = {
     {"CodigoIntegracao", "xs:string", fON},
     {"Descricao", "xs:string", fON},
     {"Filial", "Filial3", fON},
     {"NivelPrioridade", "xs:int", fO},
     {"Roteiriza", "xs:boolean", fO},
-};
-constexpr ElementDecl kE_MarcaProduto2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_Produto2[] = {
-    {"Altura", "xs:decimal", fO},
-    {"AlturaCM", "xs:decimal", fO},
-    {"Atualizar", "xs:boolean", fO},
-    {"CSTICMS", "xs:string", fON},
-    {"Camada", "xs:decimal", fO},
-    {"Canal", "xs:string", fON},
-    {"CanalDistribuicao", "xs:string", fON},
-    {"ClasseLogistica", "xs:string", fON},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumentacao", "xs:string", fON},
-    {"CodigoEAN", "xs:string", fON},
-    {"CodigoGrupoProduto", "xs:string", fON},
-    {"CodigoNCM", "xs:string", fON},
-    {"CodigoNFCI", "xs:string", fON},
-    {"CodigoOrganizacao", "xs:string", fON},
-    {"CodigoProduto", "xs:string", fON},
-    {"CodigocEAN", "xs:string", fON},
-    {"Comprimento", "xs:decimal", fO},
-    {"ComprimentoCM", "xs:decimal", fO},
-    {"DescricaoGrupoProduto", "xs:string", fON},
-    {"DescricaoProduto", "xs:string", fON},
-    {"EnderecoProduto", "EnderecoProduto2", fON},
-    {"Filiais", "ArrayOfFiliais", fON, "Filiais"},
-    {"FinalidadeProduto", "FinalidadeProduto2", fON},
-    {"IdDemanda", "xs:string", fON},
-    {"Imuno", "xs:int", fON},
-    {"InativarCadastro", "xs:boolean", fO},
-    {"Largura", "xs:decimal", fO},
-    {"LarguraCM", "xs:decimal", fO},
-    {"Lastro", "xs:decimal", fO},
-    {"LinhaSeparacao", "LinhaSeparacao2", fON},
-    {"MarcaProduto", "MarcaProduto2", fON},
-    {"MetroCubito", "xs:decimal", fO},
-    {"Observacao", "xs:string", fON},
-    {"ObservacaoCarga", "xs:string", fON},
-    {"Organizacao", "ArrayOfOrganizacao", fON, "Organizacao"},
-    {"OrigemMercadoria", "xs:string", fON},
-    {"PalletFechado", "xs:boolean", fO},
-    {"PesoLiquidoUnitario", "xs:decimal", fO},
-    {"PesoTotalEmbalagem", "xs:decimal", fO},
-    {"PesoUnitario", "xs:decimal", fO},
-    {"ProdutoDivisoesCapacidade", "ArrayOfProdutoDivisaoCapacidade", fON, "ProdutoDivisaoCapacidade"},
-    {"ProdutoLotes", "ArrayOfLote", fON, "Lote"},
-    {"QtdPalet", "xs:decimal", fO},
-    {"Quantidade", "xs:decimal", fO},
-    {"QuantidadeCaixa", "xs:int", fO},
-    {"QuantidadeCaixaPorPallet", "xs:int", fO},
-    {"QuantidadeCaixasVazias", "xs:int", fO},
-    {"QuantidadeCaixasVaziasPlanejadas", "xs:int", fO},
-    {"QuantidadeEmbalagem", "xs:decimal", fO},
-    {"QuantidadePallet", "xs:decimal", fO},
-    {"QuantidadePlanejada", "xs:decimal", fO},
-    {"QuantidadePorCaixa", "xs:int", fO},
-    {"Setor", "xs:string", fON},
-    {"SetorLogistica", "xs:string", fON},
-    {"SiglaModalidade", "xs:string", fON},
-    {"SiglaUnidade", "xs:string", fON},
-    {"TemperaturaTransporte", "xs:string", fON},
-    {"TipoEmbalagem", "TipoEmbalagem2", fON},
-    {"UnidadeMedida", "xs:string", fON},
-    {"ValorDesconto", "xs:decimal", fO},
-    {"ValorTotal", "xs:decimal", fO},
-    {"ValorUnitario", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_ProdutoDivisaoCapacidade2[] = {
-    {"Capacidade", "xs:decimal", fO},
-    {"Coluna", "xs:int", fON},
-    {"Descricao", "xs:string", fON},
-    {"Piso", "xs:int", fON},
-    {"Quantidade", "xs:decimal", fO},
-    {"QuantidadePlanejada", "xs:decimal", fO},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", fON},
 };
 constexpr ElementDecl kE_RateioFreteProduto2[] = {
     {"ChaveNFe", "xs:string", fON},
@@ -1074,10 +398,6 @@ constexpr ElementDecl kE_RateioFreteProdutoComponentes2[] = {
     {"CodigoIntegracaoComponente", "xs:string", fON},
     {"DescricaoComponente", "xs:string", fON},
     {"ValorRateadoComponete", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_TipoEmbalagem2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
 };
 constexpr ElementDecl kE_AlteracaoPedido2[] = {
     {"Companhia", "xs:string", fON},
@@ -1098,20 +418,6 @@ constexpr ElementDecl kE_AlteracaoPedido2[] = {
     {"TipoEmbarque", "xs:string", fON},
     {"Vendedor", "xs:string", fON},
 };
-constexpr ElementDecl kE_Filiais2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"NCM", "xs:string", fON},
-    {"Situacao", "SituacaoFilial", fO},
-    {"UsoMaterial", "UsoMaterial", fO},
-};
-constexpr ElementDecl kE_Organizacao2[] = {
-    {"Canal", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"DescricaoHierarquia", "xs:string", fON},
-    {"Hierarquia", "xs:string", fON},
-    {"Nivel", "xs:string", fON},
-    {"Setor", "xs:string", fON},
-};
 constexpr ElementDecl kE_RetornoAlteracaoPedido2[] = {
     {"MotivoRejeicao", "xs:string", fON},
     {"ProtocoloIntegracaoPedido", "xs:int", fO},
@@ -1122,257 +428,6 @@ constexpr ElementDecl kE_EnderecoProduto2[] = {
     {"Descricao", "xs:string", fON},
     {"Filial", "Filial3", fON},
     {"NivelPrioridade", "xs:int", fO},
-};
-constexpr ElementDecl kE_Canhoto2[] = {
-    {"ChaveAcesso", "xs:string", fON},
-    {"DataEntregaNota", "xs:string", fON},
-    {"DataEnvioCanhoto", "xs:string", fON},
-    {"ImagemCanhotoBase64", "xs:string", fON},
-    {"Latitude", "xs:string", fON},
-    {"Longitude", "xs:string", fON},
-    {"NomeImagemCanhoto", "xs:string", fON},
-    {"Observacao", "xs:string", fON},
-    {"Protocolo", "xs:int", fO},
-    {"SituacaoCanhoto", "SituacaoCanhoto", fO},
-    {"SituacaoDigitalizacaoCanhoto", "SituacaoDigitalizacaoCanhoto", fO},
-    {"TipoCanhoto", "TipoCanhoto", fO},
-};
-constexpr ElementDecl kE_Lote2[] = {
-    {"DataFabricacao", "xs:dateTime", fO},
-    {"DataValidade", "xs:dateTime", fO},
-    {"NumeroLote", "xs:string", fON},
-    {"QuantidadeLote", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_NotaFiscal2[] = {
-    {"AliquotaICMS", "xs:decimal", fO},
-    {"BaseCalculoICMS", "xs:decimal", fO},
-    {"BaseCalculoST", "xs:decimal", fO},
-    {"CFOPPredominante", "xs:string", fON},
-    {"Canhoto", "Canhoto2", fON},
-    {"Chave", "xs:string", fON},
-    {"ChaveCTe", "xs:string", fON},
-    {"ClassificacaoNFe", "ClassificacaoNFe", fON},
-    {"CodigoIntegracaoCliente", "xs:string", fON},
-    {"CodigoProduto", "xs:string", fON},
-    {"Contabilizacao", "NotaFiscalContabilizacao2", fON},
-    {"Containeres", "ArrayOfContainer", fON, "Container"},
-    {"Cubagem", "xs:decimal", fO},
-    {"DataEmissao", "xs:string", fON},
-    {"DataEmissaoDT", "xs:string", fON},
-    {"DataHoraCriacaoEmbrcador", "xs:string", fON},
-    {"DataPrevisao", "xs:string", fON},
-    {"DescricaoMercadoria", "xs:string", fON},
-    {"Destinatario", "Pessoa2", fON},
-    {"DocumentoRecebidoViaNOTFIS", "xs:boolean", fO},
-    {"Emitente", "Pessoa2", fON},
-    {"Expedidor", "Pessoa2", fON},
-    {"GrauRisco", "xs:string", fON},
-    {"IBGEInicioPrestacao", "xs:string", fON},
-    {"InformacoesComplementares", "xs:string", fON},
-    {"KMRota", "xs:decimal", fO},
-    {"MasterBL", "xs:string", fON},
-    {"MetroCubico", "xs:decimal", fO},
-    {"ModalidadeFrete", "ModalidadePagamentoFrete", fO},
-    {"Modelo", "xs:string", fON},
-    {"ModeloVeicular", "xs:string", fON},
-    {"NCMPredominante", "xs:string", fON},
-    {"NaturezaOP", "xs:string", fON},
-    {"Numero", "xs:int", fO},
-    {"NumeroCanhoto", "xs:string", fON},
-    {"NumeroCarregamento", "xs:string", fON},
-    {"NumeroControleCliente", "xs:string", fON},
-    {"NumeroDT", "xs:string", fON},
-    {"NumeroDocumentoVazorovizi", "xs:string", fON},
-    {"NumeroOutroDocumento", "xs:string", fON},
-    {"NumeroPedido", "xs:string", fON},
-    {"NumeroReferenciaEDI", "xs:string", fON},
-    {"NumeroRomaneio", "xs:string", fON},
-    {"NumeroSolicitacao", "xs:string", fON},
-    {"NumeroTransporte", "xs:string", fON},
-    {"ObsPlaca", "xs:string", fON},
-    {"ObsTransporte", "xs:string", fON},
-    {"Observacao", "xs:string", fON},
-    {"PINSuframa", "xs:string", fON},
-    {"PesoAferido", "xs:decimal", fO},
-    {"PesoBruto", "xs:decimal", fO},
-    {"PesoLiquido", "xs:decimal", fO},
-    {"PesoMiligrama", "xs:string", fON},
-    {"Produtos", "ArrayOfProduto", fON, "Produto"},
-    {"Protocolo", "xs:int", fO},
-    {"QuantidadePallets", "xs:decimal", fO},
-    {"Recebedor", "Pessoa2", fON},
-    {"Rota", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-    {"SituacaoNFeSefaz", "SituacaoNFeSefaz", fO},
-    {"SubRota", "xs:string", fON},
-    {"TipoCarga", "TipoCargaVazorovizi2", fON},
-    {"TipoDeCarga", "xs:string", fON},
-    {"TipoDocumento", "xs:string", fON},
-    {"TipoOperacao", "xs:string", fON},
-    {"TipoOperacaoNotaFiscal", "TipoOperacaoNotaFiscal", fO},
-    {"Tomador", "Pessoa2", fON},
-    {"Transportador", "Empresa3", fON},
-    {"Ultimos7DigitosNumeroPedido", "xs:string", fON},
-    {"Valor", "xs:decimal", fO},
-    {"ValorCOFINS", "xs:decimal", fO},
-    {"ValorComponenteAdValorem", "xs:decimal", fO},
-    {"ValorComponenteAdicionalEntrega", "xs:decimal", fO},
-    {"ValorComponenteDescarga", "xs:decimal", fO},
-    {"ValorComponenteFreteCrossDocking", "xs:decimal", fO},
-    {"ValorComponentePedagio", "xs:decimal", fO},
-    {"ValorDesconto", "xs:decimal", fO},
-    {"ValorFrete", "xs:decimal", fO},
-    {"ValorFreteLiquido", "xs:decimal", fO},
-    {"ValorICMS", "xs:decimal", fO},
-    {"ValorIPI", "xs:decimal", fO},
-    {"ValorImpostoImportacao", "xs:decimal", fO},
-    {"ValorOutros", "xs:decimal", fO},
-    {"ValorPIS", "xs:decimal", fO},
-    {"ValorST", "xs:decimal", fO},
-    {"ValorSeguro", "xs:decimal", fO},
-    {"ValorTotalProdutos", "xs:decimal", fO},
-    {"Veiculo", "Veiculo2", fON},
-    {"Volumes", "ArrayOfVolume", fON, "Volume"},
-    {"VolumesTotal", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_NotaFiscalContabilizacao2[] = {
-    {"CFOPEntrada", "xs:string", fON},
-    {"CalcularPisCofins", "xs:boolean", fO},
-    {"CodigoEmpresa", "xs:int", fO},
-    {"CodigoTransacaoRecebimento", "xs:string", fON},
-    {"CodigoUnicoNF", "xs:string", fON},
-    {"ContaTransacao", "xs:string", fON},
-    {"DataContabilizacao", "xs:string", fON},
-    {"DataOrdemVenda", "xs:string", fON},
-    {"DataRecebimentoFisico", "xs:string", fON},
-    {"Especie", "xs:string", fON},
-    {"EstruturaVenda", "xs:string", fON},
-    {"ItemFrete", "xs:string", fON},
-    {"NomeEmpresa", "xs:string", fON},
-    {"NumeroRecebimento", "xs:int", fO},
-    {"OrdemVenda", "xs:string", fON},
-    {"ReversaoRecebimento", "xs:boolean", fO},
-    {"TransacaoRecebimento", "xs:string", fON},
-    {"UC", "xs:string", fON},
-};
-constexpr ElementDecl kE_Volume2[] = {
-    {"Especie", "xs:string", fON},
-    {"MarcaVolume", "xs:string", fON},
-    {"Numeracao", "xs:string", fON},
-    {"NumeroLacre", "xs:string", fON},
-    {"PesoBruto", "xs:decimal", fO},
-    {"PesoLiquido", "xs:decimal", fO},
-    {"Quantidade", "xs:int", fO},
-};
-constexpr ElementDecl kE_InformacaoModal2[] = {
-    {"CodigoDocumentacaoPortoDestino", "xs:string", fON},
-    {"CodigoDocumentacaoPortoOrigem", "xs:string", fON},
-    {"CodigoDocumentacaoPortoPassagemCinco", "xs:string", fON},
-    {"CodigoDocumentacaoPortoPassagemDois", "xs:string", fON},
-    {"CodigoDocumentacaoPortoPassagemQuatro", "xs:string", fON},
-    {"CodigoDocumentacaoPortoPassagemTres", "xs:string", fON},
-    {"CodigoDocumentacaoPortoPassagemUm", "xs:string", fON},
-    {"CodigoDocumentacaoTerminalDestino", "xs:string", fON},
-    {"CodigoDocumentacaoTerminalOrigem", "xs:string", fON},
-    {"DescricaoCarrier", "xs:string", fON},
-    {"DescricaoViagem", "xs:string", fON},
-    {"NumeroBooking", "xs:string", fON},
-    {"NumeroControle", "xs:string", fON},
-    {"OcorreuSinistroAvaria", "xs:boolean", fO},
-    {"PortoDestino", "xs:int", fO},
-    {"PortoOrigem", "xs:int", fO},
-    {"PortoPassagemCinco", "xs:int", fO},
-    {"PortoPassagemDois", "xs:int", fO},
-    {"PortoPassagemQuatro", "xs:int", fO},
-    {"PortoPassagemTres", "xs:int", fO},
-    {"PortoPassagemUm", "xs:int", fO},
-    {"TerminalDestino", "xs:int", fO},
-    {"TerminalOrigem", "xs:int", fO},
-    {"TipoPropostaFeeder", "TipoPropostaFeeder", fO},
-    {"Viagem", "xs:int", fO},
-};
-constexpr ElementDecl kE_ModalAereo2[] = {
-    {"ClasseTarifa", "xs:string", fON},
-    {"CodigoTarifa", "xs:string", fON},
-    {"DataPrevistaEntrega", "xs:dateTime", fO},
-    {"Dimensao", "xs:string", fON},
-    {"Manuseios", "ArrayOfModalAereoManuseio", fON, "ModalAereoManuseio"},
-    {"NumeroMinuta", "xs:long", fON},
-    {"NumeroOperacionalConhecimentoAereo", "xs:long", fON},
-    {"ValorTarifa", "xs:decimal", fON},
-};
-constexpr ElementDecl kE_ModalAereoManuseio2[] = {
-    {"InformacaoManuseio", "InformacaoManuseio", fO},
-};
-constexpr ElementDecl kE_ModalAquaviario2[] = {
-    {"Balsas", "ArrayOfModalAquaviarioBalsa", fON, "ModalAquaviarioBalsa"},
-    {"Direcao", "xs:string", fON},
-    {"Navio", "xs:int", fO},
-    {"NumeroViagem", "xs:string", fON},
-    {"ValorAdicionalAfrmm", "xs:decimal", fON},
-    {"ValorPrestacaoAfrmm", "xs:decimal", fON},
-};
-constexpr ElementDecl kE_ModalAquaviarioBalsa2[] = {
-    {"Balsa", "xs:string", fON},
-};
-constexpr ElementDecl kE_ModalAquaviarioContainer2[] = {
-    {"Container", "xs:int", fO},
-    {"Documentos", "ArrayOfModalAquaviarioContainerDocumento", fON, "ModalAquaviarioContainerDocumento"},
-    {"Lacre1", "xs:string", fON},
-    {"Lacre2", "xs:string", fON},
-    {"Lacre3", "xs:string", fON},
-    {"NumeroContainer", "xs:string", fON},
-};
-constexpr ElementDecl kE_ModalAquaviarioContainerDocumento2[] = {
-    {"Chave", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-    {"TipoDocumento", "TipoDocumentoCTe", fO},
-    {"UnidadeMedidaRateada", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_ModalDutoviario2[] = {
-    {"DataFimPrestacaoServico", "xs:dateTime", fON},
-    {"DataInicioPrestacaoServico", "xs:dateTime", fON},
-    {"ValorTarifa", "xs:decimal", fON},
-};
-constexpr ElementDecl kE_ModalFerroviario2[] = {
-    {"ChaveCTeFerroviaOrigem", "xs:string", fON},
-    {"FerroviaEmitente", "FerroviaResponsavel", fON},
-    {"Ferrovias", "ArrayOfModalFerroviarioFerrovia", fON, "ModalFerroviarioFerrovia"},
-    {"NumeroFluxoFerroviario", "xs:string", fON},
-    {"ResponsavelFaturamento", "FerroviaResponsavel", fON},
-    {"TipoTrafego", "TipoTrafego", fO},
-    {"ValorFrete", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_ModalFerroviarioFerrovia2[] = {
-    {"Ferrovia", "xs:double", fO},
-};
-constexpr ElementDecl kE_ModalMultimodal2[] = {
-    {"Containers", "ArrayOfModalMultimodalContainer", fON, "ModalMultimodalContainer"},
-    {"IndicadorNegociavel", "OpcaoSimNao", fON},
-    {"NumeroCOTM", "xs:string", fON},
-};
-constexpr ElementDecl kE_ModalMultimodalContainer2[] = {
-    {"Container", "xs:int", fO},
-    {"Documentos", "ArrayOfModalMultimodalContainerDocumento", fON, "ModalMultimodalContainerDocumento"},
-    {"Lacre1", "xs:string", fON},
-    {"Lacre2", "xs:string", fON},
-    {"Lacre3", "xs:string", fON},
-};
-constexpr ElementDecl kE_ModalMultimodalContainerDocumento2[] = {
-    {"Chave", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-    {"TipoDocumento", "TipoDocumentoCTe", fO},
-    {"UnidadeMedidaRateada", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_ModalRodoviario2[] = {
-    {"CIOT", "xs:string", fON},
-    {"DataEntrega", "xs:string", fON},
-    {"Lotacao", "xs:boolean", fO},
-    {"Motoristas", "ArrayOfMotorista", fON, "Motorista"},
-    {"RNTRC", "xs:string", fON},
-    {"Veiculos", "ArrayOfVeiculo", fON, "Veiculo"},
 };
 constexpr ElementDecl kE_CTe2[] = {
     {"CFOP", "xs:int", fO},
@@ -1443,58 +498,6 @@ constexpr ElementDecl kE_CTe2[] = {
     {"Versao", "xs:string", fON},
     {"Xml", "xs:string", fON},
 };
-constexpr ElementDecl kE_CTeAnulacao2[] = {
-    {"ChaveCTeAnulado", "xs:string", fON},
-    {"DataAnulacao", "xs:dateTime", fO},
-};
-constexpr ElementDecl kE_CTeComplementar2[] = {
-    {"ChaveCTeComplementado", "xs:string", fON},
-};
-constexpr ElementDecl kE_CTeSubstituicao2[] = {
-    {"Chave", "xs:string", fON},
-    {"ChaveCTeSubstituido", "xs:string", fON},
-    {"ContribuinteICMS", "OpcaoSimNao", fO},
-    {"DataEmissao", "xs:dateTime", fO},
-    {"Emitente", "xs:double", fO},
-    {"ModeloDocumentoFiscal", "xs:int", fO},
-    {"Numero", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-    {"Subserie", "xs:string", fON},
-    {"Tipo", "TipoDocumentoAnulacao", fO},
-    {"Valor", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_InformacaoCarga2[] = {
-    {"CaracteristicaServico", "xs:string", fON},
-    {"CaracteristicaTransporte", "xs:string", fON},
-    {"Container", "xs:string", fON},
-    {"DataEntregaContainer", "xs:dateTime", fO},
-    {"NumeroLacreContainer", "xs:string", fON},
-    {"OutrasCaracteristicas", "xs:string", fON},
-    {"ProdutoPredominante", "xs:string", fON},
-    {"ValorCargaAverbacao", "xs:decimal", fO},
-    {"ValorTotalCarga", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_QuantidadeCarga2[] = {
-    {"Medida", "xs:string", fON},
-    {"Quantidade", "xs:decimal", fO},
-    {"Unidade", "UnidadeMedida2", fO},
-    {"UnidadeMedida", "UnidadeMedida3", fON},
-};
-constexpr ElementDecl kE_UnidadeMedida3[] = {
-    {"Codigo", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-};
-constexpr ElementDecl kE_ProdutoPerigoso2[] = {
-    {"ClasseRisco", "xs:string", fON},
-    {"Grupo", "xs:string", fON},
-    {"NomeApropriado", "xs:string", fON},
-    {"NumeroONU", "xs:int", fO},
-    {"PontoFulgor", "xs:string", fON},
-    {"Quantidade", "xs:string", fON},
-    {"QuantidadeTotal", "xs:decimal", fON},
-    {"UnidadeDeMedida", "UnidadeDeMedidaCTeAereo", fON},
-    {"Volumes", "xs:string", fON},
-};
 constexpr ElementDecl kE_NFe2[] = {
     {"CFOP", "xs:string", fON},
     {"Chave", "xs:string", fON},
@@ -1512,77 +515,6 @@ constexpr ElementDecl kE_NFe2[] = {
     {"Transportador", "Empresa3", fON},
     {"Valor", "xs:decimal", fO},
     {"Volumes", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_NotaFiscal3[] = {
-    {"BaseCalculoICMS", "xs:decimal", fO},
-    {"BaseCalculoICMSST", "xs:decimal", fO},
-    {"CFOP", "xs:string", fON},
-    {"DataEmissao", "xs:dateTime", fO},
-    {"ModeloNotaFiscal", "ModeloNotaFiscal", fO},
-    {"NCMPredominante", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"NumeroControleCliente", "xs:string", fON},
-    {"NumeroReferenciaEDI", "xs:string", fON},
-    {"PIN", "xs:string", fON},
-    {"PINSuframa", "xs:string", fON},
-    {"Peso", "xs:decimal", fO},
-    {"Serie", "xs:string", fON},
-    {"Valor", "xs:decimal", fO},
-    {"ValorICMS", "xs:decimal", fO},
-    {"ValorICMSST", "xs:decimal", fO},
-    {"ValorProdutos", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_OutroDocumento2[] = {
-    {"CFOP", "xs:string", fON},
-    {"DataEmissao", "xs:dateTime", fO},
-    {"Descricao", "xs:string", fON},
-    {"NCMPredominante", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"NumeroControleCliente", "xs:string", fON},
-    {"NumeroReferenciaEDI", "xs:string", fON},
-    {"PINSuframa", "xs:string", fON},
-    {"Peso", "xs:decimal", fO},
-    {"Tipo", "TipoOutroDocumento", fO},
-    {"Valor", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_DocumentoAnterior2[] = {
-    {"ChaveAcesso", "xs:string", fON},
-    {"Emitente", "Pessoa2", fON},
-};
-constexpr ElementDecl kE_DocumentoAnteriorPapel2[] = {
-    {"DataEmissao", "xs:dateTime", fO},
-    {"Emitente", "Pessoa2", fON},
-    {"Numero", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-    {"TipoDocumentoTransportaAnteriorPapel", "xs:string", fON},
-};
-constexpr ElementDecl kE_Duplicata2[] = {
-    {"DataDuplicata", "xs:dateTime", fO},
-    {"Parcela", "xs:int", fO},
-    {"ValorDuplicata", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_Observacao2[] = {
-    {"Campo", "xs:string", fON},
-    {"Texto", "xs:string", fON},
-};
-constexpr ElementDecl kE_Seguro2[] = {
-    {"Apolice", "xs:string", fON},
-    {"Averbacao", "xs:string", fON},
-    {"CNPJSeguradora", "xs:string", fON},
-    {"ResponsavelSeguro", "TipoSeguro", fO},
-    {"Seguradora", "xs:string", fON},
-    {"Valor", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_Observacao3[] = {
-    {"Descricao", "xs:string", fON},
-    {"Identificador", "xs:string", fON},
-};
-constexpr ElementDecl kE_ContaContabil2[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-};
-constexpr ElementDecl kE_CentroResultado3[] = {
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Valor", "xs:decimal", fO},
 };
 constexpr ElementDecl kE_CTe3[] = {
     {"Afretamento", "xs:boolean", fO},
@@ -1713,49 +645,6 @@ constexpr ElementDecl kE_CTe3[] = {
     {"XMLAutorizacao", "xs:string", fON},
     {"XMLCancelamento", "xs:string", fON},
 };
-constexpr ElementDecl kE_CTeAnterior2[] = {
-    {"CNPJCPF", "xs:string", fON},
-    {"ChaveCTe", "xs:string", fON},
-    {"DataHoraEmissao", "xs:string", fON},
-    {"IERG", "xs:string", fON},
-    {"Notas", "ArrayOfCTeAnteriorNota", fON, "CTeAnteriorNota"},
-    {"Numero", "xs:int", fO},
-    {"PesoTotal", "xs:decimal", fO},
-    {"Serie", "xs:string", fON},
-    {"TipoDocumento", "xs:string", fON},
-    {"ValorMercadoria", "xs:decimal", fO},
-    {"ValorTotal", "xs:decimal", fO},
-};
-constexpr ElementDecl kE_CTeAnteriorNota2[] = {
-    {"ChaveNFe", "xs:string", fON},
-    {"CodigoProduto", "xs:string", fON},
-    {"NCMPredominante", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"PINSuframa", "xs:string", fON},
-    {"ReferenciaEDI", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-};
-constexpr ElementDecl kE_DocumentosCTe2[] = {
-    {"ChaveNFe", "xs:string", fON},
-    {"CodigoProduto", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"NCMPredominante", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"NumeroCanhoto", "xs:string", fON},
-    {"NumeroControleCliente", "xs:string", fON},
-    {"NumeroReferenciaEDI", "xs:string", fON},
-    {"PINSuframa", "xs:string", fON},
-    {"Serie", "xs:string", fON},
-    {"XML", "xs:string", fON},
-};
-constexpr ElementDecl kE_Protocolos3[] = {
-    {"Destinatario", "Pessoa2", fON},
-    {"ParametroIdentificacaoCliente", "xs:string", fON},
-    {"RastreamentoPedido", "xs:string", fON},
-    {"Remetente", "Pessoa2", fON},
-    {"protocoloIntegracaoCarga", "xs:int", fO},
-    {"protocoloIntegracaoPedido", "xs:int", fO},
-};
 constexpr ElementDecl kE_CodigosIntegracao2[] = {
     {"CodigoIntegracaoFilial", "xs:string", fON},
     {"NumeroCarga", "xs:string", fON},
@@ -1850,23 +739,6 @@ constexpr ElementDecl kE_Pedido2[] = {
     {"Viagem", "Viagem2", fON},
     {"ViagemJaFoiFinalizada", "xs:boolean", fO},
     {"ViagemLongoCurso", "Viagem2", fON},
-};
-constexpr ElementDecl kE_NotaFiscal5[] = {
-    {"Chave", "xs:string", fON},
-    {"DataEmissao", "xs:dateTime", fO},
-    {"Destinatario", "Pessoa2", fON},
-    {"Emitente", "Pessoa2", fON},
-    {"Numero", "xs:int", fO},
-    {"Peso", "xs:decimal", fO},
-    {"PossuiCTe", "xs:boolean", fO},
-    {"PossuiNFS", "xs:boolean", fO},
-    {"PossuiNFSManual", "xs:boolean", fO},
-    {"Produtos", "ArrayOfProduto", fON, "Produto"},
-    {"Serie", "xs:string", fON},
-    {"TipoOperacaoNotaFiscal", "TipoOperacaoNotaFiscal", fO},
-    {"Valor", "xs:decimal", fO},
-    {"ValorFrete", "xs:decimal", fO},
-    {"Volumes", "xs:int", fO},
 };
 constexpr ElementDecl kE_Carga2[] = {
     {"CargaDePreCarga", "xs:boolean", fO},
@@ -2661,13 +1533,6 @@ constexpr ElementDecl kE_RetornoOfArrayOfstringuHEDJ7Dj2[] = {
     {"Objeto", "ArrayOfstring", fON, "string"},
     {"Status", "xs:boolean", fO},
 };
-constexpr ElementDecl kE_RetornoOfboolean2[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "xs:boolean", fO},
-    {"Status", "xs:boolean", fO},
-};
 constexpr ElementDecl kE_RetornoOfCargaCancelamentoVQbIXuKl2[] = {
     {"CodigoMensagem", "xs:int", fO},
     {"DataRetorno", "xs:string", fON},
@@ -2696,25 +1561,11 @@ constexpr ElementDecl kE_RetornoOfCarregamentoPreCargaYCIsJlsP2[] = {
     {"Objeto", "CarregamentoPreCarga2", fON},
     {"Status", "xs:boolean", fO},
 };
-constexpr ElementDecl kE_RetornoOfint2[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "xs:int", fO},
-    {"Status", "xs:boolean", fO},
-};
 constexpr ElementDecl kE_RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2[] = {
     {"CodigoMensagem", "xs:int", fO},
     {"DataRetorno", "xs:string", fON},
     {"Mensagem", "xs:string", fON},
     {"Objeto", "PaginacaoOfCarregamentoYCIsJlsP2", fON},
-    {"Status", "xs:boolean", fO},
-};
-constexpr ElementDecl kE_RetornoOfPaginacaoOfint51p1vPsU2[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "PaginacaoOfint2", fON},
     {"Status", "xs:boolean", fO},
 };
 constexpr ElementDecl kE_RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2[] = {
@@ -2729,13 +1580,6 @@ constexpr ElementDecl kE_RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2[] = {
     {"DataRetorno", "xs:string", fON},
     {"Mensagem", "xs:string", fON},
     {"Objeto", "PaginacaoOfProtocolosoGuvdyq52", fON},
-    {"Status", "xs:boolean", fO},
-};
-constexpr ElementDecl kE_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "PaginacaoOfProtocolosVQbIXuKl2", fON},
     {"Status", "xs:boolean", fO},
 };
 constexpr ElementDecl kE_RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2[] = {
@@ -2773,26 +1617,8 @@ constexpr ElementDecl kE_RetornoOfProtocolosVQbIXuKl2[] = {
     {"Objeto", "Protocolos3", fON},
     {"Status", "xs:boolean", fO},
 };
-constexpr ElementDecl kE_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "RetornoSolicitacaoCancelamento", fO},
-    {"Status", "xs:boolean", fO},
-};
-constexpr ElementDecl kE_RetornoOfstring2[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "xs:string", fON},
-    {"Status", "xs:boolean", fO},
-};
 constexpr ElementDecl kE_PaginacaoOfCarregamentoYCIsJlsP2[] = {
     {"Itens", "ArrayOfCarregamento", fON, "Carregamento"},
-    {"NumeroTotalDeRegistro", "xs:int", fO},
-};
-constexpr ElementDecl kE_PaginacaoOfint2[] = {
-    {"Itens", "ArrayOfint", fON, "int"},
     {"NumeroTotalDeRegistro", "xs:int", fO},
 };
 constexpr ElementDecl kE_PaginacaoOfModeloVeicularYCIsJlsP2[] = {
@@ -2828,7 +1654,7 @@ constexpr TypeDecl kTypes1[] = {
     {TypeKind::Array, "ArrayOfstring", nullptr, nsArrays, "xs:string"},
     {TypeKind::Array, "ArrayOfint", nullptr, nsArrays, "xs:int"},
     {TypeKind::Array, "ArrayOfanyType", nullptr, nsArrays, "xs:anyType"},
-    {TypeKind::Complex, "MesoRegiao2", "MesoRegiao", nsWebService, nullptr, kE_MesoRegiao2},
+    {TypeKind::Complex, "MesoRegiao2", "MesoRegiao", nsWebService, nullptr, shared::kE_WebService_MesoRegiao},
     {TypeKind::ElementClass, "MesoRegiao", nullptr, nsWebService, "MesoRegiao2"},
     {TypeKind::Complex, "InformacoesAdicionais2", "InformacoesAdicionais", nsWebService, nullptr, kE_InformacoesAdicionais2},
     {TypeKind::ElementClass, "InformacoesAdicionais", nullptr, nsWebService, "InformacoesAdicionais2"},
@@ -2838,53 +1664,53 @@ constexpr TypeDecl kTypes1[] = {
     {TypeKind::ElementClass, "UnidadeNegocio", nullptr, nsWebService, "UnidadeNegocio2"},
     {TypeKind::Complex, "TipoPercurso2", "TipoPercurso", nsWebService, nullptr, kE_TipoPercurso2},
     {TypeKind::ElementClass, "TipoPercurso", nullptr, nsWebService, "TipoPercurso2"},
-    {TypeKind::Enumeration, "FormaAverbacaoCTE", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_FormaAverbacaoCTE},
-    {TypeKind::Enumeration, "OpcaoSimNao", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_OpcaoSimNao},
-    {TypeKind::Enumeration, "StatusAverbacaoCTe", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_StatusAverbacaoCTe},
-    {TypeKind::Enumeration, "StatusMDFe", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_StatusMDFe},
-    {TypeKind::Enumeration, "TipoAmbiente", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoAmbiente},
-    {TypeKind::Enumeration, "TipoAverbacaoCTe", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoAverbacaoCTe},
-    {TypeKind::Enumeration, "TipoCTE", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoCTE},
-    {TypeKind::Enumeration, "TipoDocumentoAnulacao", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoDocumentoAnulacao},
-    {TypeKind::Enumeration, "TipoDocumentoAverbacao", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoDocumentoAverbacao},
-    {TypeKind::Enumeration, "TipoDocumentoCTe", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoDocumentoCTe},
-    {TypeKind::Enumeration, "TipoImpressao", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoImpressao},
-    {TypeKind::Enumeration, "TipoPagamento", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoPagamento},
-    {TypeKind::Enumeration, "TipoPessoa", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoPessoa},
-    {TypeKind::Enumeration, "TipoPropostaFeeder", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoPropostaFeeder},
-    {TypeKind::Enumeration, "TipoProprietarioVeiculo", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoProprietarioVeiculo},
+    {TypeKind::Enumeration, "FormaAverbacaoCTE", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_FormaAverbacaoCTE},
+    {TypeKind::Enumeration, "OpcaoSimNao", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_OpcaoSimNao},
+    {TypeKind::Enumeration, "StatusAverbacaoCTe", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_StatusAverbacaoCTe},
+    {TypeKind::Enumeration, "StatusMDFe", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_StatusMDFe},
+    {TypeKind::Enumeration, "TipoAmbiente", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoAmbiente},
+    {TypeKind::Enumeration, "TipoAverbacaoCTe", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoAverbacaoCTe},
+    {TypeKind::Enumeration, "TipoCTE", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoCTE},
+    {TypeKind::Enumeration, "TipoDocumentoAnulacao", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoDocumentoAnulacao},
+    {TypeKind::Enumeration, "TipoDocumentoAverbacao", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoDocumentoAverbacao},
+    {TypeKind::Enumeration, "TipoDocumentoCTe", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoDocumentoCTe},
+    {TypeKind::Enumeration, "TipoImpressao", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoImpressao},
+    {TypeKind::Enumeration, "TipoPagamento", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoPagamento},
+    {TypeKind::Enumeration, "TipoPessoa", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoPessoa},
+    {TypeKind::Enumeration, "TipoPropostaFeeder", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoPropostaFeeder},
+    {TypeKind::Enumeration, "TipoProprietarioVeiculo", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoProprietarioVeiculo},
     {TypeKind::Enumeration, "TipoRateioProdutos", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoRateioProdutos},
-    {TypeKind::Enumeration, "TipoSeguro", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoSeguro},
-    {TypeKind::Enumeration, "TipoServico", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoServico},
-    {TypeKind::Enumeration, "TipoTomador", nullptr, nsDominio_Enumeradores, nullptr, {}, kV_TipoTomador},
-    {TypeKind::Enumeration, "UnidadeMedida2", "UnidadeMedida", nsDominio_Enumeradores, nullptr, {}, kV_UnidadeMedida2},
+    {TypeKind::Enumeration, "TipoSeguro", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoSeguro},
+    {TypeKind::Enumeration, "TipoServico", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoServico},
+    {TypeKind::Enumeration, "TipoTomador", nullptr, nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_TipoTomador},
+    {TypeKind::Enumeration, "UnidadeMedida2", "UnidadeMedida", nsDominio_Enumeradores, nullptr, {}, shared::kV_Dominio_Enumeradores_UnidadeMedida},
     {TypeKind::Enumeration, "AcondicionamentoCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_AcondicionamentoCarga},
-    {TypeKind::Enumeration, "ClassificacaoNFe", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_ClassificacaoNFe},
+    {TypeKind::Enumeration, "ClassificacaoNFe", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_ClassificacaoNFe},
     {TypeKind::Enumeration, "DiaSemana", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_DiaSemana},
-    {TypeKind::Enumeration, "DirecaoViagemMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_DirecaoViagemMultimodal},
-    {TypeKind::Enumeration, "Escolaridade", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_Escolaridade},
-    {TypeKind::Enumeration, "EstadoCivil", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_EstadoCivil},
-    {TypeKind::Enumeration, "FerroviaResponsavel", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_FerroviaResponsavel},
+    {TypeKind::Enumeration, "DirecaoViagemMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_DirecaoViagemMultimodal},
+    {TypeKind::Enumeration, "Escolaridade", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_Escolaridade},
+    {TypeKind::Enumeration, "EstadoCivil", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_EstadoCivil},
+    {TypeKind::Enumeration, "FerroviaResponsavel", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_FerroviaResponsavel},
     {TypeKind::Enumeration, "FretePrepaid", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_FretePrepaid},
-    {TypeKind::Enumeration, "IndicadorIE", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_IndicadorIE},
+    {TypeKind::Enumeration, "IndicadorIE", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_IndicadorIE},
     {TypeKind::Enumeration, "IndicativoColetaEntrega", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_IndicativoColetaEntrega},
-    {TypeKind::Enumeration, "InformacaoManuseio", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_InformacaoManuseio},
-    {TypeKind::Enumeration, "ModalidadePagamentoFrete", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_ModalidadePagamentoFrete},
-    {TypeKind::Enumeration, "ModalPropostaMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_ModalPropostaMultimodal},
-    {TypeKind::Enumeration, "ModeloNotaFiscal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_ModeloNotaFiscal},
-    {TypeKind::Enumeration, "ModoCompraValePedagioTarget", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_ModoCompraValePedagioTarget},
+    {TypeKind::Enumeration, "InformacaoManuseio", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_InformacaoManuseio},
+    {TypeKind::Enumeration, "ModalidadePagamentoFrete", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_ModalidadePagamentoFrete},
+    {TypeKind::Enumeration, "ModalPropostaMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_ModalPropostaMultimodal},
+    {TypeKind::Enumeration, "ModeloNotaFiscal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_ModeloNotaFiscal},
+    {TypeKind::Enumeration, "ModoCompraValePedagioTarget", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_ModoCompraValePedagioTarget},
     {TypeKind::Enumeration, "PagamentoMaritimo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_PagamentoMaritimo},
-    {TypeKind::Enumeration, "ParametroRateioFormula", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_ParametroRateioFormula},
-    {TypeKind::Enumeration, "RegimeTributario", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_RegimeTributario},
-    {TypeKind::Enumeration, "RetornoSolicitacaoCancelamento", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_RetornoSolicitacaoCancelamento},
+    {TypeKind::Enumeration, "ParametroRateioFormula", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_ParametroRateioFormula},
+    {TypeKind::Enumeration, "RegimeTributario", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_RegimeTributario},
+    {TypeKind::Enumeration, "RetornoSolicitacaoCancelamento", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_RetornoSolicitacaoCancelamento},
     {TypeKind::Enumeration, "SituacaoAlteracaoPedido", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoAlteracaoPedido},
     {TypeKind::Enumeration, "SituacaoCancelamentoCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoCancelamentoCarga},
-    {TypeKind::Enumeration, "SituacaoCanhoto", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoCanhoto},
+    {TypeKind::Enumeration, "SituacaoCanhoto", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_SituacaoCanhoto},
     {TypeKind::Enumeration, "SituacaoCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoCarga},
-    {TypeKind::Enumeration, "SituacaoCTeSefaz", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoCTeSefaz},
-    {TypeKind::Enumeration, "SituacaoDigitalizacaoCanhoto", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoDigitalizacaoCanhoto},
-    {TypeKind::Enumeration, "SituacaoFilial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoFilial},
-    {TypeKind::Enumeration, "SituacaoNFeSefaz", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoNFeSefaz},
+    {TypeKind::Enumeration, "SituacaoCTeSefaz", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_SituacaoCTeSefaz},
+    {TypeKind::Enumeration, "SituacaoDigitalizacaoCanhoto", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_SituacaoDigitalizacaoCanhoto},
+    {TypeKind::Enumeration, "SituacaoFilial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_SituacaoFilial},
+    {TypeKind::Enumeration, "SituacaoNFeSefaz", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_SituacaoNFeSefaz},
     {TypeKind::Enumeration, "SituacaoRetornoFreteRota", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoRetornoFreteRota},
     {TypeKind::Enumeration, "SituacaoTrackingDocumentacao", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_SituacaoTrackingDocumentacao},
     {TypeKind::Enumeration, "StatusEXP", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_StatusEXP},
@@ -2892,136 +1718,136 @@ constexpr TypeDecl kTypes1[] = {
     {TypeKind::Enumeration, "TipoArea", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoArea},
     {TypeKind::Enumeration, "TipoCalculoCargaFracionada", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoCalculoCargaFracionada},
     {TypeKind::Enumeration, "TipoCancelamentoCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoCancelamentoCarga},
-    {TypeKind::Enumeration, "TipoCanhoto", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoCanhoto},
-    {TypeKind::Enumeration, "TipoCarroceria", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoCarroceria},
-    {TypeKind::Enumeration, "TipoCobrancaMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoCobrancaMultimodal},
+    {TypeKind::Enumeration, "TipoCanhoto", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoCanhoto},
+    {TypeKind::Enumeration, "TipoCarroceria", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoCarroceria},
+    {TypeKind::Enumeration, "TipoCobrancaMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoCobrancaMultimodal},
     {TypeKind::Enumeration, "TipoComercial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoComercial},
-    {TypeKind::Enumeration, "TipoComponenteFrete", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoComponenteFrete},
-    {TypeKind::Enumeration, "TipoContaBanco", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoContaBanco},
-    {TypeKind::Enumeration, "TipoEmbarcacao", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoEmbarcacao},
-    {TypeKind::Enumeration, "TipoEmissaoCTeDocumentos", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoEmissaoCTeDocumentos},
-    {TypeKind::Enumeration, "TipoFavorecidoCIOT", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoFavorecidoCIOT},
-    {TypeKind::Enumeration, "TipoFilial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoFilial},
+    {TypeKind::Enumeration, "TipoComponenteFrete", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoComponenteFrete},
+    {TypeKind::Enumeration, "TipoContaBanco", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoContaBanco},
+    {TypeKind::Enumeration, "TipoEmbarcacao", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoEmbarcacao},
+    {TypeKind::Enumeration, "TipoEmissaoCTeDocumentos", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoEmissaoCTeDocumentos},
+    {TypeKind::Enumeration, "TipoFavorecidoCIOT", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoFavorecidoCIOT},
+    {TypeKind::Enumeration, "TipoFilial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoFilial},
     {TypeKind::Enumeration, "TipoIMO", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoIMO},
-    {TypeKind::Enumeration, "TipoInclusaoPedagioBaseCalculoICMS", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoInclusaoPedagioBaseCalculoICMS},
+    {TypeKind::Enumeration, "TipoInclusaoPedagioBaseCalculoICMS", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoInclusaoPedagioBaseCalculoICMS},
     {TypeKind::Enumeration, "TipoIntegracao", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoIntegracao},
-    {TypeKind::Enumeration, "TipoModal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoModal},
-    {TypeKind::Enumeration, "TipoModeloVeicularCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoModeloVeicularCarga},
-    {TypeKind::Enumeration, "TipoMotorista", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoMotorista},
-    {TypeKind::Enumeration, "TipoOperacaoNotaFiscal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoOperacaoNotaFiscal},
-    {TypeKind::Enumeration, "TipoOutroDocumento", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoOutroDocumento},
-    {TypeKind::Enumeration, "TipoPagamentoCIOT", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoPagamentoCIOT},
-    {TypeKind::Enumeration, "TipoParentesco", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoParentesco},
+    {TypeKind::Enumeration, "TipoModal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoModal},
+    {TypeKind::Enumeration, "TipoModeloVeicularCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoModeloVeicularCarga},
+    {TypeKind::Enumeration, "TipoMotorista", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoMotorista},
+    {TypeKind::Enumeration, "TipoOperacaoNotaFiscal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoOperacaoNotaFiscal},
+    {TypeKind::Enumeration, "TipoOutroDocumento", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoOutroDocumento},
+    {TypeKind::Enumeration, "TipoPagamentoCIOT", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoPagamentoCIOT},
+    {TypeKind::Enumeration, "TipoParentesco", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoParentesco},
     {TypeKind::Enumeration, "TipoPedido", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoPedido},
     {TypeKind::Enumeration, "TipoProbe", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoProbe},
-    {TypeKind::Enumeration, "TipoPropostaMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoPropostaMultimodal},
-    {TypeKind::Enumeration, "TipoPropriedadeContainer", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoPropriedadeContainer},
-    {TypeKind::Enumeration, "TipoPropriedadeVeiculo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoPropriedadeVeiculo},
-    {TypeKind::Enumeration, "TipoRodado", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoRodado},
+    {TypeKind::Enumeration, "TipoPropostaMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoPropostaMultimodal},
+    {TypeKind::Enumeration, "TipoPropriedadeContainer", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoPropriedadeContainer},
+    {TypeKind::Enumeration, "TipoPropriedadeVeiculo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoPropriedadeVeiculo},
+    {TypeKind::Enumeration, "TipoRodado", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoRodado},
 };
 constexpr TypeDecl kTypes2[] = {
-    {TypeKind::Enumeration, "TipoServicoCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoServicoCarga},
-    {TypeKind::Enumeration, "TipoServicoMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoServicoMultimodal},
+    {TypeKind::Enumeration, "TipoServicoCarga", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoServicoCarga},
+    {TypeKind::Enumeration, "TipoServicoMultimodal", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoServicoMultimodal},
     {TypeKind::Enumeration, "TipoTipoSubareaCliente", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoTipoSubareaCliente},
     {TypeKind::Enumeration, "TipoTrackingDocumentacao", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoTrackingDocumentacao},
-    {TypeKind::Enumeration, "TipoTrafego", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoTrafego},
+    {TypeKind::Enumeration, "TipoTrafego", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoTrafego},
     {TypeKind::Enumeration, "TipoUltimoPontoRoteirizacao", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoUltimoPontoRoteirizacao},
-    {TypeKind::Enumeration, "TipoVeiculo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_TipoVeiculo},
-    {TypeKind::Enumeration, "UnidadeDeMedidaCTeAereo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_UnidadeDeMedidaCTeAereo},
-    {TypeKind::Enumeration, "UsoMaterial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_UsoMaterial},
+    {TypeKind::Enumeration, "TipoVeiculo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_TipoVeiculo},
+    {TypeKind::Enumeration, "UnidadeDeMedidaCTeAereo", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_UnidadeDeMedidaCTeAereo},
+    {TypeKind::Enumeration, "UsoMaterial", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, shared::kV_Vazorovizi_Enumeradores_UsoMaterial},
     {TypeKind::Enumeration, "Vazio", nullptr, nsVazorovizi_Enumeradores, nullptr, {}, kV_Vazio},
-    {TypeKind::Enumeration, "OrgaoEmissorRG", nullptr, nsEnumerador, nullptr, {}, kV_OrgaoEmissorRG},
+    {TypeKind::Enumeration, "OrgaoEmissorRG", nullptr, nsEnumerador, nullptr, {}, shared::kV_Enumerador_OrgaoEmissorRG},
     {TypeKind::Array, "ArrayOfDiaSemana", nullptr, nsVazorovizi_Enumeradores, "DiaSemana"},
-    {TypeKind::Complex, "Componente2", "Componente", nsVazorovizi_Frete, nullptr, kE_Componente2},
+    {TypeKind::Complex, "Componente2", "Componente", nsVazorovizi_Frete, nullptr, shared::kE_Vazorovizi_Frete_Componente},
     {TypeKind::ElementClass, "Componente", nullptr, nsVazorovizi_Frete, "Componente2"},
-    {TypeKind::Complex, "ComponenteAdicional2", "ComponenteAdicional", nsVazorovizi_Frete, nullptr, kE_ComponenteAdicional2},
+    {TypeKind::Complex, "ComponenteAdicional2", "ComponenteAdicional", nsVazorovizi_Frete, nullptr, shared::kE_Vazorovizi_Frete_ComponenteAdicional},
     {TypeKind::ElementClass, "ComponenteAdicional", nullptr, nsVazorovizi_Frete, "ComponenteAdicional2"},
     {TypeKind::Complex, "FreteRota2", "FreteRota", nsVazorovizi_Frete, nullptr, kE_FreteRota2},
     {TypeKind::ElementClass, "FreteRota", nullptr, nsVazorovizi_Frete, "FreteRota2"},
-    {TypeKind::Complex, "FreteValor2", "FreteValor", nsVazorovizi_Frete, nullptr, kE_FreteValor2},
+    {TypeKind::Complex, "FreteValor2", "FreteValor", nsVazorovizi_Frete, nullptr, shared::kE_Vazorovizi_Frete_FreteValor},
     {TypeKind::ElementClass, "FreteValor", nullptr, nsVazorovizi_Frete, "FreteValor2"},
     {TypeKind::Array, "ArrayOfComponenteAdicional", nullptr, nsVazorovizi_Frete, "ComponenteAdicional2"},
-    {TypeKind::Complex, "ICMS2", "ICMS", nsVazorovizi_ICMS, nullptr, kE_ICMS2},
+    {TypeKind::Complex, "ICMS2", "ICMS", nsVazorovizi_ICMS, nullptr, shared::kE_Vazorovizi_ICMS_ICMS},
     {TypeKind::ElementClass, "ICMS", nullptr, nsVazorovizi_ICMS, "ICMS2"},
-    {TypeKind::Complex, "ISS2", "ISS", nsVazorovizi_ISS, nullptr, kE_ISS2},
+    {TypeKind::Complex, "ISS2", "ISS", nsVazorovizi_ISS, nullptr, shared::kE_Vazorovizi_ISS_ISS},
     {TypeKind::ElementClass, "ISS", nullptr, nsVazorovizi_ISS, "ISS2"},
-    {TypeKind::Complex, "CentroResultado2", "CentroResultado", nsVazorovizi_Financeiro, nullptr, kE_CentroResultado2},
+    {TypeKind::Complex, "CentroResultado2", "CentroResultado", nsVazorovizi_Financeiro, nullptr, shared::kE_Vazorovizi_Financeiro_CentroResultado},
     {TypeKind::ElementClass, "CentroResultado", nullptr, nsVazorovizi_Financeiro, "CentroResultado2"},
     {TypeKind::Complex, "Justificativa2", "Justificativa", nsVazorovizi_Financeiro, nullptr, kE_Justificativa2},
     {TypeKind::ElementClass, "Justificativa", nullptr, nsVazorovizi_Financeiro, "Justificativa2"},
-    {TypeKind::Complex, "PlanoDeConta2", "PlanoDeConta", nsVazorovizi_Financeiro, nullptr, kE_PlanoDeConta2},
+    {TypeKind::Complex, "PlanoDeConta2", "PlanoDeConta", nsVazorovizi_Financeiro, nullptr, shared::kE_Vazorovizi_Financeiro_PlanoDeConta},
     {TypeKind::ElementClass, "PlanoDeConta", nullptr, nsVazorovizi_Financeiro, "PlanoDeConta2"},
-    {TypeKind::Complex, "Empresa2", "Empresa", nsObjetosDeValor, nullptr, kE_Empresa2},
+    {TypeKind::Complex, "Empresa2", "Empresa", nsObjetosDeValor, nullptr, shared::kE_ObjetosDeValor_Empresa},
     {TypeKind::ElementClass, "Empresa", nullptr, nsObjetosDeValor, "Empresa2"},
     {TypeKind::Complex, "Filial2", "Filial", nsObjetosDeValor, nullptr, kE_Filial2},
     {TypeKind::ElementClass, "Filial", nullptr, nsObjetosDeValor, "Filial2"},
-    {TypeKind::Complex, "Motorista2", "Motorista", nsObjetosDeValor, nullptr, kE_Motorista2},
+    {TypeKind::Complex, "Motorista2", "Motorista", nsObjetosDeValor, nullptr, shared::kE_ObjetosDeValor_Motorista},
     {TypeKind::ElementClass, "Motorista", nullptr, nsObjetosDeValor, "Motorista2"},
     {TypeKind::Array, "ArrayOfMotorista", nullptr, nsObjetosDeValor, "Motorista2"},
-    {TypeKind::Complex, "Localidade2", "Localidade", nsObjetosDeValor, nullptr, kE_Localidade2},
+    {TypeKind::Complex, "Localidade2", "Localidade", nsObjetosDeValor, nullptr, shared::kE_ObjetosDeValor_Localidade},
     {TypeKind::ElementClass, "Localidade", nullptr, nsObjetosDeValor, "Localidade2"},
     {TypeKind::Complex, "Cliente2", "Cliente", nsObjetosDeValor, nullptr, kE_Cliente2},
     {TypeKind::ElementClass, "Cliente", nullptr, nsObjetosDeValor, "Cliente2"},
-    {TypeKind::Complex, "Pessoa2", "Pessoa", nsVazorovizi_Pessoas, nullptr, kE_Pessoa2},
+    {TypeKind::Complex, "Pessoa2", "Pessoa", nsVazorovizi_Pessoas, nullptr, shared::kE_Vazorovizi_Pessoas_Pessoa},
     {TypeKind::ElementClass, "Pessoa", nullptr, nsVazorovizi_Pessoas, "Pessoa2"},
-    {TypeKind::Complex, "Empresa3", "Empresa", nsVazorovizi_Pessoas, nullptr, kE_Empresa3},
+    {TypeKind::Complex, "Empresa3", "Empresa", nsVazorovizi_Pessoas, nullptr, shared::kE_Vazorovizi_Pessoas_Empresa},
     {TypeKind::ElementClass, "Empresa4", "Empresa", nsVazorovizi_Pessoas, "Empresa3"},
-    {TypeKind::Complex, "DadosBancarios2", "DadosBancarios", nsVazorovizi_Pessoas, nullptr, kE_DadosBancarios2},
+    {TypeKind::Complex, "DadosBancarios2", "DadosBancarios", nsVazorovizi_Pessoas, nullptr, shared::kE_Vazorovizi_Pessoas_DadosBancarios},
     {TypeKind::ElementClass, "DadosBancarios", nullptr, nsVazorovizi_Pessoas, "DadosBancarios2"},
-    {TypeKind::Complex, "Banco2", "Banco", nsVazorovizi_Pessoas, nullptr, kE_Banco2},
+    {TypeKind::Complex, "Banco2", "Banco", nsVazorovizi_Pessoas, nullptr, shared::kE_Vazorovizi_Pessoas_Banco},
     {TypeKind::ElementClass, "Banco", nullptr, nsVazorovizi_Pessoas, "Banco2"},
-    {TypeKind::Complex, "Certificado2", "Certificado", nsVazorovizi_Pessoas, nullptr, kE_Certificado2},
+    {TypeKind::Complex, "Certificado2", "Certificado", nsVazorovizi_Pessoas, nullptr, shared::kE_Vazorovizi_Pessoas_Certificado},
     {TypeKind::ElementClass, "Certificado", nullptr, nsVazorovizi_Pessoas, "Certificado2"},
-    {TypeKind::Complex, "GrupoPessoa2", "GrupoPessoa", nsVazorovizi_Pessoas, nullptr, kE_GrupoPessoa2},
+    {TypeKind::Complex, "GrupoPessoa2", "GrupoPessoa", nsVazorovizi_Pessoas, nullptr, shared::kE_Vazorovizi_Pessoas_GrupoPessoa},
     {TypeKind::ElementClass, "GrupoPessoa", nullptr, nsVazorovizi_Pessoas, "GrupoPessoa2"},
     {TypeKind::Array, "ArrayOfDadosBancarios", nullptr, nsVazorovizi_Pessoas, "DadosBancarios2"},
-    {TypeKind::Complex, "Endereco2", "Endereco", nsVazorovizi_Localidade, nullptr, kE_Endereco2},
+    {TypeKind::Complex, "Endereco2", "Endereco", nsVazorovizi_Localidade, nullptr, shared::kE_Vazorovizi_Localidade_Endereco},
     {TypeKind::ElementClass, "Endereco", nullptr, nsVazorovizi_Localidade, "Endereco2"},
-    {TypeKind::Complex, "EnderecoDadosComplementares2", "EnderecoDadosComplementares", nsVazorovizi_Localidade, nullptr, kE_EnderecoDadosComplementares2},
+    {TypeKind::Complex, "EnderecoDadosComplementares2", "EnderecoDadosComplementares", nsVazorovizi_Localidade, nullptr, shared::kE_Vazorovizi_Localidade_EnderecoDadosComplementares},
     {TypeKind::ElementClass, "EnderecoDadosComplementares", nullptr, nsVazorovizi_Localidade, "EnderecoDadosComplementares2"},
-    {TypeKind::Complex, "Pais2", "Pais", nsVazorovizi_Localidade, nullptr, kE_Pais2},
+    {TypeKind::Complex, "Pais2", "Pais", nsVazorovizi_Localidade, nullptr, shared::kE_Vazorovizi_Localidade_Pais},
     {TypeKind::ElementClass, "Pais", nullptr, nsVazorovizi_Localidade, "Pais2"},
-    {TypeKind::Complex, "Regiao2", "Regiao", nsVazorovizi_Localidade, nullptr, kE_Regiao2},
+    {TypeKind::Complex, "Regiao2", "Regiao", nsVazorovizi_Localidade, nullptr, shared::kE_Vazorovizi_Localidade_Regiao},
     {TypeKind::ElementClass, "Regiao", nullptr, nsVazorovizi_Localidade, "Regiao2"},
-    {TypeKind::Complex, "Filial3", "Filial", nsVazorovizi_Filial, nullptr, kE_Filial3},
+    {TypeKind::Complex, "Filial3", "Filial", nsVazorovizi_Filial, nullptr, shared::kE_Vazorovizi_Filial_Filial},
     {TypeKind::ElementClass, "Filial4", "Filial", nsVazorovizi_Filial, "Filial3"},
     {TypeKind::Complex, "PerfilAcesso2", "PerfilAcesso", nsVazorovizi_Usuarios, nullptr, kE_PerfilAcesso2},
     {TypeKind::ElementClass, "PerfilAcesso", nullptr, nsVazorovizi_Usuarios, "PerfilAcesso2"},
     {TypeKind::Complex, "Veiculo2", "Veiculo", nsVazorovizi_Frota, nullptr, kE_Veiculo2},
     {TypeKind::ElementClass, "Veiculo", nullptr, nsVazorovizi_Frota, "Veiculo2"},
-    {TypeKind::Complex, "Proprietario2", "Proprietario", nsVazorovizi_Frota, nullptr, kE_Proprietario2},
+    {TypeKind::Complex, "Proprietario2", "Proprietario", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_Proprietario},
     {TypeKind::ElementClass, "Proprietario", nullptr, nsVazorovizi_Frota, "Proprietario2"},
-    {TypeKind::Complex, "Modelo2", "Modelo", nsVazorovizi_Frota, nullptr, kE_Modelo2},
+    {TypeKind::Complex, "Modelo2", "Modelo", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_Modelo},
     {TypeKind::ElementClass, "Modelo", nullptr, nsVazorovizi_Frota, "Modelo2"},
-    {TypeKind::Complex, "Marca2", "Marca", nsVazorovizi_Frota, nullptr, kE_Marca2},
+    {TypeKind::Complex, "Marca2", "Marca", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_Marca},
     {TypeKind::ElementClass, "Marca", nullptr, nsVazorovizi_Frota, "Marca2"},
-    {TypeKind::Complex, "Equipamento2", "Equipamento", nsVazorovizi_Frota, nullptr, kE_Equipamento2},
+    {TypeKind::Complex, "Equipamento2", "Equipamento", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_Equipamento},
     {TypeKind::ElementClass, "Equipamento", nullptr, nsVazorovizi_Frota, "Equipamento2"},
-    {TypeKind::Complex, "SegmentoVeiculo2", "SegmentoVeiculo", nsVazorovizi_Frota, nullptr, kE_SegmentoVeiculo2},
+    {TypeKind::Complex, "SegmentoVeiculo2", "SegmentoVeiculo", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_SegmentoVeiculo},
     {TypeKind::ElementClass, "SegmentoVeiculo", nullptr, nsVazorovizi_Frota, "SegmentoVeiculo2"},
-    {TypeKind::Complex, "TecnologiaRastreador2", "TecnologiaRastreador", nsVazorovizi_Frota, nullptr, kE_TecnologiaRastreador2},
+    {TypeKind::Complex, "TecnologiaRastreador2", "TecnologiaRastreador", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_TecnologiaRastreador},
     {TypeKind::ElementClass, "TecnologiaRastreador", nullptr, nsVazorovizi_Frota, "TecnologiaRastreador2"},
-    {TypeKind::Complex, "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", nsVazorovizi_Frota, nullptr, kE_TipoComunicacaoRastreador2},
+    {TypeKind::Complex, "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", nsVazorovizi_Frota, nullptr, shared::kE_Vazorovizi_Frota_TipoComunicacaoRastreador},
     {TypeKind::ElementClass, "TipoComunicacaoRastreador", nullptr, nsVazorovizi_Frota, "TipoComunicacaoRastreador2"},
     {TypeKind::Array, "ArrayOfEquipamento", nullptr, nsVazorovizi_Frota, "Equipamento2"},
     {TypeKind::Array, "ArrayOfVeiculo", nullptr, nsVazorovizi_Frota, "Veiculo2"},
-    {TypeKind::Complex, "Container2", "Container", nsVazorovizi_Carga, nullptr, kE_Container2},
+    {TypeKind::Complex, "Container2", "Container", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Container},
     {TypeKind::ElementClass, "Container", nullptr, nsVazorovizi_Carga, "Container2"},
-    {TypeKind::Complex, "Navio2", "Navio", nsVazorovizi_Carga, nullptr, kE_Navio2},
+    {TypeKind::Complex, "Navio2", "Navio", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Navio},
     {TypeKind::ElementClass, "Navio", nullptr, nsVazorovizi_Carga, "Navio2"},
-    {TypeKind::Complex, "Porto2", "Porto", nsVazorovizi_Carga, nullptr, kE_Porto2},
+    {TypeKind::Complex, "Porto2", "Porto", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Porto},
     {TypeKind::ElementClass, "Porto", nullptr, nsVazorovizi_Carga, "Porto2"},
-    {TypeKind::Complex, "Schedule2", "Schedule", nsVazorovizi_Carga, nullptr, kE_Schedule2},
+    {TypeKind::Complex, "Schedule2", "Schedule", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Schedule},
 };
 constexpr TypeDecl kTypes3[] = {
     {TypeKind::ElementClass, "Schedule", nullptr, nsVazorovizi_Carga, "Schedule2"},
-    {TypeKind::Complex, "TerminalPorto2", "TerminalPorto", nsVazorovizi_Carga, nullptr, kE_TerminalPorto2},
+    {TypeKind::Complex, "TerminalPorto2", "TerminalPorto", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_TerminalPorto},
     {TypeKind::ElementClass, "TerminalPorto", nullptr, nsVazorovizi_Carga, "TerminalPorto2"},
-    {TypeKind::Complex, "TipoContainer2", "TipoContainer", nsVazorovizi_Carga, nullptr, kE_TipoContainer2},
+    {TypeKind::Complex, "TipoContainer2", "TipoContainer", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_TipoContainer},
     {TypeKind::ElementClass, "TipoContainer", nullptr, nsVazorovizi_Carga, "TipoContainer2"},
-    {TypeKind::Complex, "Transbordo2", "Transbordo", nsVazorovizi_Carga, nullptr, kE_Transbordo2},
+    {TypeKind::Complex, "Transbordo2", "Transbordo", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Transbordo},
     {TypeKind::ElementClass, "Transbordo", nullptr, nsVazorovizi_Carga, "Transbordo2"},
-    {TypeKind::Complex, "Viagem2", "Viagem", nsVazorovizi_Carga, nullptr, kE_Viagem2},
+    {TypeKind::Complex, "Viagem2", "Viagem", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Viagem},
     {TypeKind::ElementClass, "Viagem", nullptr, nsVazorovizi_Carga, "Viagem2"},
     {TypeKind::Array, "ArrayOfContainer", nullptr, nsVazorovizi_Carga, "Container2"},
     {TypeKind::Array, "ArrayOfSchedule", nullptr, nsVazorovizi_Carga, "Schedule2"},
@@ -3034,23 +1860,23 @@ constexpr TypeDecl kTypes3[] = {
     {TypeKind::Array, "ArrayOfProtocolos", nullptr, nsVazorovizi_Documentos, "Protocolos2"},
     {TypeKind::Complex, "AgrupamentoCarga2", "AgrupamentoCarga", nsVazorovizi_Carga, nullptr, kE_AgrupamentoCarga2},
     {TypeKind::ElementClass, "AgrupamentoCarga", nullptr, nsVazorovizi_Carga, "AgrupamentoCarga2"},
-    {TypeKind::Complex, "Anexo2", "Anexo", nsVazorovizi_Carga, nullptr, kE_Anexo2},
+    {TypeKind::Complex, "Anexo2", "Anexo", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Anexo},
     {TypeKind::ElementClass, "Anexo", nullptr, nsVazorovizi_Carga, "Anexo2"},
-    {TypeKind::Complex, "Averbacao2", "Averbacao", nsVazorovizi_Carga, nullptr, kE_Averbacao2},
+    {TypeKind::Complex, "Averbacao2", "Averbacao", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Averbacao},
     {TypeKind::ElementClass, "Averbacao", nullptr, nsVazorovizi_Carga, "Averbacao2"},
     {TypeKind::Complex, "BlocoCarregamento2", "BlocoCarregamento", nsVazorovizi_Carga, nullptr, kE_BlocoCarregamento2},
     {TypeKind::ElementClass, "BlocoCarregamento", nullptr, nsVazorovizi_Carga, "BlocoCarregamento2"},
-    {TypeKind::Complex, "CargaPedidoProduto2", "CargaPedidoProduto", nsVazorovizi_Carga, nullptr, kE_CargaPedidoProduto2},
+    {TypeKind::Complex, "CargaPedidoProduto2", "CargaPedidoProduto", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_CargaPedidoProduto},
     {TypeKind::ElementClass, "CargaPedidoProduto", nullptr, nsVazorovizi_Carga, "CargaPedidoProduto2"},
     {TypeKind::Complex, "Carregamento2", "Carregamento", nsVazorovizi_Carga, nullptr, kE_Carregamento2},
     {TypeKind::ElementClass, "Carregamento", nullptr, nsVazorovizi_Carga, "Carregamento2"},
     {TypeKind::Complex, "CarregamentoPreCarga2", "CarregamentoPreCarga", nsVazorovizi_Carga, nullptr, kE_CarregamentoPreCarga2},
     {TypeKind::ElementClass, "CarregamentoPreCarga", nullptr, nsVazorovizi_Carga, "CarregamentoPreCarga2"},
-    {TypeKind::Complex, "CentroCusto2", "CentroCusto", nsVazorovizi_Carga, nullptr, kE_CentroCusto2},
+    {TypeKind::Complex, "CentroCusto2", "CentroCusto", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_CentroCusto},
     {TypeKind::ElementClass, "CentroCusto", nullptr, nsVazorovizi_Carga, "CentroCusto2"},
     {TypeKind::Complex, "Distribuicao2", "Distribuicao", nsVazorovizi_Carga, nullptr, kE_Distribuicao2},
     {TypeKind::ElementClass, "Distribuicao", nullptr, nsVazorovizi_Carga, "Distribuicao2"},
-    {TypeKind::Complex, "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", nsVazorovizi_Carga, nullptr, kE_DivisaoCapacidadeModeloVeicular2},
+    {TypeKind::Complex, "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_DivisaoCapacidadeModeloVeicular},
     {TypeKind::ElementClass, "DivisaoCapacidadeModeloVeicular", nullptr, nsVazorovizi_Carga, "DivisaoCapacidadeModeloVeicular2"},
     {TypeKind::Complex, "Doca2", "Doca", nsVazorovizi_Carga, nullptr, kE_Doca2},
     {TypeKind::ElementClass, "Doca", nullptr, nsVazorovizi_Carga, "Doca2"},
@@ -3066,21 +1892,21 @@ constexpr TypeDecl kTypes3[] = {
     {TypeKind::ElementClass, "FreteNegociadoAprovador", nullptr, nsVazorovizi_Carga, "FreteNegociadoAprovador2"},
     {TypeKind::Complex, "Funcionario2", "Funcionario", nsVazorovizi_Carga, nullptr, kE_Funcionario2},
     {TypeKind::ElementClass, "Funcionario", nullptr, nsVazorovizi_Carga, "Funcionario2"},
-    {TypeKind::Complex, "ModeloVeicular2", "ModeloVeicular", nsVazorovizi_Carga, nullptr, kE_ModeloVeicular2},
+    {TypeKind::Complex, "ModeloVeicular2", "ModeloVeicular", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_ModeloVeicular},
     {TypeKind::ElementClass, "ModeloVeicular", nullptr, nsVazorovizi_Carga, "ModeloVeicular2"},
-    {TypeKind::Complex, "Motorista3", "Motorista", nsVazorovizi_Carga, nullptr, kE_Motorista3},
+    {TypeKind::Complex, "Motorista3", "Motorista", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_Motorista},
     {TypeKind::ElementClass, "Motorista4", "Motorista", nsVazorovizi_Carga, "Motorista3"},
-    {TypeKind::Complex, "MotoristaContato2", "MotoristaContato", nsVazorovizi_Carga, nullptr, kE_MotoristaContato2},
+    {TypeKind::Complex, "MotoristaContato2", "MotoristaContato", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_MotoristaContato},
     {TypeKind::ElementClass, "MotoristaContato", nullptr, nsVazorovizi_Carga, "MotoristaContato2"},
-    {TypeKind::Complex, "PropostaComercial2", "PropostaComercial", nsVazorovizi_Carga, nullptr, kE_PropostaComercial2},
+    {TypeKind::Complex, "PropostaComercial2", "PropostaComercial", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_PropostaComercial},
     {TypeKind::ElementClass, "PropostaComercial", nullptr, nsVazorovizi_Carga, "PropostaComercial2"},
-    {TypeKind::Complex, "TipoCargaVazorovizi2", "TipoCargaVazorovizi", nsVazorovizi_Carga, nullptr, kE_TipoCargaVazorovizi2},
+    {TypeKind::Complex, "TipoCargaVazorovizi2", "TipoCargaVazorovizi", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_TipoCargaVazorovizi},
     {TypeKind::ElementClass, "TipoCargaVazorovizi", nullptr, nsVazorovizi_Carga, "TipoCargaVazorovizi2"},
     {TypeKind::Complex, "TipoDetalhe2", "TipoDetalhe", nsVazorovizi_Carga, nullptr, kE_TipoDetalhe2},
     {TypeKind::ElementClass, "TipoDetalhe", nullptr, nsVazorovizi_Carga, "TipoDetalhe2"},
-    {TypeKind::Complex, "TipoOperacao2", "TipoOperacao", nsVazorovizi_Carga, nullptr, kE_TipoOperacao2},
+    {TypeKind::Complex, "TipoOperacao2", "TipoOperacao", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_TipoOperacao},
     {TypeKind::ElementClass, "TipoOperacao", nullptr, nsVazorovizi_Carga, "TipoOperacao2"},
-    {TypeKind::Complex, "UnidadeDeMedida2", "UnidadeDeMedida", nsVazorovizi_Carga, nullptr, kE_UnidadeDeMedida2},
+    {TypeKind::Complex, "UnidadeDeMedida2", "UnidadeDeMedida", nsVazorovizi_Carga, nullptr, shared::kE_Vazorovizi_Carga_UnidadeDeMedida},
     {TypeKind::ElementClass, "UnidadeDeMedida", nullptr, nsVazorovizi_Carga, "UnidadeDeMedida2"},
     {TypeKind::Array, "ArrayOfAnexo", nullptr, nsVazorovizi_Carga, "Anexo2"},
     {TypeKind::Array, "ArrayOfBlocoCarregamento", nullptr, nsVazorovizi_Carga, "BlocoCarregamento2"},
@@ -3113,21 +1939,21 @@ constexpr TypeDecl kTypes4[] = {
     {TypeKind::ElementClass, "CanalVenda", nullptr, nsVazorovizi_Pedido, "CanalVenda2"},
     {TypeKind::Complex, "Deposito2", "Deposito", nsVazorovizi_Pedido, nullptr, kE_Deposito2},
     {TypeKind::ElementClass, "Deposito", nullptr, nsVazorovizi_Pedido, "Deposito2"},
-    {TypeKind::Complex, "FinalidadeProduto2", "FinalidadeProduto", nsVazorovizi_Pedido, nullptr, kE_FinalidadeProduto2},
+    {TypeKind::Complex, "FinalidadeProduto2", "FinalidadeProduto", nsVazorovizi_Pedido, nullptr, shared::kE_Vazorovizi_Pedido_FinalidadeProduto},
     {TypeKind::ElementClass, "FinalidadeProduto", nullptr, nsVazorovizi_Pedido, "FinalidadeProduto2"},
     {TypeKind::Complex, "LinhaSeparacao2", "LinhaSeparacao", nsVazorovizi_Pedido, nullptr, kE_LinhaSeparacao2},
     {TypeKind::ElementClass, "LinhaSeparacao", nullptr, nsVazorovizi_Pedido, "LinhaSeparacao2"},
-    {TypeKind::Complex, "MarcaProduto2", "MarcaProduto", nsVazorovizi_Pedido, nullptr, kE_MarcaProduto2},
+    {TypeKind::Complex, "MarcaProduto2", "MarcaProduto", nsVazorovizi_Pedido, nullptr, shared::kE_Vazorovizi_Pedido_MarcaProduto},
     {TypeKind::ElementClass, "MarcaProduto", nullptr, nsVazorovizi_Pedido, "MarcaProduto2"},
-    {TypeKind::Complex, "Produto2", "Produto", nsVazorovizi_Pedido, nullptr, kE_Produto2},
+    {TypeKind::Complex, "Produto2", "Produto", nsVazorovizi_Pedido, nullptr, shared::kE_Vazorovizi_Pedido_Produto},
     {TypeKind::ElementClass, "Produto", nullptr, nsVazorovizi_Pedido, "Produto2"},
-    {TypeKind::Complex, "ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", nsVazorovizi_Pedido, nullptr, kE_ProdutoDivisaoCapacidade2},
+    {TypeKind::Complex, "ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", nsVazorovizi_Pedido, nullptr, shared::kE_Vazorovizi_Pedido_ProdutoDivisaoCapacidade},
     {TypeKind::ElementClass, "ProdutoDivisaoCapacidade", nullptr, nsVazorovizi_Pedido, "ProdutoDivisaoCapacidade2"},
     {TypeKind::Complex, "RateioFreteProduto2", "RateioFreteProduto", nsVazorovizi_Pedido, nullptr, kE_RateioFreteProduto2},
     {TypeKind::ElementClass, "RateioFreteProduto", nullptr, nsVazorovizi_Pedido, "RateioFreteProduto2"},
     {TypeKind::Complex, "RateioFreteProdutoComponentes2", "RateioFreteProdutoComponentes", nsVazorovizi_Pedido, nullptr, kE_RateioFreteProdutoComponentes2},
     {TypeKind::ElementClass, "RateioFreteProdutoComponentes", nullptr, nsVazorovizi_Pedido, "RateioFreteProdutoComponentes2"},
-    {TypeKind::Complex, "TipoEmbalagem2", "TipoEmbalagem", nsVazorovizi_Pedido, nullptr, kE_TipoEmbalagem2},
+    {TypeKind::Complex, "TipoEmbalagem2", "TipoEmbalagem", nsVazorovizi_Pedido, nullptr, shared::kE_Vazorovizi_Pedido_TipoEmbalagem},
     {TypeKind::ElementClass, "TipoEmbalagem", nullptr, nsVazorovizi_Pedido, "TipoEmbalagem2"},
     {TypeKind::Array, "ArrayOfBlocosPedidosCarregamento", nullptr, nsVazorovizi_Pedido, "BlocosPedidosCarregamento2"},
     {TypeKind::Array, "ArrayOfProduto", nullptr, nsVazorovizi_Pedido, "Produto2"},
@@ -3136,9 +1962,9 @@ constexpr TypeDecl kTypes4[] = {
     {TypeKind::Array, "ArrayOfRateioFreteProdutoComponentes", nullptr, nsVazorovizi_Pedido, "RateioFreteProdutoComponentes2"},
     {TypeKind::Complex, "AlteracaoPedido2", "AlteracaoPedido", nsWebService_Pedido, nullptr, kE_AlteracaoPedido2},
     {TypeKind::ElementClass, "AlteracaoPedido", nullptr, nsWebService_Pedido, "AlteracaoPedido2"},
-    {TypeKind::Complex, "Filiais2", "Filiais", nsWebService_Pedido, nullptr, kE_Filiais2},
+    {TypeKind::Complex, "Filiais2", "Filiais", nsWebService_Pedido, nullptr, shared::kE_WebService_Pedido_Filiais},
     {TypeKind::ElementClass, "Filiais", nullptr, nsWebService_Pedido, "Filiais2"},
-    {TypeKind::Complex, "Organizacao2", "Organizacao", nsWebService_Pedido, nullptr, kE_Organizacao2},
+    {TypeKind::Complex, "Organizacao2", "Organizacao", nsWebService_Pedido, nullptr, shared::kE_WebService_Pedido_Organizacao},
     {TypeKind::ElementClass, "Organizacao", nullptr, nsWebService_Pedido, "Organizacao2"},
     {TypeKind::Complex, "RetornoAlteracaoPedido2", "RetornoAlteracaoPedido", nsWebService_Pedido, nullptr, kE_RetornoAlteracaoPedido2},
     {TypeKind::ElementClass, "RetornoAlteracaoPedido", nullptr, nsWebService_Pedido, "RetornoAlteracaoPedido2"},
@@ -3147,46 +1973,46 @@ constexpr TypeDecl kTypes4[] = {
     {TypeKind::Array, "ArrayOfRetornoAlteracaoPedido", nullptr, nsWebService_Pedido, "RetornoAlteracaoPedido2"},
     {TypeKind::Complex, "EnderecoProduto2", "EnderecoProduto", nsVazorovizi_Produtos, nullptr, kE_EnderecoProduto2},
     {TypeKind::ElementClass, "EnderecoProduto", nullptr, nsVazorovizi_Produtos, "EnderecoProduto2"},
-    {TypeKind::Complex, "Canhoto2", "Canhoto", nsVazorovizi_NFe, nullptr, kE_Canhoto2},
+    {TypeKind::Complex, "Canhoto2", "Canhoto", nsVazorovizi_NFe, nullptr, shared::kE_Vazorovizi_NFe_Canhoto},
     {TypeKind::ElementClass, "Canhoto", nullptr, nsVazorovizi_NFe, "Canhoto2"},
-    {TypeKind::Complex, "Lote2", "Lote", nsVazorovizi_NFe, nullptr, kE_Lote2},
+    {TypeKind::Complex, "Lote2", "Lote", nsVazorovizi_NFe, nullptr, shared::kE_Vazorovizi_NFe_Lote},
     {TypeKind::ElementClass, "Lote", nullptr, nsVazorovizi_NFe, "Lote2"},
-    {TypeKind::Complex, "NotaFiscal2", "NotaFiscal", nsVazorovizi_NFe, nullptr, kE_NotaFiscal2},
+    {TypeKind::Complex, "NotaFiscal2", "NotaFiscal", nsVazorovizi_NFe, nullptr, shared::kE_Vazorovizi_NFe_NotaFiscal},
     {TypeKind::ElementClass, "NotaFiscal", nullptr, nsVazorovizi_NFe, "NotaFiscal2"},
-    {TypeKind::Complex, "NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", nsVazorovizi_NFe, nullptr, kE_NotaFiscalContabilizacao2},
+    {TypeKind::Complex, "NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", nsVazorovizi_NFe, nullptr, shared::kE_Vazorovizi_NFe_NotaFiscalContabilizacao},
     {TypeKind::ElementClass, "NotaFiscalContabilizacao", nullptr, nsVazorovizi_NFe, "NotaFiscalContabilizacao2"},
-    {TypeKind::Complex, "Volume2", "Volume", nsVazorovizi_NFe, nullptr, kE_Volume2},
+    {TypeKind::Complex, "Volume2", "Volume", nsVazorovizi_NFe, nullptr, shared::kE_Vazorovizi_NFe_Volume},
     {TypeKind::ElementClass, "Volume", nullptr, nsVazorovizi_NFe, "Volume2"},
     {TypeKind::Array, "ArrayOfLote", nullptr, nsVazorovizi_NFe, "Lote2"},
     {TypeKind::Array, "ArrayOfNotaFiscal", nullptr, nsVazorovizi_NFe, "NotaFiscal2"},
     {TypeKind::Array, "ArrayOfVolume", nullptr, nsVazorovizi_NFe, "Volume2"},
-    {TypeKind::Complex, "InformacaoModal2", "InformacaoModal", nsVazorovizi_CTe, nullptr, kE_InformacaoModal2},
+    {TypeKind::Complex, "InformacaoModal2", "InformacaoModal", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_InformacaoModal},
     {TypeKind::ElementClass, "InformacaoModal", nullptr, nsVazorovizi_CTe, "InformacaoModal2"},
-    {TypeKind::Complex, "ModalAereo2", "ModalAereo", nsVazorovizi_CTe, nullptr, kE_ModalAereo2},
+    {TypeKind::Complex, "ModalAereo2", "ModalAereo", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalAereo},
     {TypeKind::ElementClass, "ModalAereo", nullptr, nsVazorovizi_CTe, "ModalAereo2"},
-    {TypeKind::Complex, "ModalAereoManuseio2", "ModalAereoManuseio", nsVazorovizi_CTe, nullptr, kE_ModalAereoManuseio2},
+    {TypeKind::Complex, "ModalAereoManuseio2", "ModalAereoManuseio", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalAereoManuseio},
     {TypeKind::ElementClass, "ModalAereoManuseio", nullptr, nsVazorovizi_CTe, "ModalAereoManuseio2"},
-    {TypeKind::Complex, "ModalAquaviario2", "ModalAquaviario", nsVazorovizi_CTe, nullptr, kE_ModalAquaviario2},
+    {TypeKind::Complex, "ModalAquaviario2", "ModalAquaviario", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalAquaviario},
     {TypeKind::ElementClass, "ModalAquaviario", nullptr, nsVazorovizi_CTe, "ModalAquaviario2"},
-    {TypeKind::Complex, "ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", nsVazorovizi_CTe, nullptr, kE_ModalAquaviarioBalsa2},
+    {TypeKind::Complex, "ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalAquaviarioBalsa},
     {TypeKind::ElementClass, "ModalAquaviarioBalsa", nullptr, nsVazorovizi_CTe, "ModalAquaviarioBalsa2"},
-    {TypeKind::Complex, "ModalAquaviarioContainer2", "ModalAquaviarioContainer", nsVazorovizi_CTe, nullptr, kE_ModalAquaviarioContainer2},
+    {TypeKind::Complex, "ModalAquaviarioContainer2", "ModalAquaviarioContainer", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalAquaviarioContainer},
     {TypeKind::ElementClass, "ModalAquaviarioContainer", nullptr, nsVazorovizi_CTe, "ModalAquaviarioContainer2"},
-    {TypeKind::Complex, "ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", nsVazorovizi_CTe, nullptr, kE_ModalAquaviarioContainerDocumento2},
+    {TypeKind::Complex, "ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalAquaviarioContainerDocumento},
     {TypeKind::ElementClass, "ModalAquaviarioContainerDocumento", nullptr, nsVazorovizi_CTe, "ModalAquaviarioContainerDocumento2"},
-    {TypeKind::Complex, "ModalDutoviario2", "ModalDutoviario", nsVazorovizi_CTe, nullptr, kE_ModalDutoviario2},
+    {TypeKind::Complex, "ModalDutoviario2", "ModalDutoviario", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalDutoviario},
     {TypeKind::ElementClass, "ModalDutoviario", nullptr, nsVazorovizi_CTe, "ModalDutoviario2"},
-    {TypeKind::Complex, "ModalFerroviario2", "ModalFerroviario", nsVazorovizi_CTe, nullptr, kE_ModalFerroviario2},
+    {TypeKind::Complex, "ModalFerroviario2", "ModalFerroviario", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalFerroviario},
     {TypeKind::ElementClass, "ModalFerroviario", nullptr, nsVazorovizi_CTe, "ModalFerroviario2"},
-    {TypeKind::Complex, "ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", nsVazorovizi_CTe, nullptr, kE_ModalFerroviarioFerrovia2},
+    {TypeKind::Complex, "ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalFerroviarioFerrovia},
     {TypeKind::ElementClass, "ModalFerroviarioFerrovia", nullptr, nsVazorovizi_CTe, "ModalFerroviarioFerrovia2"},
-    {TypeKind::Complex, "ModalMultimodal2", "ModalMultimodal", nsVazorovizi_CTe, nullptr, kE_ModalMultimodal2},
+    {TypeKind::Complex, "ModalMultimodal2", "ModalMultimodal", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalMultimodal},
     {TypeKind::ElementClass, "ModalMultimodal", nullptr, nsVazorovizi_CTe, "ModalMultimodal2"},
-    {TypeKind::Complex, "ModalMultimodalContainer2", "ModalMultimodalContainer", nsVazorovizi_CTe, nullptr, kE_ModalMultimodalContainer2},
+    {TypeKind::Complex, "ModalMultimodalContainer2", "ModalMultimodalContainer", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalMultimodalContainer},
     {TypeKind::ElementClass, "ModalMultimodalContainer", nullptr, nsVazorovizi_CTe, "ModalMultimodalContainer2"},
-    {TypeKind::Complex, "ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", nsVazorovizi_CTe, nullptr, kE_ModalMultimodalContainerDocumento2},
+    {TypeKind::Complex, "ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalMultimodalContainerDocumento},
     {TypeKind::ElementClass, "ModalMultimodalContainerDocumento", nullptr, nsVazorovizi_CTe, "ModalMultimodalContainerDocumento2"},
-    {TypeKind::Complex, "ModalRodoviario2", "ModalRodoviario", nsVazorovizi_CTe, nullptr, kE_ModalRodoviario2},
+    {TypeKind::Complex, "ModalRodoviario2", "ModalRodoviario", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ModalRodoviario},
     {TypeKind::ElementClass, "ModalRodoviario", nullptr, nsVazorovizi_CTe, "ModalRodoviario2"},
     {TypeKind::Array, "ArrayOfModalAereoManuseio", nullptr, nsVazorovizi_CTe, "ModalAereoManuseio2"},
     {TypeKind::Array, "ArrayOfModalAquaviarioBalsa", nullptr, nsVazorovizi_CTe, "ModalAquaviarioBalsa2"},
@@ -3197,37 +2023,37 @@ constexpr TypeDecl kTypes4[] = {
     {TypeKind::Array, "ArrayOfModalMultimodalContainerDocumento", nullptr, nsVazorovizi_CTe, "ModalMultimodalContainerDocumento2"},
     {TypeKind::Complex, "CTe2", "CTe", nsVazorovizi_CTe, nullptr, kE_CTe2},
     {TypeKind::ElementClass, "CTe", nullptr, nsVazorovizi_CTe, "CTe2"},
-    {TypeKind::Complex, "CTeAnulacao2", "CTeAnulacao", nsVazorovizi_CTe, nullptr, kE_CTeAnulacao2},
+    {TypeKind::Complex, "CTeAnulacao2", "CTeAnulacao", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_CTeAnulacao},
     {TypeKind::ElementClass, "CTeAnulacao", nullptr, nsVazorovizi_CTe, "CTeAnulacao2"},
-    {TypeKind::Complex, "CTeComplementar2", "CTeComplementar", nsVazorovizi_CTe, nullptr, kE_CTeComplementar2},
+    {TypeKind::Complex, "CTeComplementar2", "CTeComplementar", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_CTeComplementar},
     {TypeKind::ElementClass, "CTeComplementar", nullptr, nsVazorovizi_CTe, "CTeComplementar2"},
 };
 constexpr TypeDecl kTypes5[] = {
-    {TypeKind::Complex, "CTeSubstituicao2", "CTeSubstituicao", nsVazorovizi_CTe, nullptr, kE_CTeSubstituicao2},
+    {TypeKind::Complex, "CTeSubstituicao2", "CTeSubstituicao", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_CTeSubstituicao},
     {TypeKind::ElementClass, "CTeSubstituicao", nullptr, nsVazorovizi_CTe, "CTeSubstituicao2"},
-    {TypeKind::Complex, "InformacaoCarga2", "InformacaoCarga", nsVazorovizi_CTe, nullptr, kE_InformacaoCarga2},
+    {TypeKind::Complex, "InformacaoCarga2", "InformacaoCarga", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_InformacaoCarga},
     {TypeKind::ElementClass, "InformacaoCarga", nullptr, nsVazorovizi_CTe, "InformacaoCarga2"},
-    {TypeKind::Complex, "QuantidadeCarga2", "QuantidadeCarga", nsVazorovizi_CTe, nullptr, kE_QuantidadeCarga2},
+    {TypeKind::Complex, "QuantidadeCarga2", "QuantidadeCarga", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_QuantidadeCarga},
     {TypeKind::ElementClass, "QuantidadeCarga", nullptr, nsVazorovizi_CTe, "QuantidadeCarga2"},
-    {TypeKind::Complex, "UnidadeMedida3", "UnidadeMedida", nsVazorovizi_CTe, nullptr, kE_UnidadeMedida3},
+    {TypeKind::Complex, "UnidadeMedida3", "UnidadeMedida", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_UnidadeMedida},
     {TypeKind::ElementClass, "UnidadeMedida", nullptr, nsVazorovizi_CTe, "UnidadeMedida3"},
-    {TypeKind::Complex, "ProdutoPerigoso2", "ProdutoPerigoso", nsVazorovizi_CTe, nullptr, kE_ProdutoPerigoso2},
+    {TypeKind::Complex, "ProdutoPerigoso2", "ProdutoPerigoso", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_ProdutoPerigoso},
     {TypeKind::ElementClass, "ProdutoPerigoso", nullptr, nsVazorovizi_CTe, "ProdutoPerigoso2"},
     {TypeKind::Complex, "NFe2", "NFe", nsVazorovizi_CTe, nullptr, kE_NFe2},
     {TypeKind::ElementClass, "NFe", nullptr, nsVazorovizi_CTe, "NFe2"},
-    {TypeKind::Complex, "NotaFiscal3", "NotaFiscal", nsVazorovizi_CTe, nullptr, kE_NotaFiscal3},
+    {TypeKind::Complex, "NotaFiscal3", "NotaFiscal", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_NotaFiscal},
     {TypeKind::ElementClass, "NotaFiscal4", "NotaFiscal", nsVazorovizi_CTe, "NotaFiscal3"},
-    {TypeKind::Complex, "OutroDocumento2", "OutroDocumento", nsVazorovizi_CTe, nullptr, kE_OutroDocumento2},
+    {TypeKind::Complex, "OutroDocumento2", "OutroDocumento", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_OutroDocumento},
     {TypeKind::ElementClass, "OutroDocumento", nullptr, nsVazorovizi_CTe, "OutroDocumento2"},
-    {TypeKind::Complex, "DocumentoAnterior2", "DocumentoAnterior", nsVazorovizi_CTe, nullptr, kE_DocumentoAnterior2},
+    {TypeKind::Complex, "DocumentoAnterior2", "DocumentoAnterior", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_DocumentoAnterior},
     {TypeKind::ElementClass, "DocumentoAnterior", nullptr, nsVazorovizi_CTe, "DocumentoAnterior2"},
-    {TypeKind::Complex, "DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", nsVazorovizi_CTe, nullptr, kE_DocumentoAnteriorPapel2},
+    {TypeKind::Complex, "DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_DocumentoAnteriorPapel},
     {TypeKind::ElementClass, "DocumentoAnteriorPapel", nullptr, nsVazorovizi_CTe, "DocumentoAnteriorPapel2"},
-    {TypeKind::Complex, "Duplicata2", "Duplicata", nsVazorovizi_CTe, nullptr, kE_Duplicata2},
+    {TypeKind::Complex, "Duplicata2", "Duplicata", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_Duplicata},
     {TypeKind::ElementClass, "Duplicata", nullptr, nsVazorovizi_CTe, "Duplicata2"},
-    {TypeKind::Complex, "Observacao2", "Observacao", nsVazorovizi_CTe, nullptr, kE_Observacao2},
+    {TypeKind::Complex, "Observacao2", "Observacao", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_Observacao},
     {TypeKind::ElementClass, "Observacao", nullptr, nsVazorovizi_CTe, "Observacao2"},
-    {TypeKind::Complex, "Seguro2", "Seguro", nsVazorovizi_CTe, nullptr, kE_Seguro2},
+    {TypeKind::Complex, "Seguro2", "Seguro", nsVazorovizi_CTe, nullptr, shared::kE_Vazorovizi_CTe_Seguro},
     {TypeKind::ElementClass, "Seguro", nullptr, nsVazorovizi_CTe, "Seguro2"},
     {TypeKind::Array, "ArrayOfCTe", nullptr, nsVazorovizi_CTe, "CTe2"},
     {TypeKind::Array, "ArrayOfDocumentoAnterior", nullptr, nsVazorovizi_CTe, "DocumentoAnterior2"},
@@ -3239,12 +2065,12 @@ constexpr TypeDecl kTypes5[] = {
     {TypeKind::Array, "ArrayOfProdutoPerigoso", nullptr, nsVazorovizi_CTe, "ProdutoPerigoso2"},
     {TypeKind::Array, "ArrayOfQuantidadeCarga", nullptr, nsVazorovizi_CTe, "QuantidadeCarga2"},
     {TypeKind::Array, "ArrayOfSeguro", nullptr, nsVazorovizi_CTe, "Seguro2"},
-    {TypeKind::Complex, "Observacao3", "Observacao", nsCTe, nullptr, kE_Observacao3},
+    {TypeKind::Complex, "Observacao3", "Observacao", nsCTe, nullptr, shared::kE_CTe_Observacao},
     {TypeKind::ElementClass, "Observacao4", "Observacao", nsCTe, "Observacao3"},
     {TypeKind::Array, "ArrayOfObservacao2", "ArrayOfObservacao", nsCTe, "Observacao3"},
-    {TypeKind::Complex, "ContaContabil2", "ContaContabil", nsVazorovizi_ConfiguracaoContabil, nullptr, kE_ContaContabil2},
+    {TypeKind::Complex, "ContaContabil2", "ContaContabil", nsVazorovizi_ConfiguracaoContabil, nullptr, shared::kE_Vazorovizi_ConfiguracaoContabil_ContaContabil},
     {TypeKind::ElementClass, "ContaContabil", nullptr, nsVazorovizi_ConfiguracaoContabil, "ContaContabil2"},
-    {TypeKind::Complex, "CentroResultado3", "CentroResultado", nsVazorovizi_ConfiguracaoContabil, nullptr, kE_CentroResultado3},
+    {TypeKind::Complex, "CentroResultado3", "CentroResultado", nsVazorovizi_ConfiguracaoContabil, nullptr, shared::kE_Vazorovizi_ConfiguracaoContabil_CentroResultado},
     {TypeKind::ElementClass, "CentroResultado4", "CentroResultado", nsVazorovizi_ConfiguracaoContabil, "CentroResultado3"},
     {TypeKind::Array, "ArrayOfContaContabil", nullptr, nsVazorovizi_ConfiguracaoContabil, "ContaContabil2"},
     {TypeKind::Array, "ArrayOfCTe2", "ArrayOfCTe", nsWebService_CTe, "CTe3"},
@@ -3253,13 +2079,13 @@ constexpr TypeDecl kTypes5[] = {
     {TypeKind::Array, "ArrayOfDocumentosCTe", nullptr, nsWebService_CTe, "DocumentosCTe2"},
     {TypeKind::Complex, "CTe3", "CTe", nsWebService_CTe, nullptr, kE_CTe3},
     {TypeKind::ElementClass, "CTe4", "CTe", nsWebService_CTe, "CTe3"},
-    {TypeKind::Complex, "CTeAnterior2", "CTeAnterior", nsWebService_CTe, nullptr, kE_CTeAnterior2},
+    {TypeKind::Complex, "CTeAnterior2", "CTeAnterior", nsWebService_CTe, nullptr, shared::kE_WebService_CTe_CTeAnterior},
     {TypeKind::ElementClass, "CTeAnterior", nullptr, nsWebService_CTe, "CTeAnterior2"},
-    {TypeKind::Complex, "CTeAnteriorNota2", "CTeAnteriorNota", nsWebService_CTe, nullptr, kE_CTeAnteriorNota2},
+    {TypeKind::Complex, "CTeAnteriorNota2", "CTeAnteriorNota", nsWebService_CTe, nullptr, shared::kE_WebService_CTe_CTeAnteriorNota},
     {TypeKind::ElementClass, "CTeAnteriorNota", nullptr, nsWebService_CTe, "CTeAnteriorNota2"},
-    {TypeKind::Complex, "DocumentosCTe2", "DocumentosCTe", nsWebService_CTe, nullptr, kE_DocumentosCTe2},
+    {TypeKind::Complex, "DocumentosCTe2", "DocumentosCTe", nsWebService_CTe, nullptr, shared::kE_WebService_CTe_DocumentosCTe},
     {TypeKind::ElementClass, "DocumentosCTe", nullptr, nsWebService_CTe, "DocumentosCTe2"},
-    {TypeKind::Complex, "Protocolos3", "Protocolos", nsWebService_Carga, nullptr, kE_Protocolos3},
+    {TypeKind::Complex, "Protocolos3", "Protocolos", nsWebService_Carga, nullptr, shared::kE_WebService_Carga_Protocolos},
     {TypeKind::ElementClass, "Protocolos4", "Protocolos", nsWebService_Carga, "Protocolos3"},
     {TypeKind::Array, "ArrayOfProtocolos2", "ArrayOfProtocolos", nsWebService_Carga, "Protocolos3"},
     {TypeKind::Complex, "CodigosIntegracao2", "CodigosIntegracao", nsWebService_Carga, nullptr, kE_CodigosIntegracao2},
@@ -3267,7 +2093,7 @@ constexpr TypeDecl kTypes5[] = {
     {TypeKind::Complex, "Pedido2", "Pedido", nsWebService_Carga, nullptr, kE_Pedido2},
     {TypeKind::ElementClass, "Pedido", nullptr, nsWebService_Carga, "Pedido2"},
     {TypeKind::Array, "ArrayOfPedido", nullptr, nsWebService_Carga, "Pedido2"},
-    {TypeKind::Complex, "NotaFiscal5", "NotaFiscal", nsWebService_Carga, nullptr, kE_NotaFiscal5},
+    {TypeKind::Complex, "NotaFiscal5", "NotaFiscal", nsWebService_Carga, nullptr, shared::kE_WebService_Carga_NotaFiscal},
     {TypeKind::ElementClass, "NotaFiscal6", "NotaFiscal", nsWebService_Carga, "NotaFiscal5"},
     {TypeKind::Array, "ArrayOfNotaFiscal3", "ArrayOfNotaFiscal", nsWebService_Carga, "NotaFiscal5"},
     {TypeKind::Complex, "Carga2", "Carga", nsWebService_Carga, nullptr, kE_Carga2},
@@ -3431,7 +2257,7 @@ constexpr TypeDecl kTypes7[] = {
     {TypeKind::ElementClass, "RetornoOfArrayOfRateioFreteProdutoknUzgH84", nullptr, nsVUZ_WebService, "RetornoOfArrayOfRateioFreteProdutoknUzgH842"},
     {TypeKind::Complex, "RetornoOfArrayOfstringuHEDJ7Dj2", "RetornoOfArrayOfstringuHEDJ7Dj", nsVUZ_WebService, nullptr, kE_RetornoOfArrayOfstringuHEDJ7Dj2},
     {TypeKind::ElementClass, "RetornoOfArrayOfstringuHEDJ7Dj", nullptr, nsVUZ_WebService, "RetornoOfArrayOfstringuHEDJ7Dj2"},
-    {TypeKind::Complex, "RetornoOfboolean2", "RetornoOfboolean", nsVUZ_WebService, nullptr, kE_RetornoOfboolean2},
+    {TypeKind::Complex, "RetornoOfboolean2", "RetornoOfboolean", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_RetornoOfboolean},
     {TypeKind::ElementClass, "RetornoOfboolean", nullptr, nsVUZ_WebService, "RetornoOfboolean2"},
     {TypeKind::Complex, "RetornoOfCargaCancelamentoVQbIXuKl2", "RetornoOfCargaCancelamentoVQbIXuKl", nsVUZ_WebService, nullptr, kE_RetornoOfCargaCancelamentoVQbIXuKl2},
     {TypeKind::ElementClass, "RetornoOfCargaCancelamentoVQbIXuKl", nullptr, nsVUZ_WebService, "RetornoOfCargaCancelamentoVQbIXuKl2"},
@@ -3441,17 +2267,17 @@ constexpr TypeDecl kTypes7[] = {
     {TypeKind::ElementClass, "RetornoOfCargaVQbIXuKl", nullptr, nsVUZ_WebService, "RetornoOfCargaVQbIXuKl2"},
     {TypeKind::Complex, "RetornoOfCarregamentoPreCargaYCIsJlsP2", "RetornoOfCarregamentoPreCargaYCIsJlsP", nsVUZ_WebService, nullptr, kE_RetornoOfCarregamentoPreCargaYCIsJlsP2},
     {TypeKind::ElementClass, "RetornoOfCarregamentoPreCargaYCIsJlsP", nullptr, nsVUZ_WebService, "RetornoOfCarregamentoPreCargaYCIsJlsP2"},
-    {TypeKind::Complex, "RetornoOfint2", "RetornoOfint", nsVUZ_WebService, nullptr, kE_RetornoOfint2},
+    {TypeKind::Complex, "RetornoOfint2", "RetornoOfint", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_RetornoOfint},
     {TypeKind::ElementClass, "RetornoOfint", nullptr, nsVUZ_WebService, "RetornoOfint2"},
     {TypeKind::Complex, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU", nsVUZ_WebService, nullptr, kE_RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2},
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"},
-    {TypeKind::Complex, "RetornoOfPaginacaoOfint51p1vPsU2", "RetornoOfPaginacaoOfint51p1vPsU", nsVUZ_WebService, nullptr, kE_RetornoOfPaginacaoOfint51p1vPsU2},
+    {TypeKind::Complex, "RetornoOfPaginacaoOfint51p1vPsU2", "RetornoOfPaginacaoOfint51p1vPsU", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_RetornoOfPaginacaoOfint51p1vPsU},
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfint51p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfint51p1vPsU2"},
     {TypeKind::Complex, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2", "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", nsVUZ_WebService, nullptr, kE_RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2},
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2"},
     {TypeKind::Complex, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", nsVUZ_WebService, nullptr, kE_RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2},
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2"},
-    {TypeKind::Complex, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", nsVUZ_WebService, nullptr, kE_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2},
+    {TypeKind::Complex, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU},
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"},
     {TypeKind::Complex, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2", "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", nsVUZ_WebService, nullptr, kE_RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2},
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2"},
@@ -3463,13 +2289,13 @@ constexpr TypeDecl kTypes7[] = {
     {TypeKind::ElementClass, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU", nullptr, nsVUZ_WebService, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2"},
     {TypeKind::Complex, "RetornoOfProtocolosVQbIXuKl2", "RetornoOfProtocolosVQbIXuKl", nsVUZ_WebService, nullptr, kE_RetornoOfProtocolosVQbIXuKl2},
     {TypeKind::ElementClass, "RetornoOfProtocolosVQbIXuKl", nullptr, nsVUZ_WebService, "RetornoOfProtocolosVQbIXuKl2"},
-    {TypeKind::Complex, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", nsVUZ_WebService, nullptr, kE_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2},
+    {TypeKind::Complex, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
     {TypeKind::ElementClass, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", nullptr, nsVUZ_WebService, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"},
-    {TypeKind::Complex, "RetornoOfstring2", "RetornoOfstring", nsVUZ_WebService, nullptr, kE_RetornoOfstring2},
+    {TypeKind::Complex, "RetornoOfstring2", "RetornoOfstring", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_RetornoOfstring},
     {TypeKind::ElementClass, "RetornoOfstring", nullptr, nsVUZ_WebService, "RetornoOfstring2"},
     {TypeKind::Complex, "PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfCarregamentoYCIsJlsP", nsVUZ_WebService, nullptr, kE_PaginacaoOfCarregamentoYCIsJlsP2},
     {TypeKind::ElementClass, "PaginacaoOfCarregamentoYCIsJlsP", nullptr, nsVUZ_WebService, "PaginacaoOfCarregamentoYCIsJlsP2"},
-    {TypeKind::Complex, "PaginacaoOfint2", "PaginacaoOfint", nsVUZ_WebService, nullptr, kE_PaginacaoOfint2},
+    {TypeKind::Complex, "PaginacaoOfint2", "PaginacaoOfint", nsVUZ_WebService, nullptr, shared::kE_VUZ_WebService_PaginacaoOfint},
     {TypeKind::ElementClass, "PaginacaoOfint", nullptr, nsVUZ_WebService, "PaginacaoOfint2"},
     {TypeKind::Complex, "PaginacaoOfModeloVeicularYCIsJlsP2", "PaginacaoOfModeloVeicularYCIsJlsP", nsVUZ_WebService, nullptr, kE_PaginacaoOfModeloVeicularYCIsJlsP2},
     {TypeKind::ElementClass, "PaginacaoOfModeloVeicularYCIsJlsP", nullptr, nsVUZ_WebService, "PaginacaoOfModeloVeicularYCIsJlsP2"},
