@@ -1,43 +1,15 @@
 // The host stand-in drives the routing plug-in through its exports.
 #include "standin/erpdb/ErpDb.h"
 #include "standin/host/Host.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Closes every modal window the plug-in opens, noting its name and, for the
-// exception dialog, the text it showed.
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                QString text;
-                if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")))
-                    text = memo->toPlainText();
-                else if (auto *box = qobject_cast<QMessageBox *>(w))
-                    text = box->text();
-                seen << w->objectName() + QLatin1Char('|') + text;
-                w->close();
-            }
-        });
-        timer_.start();
-    }
-    QStringList seen;
-
-private:
-    QTimer timer_;
-};
 
 int count(const QSqlDatabase &db, const QString &sql)
 {

@@ -5,42 +5,13 @@
 #include "platform/ui/Dialogs.h"
 #include "routing/shell/Biblioteca.h"
 #include "standin/erpdb/ErpDb.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-// Closes every modal window as soon as it runs, noting "objectName|text"
-// (the exception dialog's memo).
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                QString text;
-                if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")))
-                    text = memo->toPlainText();
-                seen << w->objectName() + QLatin1Char('|') + text;
-                if (onModal)
-                    onModal(w);
-                w->close();
-            }
-        });
-        timer_.start();
-    }
-    QStringList seen;
-    std::function<void(QWidget *)> onModal;
-
-private:
-    QTimer timer_;
-};
 
 class ShellDb : public ::testing::Test {
 protected:
@@ -48,7 +19,7 @@ protected:
     {
         standin::erpdb::registerDriver();
         name = QStringLiteral("Host_%1").arg(quintptr(this));
-        db = standin::erpdb::open(name, QStringLiteral(":memory:"));
+        db = standin::erpdb::open(name, databaseFile());
         kv::setDialogs(&dialogs);
         ASSERT_TRUE(dir.isValid());
         routing::InicializaBiblioteca(dir.path());
@@ -65,6 +36,9 @@ protected:
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
     }
+
+    // The session's database: a private in-memory one unless a test needs a file.
+    virtual QString databaseFile() const { return QStringLiteral(":memory:"); }
 
     // Rows of karvo.karvo_session: name, value, position.
     void handOver(const QList<std::tuple<QString, QString, int>> &rows)
