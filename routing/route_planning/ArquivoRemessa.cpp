@@ -254,4 +254,30 @@ void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa)
     consulta.open();
 }
 
+void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
+                   const std::function<QString()> &linha)
+{
+    progresso.texto(QStringLiteral("..."));
+    progresso.maximo(consulta.recordCount());
+    progresso.repinta();
+    progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
+    int escritas = 0;
+    for (consulta.first(); !consulta.eof(); consulta.next()) {
+        progresso.posicao(escritas);
+        arquivo.escreve(linha());
+        arquivo.fimDeLinha();
+        ++escritas;
+        progresso.repinta();
+    }
+}
+
+void abreItensDoPedido(kv::Query &qryItens, int empresa, const kv::Dataset &pedido)
+{
+    qryItens.close();
+    qryItens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    qryItens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+        .setAsInteger(pedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asInteger());
+    qryItens.open();
+}
+
 } // namespace routing

@@ -17,8 +17,9 @@ class QTemporaryFile;
 class QWidget;
 
 namespace kv {
+class Dataset;
 class Query;
-}
+} // namespace kv
 
 namespace routing {
 
@@ -107,5 +108,16 @@ void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
 
 // The query closed, CODIGO_EMPRESA bound (when vinculaEmpresa) and opened.
 void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa);
+
+// One line per row of the open query: linha() gives the current row's text
+// (without its end), written and ended. Drives the progress: "...", the row
+// count as maximum, "Gerando arquivo <nome>...", each row's position and a
+// repaint after it.
+void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
+                   const std::function<QString()> &linha);
+
+// The items of the order on the current row of pedido: qryItens closed,
+// CODIGO_EMPRESA and the order's SEQUENCIAL_PEDIDO bound, opened.
+void abreItensDoPedido(kv::Query &qryItens, int empresa, const kv::Dataset &pedido);
 
 } // namespace routing

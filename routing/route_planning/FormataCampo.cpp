@@ -1,6 +1,7 @@
 #include "routing/route_planning/FormataCampo.h"
 
 #include "platform/core/Error.h"
+#include "platform/db/Dataset.h"
 
 #include <algorithm>
 
@@ -53,6 +54,22 @@ QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, co
                                 .arg(tamanho));
     }
     return FormataCampo(valor, tipo, tamanho, true);
+}
+
+RegistroRemessa::RegistroRemessa(const kv::Dataset &linha, const QString &prefixo, const char *campoChave)
+    : m_linha(linha)
+    , m_dono(prefixo + valor(campoChave).trimmed())
+{
+}
+
+QString RegistroRemessa::valor(const char *campo) const
+{
+    return m_linha.fieldByName(QLatin1String(campo))->asString();
+}
+
+QString RegistroRemessa::numero(const char *campo, const char *tipo, int tamanho) const
+{
+    return campoNumerico(valor(campo), QLatin1String(tipo), tamanho, m_dono, QLatin1String(campo));
 }
 
 } // namespace routing

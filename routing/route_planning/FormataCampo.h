@@ -7,6 +7,10 @@
 // left; with corta the result keeps only its first `tamanho` characters.
 QString FormataCampo(const QString &texto, const QString &tipo, int tamanho, bool corta);
 
+namespace kv {
+class Dataset;
+}
+
 namespace routing {
 
 // A number or code written through FormataCampo: it is never cut. When its
@@ -15,5 +19,23 @@ namespace routing {
 // "<dono>: o valor "<v>" do campo <campo> não cabe em <n> posições."
 QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, const QString &dono,
                       const QString &campo);
+
+// The current row of a dataset as a record of a fixed-width file; its owner
+// ("Pedido 1234") names it when a number is refused.
+class RegistroRemessa {
+public:
+    // The owner is prefixo followed by the trimmed value of campoChave.
+    RegistroRemessa(const kv::Dataset &linha, const QString &prefixo, const char *campoChave);
+
+    const QString &dono() const { return m_dono; }
+    // The field's value as text.
+    QString valor(const char *campo) const;
+    // The field through campoNumerico, named after the field.
+    QString numero(const char *campo, const char *tipo, int tamanho) const;
+
+private:
+    const kv::Dataset &m_linha;
+    QString m_dono;
+};
 
 } // namespace routing

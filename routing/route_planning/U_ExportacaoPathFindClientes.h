@@ -20,4 +20,8 @@ namespace routing {
 // The customer line of the current row (without the line end). The Roadnet
 // file writes the coordinates with a decimal comma.
 QString linhaCliente(const kv::Dataset &cliente, bool coordenadasComVirgula);
+// The customer file of either planner: the Roadnet one has coordinates with a
+// decimal comma and shows "Arquivo gerado com sucesso!" when written.
+void geraRemessaClientes(const QString &pasta, int empresa, kv::Query &qryCliente, QString &nomeArquivo,
+                         const ProgressoRemessa &progresso, bool roadnet);
 } // namespace routing

@@ -7,80 +7,73 @@
 
 namespace {
 
-QString valorDe(const kv::Query &q, const char *campo) { return q.fieldByName(QLatin1String(campo))->asString(); }
-
-QString parteDoPedido(const kv::Query &pedido, const QString &dono)
+QString parteDoPedido(const routing::RegistroRemessa &r)
 {
-    auto numero = [&](const char *campo, const char *tipo, int largura) {
-        return routing::campoNumerico(valorDe(pedido, campo), QLatin1String(tipo), largura, dono, QLatin1String(campo));
-    };
     QString parte;
     parte += FormataCampo(Espacos(15), QStringLiteral("A"), 15, true);
     parte += FormataCampo(Espacos(1), QStringLiteral("A"), 1, true);
     parte += FormataCampo(Espacos(3), QStringLiteral("A"), 3, true);
-    parte += numero("CODIGO_CLIENTE", "A", 15);
-    parte += FormataCampo(valorDe(pedido, "TIPO_ENTREGA"), QStringLiteral("A"), 1, true);
-    parte += numero("ANO", "N", 4);
-    parte += numero("MES", "N", 2);
-    parte += numero("DIA", "N", 2);
-    parte += numero("SEQUENCIAL_PEDIDO", "N", 15);
+    parte += r.numero("CODIGO_CLIENTE", "A", 15);
+    parte += FormataCampo(r.valor("TIPO_ENTREGA"), QStringLiteral("A"), 1, true);
+    parte += r.numero("ANO", "N", 4);
+    parte += r.numero("MES", "N", 2);
+    parte += r.numero("DIA", "N", 2);
+    parte += r.numero("SEQUENCIAL_PEDIDO", "N", 15);
     parte += FormataCampo(Espacos(3), QStringLiteral("A"), 3, true);
-    parte += numero("CODIGO_REPRESENTANTE", "N", 8);
-    parte += FormataCampo(valorDe(pedido, "NOME_REPRESENTANTE"), QStringLiteral("A"), 40, true);
-    parte += numero("VALOR_TOTAL", "N", 9);
+    parte += r.numero("CODIGO_REPRESENTANTE", "N", 8);
+    parte += FormataCampo(r.valor("NOME_REPRESENTANTE"), QStringLiteral("A"), 40, true);
+    parte += r.numero("VALOR_TOTAL", "N", 9);
     return parte;
 }
 
 QString parteDoItem(const kv::Query &item, const QString &donoPedido)
 {
-    const QString dono = donoPedido + QStringLiteral(", produto ") + valorDe(item, "CODIGO_PRODUTO").trimmed();
-    auto numero = [&](const char *campo, const char *tipo, int largura) {
-        return routing::campoNumerico(valorDe(item, campo), QLatin1String(tipo), largura, dono, QLatin1String(campo));
-    };
+    const routing::RegistroRemessa r(item, donoPedido + QStringLiteral(", produto "), "CODIGO_PRODUTO");
     QString parte;
-    parte += numero("CODIGO_PRODUTO", "A", 15);
-    parte += numero("PESO_BRUTO", "N", 15);
-    parte += numero("VOLUME", "N", 15);
+    parte += r.numero("CODIGO_PRODUTO", "A", 15);
+    parte += r.numero("PESO_BRUTO", "N", 15);
+    parte += r.numero("VOLUME", "N", 15);
     parte += FormataCampo(Espacos(16), QStringLiteral("N"), 16, true);
-    parte += numero("QUANTIDADE_CAIXA", "N", 7);
+    parte += r.numero("QUANTIDADE_CAIXA", "N", 7);
     return parte;
 }
 
 } // namespace
 
-void GeraRemessaPedidosPathFind(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
-                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso)
+namespace routing {
+
+void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo, kv::Query &qryItens,
+                        const ProgressoRemessa &progresso, const std::function<QString()> &escreve)
 {
     nomeArquivo.clear();
-    routing::executaEscritor(
+    executaEscritor(
         QStringLiteral("pedidos"),
         [&] {
-            routing::abreConsulta(qryPedido, true, empresa);
-            routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PEDIDO"));
-            progresso.texto(QStringLiteral("..."));
-            progresso.maximo(qryPedido.recordCount());
-            progresso.repinta();
-            progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
-            int escritas = 0;
-            for (qryPedido.first(); !qryPedido.eof(); qryPedido.next()) {
-                progresso.posicao(escritas);
-                const QString dono = QStringLiteral("Pedido ") + valorDe(qryPedido, "SEQUENCIAL_PEDIDO").trimmed();
-                arquivo.escreve(parteDoPedido(qryPedido, dono));
-                qryItens.close();
-                qryItens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-                qryItens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
-                    .setAsInteger(qryPedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asInteger());
-                qryItens.open();
-                for (qryItens.first(); !qryItens.eof(); qryItens.next())
-                    arquivo.escreve(parteDoItem(qryItens, dono));
-                arquivo.fimDeLinha();
-                ++escritas;
-                progresso.repinta();
-            }
-            arquivo.publica();
-            nomeArquivo = arquivo.nome();
+            abreConsulta(qryPedido, true, empresa);
+            const QString nome = escreve();
+            nomeArquivo = nome;
             progresso.escondePainel();
             kv::dialogs().information(QStringLiteral("Arquivos gerados com sucesso!"));
         },
         {&qryPedido, &qryItens});
+}
+
+} // namespace routing
+
+void GeraRemessaPedidosPathFind(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
+                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso)
+{
+    routing::geraRemessaPedidos(empresa, qryPedido, nomeArquivo, qryItens, progresso, [&] {
+        routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PEDIDO"));
+        routing::escreveLinhas(arquivo, qryPedido, progresso, [&] {
+            const routing::RegistroRemessa pedido(qryPedido, QStringLiteral("Pedido "), "SEQUENCIAL_PEDIDO");
+            QString linha = parteDoPedido(pedido);
+            routing::abreItensDoPedido(qryItens, empresa, qryPedido);
+            for (qryItens.first(); !qryItens.eof(); qryItens.next())
+                linha += parteDoItem(qryItens, pedido.dono());
+            return linha;
+        });
+        arquivo.publica();
+        return arquivo.nome();
+    });
 }

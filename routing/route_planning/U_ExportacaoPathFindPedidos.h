@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kv {
 class Query;
 }
@@ -15,3 +17,12 @@ class Query;
 // routing::RemessaNaoGerada.
 void GeraRemessaPedidosPathFind(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
                                 kv::Query &qryItens, const routing::ProgressoRemessa &progresso = {});
+
+namespace routing {
+// The frame of the order files of either planner: nomeArquivo cleared, the
+// order query opened for the company, escreve() writing and publishing the
+// files and giving the order file's name, the progress panel hidden and
+// "Arquivos gerados com sucesso!"; a failure as in executaEscritor.
+void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo, kv::Query &qryItens,
+                        const ProgressoRemessa &progresso, const std::function<QString()> &escreve);
+} // namespace routing

@@ -9,51 +9,47 @@ namespace {
 
 QString linhaProduto(const kv::Query &produto)
 {
-    auto valor = [&](const char *campo) { return produto.fieldByName(QLatin1String(campo))->asString(); };
-    const QString dono = QStringLiteral("Produto ") + valor("CODIGO_PRODUTO").trimmed();
-    auto numero = [&](const char *campo, const char *tipo, int largura) {
-        return routing::campoNumerico(valor(campo), QLatin1String(tipo), largura, dono, QLatin1String(campo));
-    };
+    const routing::RegistroRemessa r(produto, QStringLiteral("Produto "), "CODIGO_PRODUTO");
     QString linha;
-    linha += numero("CODIGO_PRODUTO", "A", 15);
-    linha += numero("SEQUENCIAL_LINHA", "A", 10);
-    linha += FormataCampo(valor("DESCRICAO"), QStringLiteral("A"), 60, true);
+    linha += r.numero("CODIGO_PRODUTO", "A", 15);
+    linha += r.numero("SEQUENCIAL_LINHA", "A", 10);
+    linha += FormataCampo(r.valor("DESCRICAO"), QStringLiteral("A"), 60, true);
     linha += FormataCampo(Espacos(2), QStringLiteral("A"), 2, true);
-    linha += numero("QUANTIDADE_CAIXA", "N", 5);
-    linha += numero("PESO_BRUTO", "N", 15);
-    linha += numero("PESO_LIQUIDO", "N", 15);
+    linha += r.numero("QUANTIDADE_CAIXA", "N", 5);
+    linha += r.numero("PESO_BRUTO", "N", 15);
+    linha += r.numero("PESO_LIQUIDO", "N", 15);
     linha += FormataCampo(Espacos(15), QStringLiteral("N"), 15, true);
     linha += FormataCampo(Espacos(15), QStringLiteral("N"), 15, true);
-    linha += FormataCampo(valor("SITUACAO"), QStringLiteral("A"), 1, true);
+    linha += FormataCampo(r.valor("SITUACAO"), QStringLiteral("A"), 1, true);
     return linha;
 }
 
 } // namespace
 
-void GeraRemessaProdutosPathFind(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
-                                 const routing::ProgressoRemessa &progresso)
+namespace routing {
+
+void geraRemessaProdutos(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
+                         const ProgressoRemessa &progresso, const std::function<QString()> &linha, bool avisa)
 {
-    routing::executaEscritor(
+    executaEscritor(
         QStringLiteral("produtos"),
         [&] {
-            routing::abreConsulta(qryProduto, modo == 0, empresa);
-            routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PRODUTO"));
-            progresso.texto(QStringLiteral("..."));
-            progresso.maximo(qryProduto.recordCount());
-            progresso.repinta();
-            progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
-            int escritas = 0;
-            for (qryProduto.first(); !qryProduto.eof(); qryProduto.next()) {
-                progresso.posicao(escritas);
-                arquivo.escreve(linhaProduto(qryProduto));
-                arquivo.fimDeLinha();
-                ++escritas;
-                progresso.repinta();
-            }
+            abreConsulta(qryProduto, modo == 0, empresa);
+            ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PRODUTO"));
+            escreveLinhas(arquivo, qryProduto, progresso, linha);
             arquivo.publica();
             progresso.escondePainel();
-            if (modo == 1)
+            if (avisa)
                 kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
         },
         {&qryProduto});
+}
+
+} // namespace routing
+
+void GeraRemessaProdutosPathFind(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
+                                 const routing::ProgressoRemessa &progresso)
+{
+    routing::geraRemessaProdutos(pasta, empresa, modo, qryProduto, progresso,
+                                 [&] { return linhaProduto(qryProduto); }, modo == 1);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kv {
 class Query;
 }
@@ -15,3 +17,11 @@ class Query;
 // failure shows its error box and raises routing::RemessaNaoGerada.
 void GeraRemessaProdutosPathFind(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
                                  const routing::ProgressoRemessa &progresso = {});
+
+namespace routing {
+// The product file of either planner: the query opened (the company bound in
+// mode 0), one line per row from linha(), the progress panel hidden, and
+// "Arquivo gerado com sucesso!" when avisa.
+void geraRemessaProdutos(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
+                         const ProgressoRemessa &progresso, const std::function<QString()> &linha, bool avisa);
+} // namespace routing

@@ -9,20 +9,16 @@ namespace {
 
 QString linhaVeiculo(const kv::Query &veiculo)
 {
-    auto valor = [&](const char *campo) { return veiculo.fieldByName(QLatin1String(campo))->asString(); };
-    const QString dono = QStringLiteral("Veículo ") + valor("CODIGO").trimmed();
-    auto numero = [&](const char *campo, const char *tipo, int largura) {
-        return routing::campoNumerico(valor(campo), QLatin1String(tipo), largura, dono, QLatin1String(campo));
-    };
+    const routing::RegistroRemessa r(veiculo, QStringLiteral("Veículo "), "CODIGO");
     QString linha;
-    linha += numero("NUMERO_PLACA", "A", 20);
-    linha += numero("CODIGO", "N", 15);
-    linha += numero("SITUACAO", "N", 3);
-    linha += numero("CAPACIDADE_CARGA", "N", 9);
+    linha += r.numero("NUMERO_PLACA", "A", 20);
+    linha += r.numero("CODIGO", "N", 15);
+    linha += r.numero("SITUACAO", "N", 3);
+    linha += r.numero("CAPACIDADE_CARGA", "N", 9);
     linha += FormataCampo(Espacos(4), QStringLiteral("N"), 4, true);
     linha += FormataCampo(Espacos(3), QStringLiteral("N"), 3, true);
     linha += FormataCampo(Espacos(7), QStringLiteral("N"), 7, true);
-    linha += numero("CAPACIDADE_M3", "N", 10);
+    linha += r.numero("CAPACIDADE_M3", "N", 10);
     return linha;
 }
 
@@ -35,18 +31,7 @@ void GeraRemessaVeiculosPathFind(const QString &pasta, kv::Query &qryVeiculo, co
         [&] {
             routing::abreConsulta(qryVeiculo, false, 0);
             routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_VEICULO"));
-            progresso.texto(QStringLiteral("..."));
-            progresso.maximo(qryVeiculo.recordCount());
-            progresso.repinta();
-            progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
-            int escritas = 0;
-            for (qryVeiculo.first(); !qryVeiculo.eof(); qryVeiculo.next()) {
-                progresso.posicao(escritas);
-                arquivo.escreve(linhaVeiculo(qryVeiculo));
-                arquivo.fimDeLinha();
-                ++escritas;
-                progresso.repinta();
-            }
+            routing::escreveLinhas(arquivo, qryVeiculo, progresso, [&] { return linhaVeiculo(qryVeiculo); });
             arquivo.publica();
             progresso.escondePainel();
             kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));

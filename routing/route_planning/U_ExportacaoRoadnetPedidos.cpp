@@ -2,7 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Dialogs.h"
+#include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
 #include "routing/route_planning/U_ExportacaoRoadnetProdutos.h"
 #include "routing/shell/RotinasTexto.h"
 
@@ -31,52 +31,31 @@ QString pesoCco(const kv::Query &q)
 void GeraRemessaPedidosRoadnet(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso)
 {
-    nomeArquivo.clear();
-    routing::executaEscritor(
-        QStringLiteral("pedidos"),
-        [&] {
-            routing::abreConsulta(qryPedido, true, empresa);
-            routing::ArquivoRemessa pedidos(pasta, QStringLiteral("Pedido"));
-            routing::ArquivoRemessa itens(pasta, QStringLiteral("Produto"));
-            progresso.texto(QStringLiteral("..."));
-            progresso.maximo(qryPedido.recordCount());
-            progresso.repinta();
-            progresso.texto(QStringLiteral("Gerando arquivo ") + pedidos.nome() + QStringLiteral("..."));
-            int linhaItem = 1;
-            int escritos = 0;
-            const QChar sep = QLatin1Char(';');
-            for (qryPedido.first(); !qryPedido.eof(); qryPedido.next()) {
-                progresso.posicao(escritos);
-                pedidos.escreve(valorDe(qryPedido, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryPedido, "CODIGO_CLIENTE") + sep +
-                                valorDe(qryPedido, "CODIGO_REPRESENTANTE") + sep + valorDe(qryPedido, "NOME_REPRESENTANTE") +
-                                sep + comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep +
-                                comVirgula(qryPedido, "TOTAL_QTDE"));
-                pedidos.fimDeLinha();
-                qryItens.close();
-                qryItens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-                qryItens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
-                    .setAsInteger(qryPedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asInteger());
-                qryItens.open();
-                for (qryItens.first(); !qryItens.eof(); qryItens.next()) {
-                    itens.escreve(valorDe(qryItens, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryItens, "CODIGO_PRODUTO") + sep +
-                                  comVirgula(qryItens, "PESO_BRUTO") + sep + pesoCco(qryItens) + sep +
-                                  comVirgula(qryItens, "QUANTIDADE_CAIXA") + sep + QString::number(linhaItem));
-                    itens.fimDeLinha();
-                    ++linhaItem;
-                }
-                ++escritos;
-                progresso.repinta();
+    routing::geraRemessaPedidos(empresa, qryPedido, nomeArquivo, qryItens, progresso, [&] {
+        routing::ArquivoRemessa pedidos(pasta, QStringLiteral("Pedido"));
+        routing::ArquivoRemessa itens(pasta, QStringLiteral("Produto"));
+        int linhaItem = 1;
+        const QChar sep = QLatin1Char(';');
+        routing::escreveLinhas(pedidos, qryPedido, progresso, [&] {
+            routing::abreItensDoPedido(qryItens, empresa, qryPedido);
+            for (qryItens.first(); !qryItens.eof(); qryItens.next()) {
+                itens.escreve(valorDe(qryItens, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryItens, "CODIGO_PRODUTO") + sep +
+                              comVirgula(qryItens, "PESO_BRUTO") + sep + pesoCco(qryItens) + sep +
+                              comVirgula(qryItens, "QUANTIDADE_CAIXA") + sep + QString::number(linhaItem));
+                itens.fimDeLinha();
+                ++linhaItem;
             }
-            pedidos.publica();
-            try {
-                itens.publica();
-            } catch (...) {
-                QFile::remove(pedidos.caminho()); // the pair is written whole or not at all
-                throw;
-            }
-            nomeArquivo = pedidos.nome();
-            progresso.escondePainel();
-            kv::dialogs().information(QStringLiteral("Arquivos gerados com sucesso!"));
-        },
-        {&qryPedido, &qryItens});
+            return valorDe(qryPedido, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryPedido, "CODIGO_CLIENTE") + sep +
+                   valorDe(qryPedido, "CODIGO_REPRESENTANTE") + sep + valorDe(qryPedido, "NOME_REPRESENTANTE") + sep +
+                   comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep + comVirgula(qryPedido, "TOTAL_QTDE");
+        });
+        pedidos.publica();
+        try {
+            itens.publica();
+        } catch (...) {
+            QFile::remove(pedidos.caminho()); // the pair is written whole or not at all
+            throw;
+        }
+        return pedidos.nome();
+    });
 }
