@@ -1,31 +1,44 @@
-// The demo's scripted walk, for machines without a display: it opens the
-// host's session on the demo ERP database, searches the pending orders of the
-// Pathfind company, selects them all and writes the Pathfind route files,
-// printing what it does and where the files are.
+// The demo: creates the demo ERP database (the companies of every route
+// planner with their customers, products and orders) and, for machines
+// without a display, walks the route form of the routing plug-in linked into
+// this process, called in the host's order (hand-over rows, DBSync, the form
+// shown modeless, LibExit): the Pathfind company's form, "&Localizar", select
+// all, the chosen orders into key list 1 and the Pathfind customer, product
+// and order files written through the writers with the form's queries.
 //   erp_demo --walk [--database FILE] [--out DIR]
-// With --prepare it only creates the demo database (for the windowed demo,
-// where erp_host shows the route form on it).
-#include "platform/db/Database.h"
+// With --prepare it only creates the database (the windowed demo then runs
+// erp_host on it). Either way an existing database file is created anew, so
+// the orders lie in the form's default period.
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
 #include "routing/route_planning/ArquivoRemessa.h"
-#include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/route_planning/U_ExportacaoPathFindClientes.h"
 #include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
 #include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/shell/Biblioteca.h"
 #include "routing/shell/Rotinas.h"
+#include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
-#include "standin/host/demo/DemoData.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTextStream>
 
-#include <memory>
+#include <stdexcept>
+
+namespace demo = standin::erpdb::demo;
 
 namespace {
+
+const QString kConexao = QStringLiteral("HostSession");
 
 QTextStream &out()
 {
@@ -44,84 +57,116 @@ public:
     }
 };
 
+// A new demo database in databaseFile, its output folder outputFolder; the
+// session's company is the Pathfind one. The connection stays open.
+QSqlDatabase criaBanco(const QString &databaseFile, const QString &outputFolder, standin::host::Session &session)
+{
+    if (QFile::exists(databaseFile) && !QFile::remove(databaseFile))
+        throw std::runtime_error("cannot replace " + databaseFile.toStdString());
+    QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+    session.databaseFile = databaseFile;
+    session.company = demo::kEmpresaPathfind;
+    QSqlDatabase db = standin::host::openSession(kConexao, session);
+    demo::build(db, QDate::currentDate(), outputFolder);
+    out() << "Banco de demonstração criado: " << databaseFile << Qt::endl;
+    return db;
+}
+
 int prepare(const QString &databaseFile, const QString &outputFolder)
 {
     standin::host::Session session;
-    session.databaseFile = databaseFile;
-    session.company = standin::host::kDemoPathfindCompany;
-    QSqlDatabase db = standin::host::openSession(QStringLiteral("HostSession"), session);
-    const bool novo = standin::host::fillDemoPathfind(db, outputFolder);
-    out() << "Banco de demonstração: " << databaseFile << (novo ? " (criado)" : " (reaproveitado)") << Qt::endl;
-    out() << "Empresa Pathfind: " << standin::host::kDemoPathfindCompany << ", arquivos em " << outputFolder << Qt::endl;
+    criaBanco(databaseFile, outputFolder, session);
+    out() << "Empresa Pathfind: " << demo::kEmpresaPathfind << "; arquivos de remessa em " << outputFolder << Qt::endl;
     return 0;
 }
 
-int walk(const QString &databaseFile, const QString &outputFolder)
+QString valor(const kv::GridView *view, int linha, const char *campo)
 {
-    standin::host::Session session;
-    session.databaseFile = databaseFile;
-    session.company = standin::host::kDemoPathfindCompany;
-    QSqlDatabase db = standin::host::openSession(QStringLiteral("HostSession"), session);
-    const bool novo = standin::host::fillDemoPathfind(db, outputFolder);
-    out() << "Banco de demonstração: " << databaseFile << (novo ? " (criado)" : " (reaproveitado)") << Qt::endl;
+    return view->viewValue(linha, QString::fromLatin1(campo)).toString();
+}
 
-    kv::Database database(QStringLiteral("Data_Base"));
-    database.attach(db.connectionName());
-    PrintedDialogs dialogs;
-    kv::DialogsScope scope(dialogs);
-    const int empresa = standin::host::kDemoPathfindCompany;
-
-    kv::Query parametros(QStringLiteral("Data_Base"));
-    parametros.setSql(QStringLiteral("SELECT LAYOUT_EXPORTACAO_DADOS, CAMINHO_GRAVACAO_ARQUIVO_EXP FROM KARVO_VEN.PARAMETROS "
-                                     "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-    parametros.open();
-    const QString pasta = parametros.fieldByName(QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"))->asString();
-    out() << "Empresa " << empresa << " (" << RazaoSocialEmpresa(empresa) << "), layout "
-          << parametros.fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))->asInteger() << " (Pathfind)" << Qt::endl;
-
-    // Localizar: the closed orders of the company not sent yet.
-    kv::Query pendentes(QStringLiteral("Data_Base"));
-    pendentes.setSql(QStringLiteral(
-        "SELECT P.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL FROM KARVO_VEN.PEDIDO P\n"
-        "JOIN KARVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
-        "WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.FECHADO = 1 AND NVL(P.SITUACAO, ' ') <> 'C'\n"
-        "  AND NOT EXISTS (SELECT 1 FROM KARVO_VEN.PEDIDO_INTEGRACAO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
-        "ORDER BY P.SEQUENCIAL_PEDIDO"));
-    pendentes.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-    pendentes.open();
-    out() << "Localizar: " << pendentes.recordCount() << " pedido(s) pendente(s)" << Qt::endl;
-
-    // Select all: every order into key list 1.
-    LimpaClausulaIn(1);
-    for (pendentes.first(); !pendentes.eof(); pendentes.next()) {
-        out() << "  [x] pedido " << pendentes.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asString() << "  "
-              << pendentes.fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString() << Qt::endl;
-        GravaClausulaIn(1, kv::Variant(pendentes.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asInteger()));
+// The walk over the form the plug-in shows.
+int percorre(TF_IntegracaoPedidosRoteirizacao &form)
+{
+    out() << "Empresas:" << Qt::endl;
+    for (form.Q_Empresa->first(); !form.Q_Empresa->eof(); form.Q_Empresa->next())
+        out() << "  " << form.Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed() << Qt::endl;
+    const int empresa = form.cmbEmpresa->keyValue().toInt();
+    out() << "Formulário \"" << form.windowTitle() << "\", empresa " << empresa << ", layout " << form.layoutExportacao()
+          << ", período " << form.edtDataInicial->date().toString(QStringLiteral("dd/MM/yyyy")) << " a "
+          << form.edtDataFinal->date().toString(QStringLiteral("dd/MM/yyyy")) << Qt::endl;
+    if (form.layoutExportacao() != 3) {
+        out() << "A empresa da sessão não é a empresa Pathfind." << Qt::endl;
+        return 1;
     }
 
-    out() << "Gerar: arquivos Pathfind em " << pasta << Qt::endl;
-    std::unique_ptr<kv::Query> clientes(routing::criaConsulta(routing::ConsultaRemessa::RemessaCliente, nullptr));
-    std::unique_ptr<kv::Query> produtos(routing::criaConsulta(routing::ConsultaRemessa::RemessaProduto, nullptr));
-    std::unique_ptr<kv::Query> pedidos(routing::criaConsulta(routing::ConsultaRemessa::RemessaPedido, nullptr));
-    std::unique_ptr<kv::Query> itens(routing::criaConsulta(routing::ConsultaRemessa::RemessaItensPedido, nullptr));
+    form.B_Localizar->click();
+    out() << "Localizar: " << form.Q_Pedidos->recordCount() << " pedido(s) pendente(s)" << Qt::endl;
+
+    form.b_SelecionarTodos->click();
+    kv::GridView *view = form.cxGridPendentesDBTV;
+    LimpaClausulaIn(1);
+    int selecionados = 0;
+    for (int linha : view->viewRows()) {
+        if (view->viewValue(linha, QStringLiteral("SELECIONADO")).toInt() != 1)
+            continue;
+        out() << "  [x] pedido " << valor(view, linha, "SEQUENCIAL_PEDIDO") << "  " << valor(view, linha, "RAZAO_SOCIAL")
+              << Qt::endl;
+        GravaClausulaIn(1, view->viewValue(linha, QStringLiteral("SEQUENCIAL_PEDIDO")));
+        ++selecionados;
+    }
+    out() << "Selecionados: " << selecionados << " pedido(s)" << Qt::endl;
+    if (selecionados == 0)
+        return 1;
+
+    const QString pasta = form.Q_Parametros->fieldByName(QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"))->asString();
+    const QDir dir(routing::pastaLocal(pasta));
+    const QStringList antes = dir.entryList(QDir::Files);
+    out() << "Gerando os arquivos Pathfind em " << pasta << Qt::endl;
+    const auto progresso = routing::ProgressoRemessa::daTela(&form);
     QString nomeClientes, nomePedidos;
-    const QDateTime inicio = QDateTime::currentDateTime().addSecs(-1);
     try {
-        GeraRemessaClientesPathFind(pasta, empresa, *clientes, nomeClientes);
-        GeraRemessaProdutosPathFind(pasta, empresa, 0, *produtos);
-        GeraRemessaPedidosPathFind(pasta, empresa, *pedidos, nomePedidos, *itens);
+        GeraRemessaClientesPathFind(pasta, empresa, *form.qryRemessaCliente, nomeClientes, progresso);
+        GeraRemessaProdutosPathFind(pasta, empresa, 0, *form.qryRemessaProduto, progresso);
+        GeraRemessaPedidosPathFind(pasta, empresa, *form.qryRemessaPedido, nomePedidos, *form.qryRemessaItensPedido,
+                                   progresso);
     } catch (const routing::RemessaNaoGerada &) {
         out() << "A geração parou (a mensagem acima diz por quê)." << Qt::endl;
         return 1;
     }
     out() << "Arquivos gravados:" << Qt::endl;
-    const QDir dir(routing::pastaLocal(pasta));
-    for (const QFileInfo &f : dir.entryInfoList({QStringLiteral("REMESSA_*.txt")}, QDir::Files, QDir::Time | QDir::Reversed))
-        if (f.lastModified() >= inicio)
+    const QSet<QString> jaExistiam(antes.begin(), antes.end());
+    for (const QFileInfo &f : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (!jaExistiam.contains(f.fileName()))
             out() << "  " << f.absoluteFilePath() << "  (" << f.size() << " bytes)" << Qt::endl;
-    out() << "Arquivo de pedidos registrado como: " << nomePedidos << Qt::endl;
     return 0;
+}
+
+int walk(const QString &databaseFile, const QString &outputFolder)
+{
+    PrintedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    QTemporaryDir settings;
+    standin::host::prepareSettings(settings.path());
+    standin::host::Session session;
+    QSqlDatabase db = criaBanco(databaseFile, outputFolder, session);
+
+    // The host's calls, with the plug-in's code linked in.
+    standin::host::writeHandOver(db, standin::host::handOverOf(session));
+    int resultado = 1;
+    const bool ok = routing::paraOHost([&] {
+        routing::InicializaBiblioteca();
+        routing::DBSync(kConexao.toUtf8().constData());
+        routing::defineFabricaIntegracao([] { return new TF_IntegracaoPedidosRoteirizacao(); });
+        routing::Ex_F_IntegracaoPedidosRoteirizacao(0); // modeless: the walk drives it
+        auto *form = qobject_cast<TF_IntegracaoPedidosRoteirizacao *>(routing::formularioIntegracao());
+        if (!form)
+            throw std::runtime_error("the route form did not open");
+        QApplication::processEvents();
+        resultado = percorre(*form);
+    });
+    routing::paraOHost([] { routing::LibExit(); });
+    return ok ? resultado : 1;
 }
 
 } // namespace
