@@ -61,8 +61,12 @@ public:
 // session's company is the Pathfind one. The connection stays open.
 QSqlDatabase criaBanco(const QString &databaseFile, const QString &outputFolder, standin::host::Session &session)
 {
-    if (QFile::exists(databaseFile) && !QFile::remove(databaseFile))
-        throw std::runtime_error("cannot replace " + databaseFile.toStdString());
+    // The file with the stand-in's side files (sequences, journal).
+    for (const char *sufixo : {"", ".seq", "-journal", "-wal", "-shm"}) {
+        const QString arquivo = databaseFile + QLatin1String(sufixo);
+        if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+            throw std::runtime_error("cannot replace " + arquivo.toStdString());
+    }
     QDir().mkpath(QFileInfo(databaseFile).absolutePath());
     session.databaseFile = databaseFile;
     session.company = demo::kEmpresaPathfind;
