@@ -218,6 +218,51 @@ TEST_F(RouteFiles, TakenNamesGetACounterAndAreLeftAlone)
     EXPECT_EQ(files().filter(QStringLiteral(".tmp")), QStringList());
 }
 
+// Both product writers in both modes: mode 0 takes the products of the chosen
+// orders of the company, mode 1 those of the chosen families and groups; the
+// success box and the panel as each writer has them.
+TEST_F(RouteFiles, ProductWritersByPlannerAndMode)
+{
+    keys(1, {300});
+    keys(3, {100});
+    keys(4, {200});
+    using Escritor = void (*)(const QString &, int, int, kv::Query &, const routing::ProgressoRemessa &);
+    const struct {
+        const char *planner;
+        Escritor escreve;
+        int modo;
+        bool avisa;
+        QList<QByteArray> produtos; // codes in file order
+    } casos[] = {
+        {"Pathfind", &GeraRemessaProdutosPathFind, 0, false, {"3", "2"}},
+        {"Pathfind", &GeraRemessaProdutosPathFind, 1, true, {"3", "1"}},
+        {"Roadnet", &GeraRemessaProdutosRoadnet, 0, true, {"3", "2"}},
+        {"Roadnet", &GeraRemessaProdutosRoadnet, 1, true, {"3", "1"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.planner) + " mode " + std::to_string(c.modo));
+        dialogs_.clear();
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        kv::ProgressPanel painel;
+        painel.show();
+        routing::ProgressoRemessa progresso{nullptr, &painel, painel.bar(), painel.label()};
+        c.escreve(folder(), 1, c.modo,
+                  consulta(c.modo == 0 ? ConsultaRemessa::RemessaProduto : ConsultaRemessa::CargaInicialProduto),
+                  progresso);
+        EXPECT_FALSE(painel.isVisibleTo(nullptr));
+        const auto msgs = dialogs_.messages();
+        ASSERT_EQ(msgs.size(), c.avisa ? 1u : 0u);
+        if (c.avisa) {
+            EXPECT_EQ(msgs[0].text, QStringLiteral("Arquivo gerado com sucesso!"));
+        }
+        QList<QByteArray> produtos;
+        for (const QByteArray &l : lines(read(QStringLiteral("REMESSA_PRODUTO-05-03-2024.txt"))))
+            produtos << l.left(l.indexOf(c.planner[0] == 'R' ? ';' : ' '));
+        EXPECT_EQ(produtos, c.produtos);
+    }
+}
+
 TEST_F(RouteFiles, AnEmptyQueryGivesAnEmptyFile)
 {
     // Key list 1 is empty.
