@@ -277,10 +277,11 @@ QString firstWords(const QString &sql, int count)
 QVariant readValue(sqlite3_stmt *st, int col, bool isDate, const QString &decl)
 {
     const int type = sqlite3_column_type(st, col);
+    static const QRegularExpression wholeNumber(QStringLiteral("^NUMBER\\(\\s*\\d+\\s*,\\s*0\\s*\\)$"));
     const QString d = decl.toUpper();
     const bool intDecl = d.startsWith(QLatin1String("INT")) ||
                          (d.startsWith(QLatin1String("NUMBER(")) && !d.contains(QLatin1Char(',')) ) ||
-                         QRegularExpression(QStringLiteral("^NUMBER\\(\\s*\\d+\\s*,\\s*0\\s*\\)$")).match(d).hasMatch();
+                         wholeNumber.match(d).hasMatch();
     const bool realDecl = !intDecl && (d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("FLOAT")) ||
                                        d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("DOUBLE")) ||
                                        d.startsWith(QLatin1String("DECIMAL")) || d.startsWith(QLatin1String("NUMERIC")));
@@ -398,6 +399,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
                 throw DbError(ora(1017, QStringLiteral("invalid username/password; logon denied")));
         }
     } catch (...) {
+        dropStatements();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw;
@@ -406,8 +408,32 @@ Connection::Connection(const QString &file, const QString &user, const QString &
 
 Connection::~Connection()
 {
+    dropStatements();
     if (db_)
         sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt *Connection::takeStatement(const QString &sql)
+{
+    return statements_.take(sql);
+}
+
+void Connection::returnStatement(const QString &sql, sqlite3_stmt *st)
+{
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    constexpr int kMaxStatements = 128;
+    if (statements_.size() >= kMaxStatements || statements_.contains(sql))
+        sqlite3_finalize(st);
+    else
+        statements_.insert(sql, st);
+}
+
+void Connection::dropStatements()
+{
+    for (sqlite3_stmt *st : std::as_const(statements_))
+        sqlite3_finalize(st);
+    statements_.clear();
 }
 
 void Connection::nativeExec(const QString &sql)
@@ -677,19 +703,26 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
 
 ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints)
 {
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt *st = nullptr;
-    const char *tail = nullptr;
-    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
-        throw DbError(translateSqliteError(db_) + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    struct Finalizer {
+    sqlite3_stmt *st = takeStatement(sql);
+    if (!st) {
+        const QByteArray utf8 = sql.toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
+            throw DbError(translateSqliteError(db_) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+        if (!st)
+            return {};
+        if (tail && QString::fromUtf8(tail).trimmed().size() > 0) {
+            sqlite3_finalize(st);
+            throw DbError(ora(911, QStringLiteral("invalid character: one statement at a time")));
+        }
+    }
+    // Back to the cache when done, whatever happens.
+    struct Lease {
+        Connection *c;
+        const QString &sql;
         sqlite3_stmt *s;
-        ~Finalizer() { sqlite3_finalize(s); }
-    } fin{st};
-    if (!st)
-        return {};
-    if (tail && QString::fromUtf8(tail).trimmed().size() > 0)
-        throw DbError(ora(911, QStringLiteral("invalid character: one statement at a time")));
+        ~Lease() { c->returnStatement(sql, s); }
+    } lease{this, sql, st};
     const int params = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= params; ++i) {
         const char *pn = sqlite3_bind_parameter_name(st, i);
@@ -735,6 +768,7 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
 ResultSet Connection::runDdl(const QString &sql)
 {
     rewritten_.clear();
+    dropStatements();
     const Tokens all = tokenize(sql);
     const Tokens s = solid(all);
     auto w = [&](int i) { return i < s.size() ? s.at(i).text.toUpper() : QString(); };

@@ -18,6 +18,7 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace standin::erpdb {
 
@@ -113,6 +114,12 @@ private:
     QSet<QString> dateColumns_;
     // Translations of the queries and DML seen on this connection (cleared by DDL).
     QHash<QString, Rewritten> rewritten_;
+    // Prepared statements by SQL text, reused across runs; a statement in use
+    // is out of the cache, so a nested run of the same text prepares its own.
+    QHash<QString, sqlite3_stmt *> statements_;
+    sqlite3_stmt *takeStatement(const QString &sql);
+    void returnStatement(const QString &sql, sqlite3_stmt *st);
+    void dropStatements();
     std::unique_ptr<SequenceStore> sequences_;
     friend class PlSqlRunner;
 };

@@ -318,8 +318,9 @@ TEST_F(SearchFixture, OneRowFoundClosesWithIt)
         });
         EXPECT_EQ(rows, c.rows) << c.text;
         EXPECT_EQ(result.isNull(), c.expected.isNull()) << c.text;
-        if (!c.expected.isNull())
+        if (!c.expected.isNull()) {
             EXPECT_EQ(result.toInt(), c.expected.toInt()) << c.text;
+        }
     }
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(F_PesquisaGlobalXE->cdsMain->active());

@@ -235,6 +235,29 @@ TEST(ErpDbDriver, SessionTablesArePrivateToTheConnection)
     EXPECT_EQ(a.value("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN").toInt(), 1);
 }
 
+TEST(ErpDbDriver, ReusedStatementsFollowTheTableAndTheirBinds)
+{
+    // The same text run again reuses its prepared statement: each run sees its
+    // own binds and the table as it stands, also after the table changed.
+    Db d;
+    d.exec("CREATE TABLE KARVO_GER.TESTE_REUSO (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(20))");
+    const QString insert = "INSERT INTO KARVO_GER.TESTE_REUSO (ID, NOME) VALUES (:ID, :NOME)";
+    d.exec(insert, {{":ID", 1}, {":NOME", "um"}});
+    d.exec(insert, {{":ID", 2}, {":NOME", QString()}});
+    const QString byId = "SELECT NVL(NOME, '-') FROM KARVO_GER.TESTE_REUSO WHERE ID = :ID";
+    EXPECT_EQ(d.value(byId, {{":ID", 1}}).toString(), "um");
+    EXPECT_EQ(d.value(byId, {{":ID", 2}}).toString(), "-");
+    EXPECT_TRUE(d.value(byId, {{":ID", 3}}).isNull());
+    const QString all = "SELECT * FROM KARVO_GER.TESTE_REUSO WHERE ID = 1";
+    QSqlQuery before(d.db());
+    ASSERT_TRUE(before.exec(all));
+    EXPECT_EQ(before.record().count(), 2);
+    d.exec("ALTER TABLE KARVO_GER.TESTE_REUSO ADD (VALOR NUMBER)");
+    QSqlQuery after(d.db());
+    ASSERT_TRUE(after.exec(all));
+    EXPECT_EQ(after.record().count(), 3);
+}
+
 TEST(ErpDbDriver, RoleNeedsThePasswordWhichNeverReachesTheLog)
 {
     Db d;
