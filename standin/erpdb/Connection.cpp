@@ -107,6 +107,16 @@ public:
         }
     }
 
+    // Forgets every sequence: a database file built anew must not meet the
+    // sequences of an earlier database of the same name.
+    void reset()
+    {
+        if (memory())
+            mem_.clear();
+        else
+            exec(handle(), "DELETE FROM SEQ");
+    }
+
 private:
     bool memory() const { return path_.isEmpty(); }
     sqlite3 *handle() const
@@ -503,6 +513,8 @@ void Connection::setupSchema()
         nativeExec(QStringLiteral("CREATE TABLE IF NOT EXISTS KV$SCHEMA (FILE TEXT PRIMARY KEY, HASH TEXT)"));
         nativeExec(QStringLiteral("CREATE TABLE IF NOT EXISTS KV$TEMP_TABLES (NAME TEXT PRIMARY KEY, SQL TEXT)"));
         const auto done = recorded();
+        if (done.isEmpty())
+            sequences_->reset();
         for (const QString &f : files) {
             if (done.contains(f))
                 continue;

@@ -3,6 +3,7 @@
 #include "standin/erpdb/ErpDb.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -216,6 +217,25 @@ TEST(ErpDbDriver, SequencesAreNotTransactional)
     Db m;
     EXPECT_EQ(m.value("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL").toInt(), 1);
     EXPECT_EQ(m.value("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL").toInt(), 2);
+}
+
+TEST(ErpDbDriver, ADatabaseBuiltAnewStartsItsSequencesAgain)
+{
+    // Only the database file is removed; its sequence side file stays behind.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    qlonglong first = 0;
+    {
+        Db a(file);
+        a.exec("CREATE SEQUENCE KARVO_GER.SEQ_TESTE_NOVO");
+        first = a.value("SELECT KARVO_GER.SEQ_TESTE_NOVO.NEXTVAL FROM DUAL").toLongLong();
+        a.value("SELECT KARVO_GER.SEQ_TESTE_NOVO.NEXTVAL FROM DUAL");
+    }
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(file + suffix);
+    Db b(file);
+    b.exec("CREATE SEQUENCE KARVO_GER.SEQ_TESTE_NOVO");
+    EXPECT_EQ(b.value("SELECT KARVO_GER.SEQ_TESTE_NOVO.NEXTVAL FROM DUAL").toLongLong(), first);
 }
 
 TEST(ErpDbDriver, SessionTablesArePrivateToTheConnection)
