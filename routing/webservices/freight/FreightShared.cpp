@@ -2,15 +2,11 @@
 // Generated data.
 
 #include "routing/webservices/freight/FreightShared.h"
+#include "routing/webservices/freight/FreightDecl.h"
 
 namespace routing::freight {
 
-namespace {
-constexpr std::uint16_t fNone = kv::soap::xfNone;
-constexpr std::uint16_t fO = kv::soap::xfOptional;
-constexpr std::uint16_t fN = kv::soap::xfNillable;
-constexpr std::uint16_t fON = kv::soap::xfOptional | kv::soap::xfNillable;
-} // namespace
+using namespace decl;
 
 constexpr const char* const kV_Dominio_Enumeradores_FormaAverbacaoCTE[] = {"Definitiva", "Provisoria"};
 constexpr const char* const kV_Dominio_Enumeradores_OpcaoSimNao[] = {"Nao", "Sim", "Todos"};

@@ -4,6 +4,7 @@
 // the tables of types other freight units carry too are in FreightShared.cpp.
 
 #include "routing/webservices/freight/Freight.h"
+#include "routing/webservices/freight/FreightDecl.h"
 #include "routing/webservices/freight/FreightShared.h"
 
 #include "platform/soap/Registration.h"
@@ -11,44 +12,7 @@
 namespace {
 
 namespace shared = routing::freight;
-using kv::soap::ElementDecl;
-using kv::soap::InterfaceDecl;
-using kv::soap::NsRef;
-using kv::soap::NsRole;
-using kv::soap::OperationDecl;
-using kv::soap::ParamDecl;
-using kv::soap::ParamMode;
-using kv::soap::TypeDecl;
-using kv::soap::TypeKind;
-
-constexpr std::uint16_t fNone = kv::soap::xfNone;
-constexpr std::uint16_t fO = kv::soap::xfOptional;
-constexpr std::uint16_t fN = kv::soap::xfNillable;
-constexpr std::uint16_t fON = kv::soap::xfOptional | kv::soap::xfNillable;
-
-constexpr NsRef nsCTe{NsRole::DataContract, "Dominio.ObjetosDeValor.CTe"};
-constexpr NsRef nsDominio_Enumeradores{NsRole::DataContract, "Dominio.Enumeradores"};
-constexpr NsRef nsEnumerador{NsRole::DataContract, "Dominio.ObjetosDeValor.Enumerador"};
-constexpr NsRef nsObjetosDeValor{NsRole::DataContract, "Dominio.ObjetosDeValor"};
-constexpr NsRef nsVUZ_WebService{NsRole::DataContract, "VUZ.WebService"};
-constexpr NsRef nsVazorovizi_CTe{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.CTe"};
-constexpr NsRef nsVazorovizi_Carga{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Carga"};
-constexpr NsRef nsVazorovizi_ConfiguracaoContabil{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.ConfiguracaoContabil"};
-constexpr NsRef nsVazorovizi_Enumeradores{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores"};
-constexpr NsRef nsVazorovizi_Escrituracao{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Escrituracao"};
-constexpr NsRef nsVazorovizi_Financeiro{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Financeiro"};
-constexpr NsRef nsVazorovizi_Frete{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Frete"};
-constexpr NsRef nsVazorovizi_Frota{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Frota"};
-constexpr NsRef nsVazorovizi_ICMS{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.ICMS"};
-constexpr NsRef nsVazorovizi_ISS{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.ISS"};
-constexpr NsRef nsVazorovizi_Localidade{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Localidade"};
-constexpr NsRef nsVazorovizi_Pessoas{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Pessoas"};
-constexpr NsRef nsWebService{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService"};
-constexpr NsRef nsWebService_CTe{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.CTe"};
-constexpr NsRef nsWebService_Carga{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Carga"};
-constexpr NsRef nsWebService_Ocorrencia{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Ocorrencia"};
-constexpr NsRef nsMessage{NsRole::Message, nullptr};
-constexpr NsRef nsArrays{NsRole::SerializationArrays, nullptr};
+using namespace routing::freight::decl;
 
 constexpr const char* kV_IntegradoraAverbacao[] = {"NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig"};
 constexpr const char* kV_StatusCCe[] = {"EmDigitacao", "Pendente", "Enviado", "Autorizado", "Rejeicao"};
