@@ -93,6 +93,9 @@ void colunasPedidos(kv::GridView *v, bool selecao, bool motivo, bool enviados)
     v->setUserFiltering(true);
 }
 
+using routing::liga;
+using Self = TF_IntegracaoPedidosRoteirizacao;
+
 } // namespace
 
 TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent)
@@ -112,10 +115,22 @@ TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() = default;
 
 void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
 {
-    using routing::liga;
-    using Self = TF_IntegracaoPedidosRoteirizacao;
+    // One step per part of the form, so each tab's components are read (and
+    // extended) in one place.
+    criaConsultas();
+    criaBarraFerramentas();
+    criaFiltros();
+    criaPaginas();
+    criaAbaPendentes();
+    criaAbaInconsistentes();
+    criaAbaEnviados();
+    criaAbaCargaInicial();
+    criaPainelProgresso();
+}
 
-    // Datasets.
+// Datasets.
+void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
+{
     Q_Empresa = novaQuery(this, QStringLiteral("Q_Empresa"));
     Q_Empresa->sql() = QStringList{
         QStringLiteral("/*PRG #9009*/"),
@@ -155,8 +170,11 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     qryRemessaVeiculo = criaConsulta(ConsultaRemessa::RemessaVeiculo, this);
     qryCargaInicialProduto = criaConsulta(ConsultaRemessa::CargaInicialProduto, this);
     Q_CargaIinicialCliente = criaConsulta(ConsultaRemessa::CargaInicialCliente, this);
+}
 
-    // Tool bar.
+// Tool bar.
+void TF_IntegracaoPedidosRoteirizacao::criaBarraFerramentas()
+{
     B_Localizar = ToolBar1->addButton(QStringLiteral("B_Localizar"), QStringLiteral("&Localizar"),
                                       QStringLiteral("Localizar Pedidos"));
     B_Gerar = ToolBar1->addButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"),
@@ -164,10 +182,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     B_ProcessarRetorno = ToolBar1->addButton(QStringLiteral("B_ProcessarRetorno"), QStringLiteral("&Processar Retorno"),
                                              QStringLiteral("Processar Arquivo de Retorno"));
     liga(B_Localizar, &QAbstractButton::clicked, this, &Self::B_LocalizarClick);
+}
 
+// Company and period.
+void TF_IntegracaoPedidosRoteirizacao::criaFiltros()
+{
     QVBoxLayout *client = clientLayout();
-
-    // Company and period.
     auto *filtros = new QWidget(clientArea());
     filtros->setObjectName(QStringLiteral("pnlFiltros"));
     auto *fl = new QHBoxLayout(filtros);
@@ -189,8 +209,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     fl->addStretch(1);
     client->addWidget(filtros);
     liga(cmbEmpresa, &kv::DbLookupCombo::closeUp, this, &Self::cmbEmpresaCloseUp);
+}
 
-    // Pages.
+// Pages.
+void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
+{
+    QVBoxLayout *client = clientLayout();
     pgPrincipal = new kv::PageControl(clientArea(), QStringLiteral("pgPrincipal"));
     client->addWidget(pgPrincipal, 1);
     tabPedidos = novaPagina(pgPrincipal, QStringLiteral("tabPedidos"), QStringLiteral("Pedidos"));
@@ -208,156 +232,178 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
         novaPagina(pgPedidos, QStringLiteral("tabPedidosInconsistente"), QStringLiteral("Inconsistentes"));
     tabPedidoEnviado = novaPagina(pgPedidos, QStringLiteral("tabPedidoEnviado"), QStringLiteral("Enviados"));
     tabPedidoRoteirizado = novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
+}
 
-    // Pending.
-    {
-        auto *l = new QVBoxLayout(tabPedidoPendente);
-        auto *bar = new QHBoxLayout;
-        b_SelecionarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_SelecionarTodos"),
-                                  QStringLiteral("Selecionar Todos"));
-        b_DesmarcarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_DesmarcarTodos"),
-                                 QStringLiteral("Desmarcar Todos"));
-        b_InverterSelecao = botao(tabPedidoPendente, bar, QStringLiteral("b_InverterSelecao"),
-                                  QStringLiteral("Inverter Seleção"));
-        btnExportaExcel = botao(tabPedidoPendente, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
-                                QStringLiteral("Gerar arquivo de Conferência no Excel"));
-        bar->addStretch(1);
-        l->addLayout(bar);
-        cxGridPendentesDBTV = novoGrid(tabPedidoPendente, l, QStringLiteral("cxGridPendentes"),
-                                       QStringLiteral("cxGridPendentesDBTV"), &cxGridPendentes);
-        cxGridPendentesDBTV->setDataset(Q_Pedidos);
-        colunasPedidos(cxGridPendentesDBTV, true, false, false);
-        cxGridPendentesDBTV->onCustomDrawCell = [](const kv::CellInfo &cell, kv::CellStyle &style) {
-            if (!cell.selected)
-                style.text = Qt::black;
-        };
-        liga(b_SelecionarTodos, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
-        liga(b_DesmarcarTodos, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
-        liga(b_InverterSelecao, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
-        liga(btnExportaExcel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
-    }
+// Pending.
+void TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes()
+{
+    auto *l = new QVBoxLayout(tabPedidoPendente);
+    auto *bar = new QHBoxLayout;
+    b_SelecionarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_SelecionarTodos"),
+                              QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_DesmarcarTodos"),
+                             QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao = botao(tabPedidoPendente, bar, QStringLiteral("b_InverterSelecao"),
+                              QStringLiteral("Inverter Seleção"));
+    btnExportaExcel = botao(tabPedidoPendente, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
+                            QStringLiteral("Gerar arquivo de Conferência no Excel"));
+    bar->addStretch(1);
+    l->addLayout(bar);
+    cxGridPendentesDBTV = novoGrid(tabPedidoPendente, l, QStringLiteral("cxGridPendentes"),
+                                   QStringLiteral("cxGridPendentesDBTV"), &cxGridPendentes);
+    cxGridPendentesDBTV->setDataset(Q_Pedidos);
+    colunasPedidos(cxGridPendentesDBTV, true, false, false);
+    cxGridPendentesDBTV->onCustomDrawCell = [](const kv::CellInfo &cell, kv::CellStyle &style) {
+        if (!cell.selected)
+            style.text = Qt::black;
+    };
+    liga(b_SelecionarTodos, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
+    liga(b_DesmarcarTodos, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
+    liga(b_InverterSelecao, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
+    liga(btnExportaExcel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
+}
 
-    // Blocked at SEFAZ.
-    {
-        auto *l = new QVBoxLayout(tabPedidosInconsistente);
-        auto *bar = new QHBoxLayout;
-        SpeedButton3 = botao(tabPedidosInconsistente, bar, QStringLiteral("SpeedButton3"), QStringLiteral("Imprimir"));
-        bar->addStretch(1);
-        l->addLayout(bar);
-        cxGridInsocnsistentesDBTV = novoGrid(tabPedidosInconsistente, l, QStringLiteral("cxGridInconsistentes"),
-                                             QStringLiteral("cxGridInsocnsistentesDBTV"), &cxGridInconsistentes);
-        cxGridInsocnsistentesDBTV->setDataset(Q_PedidosInconsistente);
-        colunasPedidos(cxGridInsocnsistentesDBTV, false, true, false);
-        cxGridInsocnsistentesDBTV->setReadOnly(true);
-        liga(SpeedButton3, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
-    }
+// Blocked at SEFAZ.
+void TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes()
+{
+    auto *l = new QVBoxLayout(tabPedidosInconsistente);
+    auto *bar = new QHBoxLayout;
+    SpeedButton3 = botao(tabPedidosInconsistente, bar, QStringLiteral("SpeedButton3"), QStringLiteral("Imprimir"));
+    bar->addStretch(1);
+    l->addLayout(bar);
+    cxGridInsocnsistentesDBTV = novoGrid(tabPedidosInconsistente, l, QStringLiteral("cxGridInconsistentes"),
+                                         QStringLiteral("cxGridInsocnsistentesDBTV"), &cxGridInconsistentes);
+    cxGridInsocnsistentesDBTV->setDataset(Q_PedidosInconsistente);
+    colunasPedidos(cxGridInsocnsistentesDBTV, false, true, false);
+    cxGridInsocnsistentesDBTV->setReadOnly(true);
+    liga(SpeedButton3, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
+}
 
-    // Sent.
-    {
-        auto *l = new QVBoxLayout(tabPedidoEnviado);
-        auto *bar = new QHBoxLayout;
-        b_SelecionarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_SelecionarTodosEnviados"),
-                                          QStringLiteral("Selecionar Todos"));
-        b_DesmarcarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_DesmarcarTodosEnviados"),
-                                         QStringLiteral("Desmarcar Todos"));
-        b_InverterSelecaoEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_InverterSelecaoEnviados"),
-                                          QStringLiteral("Inverter Seleção"));
-        SpeedButton1 = botao(tabPedidoEnviado, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
-                             QStringLiteral("Gerar arquivo de Conferência no Excel"));
-        bar->addStretch(1);
-        l->addLayout(bar);
-        cxGridEnviadosDBTV = novoGrid(tabPedidoEnviado, l, QStringLiteral("cxGridEnviados"),
-                                      QStringLiteral("cxGridEnviadosDBTV"), &cxGridEnviados);
-        cxGridEnviadosDBTV->setDataset(Q_PedidosEnviados);
-        colunasPedidos(cxGridEnviadosDBTV, true, false, true);
-        kv::GridView *enviados = cxGridEnviadosDBTV;
-        cxGridEnviadosDBTV->onCustomDrawCell = [enviados](const kv::CellInfo &cell, kv::CellStyle &style) {
-            if (cell.selected)
-                return;
-            kv::Dataset *ds = enviados->dataset();
-            const kv::Field *f = ds ? ds->findField(QStringLiteral("SITUACAO")) : nullptr;
-            const QString situacao = f && cell.row >= 0 ? ds->valueAt(cell.row, f->index()).toString() : QString();
-            style.text = situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red)
-                                                                                           : QColor(Qt::black);
-        };
-        liga(b_SelecionarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
-        liga(b_DesmarcarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
-        liga(b_InverterSelecaoEnviados, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
-        liga(SpeedButton1, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
-    }
+// Sent.
+void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
+{
+    auto *l = new QVBoxLayout(tabPedidoEnviado);
+    auto *bar = new QHBoxLayout;
+    b_SelecionarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_SelecionarTodosEnviados"),
+                                      QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_DesmarcarTodosEnviados"),
+                                     QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecaoEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_InverterSelecaoEnviados"),
+                                      QStringLiteral("Inverter Seleção"));
+    SpeedButton1 = botao(tabPedidoEnviado, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
+                         QStringLiteral("Gerar arquivo de Conferência no Excel"));
+    bar->addStretch(1);
+    l->addLayout(bar);
+    cxGridEnviadosDBTV = novoGrid(tabPedidoEnviado, l, QStringLiteral("cxGridEnviados"),
+                                  QStringLiteral("cxGridEnviadosDBTV"), &cxGridEnviados);
+    cxGridEnviadosDBTV->setDataset(Q_PedidosEnviados);
+    colunasPedidos(cxGridEnviadosDBTV, true, false, true);
+    kv::GridView *enviados = cxGridEnviadosDBTV;
+    cxGridEnviadosDBTV->onCustomDrawCell = [enviados](const kv::CellInfo &cell, kv::CellStyle &style) {
+        if (cell.selected)
+            return;
+        kv::Dataset *ds = enviados->dataset();
+        const kv::Field *f = ds ? ds->findField(QStringLiteral("SITUACAO")) : nullptr;
+        const QString situacao = f && cell.row >= 0 ? ds->valueAt(cell.row, f->index()).toString() : QString();
+        style.text = situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red)
+                                                                                       : QColor(Qt::black);
+    };
+    liga(b_SelecionarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
+    liga(b_DesmarcarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
+    liga(b_InverterSelecaoEnviados, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
+    liga(SpeedButton1, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
+}
 
-    // Initial loads.
-    {
-        auto *l = new QVBoxLayout(tbCargaInicial);
-        pgCargaInicial = new kv::PageControl(tbCargaInicial, QStringLiteral("pgCargaInicial"));
-        l->addWidget(pgCargaInicial);
-        tbProdutos = novaPagina(pgCargaInicial, QStringLiteral("tbProdutos"), QStringLiteral("Produtos"));
-        tbVeiculos = novaPagina(pgCargaInicial, QStringLiteral("tbVeiculos"), QStringLiteral("Veículos"));
-        tbCargaClientes = novaPagina(pgCargaInicial, QStringLiteral("tbCargaClientes"), QStringLiteral("Clientes"));
+// Initial loads: products, vehicles and customers.
+void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial()
+{
+    auto *l = new QVBoxLayout(tbCargaInicial);
+    pgCargaInicial = new kv::PageControl(tbCargaInicial, QStringLiteral("pgCargaInicial"));
+    l->addWidget(pgCargaInicial);
+    tbProdutos = novaPagina(pgCargaInicial, QStringLiteral("tbProdutos"), QStringLiteral("Produtos"));
+    tbVeiculos = novaPagina(pgCargaInicial, QStringLiteral("tbVeiculos"), QStringLiteral("Veículos"));
+    tbCargaClientes = novaPagina(pgCargaInicial, QStringLiteral("tbCargaClientes"), QStringLiteral("Clientes"));
+    criaAbaCargaProdutos();
+    criaAbaCargaVeiculos();
+    criaAbaCargaClientes();
+}
 
-        QFrame *frame = nullptr;
-        auto *lprod = new QVBoxLayout(tbProdutos);
-        auto *barProd = new QHBoxLayout;
-        btnCargaProdutos = botao(tbProdutos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
-        barProd->addStretch(1);
-        lprod->addLayout(barProd);
-        cxGridCargaProduto = novoGrid(tbProdutos, lprod, QStringLiteral("cxGridCargaProduto"),
-                                      QStringLiteral("cxGridCargaProdutoDBTV"), &frame);
-        cxGridCargaProduto->setDataset(qryProdutos);
-        cxGridCargaProduto->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
-        cxGridCargaProduto->addColumn(QStringLiteral("FAMILIA"), QStringLiteral("Família"));
-        cxGridCargaProduto->addColumn(QStringLiteral("GRUPO"), QStringLiteral("Grupo"));
-        cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false);
-        cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false);
+void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaProdutos()
+{
+    QFrame *frame = nullptr;
+    auto *lprod = new QVBoxLayout(tbProdutos);
+    auto *barProd = new QHBoxLayout;
+    btnCargaProdutos = botao(tbProdutos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
+    barProd->addStretch(1);
+    lprod->addLayout(barProd);
+    cxGridCargaProduto = novoGrid(tbProdutos, lprod, QStringLiteral("cxGridCargaProduto"),
+                                  QStringLiteral("cxGridCargaProdutoDBTV"), &frame);
+    cxGridCargaProduto->setDataset(qryProdutos);
+    cxGridCargaProduto->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+    cxGridCargaProduto->addColumn(QStringLiteral("FAMILIA"), QStringLiteral("Família"));
+    cxGridCargaProduto->addColumn(QStringLiteral("GRUPO"), QStringLiteral("Grupo"));
+    cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false);
+    cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false);
+    cxGridCargaProduto->setUserSorting(true);
+}
 
-        auto *lvei = new QVBoxLayout(tbVeiculos);
-        auto *barVei = new QHBoxLayout;
-        btnCargaVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
-        barVei->addStretch(1);
-        lvei->addLayout(barVei);
-        cxGridCargaVeiculo = novoGrid(tbVeiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
-                                      QStringLiteral("cxGridCargaVeiculoDBTV"), &frame);
-        cxGridCargaVeiculo->setDataset(qryVeiculos);
-        cxGridCargaVeiculo->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
-        cxGridCargaVeiculo->addColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"));
-        cxGridCargaVeiculo->addColumn(QStringLiteral("ID_INTEGRACAO_RAVEX"), QStringLiteral("ID Ravex"), false);
-        cxGridCargaVeiculo->addColumn(QStringLiteral("DENOMINACAO"), QStringLiteral("Descrição"));
-        cxGridCargaVeiculo->addColumn(QStringLiteral("NUMERO_PLACA"), QStringLiteral("Placa"));
-        cxGridCargaVeiculo->addColumn(QStringLiteral("UF_PLACA"), QStringLiteral("UF"));
-        cxGridCargaVeiculo->addColumn(QStringLiteral("MODELO"), QStringLiteral("Modelo"));
-        cxGridCargaVeiculo->addColumn(QStringLiteral("PROPRIETARIO"), QStringLiteral("Proprietário"));
+void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaVeiculos()
+{
+    QFrame *frame = nullptr;
+    auto *lvei = new QVBoxLayout(tbVeiculos);
+    auto *barVei = new QHBoxLayout;
+    btnCargaVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
+    barVei->addStretch(1);
+    lvei->addLayout(barVei);
+    cxGridCargaVeiculo = novoGrid(tbVeiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
+                                  QStringLiteral("cxGridCargaVeiculoDBTV"), &frame);
+    cxGridCargaVeiculo->setDataset(qryVeiculos);
+    cxGridCargaVeiculo->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+    cxGridCargaVeiculo->addColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+    cxGridCargaVeiculo->addColumn(QStringLiteral("ID_INTEGRACAO_RAVEX"), QStringLiteral("ID Ravex"), false);
+    cxGridCargaVeiculo->addColumn(QStringLiteral("DENOMINACAO"), QStringLiteral("Descrição"));
+    cxGridCargaVeiculo->addColumn(QStringLiteral("NUMERO_PLACA"), QStringLiteral("Placa"));
+    cxGridCargaVeiculo->addColumn(QStringLiteral("UF_PLACA"), QStringLiteral("UF"));
+    cxGridCargaVeiculo->addColumn(QStringLiteral("MODELO"), QStringLiteral("Modelo"));
+    cxGridCargaVeiculo->addColumn(QStringLiteral("PROPRIETARIO"), QStringLiteral("Proprietário"));
+    cxGridCargaVeiculo->setUserSorting(true);
+}
 
-        auto *lcli = new QVBoxLayout(tbCargaClientes);
-        auto *barCli = new QHBoxLayout;
-        SpeedButton2 = botao(tbCargaClientes, barCli, QStringLiteral("SpeedButton2"), QStringLiteral("Gerar Carga"));
-        barCli->addWidget(new QLabel(QStringLiteral("Clientes com Fatramento entre"), tbCargaClientes));
-        cxDtInicialCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtInicialCargaDados"));
-        barCli->addWidget(cxDtInicialCargaDados);
-        barCli->addWidget(new QLabel(QStringLiteral("e"), tbCargaClientes));
-        cxDtFinalCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtFinalCargaDados"));
-        barCli->addWidget(cxDtFinalCargaDados);
-        barCli->addStretch(1);
-        lcli->addLayout(barCli);
-        cxGridCargaCliente = novoGrid(tbCargaClientes, lcli, QStringLiteral("cxGridCargaCliente"),
-                                      QStringLiteral("cxGridCargaClienteDBTV"), &frame);
-        cxGridCargaCliente->setDataset(Q_CargaIinicialCliente);
-        cxGridCargaCliente->addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
-        cxGridCargaCliente->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
-        cxGridCargaCliente->addColumn(QStringLiteral("ENDERECO"), QStringLiteral("Endereço"));
-        cxGridCargaCliente->addColumn(QStringLiteral("CEP"), QStringLiteral("CEP"));
-        cxGridCargaCliente->addColumn(QStringLiteral("MUNICIPIO"), QStringLiteral("Cidade"));
-        cxGridCargaCliente->addColumn(QStringLiteral("ESTADO"), QStringLiteral("UF"));
-        for (kv::GridView *g : {cxGridCargaProduto, cxGridCargaVeiculo, cxGridCargaCliente})
-            g->setUserSorting(true);
-        cxGridCargaCliente->setReadOnly(true);
-    }
+void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaClientes()
+{
+    QFrame *frame = nullptr;
+    auto *lcli = new QVBoxLayout(tbCargaClientes);
+    auto *barCli = new QHBoxLayout;
+    SpeedButton2 = botao(tbCargaClientes, barCli, QStringLiteral("SpeedButton2"), QStringLiteral("Gerar Carga"));
+    barCli->addWidget(new QLabel(QStringLiteral("Clientes com Fatramento entre"), tbCargaClientes));
+    cxDtInicialCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtInicialCargaDados"));
+    barCli->addWidget(cxDtInicialCargaDados);
+    barCli->addWidget(new QLabel(QStringLiteral("e"), tbCargaClientes));
+    cxDtFinalCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtFinalCargaDados"));
+    barCli->addWidget(cxDtFinalCargaDados);
+    barCli->addStretch(1);
+    lcli->addLayout(barCli);
+    cxGridCargaCliente = novoGrid(tbCargaClientes, lcli, QStringLiteral("cxGridCargaCliente"),
+                                  QStringLiteral("cxGridCargaClienteDBTV"), &frame);
+    cxGridCargaCliente->setDataset(Q_CargaIinicialCliente);
+    cxGridCargaCliente->addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
+    cxGridCargaCliente->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
+    cxGridCargaCliente->addColumn(QStringLiteral("ENDERECO"), QStringLiteral("Endereço"));
+    cxGridCargaCliente->addColumn(QStringLiteral("CEP"), QStringLiteral("CEP"));
+    cxGridCargaCliente->addColumn(QStringLiteral("MUNICIPIO"), QStringLiteral("Cidade"));
+    cxGridCargaCliente->addColumn(QStringLiteral("ESTADO"), QStringLiteral("UF"));
+    cxGridCargaCliente->setUserSorting(true);
+    cxGridCargaCliente->setReadOnly(true);
+}
 
-    // Progress.
+// Progress.
+void TF_IntegracaoPedidosRoteirizacao::criaPainelProgresso()
+{
     pnlProgressBar = new kv::ProgressPanel(clientArea());
     cxProgressBar = pnlProgressBar->bar();
     cxLblProgressBar = pnlProgressBar->label();
     cxLblProgressBar->setText(QStringLiteral("..."));
-    client->addWidget(pnlProgressBar);
+    clientLayout()->addWidget(pnlProgressBar);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormCreate()

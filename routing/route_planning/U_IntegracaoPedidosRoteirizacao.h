@@ -154,6 +154,18 @@ protected:
 private:
     void FormCreate();
     void criaComponentes();
+    void criaConsultas();
+    void criaBarraFerramentas();
+    void criaFiltros();
+    void criaPaginas();
+    void criaAbaPendentes();
+    void criaAbaInconsistentes();
+    void criaAbaEnviados();
+    void criaAbaCargaInicial();
+    void criaAbaCargaProdutos();
+    void criaAbaCargaVeiculos();
+    void criaAbaCargaClientes();
+    void criaPainelProgresso();
     void abrePedidos(kv::Query *query);
     static void formataTotais(kv::Query &query);
     static void marcaSelecao(kv::GridView *view, int valor);
