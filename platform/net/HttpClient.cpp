@@ -46,11 +46,34 @@ QUrl checkedUrl(const QString& text) {
 struct Transfer {
     QByteArray body;
     HttpHeaders headers;
+    qint64 limit = 0;
+    bool overLimit = false;
 };
 
+// libcurl hands over the body already decompressed: the cap holds for what
+// reaches the memory, whatever the wire carried.
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, qsizetype(size * count));
+    auto* t = static_cast<Transfer*>(user);
+    const qint64 n = qint64(size * count);
+    if (t->body.size() + n > t->limit) {
+        t->overLimit = true;
+        return 0;  // aborts the transfer
+    }
+    t->body.append(data, qsizetype(n));
     return size * count;
+}
+
+QString sizeText(qint64 bytes) {
+    constexpr qint64 mib = 1024 * 1024;
+    if (bytes >= mib && bytes % mib == 0) return QString::number(bytes / mib) + QStringLiteral(" MiB");
+    return QString::number(bytes) + QStringLiteral(" bytes");
+}
+
+// Headers that carry credentials whatever the caller says.
+bool isCredentialHeader(const QString& name, const QStringList& privateHeaders) {
+    static const QStringList always = {QStringLiteral("Authorization"), QStringLiteral("Proxy-Authorization"),
+                                       QStringLiteral("Cookie")};
+    return always.contains(name, Qt::CaseInsensitive) || privateHeaders.contains(name, Qt::CaseInsensitive);
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -215,6 +238,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) const {
         CURL* c = curl.get();
         curl_easy_reset(c);
         Transfer transfer;
+        transfer.limit = std::max<qint64>(0, request.maxBodyBytes);
         char errbuf[CURL_ERROR_SIZE] = {0};
 
         const bool sameOrigin = originOf(url) == firstOrigin;
@@ -227,9 +251,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) const {
         };
         bool hasContentType = false;
         for (const auto& [name, value] : request.headers) {
-            const bool credential = name.compare(u"Authorization", Qt::CaseInsensitive) == 0 ||
-                                    request.privateHeaders.contains(name, Qt::CaseInsensitive);
-            if (credential && !sameOrigin) continue;
+            if (!sameOrigin && isCredentialHeader(name, request.privateHeaders)) continue;
             if (name.compare(u"Content-Type", Qt::CaseInsensitive) == 0) {
                 if (body.isEmpty() && method == u"GET") continue;
                 hasContentType = true;
@@ -285,6 +307,10 @@ HttpResponse HttpClient::send(const HttpRequest& request) const {
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(left));
 
         const CURLcode rc = curl_easy_perform(c);
+        if (transfer.overLimit)
+            throw HttpError(HttpError::Kind::TooLarge,
+                            ("A resposta de " + url.host() + " passa do limite de " + sizeText(transfer.limit))
+                                .toStdString());
         if (rc != CURLE_OK) {
             std::string text = curl_easy_strerror(rc);
             if (errbuf[0]) text += std::string(": ") + errbuf;
@@ -315,6 +341,12 @@ HttpResponse HttpClient::send(const HttpRequest& request) const {
             throw HttpError(HttpError::Kind::Redirect, "Redirecionamento inválido");
         }
         urlText = next;
+        const bool keepsMethod = status == 307 || status == 308;
+        if (keepsMethod && originOf(url) != firstOrigin &&
+            (!body.isEmpty() || (method != u"GET" && method != u"HEAD")))
+            throw HttpError(HttpError::Kind::Redirect,
+                            "Redirecionamento para outro servidor recusado: o corpo da requisição não é "
+                            "reenviado");
         if (status == 303 || ((status == 301 || status == 302) && method == u"POST")) {
             if (method != u"HEAD") method = QStringLiteral("GET");
             body.clear();

@@ -5,7 +5,10 @@
 // status is an answer (the caller decides what 4xx or 5xx mean); a failure
 // without an answer (refused connection, timeout, TLS, a bad redirect) throws
 // HttpError with the transport's text. Redirects are followed by hand so that
-// the Authorization header never reaches another scheme, host or port.
+// no credential (Authorization, Proxy-Authorization, Cookie, the caller's
+// private headers) reaches another scheme, host or port, and a request body is
+// never sent again to another origin. The body of an answer is capped after
+// decompression, so neither a huge nor an endless answer fills the memory.
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +23,7 @@ namespace kv {
 
 class HttpError : public std::runtime_error {
 public:
-    enum class Kind { Connect, Timeout, Tls, Redirect, BadRequest, Other };
+    enum class Kind { Connect, Timeout, Tls, Redirect, BadRequest, TooLarge, Other };
     HttpError(Kind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -56,9 +59,15 @@ struct HttpRequest {
     bool followRedirects = true;
     int maxRedirects = 10;
     QString caFile;  // trusted certificates (PEM) in place of the system's store; empty: the system's
-    // Headers (besides Authorization) that carry credentials: like Authorization
-    // they are dropped when a redirect leads to another scheme, host or port.
+    // Headers (besides Authorization, Proxy-Authorization and Cookie) that carry
+    // credentials: like those they are dropped when a redirect leads to another
+    // scheme, host or port.
     QStringList privateHeaders;
+    // Largest answer body accepted, counted after decompression; a longer one
+    // fails the call (HttpError TooLarge).
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
+
+    static constexpr qint64 kDefaultMaxBodyBytes = qint64(32) * 1024 * 1024;
 };
 
 struct HttpResponse {

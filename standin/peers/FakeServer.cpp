@@ -1,6 +1,7 @@
 #include "standin/peers/FakeServer.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -85,6 +86,51 @@ Answer Answer::redirect(std::string location, int status) {
 Answer Answer::closed() {
     Answer a;
     a.closeConnection = true;
+    return a;
+}
+
+Answer Answer::sized(std::size_t bytes) {
+    Answer a;
+    a.contentType = "application/octet-stream";
+    a.streamBytes = bytes;
+    return a;
+}
+
+Answer Answer::endlessBody() {
+    Answer a;
+    a.contentType = "application/octet-stream";
+    a.endless = true;
+    return a;
+}
+
+Answer Answer::gzipBomb(std::size_t inflatedBytes) {
+    z_stream z{};
+    // windowBits 15 + 16: a gzip wrapper around the deflate stream.
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("fake server: zlib did not start");
+    static const std::string zeros(1 << 16, '\0');
+    std::string out;
+    char buffer[1 << 14];
+    std::size_t left = inflatedBytes;
+    int flush = Z_NO_FLUSH;
+    do {
+        const std::size_t n = std::min(left, zeros.size());
+        left -= n;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.avail_in = static_cast<uInt>(n);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, sizeof buffer - z.avail_out);
+        } while (z.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&z);
+    Answer a;
+    a.contentType = "application/octet-stream";  // not one the server would compress again
+    a.body = std::move(out);
+    a.headers.emplace_back("Content-Encoding", "gzip");
     return a;
 }
 
@@ -195,6 +241,26 @@ struct FakeServer::Impl {
             // Headers go out, then the body is abandoned and the connection dropped.
             res.set_chunked_content_provider(answer.contentType,
                                              [](size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (answer.streamBytes > 0) {
+            res.set_content_provider(answer.streamBytes, answer.contentType,
+                                     [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         static const std::string block(1 << 16, 'x');
+                                         (void)offset;
+                                         return sink.write(block.data(), std::min(length, block.size()));
+                                     });
+            return;
+        }
+        if (answer.endless) {
+            res.set_chunked_content_provider(answer.contentType, [this](size_t, httplib::DataSink& sink) {
+                static const std::string block(1 << 16, 'x');
+                {
+                    std::lock_guard lock(mutex);
+                    if (stopping) return false;
+                }
+                return sink.write(block.data(), block.size());
+            });
             return;
         }
         res.set_content(answer.body, answer.contentType);

@@ -24,12 +24,21 @@ struct Answer {
     Headers headers;
     int delayMs = 0;               // wait before answering (capped at 60 s)
     bool closeConnection = false;  // drop the connection in the middle of the answer
+    // Generated bodies, written as they are sent (the fake never holds them):
+    std::size_t streamBytes = 0;  // that many bytes of "x" with their Content-Length
+    bool endless = false;         // a chunked body that ends only when the client leaves
 
     static Answer json(std::string body, int status = 200);
     static Answer text(std::string body, int status = 200, std::string contentType = "text/plain");
     static Answer xml(std::string body, int status = 200);
     static Answer redirect(std::string location, int status = 302);
     static Answer closed();
+    // A body of that many bytes.
+    static Answer sized(std::size_t bytes);
+    // A body that never ends.
+    static Answer endlessBody();
+    // A small gzip body ("Content-Encoding: gzip") that inflates to that many zero bytes.
+    static Answer gzipBomb(std::size_t inflatedBytes);
 };
 
 struct Request {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using kv::HttpAuth;
 using kv::HttpClient;
 using kv::HttpError;
@@ -304,4 +306,110 @@ TEST(HttpClient, ChecksTheServerCertificate) {
     HttpRequest trusted = getRequest(server.url("/conscad"));
     trusted.caFile = cert;
     EXPECT_EQ(http.send(trusted).status, 200);
+}
+
+// An answer body is capped after decompression: a huge, an inflating and an
+// endless body all end in a clear transport error well before the timeout.
+TEST(HttpClient, CapsTheAnswerBodyAfterDecompression) {
+    constexpr std::size_t MiB = 1024 * 1024;
+    struct Case {
+        const char* name;
+        Answer answer;
+        qint64 cap;  // 0: the default
+        qint64 expectedSize;  // -1: refused
+    };
+    const Case cases[] = {
+        {"100 MB", Answer::sized(100 * MiB), 0, -1},
+        {"gzip bomb", Answer::gzipBomb(200 * MiB), 0, -1},
+        {"endless", Answer::endlessBody(), 0, -1},
+        {"at the cap", Answer::sized(1000), 1000, 1000},
+        {"one past the cap", Answer::sized(1001), 1000, -1},
+        {"small gzip within the cap", Answer::gzipBomb(5000), 8000, 5000},
+        {"gzip inflating past a small cap", Answer::gzipBomb(9000), 8000, -1},
+    };
+    FakeServer server;
+    HttpClient http;
+    for (const Case& c : cases) {
+        server.script("GET", "/big", c.answer);
+        HttpRequest r = getRequest(server.url("/big"), 60000);
+        if (c.cap) r.maxBodyBytes = c.cap;
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            const auto answer = http.send(r);
+            EXPECT_EQ(answer.body.size(), c.expectedSize) << c.name;
+        } catch (const HttpError& e) {
+            EXPECT_EQ(c.expectedSize, -1) << c.name << ": " << e.what();
+            EXPECT_EQ(e.kind(), HttpError::Kind::TooLarge) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("passa do limite de"), std::string::npos) << e.what();
+            if (!c.cap) EXPECT_NE(std::string(e.what()).find("32 MiB"), std::string::npos) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << c.name;
+    }
+    EXPECT_EQ(HttpRequest{}.maxBodyBytes, 32 * qint64(MiB));
+}
+
+// Leaving the origin drops every credential-bearing header, and a request body
+// is never sent again to another origin: the call fails instead.
+TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody) {
+    FakeServer first;
+    FakeServer second;
+    HttpClient http;
+    const kv::HttpHeaders sent = {{"Cookie", "JSESSIONID=s3cr3t"},
+                                  {"Proxy-Authorization", "Basic cHJveHk6cHc="},
+                                  {"Authorization", "Bearer in-header"},
+                                  {"X-Token", "private"},
+                                  {"Accept", "application/json"}};
+    for (int status : {301, 302, 303, 307, 308}) {
+        first.clearRequests();
+        second.clearRequests();
+        first.script("GET", "/start", Answer::redirect(second.url("/other"), status));
+        second.script("GET", "/other", Answer::json("{}"));
+        HttpRequest r = getRequest(first.url("/start"));
+        r.headers = sent;
+        r.privateHeaders = {"x-token"};
+        EXPECT_EQ(http.send(r).status, 200) << status;
+        ASSERT_EQ(first.requestCount(), 1u);
+        for (const auto& [name, value] : sent)
+            EXPECT_EQ(first.lastRequest().header(name.toStdString()), value.toStdString()) << status;
+        ASSERT_EQ(second.requestCount(), 1u) << status;
+        const auto onSecond = second.lastRequest();
+        for (const char* name : {"Cookie", "Proxy-Authorization", "Authorization", "X-Token"})
+            EXPECT_FALSE(onSecond.hasHeader(name)) << status << " " << name;
+        EXPECT_EQ(onSecond.header("Accept"), "application/json");
+    }
+
+    struct Case {
+        std::string method;
+        int status;
+        std::string body;
+        bool followed;
+    };
+    for (const Case& c : {Case{"POST", 307, "{\"senha\":\"x\"}", false}, Case{"PUT", 308, "{\"a\":1}", false},
+                          Case{"POST", 307, "", false}, Case{"POST", 303, "{\"a\":1}", true},
+                          Case{"POST", 302, "{\"a\":1}", true}}) {
+        first.clearRequests();
+        second.clearRequests();
+        first.script(c.method, "/in", Answer::redirect(second.url("/out"), c.status));
+        second.always("*", "/out", Answer::json("{}"));
+        HttpRequest r;
+        r.method = q(c.method);
+        r.url = q(first.url("/in"));
+        r.body = QByteArray::fromStdString(c.body);
+        r.contentType = "application/json";
+        r.headers = {{"Cookie", "k=v"}};
+        r.timeoutMs = 5000;
+        try {
+            http.send(r);
+            EXPECT_TRUE(c.followed) << c.method << " " << c.status;
+            ASSERT_EQ(second.requestCount(), 1u);
+            EXPECT_EQ(second.lastRequest().method, "GET");
+            EXPECT_EQ(second.lastRequest().body, "");
+            EXPECT_FALSE(second.lastRequest().hasHeader("Cookie"));
+        } catch (const HttpError& e) {
+            EXPECT_FALSE(c.followed) << c.method << " " << c.status << ": " << e.what();
+            EXPECT_EQ(e.kind(), HttpError::Kind::Redirect);
+            EXPECT_EQ(second.requestCount(), 0u) << c.method << " " << c.status;
+        }
+        EXPECT_EQ(first.requestCount(), 1u);
+    }
 }
