@@ -117,15 +117,23 @@ QString nomeNaPasta(const QString &pasta, const QString &arquivo)
 
 // --- the file ---------------------------------------------------------------------
 
-ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &radical) : m_pasta(pasta)
+ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &radical)
+    // The server's date, day-month-year whatever the session's separators.
+    : ArquivoRemessa(pasta, radical + QLatin1Char('-') + DataHoraServidor().date().toString(QStringLiteral("dd-MM-yyyy")),
+                     QStringLiteral(".txt"))
+{
+}
+
+ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &base, const QString &extensao)
+    : m_pasta(pasta)
+    , m_base(base)
+    , m_extensao(extensao)
 {
     m_pastaLocal = pastaLocal(pasta);
     if (m_pastaLocal.isEmpty())
         throw kv::Error(QStringLiteral("Pasta de gravação não informada."));
     if (!QDir().mkpath(m_pastaLocal))
         throw kv::Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(m_pastaLocal));
-    // The server's date, day-month-year whatever the session's separators.
-    m_base = radical + QLatin1Char('-') + DataHoraServidor().date().toString(QStringLiteral("dd-MM-yyyy"));
 
     int n = 0;
     while (n < kMaxContador && QFileInfo::exists(QDir(m_pastaLocal).filePath(candidato(n))))
@@ -143,7 +151,19 @@ ArquivoRemessa::~ArquivoRemessa() = default; // an unpublished temporary file is
 
 QString ArquivoRemessa::candidato(int n) const
 {
-    return n == 0 ? m_base + QStringLiteral(".txt") : m_base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".txt");
+    return n == 0 ? m_base + m_extensao : m_base + QLatin1Char('_') + QString::number(n) + m_extensao;
+}
+
+QString ArquivoRemessa::nomeSemPasta() const
+{
+    return QFileInfo(m_caminho).fileName();
+}
+
+void ArquivoRemessa::escreveBytes(const QByteArray &bytes)
+{
+    m_buffer += bytes;
+    if (m_buffer.size() >= 1 << 16)
+        descarrega();
 }
 
 void ArquivoRemessa::escreve(const QString &texto)

@@ -64,14 +64,17 @@ QString pastaLocal(const QString &pasta);
 QString nomeNaPasta(const QString &pasta, const QString &arquivo);
 
 // One outgoing file. The lines go to a temporary file of the folder; publica()
-// gives it the first free name "<stem>-dd-mm-yyyy[_n].txt" (server date)
-// with an exclusive create, so an existing file is never overwritten and two
-// writers never share a name. A file not published leaves nothing behind.
+// gives it the first free name "<base>[_n]<extension>" with an exclusive
+// create, so an existing file is never overwritten and two writers never share
+// a name. A file not published leaves nothing behind.
 class ArquivoRemessa {
 public:
     // pasta: as the parameter row names it; radical: the stem without the
-    // leading separator ("REMESSA_CLIENTE"). Creates the folder.
+    // leading separator ("REMESSA_CLIENTE"); the name is
+    // "<stem>-dd-mm-yyyy[_n].txt" (server date). Creates the folder.
     ArquivoRemessa(const QString &pasta, const QString &radical);
+    // The name "<base>[_n]<extensao>" ("PED14122026_171605", ".txt").
+    ArquivoRemessa(const QString &pasta, const QString &base, const QString &extensao);
     ~ArquivoRemessa();
     ArquivoRemessa(const ArquivoRemessa &) = delete;
     ArquivoRemessa &operator=(const ArquivoRemessa &) = delete;
@@ -81,8 +84,12 @@ public:
     const QString &nome() const { return m_nome; }
     // The local path of that name.
     const QString &caminho() const { return m_caminho; }
+    // The name without the folder.
+    QString nomeSemPasta() const;
 
     void escreve(const QString &texto);
+    // Bytes written as they are (a file built elsewhere).
+    void escreveBytes(const QByteArray &bytes);
     void fimDeLinha();
     void publica();
 
@@ -93,6 +100,7 @@ private:
     QString m_pasta;
     QString m_pastaLocal;
     QString m_base;
+    QString m_extensao;
     QString m_nome;
     QString m_caminho;
     std::unique_ptr<QTemporaryFile> m_temp;

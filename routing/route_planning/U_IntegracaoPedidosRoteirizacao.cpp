@@ -170,6 +170,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
     qryRemessaVeiculo = criaConsulta(ConsultaRemessa::RemessaVeiculo, this);
     qryCargaInicialProduto = criaConsulta(ConsultaRemessa::CargaInicialProduto, this);
     Q_CargaIinicialCliente = criaConsulta(ConsultaRemessa::CargaInicialCliente, this);
+    criaConsultasIntegracao();
 }
 
 // Tool bar.
@@ -182,6 +183,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaBarraFerramentas()
     B_ProcessarRetorno = ToolBar1->addButton(QStringLiteral("B_ProcessarRetorno"), QStringLiteral("&Processar Retorno"),
                                              QStringLiteral("Processar Arquivo de Retorno"));
     liga(B_Localizar, &QAbstractButton::clicked, this, &Self::B_LocalizarClick);
+    liga(B_Gerar, &QAbstractButton::clicked, this, &Self::B_GerarClick);
 }
 
 // Company and period.

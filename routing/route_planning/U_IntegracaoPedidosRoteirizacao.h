@@ -7,6 +7,9 @@
 
 #include <QPointer>
 
+#include <optional>
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -21,6 +24,13 @@ class Query;
 class SpeedButton;
 struct PrintSetup;
 } // namespace kv
+
+namespace routing {
+struct PedidoIntegracao;
+template <typename T>
+class ListaRegistros;
+} // namespace routing
+struct TClienteRastreador;
 
 class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     Q_OBJECT
@@ -109,6 +119,10 @@ public:
     kv::Query *qryRemessaVeiculo;
     kv::Query *qryCargaInicialProduto;
     kv::Query *Q_CargaIinicialCliente;
+    // Integration records of the orders and of the Visilog customers.
+    kv::Query *Q_AtualizaPedidoIntegracao;
+    kv::Query *Q_VerificaClienteIntegrado;
+    kv::Query *Q_AtualizaClienteIntegracao;
 
     // Start of the form: companies, parameter row, periods, layout.
     void FormShow();
@@ -144,6 +158,24 @@ public:
     // Page setup of the blocked-orders print.
     static kv::PrintSetup PrintGridInconsistentes();
 
+    // Generation of the route files ("&Gerar"): from the pending tab (after
+    // the SEFAZ check of the ticked orders' customers) or again from the sent
+    // tab, for the layout of the company's parameter row.
+    void B_GerarClick();
+    void geraRemessaPendentes();
+    void geraRemessaEnviados();
+    // Layout 4: the orders go through the trip-monitoring form.
+    void enviaPedidosRavex();
+    // Key list 1 filled with the orders; their number.
+    int carregaPedidosSelecionados(const std::vector<routing::PedidoIntegracao> &pedidos);
+    // The integration records of the orders and of the Visilog customers,
+    // each under the name of the file that carried them.
+    void atualizaPedidoIntegracao(const std::vector<routing::PedidoIntegracao> &pedidos, const QString &nomeArquivo);
+    void atualizaClienteIntegracao(const routing::ListaRegistros<TClienteRastreador> &clientes,
+                                   const QString &nomeArquivo);
+    // SITUACAO_INTEGRACAO of the customer's Visilog record; nothing when there is none.
+    std::optional<QString> situacaoClienteIntegrado(const QString &cliente);
+
     // The three order statements (also read by tests).
     enum class ListaPedidos { Pendentes, Inconsistentes, Enviados };
     static QStringList sqlPedidos(ListaPedidos lista);
@@ -169,6 +201,10 @@ private:
     void abrePedidos(kv::Query *query);
     static void formataTotais(kv::Query &query);
     static void marcaSelecao(kv::GridView *view, int valor);
+    void criaConsultasIntegracao();
+    // The SEFAZ check of the customers of the ticked pending orders.
+    void consultaClientesSefaz();
+    void geraRemessa(kv::GridView *view, bool reenvio);
     static void inverteSelecao(kv::GridView *view);
 };
 

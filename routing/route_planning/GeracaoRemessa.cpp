@@ -1,0 +1,330 @@
+// "&Gerar" of the route form: the ticked orders of the pending (or sent) list
+// go to the company's route planner as files, and each order sent gets its
+// integration record. Files first, whole or not at all; then every record of
+// the generation in one transaction; the lists are searched again once.
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+
+#include "platform/core/Error.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Progress.h"
+#include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/U_ExportacaoPathFindClientes.h"
+#include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
+#include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
+#include "routing/route_planning/U_ExportacaoRoadnetClientes.h"
+#include "routing/route_planning/U_ExportacaoRoadnetPedidos.h"
+#include "routing/shell/Rotinas.h"
+
+#include <QHash>
+
+#include <optional>
+
+using routing::ListaRegistros;
+using routing::PedidoIntegracao;
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+kv::Query *novaConsulta(QObject *owner, const QString &nome, const QStringList &sql)
+{
+    auto *q = new kv::Query(kDataBase, owner);
+    q->setObjectName(nome);
+    q->sql() = sql;
+    return q;
+}
+
+// The rows of a list that the view shows and the user ticked, in view order.
+std::vector<int> linhasMarcadas(kv::GridView *view)
+{
+    std::vector<int> linhas;
+    for (int linha = 0, n = view->viewRowCount(); linha < n; ++linha) {
+        const kv::Variant marca = view->viewValue(linha, QStringLiteral("SELECIONADO"));
+        if (!marca.isNullOrEmpty() && marca.toDouble() == 1)
+            linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+// Runs fn inside a transaction of the database (the session's own when one
+// is already open): committed when fn ends, rolled back when it fails.
+void emTransacao(const std::function<void()> &fn)
+{
+    kv::Database *db = kv::Database::byName(kDataBase);
+    if (db->inTransaction()) {
+        fn();
+        return;
+    }
+    db->startTransaction();
+    try {
+        fn();
+        db->commit();
+    } catch (...) {
+        if (db->inTransaction())
+            db->rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+void TF_IntegracaoPedidosRoteirizacao::criaConsultasIntegracao()
+{
+    Q_AtualizaPedidoIntegracao = novaConsulta(this, QStringLiteral("Q_AtualizaPedidoIntegracao"), {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  UPDATE KARVO_VEN.PEDIDO_INTEGRACAO"),
+        QStringLiteral("     SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"),
+        QStringLiteral("         SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO,"),
+        QStringLiteral("         NOME_ARQUIVO = :NOME_ARQUIVO"),
+        QStringLiteral("   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"),
+        QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
+        QStringLiteral("    INSERT INTO KARVO_VEN.PEDIDO_INTEGRACAO"),
+        QStringLiteral("      (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
+        QStringLiteral("    VALUES"),
+        QStringLiteral("      (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO);"),
+        QStringLiteral("  END IF;"),
+        QStringLiteral("END;"),
+    });
+    Q_VerificaClienteIntegrado = novaConsulta(this, QStringLiteral("Q_VerificaClienteIntegrado"), {
+        QStringLiteral("SELECT SITUACAO_INTEGRACAO"),
+        QStringLiteral("  FROM KARVO_VEN.CLIENTE_INTEGRACAO"),
+        QStringLiteral(" WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+    });
+    Q_AtualizaClienteIntegracao = novaConsulta(this, QStringLiteral("Q_AtualizaClienteIntegracao"), {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  UPDATE KARVO_VEN.CLIENTE_INTEGRACAO"),
+        QStringLiteral("     SET SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO,"),
+        QStringLiteral("         NOME_ARQUIVO = :NOME_ARQUIVO"),
+        QStringLiteral("   WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE;"),
+        QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
+        QStringLiteral("    INSERT INTO KARVO_VEN.CLIENTE_INTEGRACAO"),
+        QStringLiteral("      (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
+        QStringLiteral("    VALUES"),
+        QStringLiteral("      (:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO);"),
+        QStringLiteral("  END IF;"),
+        QStringLiteral("END;"),
+    });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
+{
+    pnlProgressBar->start(0, QString());
+    kv::processMessages();
+    try {
+        if (B_Gerar->text() == QLatin1String("Enviar")) {
+            enviaPedidosRavex();
+        } else if (pgPedidos->activePage() == tabPedidoPendente) {
+            consultaClientesSefaz();
+            geraRemessaPendentes();
+            B_LocalizarClick();
+        } else if (pgPedidos->activePage() == tabPedidoEnviado) {
+            geraRemessaEnviados();
+        }
+        pnlProgressBar->hide();
+    } catch (const kv::Abort &) {
+        // The step that stopped has said why.
+        pnlProgressBar->hide();
+    } catch (...) {
+        pnlProgressBar->hide();
+        throw;
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::consultaClientesSefaz()
+{
+    // The SEFAZ check of the ticked orders' customers runs here once its
+    // form exists; until then the ticked orders go on unchecked.
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
+{
+    kv::dialogs().warning(QStringLiteral(
+        "O envio de pedidos ao Ravex pelo monitoramento de viagens ainda não está disponível nesta versão."));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::geraRemessaPendentes()
+{
+    if (!kv::dialogs().yesNo(QStringLiteral(
+            "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
+        return;
+    geraRemessa(cxGridPendentesDBTV, false);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::geraRemessaEnviados()
+{
+    if (!kv::dialogs().yesNo(QStringLiteral("Confima a geração dos Arquivos de Remessa para os pedidos selecionados?")))
+        return;
+    geraRemessa(cxGridEnviadosDBTV, true);
+    // The new file names show in the sent list.
+    B_LocalizarClick();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reenvio)
+{
+    const int layout = layoutExportacao();
+    const QString pasta = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                              ? Q_Parametros->fieldByName(QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"))->asString()
+                              : QString();
+    const bool planilhas = layout == 2;
+    const bool arquivosProprios = layout == 1 || layout == 2;
+    const auto progresso = routing::ProgressoRemessa::daTela(this);
+
+    if (!arquivosProprios && pasta.trimmed().isEmpty()) {
+        kv::dialogs().error(routing::mensagemSemPastaExportacao());
+        pnlProgressBar->hide();
+        throw kv::Abort();
+    }
+
+    // The walk: the rows the view shows and the user ticked give the files
+    // and the records alike.
+    std::vector<PedidoIntegracao> pedidos;
+    ListaRegistros<TPedidoRoteirizador> pedidosTexto;
+    ListaRegistros<TClienteRoteirizador> clientesTexto;
+    ListaRegistros<TPedidoRastreador> pedidosPlanilha;
+    ListaRegistros<TClienteRastreador> clientesPlanilha;
+    QHash<QString, QString> entradaDoCliente; // customer -> "I", "A" or empty (not sent)
+    const QChar separador = routing::separadorDecimalRoteirizador();
+    try {
+        for (int linha : linhasMarcadas(view)) {
+            const routing::LinhaPedido campo = [view, linha](const char *nome) {
+                return view->viewValue(linha, QString::fromLatin1(nome));
+            };
+            PedidoIntegracao pedido;
+            pedido.pedido = qint64(campo("SEQUENCIAL_PEDIDO").toDouble());
+            pedido.situacaoPedido = campo("SITUACAO").toString();
+            pedidos.push_back(pedido);
+            const QString chavePedido = QString::number(pedido.pedido);
+            const QString cliente = campo("CODIGO_CLIENTE").toString().trimmed();
+            if (layout == 1) {
+                pedidosTexto.adiciona(chavePedido, routing::pedidoRoteirizador(campo, separador));
+                if (!clientesTexto.contem(cliente))
+                    clientesTexto.adiciona(cliente, routing::clienteRoteirizador(campo));
+            } else if (planilhas) {
+                pedidosPlanilha.adiciona(chavePedido, routing::pedidoRastreador(campo));
+                if (!entradaDoCliente.contains(cliente)) {
+                    QString entrada = QStringLiteral("A");
+                    if (!reenvio) {
+                        // New customers go as "I", those marked for a resend as "A", the others not at all.
+                        const std::optional<QString> situacao = situacaoClienteIntegrado(cliente);
+                        entrada = !situacao ? QStringLiteral("I")
+                                  : *situacao == QLatin1String("P") ? QStringLiteral("A")
+                                                                     : QString();
+                    }
+                    entradaDoCliente.insert(cliente, entrada);
+                    if (!entrada.isEmpty())
+                        clientesPlanilha.adiciona(cliente, routing::clienteRastreador(campo, entrada));
+                }
+            }
+        }
+    } catch (const kv::Abort &) {
+        throw;
+    } catch (const kv::DbError &) {
+        throw;
+    } catch (const kv::Error &e) {
+        // A value the files cannot hold whole: nothing is written.
+        kv::dialogs().error(e.message());
+        throw kv::Abort();
+    }
+
+    if (pedidos.empty()) {
+        if (arquivosProprios)
+            return;
+        kv::dialogs().error(
+            QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+        pnlProgressBar->hide();
+        throw kv::Abort();
+    }
+
+    // The files. A writer that fails has shown why and stops here.
+    const int empresa = cmbEmpresa->keyValue().toInt();
+    const routing::DestinoRoteirizador destino{pasta, DataHoraServidor(), progresso};
+    QString nomeClientes;
+    QString nomePedidos;
+    switch (layout) {
+    case 1:
+        if (!clientesTexto.vazia())
+            nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesTexto);
+        nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosTexto);
+        break;
+    case 2:
+        if (!clientesPlanilha.vazia())
+            nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesPlanilha);
+        nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosPlanilha);
+        break;
+    case 5:
+        carregaPedidosSelecionados(pedidos);
+        GeraRemessaClientesRoadnet(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
+        GeraRemessaPedidosRoadnet(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido, progresso);
+        break;
+    default:
+        carregaPedidosSelecionados(pedidos);
+        GeraRemessaClientesPathFind(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
+        GeraRemessaProdutosPathFind(pasta, empresa, 0, *qryRemessaProduto, progresso);
+        GeraRemessaPedidosPathFind(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido, progresso);
+        break;
+    }
+
+    // The records, all or none.
+    emTransacao([&] {
+        if (planilhas && !clientesPlanilha.vazia())
+            atualizaClienteIntegracao(clientesPlanilha, nomeClientes);
+        atualizaPedidoIntegracao(pedidos, nomePedidos);
+    });
+    if (arquivosProprios)
+        kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+}
+
+int TF_IntegracaoPedidosRoteirizacao::carregaPedidosSelecionados(const std::vector<PedidoIntegracao> &pedidos)
+{
+    LimpaClausulaIn(1);
+    for (const PedidoIntegracao &p : pedidos)
+        GravaClausulaIn(1, kv::Variant(double(p.pedido)));
+    return int(pedidos.size());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vector<PedidoIntegracao> &pedidos,
+                                                                const QString &nomeArquivo)
+{
+    for (const PedidoIntegracao &p : pedidos) {
+        kv::Query &q = *Q_AtualizaPedidoIntegracao;
+        q.paramByName(QStringLiteral("ID_PEDIDO_INTEGRACAO"))
+            .setAsFloat(ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_PEDIDO_INTEGRACAO")));
+        q.paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(nomeArquivo);
+        q.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(double(p.pedido));
+        q.paramByName(QStringLiteral("SITUACAO_PEDIDO")).setAsString(p.situacaoPedido);
+        q.paramByName(QStringLiteral("SITUACAO_INTEGRACAO")).setAsString(p.situacaoIntegracao);
+        q.execSQL();
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(const ListaRegistros<TClienteRastreador> &clientes,
+                                                                 const QString &nomeArquivo)
+{
+    for (const TClienteRastreador &c : clientes) {
+        kv::Query &q = *Q_AtualizaClienteIntegracao;
+        q.paramByName(QStringLiteral("ID_CLIENTE_INTEGRACAO"))
+            .setAsFloat(ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_CLIENTE_INTEGRACAO")));
+        q.paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(nomeArquivo);
+        q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(c.FCNPJ.toDouble());
+        q.paramByName(QStringLiteral("SITUACAO_INTEGRACAO")).setAsString(c.FSituacaoIntegracao);
+        q.execSQL();
+    }
+}
+
+std::optional<QString> TF_IntegracaoPedidosRoteirizacao::situacaoClienteIntegrado(const QString &cliente)
+{
+    kv::Query &q = *Q_VerificaClienteIntegrado;
+    q.close();
+    q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(cliente.toDouble());
+    q.open();
+    std::optional<QString> situacao;
+    if (!q.isEmpty())
+        situacao = q.fieldByName(QStringLiteral("SITUACAO_INTEGRACAO"))->asString();
+    q.close();
+    return situacao;
+}

@@ -1,0 +1,539 @@
+// "&Gerar" of the route form on the demo database: the generic text files,
+// the Visilog workbooks, the Pathfind files, the integration records of the
+// orders and customers, the resend from "Enviados", and what a failure leaves.
+#include "platform/core/Settings.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/office/Spreadsheet.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Progress.h"
+#include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "standin/erpdb/Builder.h"
+#include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/demo/DemoData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace demo = standin::erpdb::demo;
+
+namespace {
+
+const QDate kHoje(2024, 3, 15);
+const QString kCarimbo = QStringLiteral("15032024_103000");
+
+class Geracao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(saida_.isValid());
+        conexao_ = QStringLiteral("gerar-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
+        standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
+        demo::build(db_, kHoje, saida_.path());
+        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
+        database_->attach(conexao_);
+        scope_ = std::make_unique<kv::DialogsScope>(dialogs_);
+        kv::Settings::instance().set(QString::fromLatin1(kv::setting::RouteFileDecimalSeparator), QStringLiteral(","));
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const auto &m : dialogs_.messages())
+                std::fprintf(stderr, "message box: %s\n", m.text.toUtf8().constData());
+        form_.reset();
+        scope_.reset();
+        database_.reset();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(conexao_);
+    }
+
+    TF_IntegracaoPedidosRoteirizacao &abreForm(int empresa)
+    {
+        standin::erpdb::Builder(db_).exec(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(empresa));
+        form_ = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
+        form_->FormShow();
+        return *form_;
+    }
+
+    // Searches the active tab and ticks the orders given.
+    static void marca(TF_IntegracaoPedidosRoteirizacao &f, kv::GridView *view, const QList<int> &pedidos)
+    {
+        f.B_LocalizarClick();
+        for (int linha = 0; linha < view->viewRowCount(); ++linha)
+            if (pedidos.contains(view->viewValue(linha, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt()))
+                view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(1));
+    }
+
+    // SEQUENCIAL_PEDIDO -> SITUACAO_INTEGRACAO|NOME_ARQUIVO of the integration records.
+    std::map<int, QString> registrosPedidos() const
+    {
+        std::map<int, QString> r;
+        QSqlQuery q(db_);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO "
+                                          "FROM KARVO_VEN.PEDIDO_INTEGRACAO")));
+        while (q.next())
+            r[q.value(0).toInt()] = q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+        return r;
+    }
+
+    std::map<int, QString> registrosClientes() const
+    {
+        std::map<int, QString> r;
+        QSqlQuery q(db_);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO "
+                                          "FROM KARVO_VEN.CLIENTE_INTEGRACAO")));
+        while (q.next())
+            r[q.value(0).toInt()] = q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+        return r;
+    }
+
+    QStringList arquivos() const { return QDir(saida_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QByteArray le(const QString &arquivo) const
+    {
+        QFile f(QDir(saida_.path()).filePath(arquivo));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static QByteArray golden(const QString &nome)
+    {
+        QFile f(QStringLiteral(KV_TEST_DATA_DIR "/route_files/") + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no golden file>");
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : dialogs_.messages())
+            t << m.text;
+        return t;
+    }
+
+    // A pending order of its own for a company (category without the SEFAZ check).
+    void novoPedido(int empresa, int numero, int cliente)
+    {
+        standin::erpdb::Builder b(db_);
+        const QDateTime dia = kHoje.addDays(-2).startOfDay();
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
+                 {{"SEQUENCIAL_PEDIDO", numero}, {"NUMERO_PEDIDO", numero}, {"CODIGO_EMPRESA", empresa},
+                  {"CODIGO_CLIENTE", cliente}, {"CODIGO_REPRESENTANTE", 1}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 2},
+                  {"FECHADO", 1}, {"SITUACAO", demo::kSituacaoRoteirizar}, {"DATA_EMISSAO", dia},
+                  {"DATA_FATURAMENTO", dia}, {"DATA_ENTREGA", dia}});
+        b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
+                 {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 3}, {"QUANTIDADE", 7},
+                  {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "K"}, {"VALOR_UNITARIO", 2}});
+    }
+
+    QTemporaryDir saida_;
+    QString conexao_;
+    QSqlDatabase db_;
+    std::unique_ptr<kv::Database> database_;
+    kv::ScriptedDialogs dialogs_;
+    std::unique_ptr<kv::DialogsScope> scope_;
+    std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
+};
+
+// --- the workbook read back ------------------------------------------------------
+
+QByteArray membro(const QString &zip, const QString &nome)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, nome});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << nome.toStdString();
+    return p.readAllStandardOutput();
+}
+
+// The first sheet of an .xlsx: its name, the column widths and every cell
+// ("A1" -> text, or the number's text), dates with their style's format.
+struct Planilha {
+    QString nome;
+    std::vector<double> larguras;
+    std::map<QString, QString> celulas;
+    std::map<QString, QString> tipos; // "s" text, "n" number
+
+    QString at(const QString &ref) const
+    {
+        auto it = celulas.find(ref);
+        return it == celulas.end() ? QString() : it->second;
+    }
+};
+
+Planilha lePlanilha(const QString &caminho)
+{
+    Planilha p;
+    {
+        QXmlStreamReader r(membro(caminho, QStringLiteral("xl/workbook.xml")));
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet") && p.nome.isEmpty())
+                p.nome = r.attributes().value(QStringLiteral("name")).toString();
+    }
+    QStringList partilhados;
+    {
+        QXmlStreamReader r(membro(caminho, QStringLiteral("xl/sharedStrings.xml")));
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("si"))
+                partilhados << QString();
+            else if (r.isCharacters() && !partilhados.isEmpty())
+                partilhados.last() += r.text();
+        }
+    }
+    QXmlStreamReader r(membro(caminho, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref, tipo, valor;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("col")) {
+            const int min = r.attributes().value(QStringLiteral("min")).toInt();
+            const int max = r.attributes().value(QStringLiteral("max")).toInt();
+            for (int c = min; c <= max; ++c)
+                p.larguras.push_back(r.attributes().value(QStringLiteral("width")).toDouble());
+        } else if (r.isStartElement() && r.name() == QLatin1String("c")) {
+            ref = r.attributes().value(QStringLiteral("r")).toString();
+            tipo = r.attributes().value(QStringLiteral("t")).toString();
+            valor.clear();
+        } else if (r.isStartElement() && r.name() == QLatin1String("v")) {
+            valor = r.readElementText();
+        } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
+            p.celulas[ref] = tipo == QLatin1String("s") ? partilhados.value(valor.toInt()) : valor;
+            p.tipos[ref] = tipo == QLatin1String("s") ? QStringLiteral("s") : QStringLiteral("n");
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+// --- records, lines and names ----------------------------------------------------
+
+TEST(ArquivoRoteirizador, FillingNumbersAndNames)
+{
+    EXPECT_EQ(PreencheEsquerda(QStringLiteral("123"), 5, QStringLiteral(" ")), QStringLiteral("  123"));
+    EXPECT_EQ(PreencheDireita(QStringLiteral("ABCDEF"), 3, QStringLiteral(" ")), QStringLiteral("ABC"));
+    EXPECT_EQ(PreencheDireita(QString(), 1, QStringLiteral(" ")), QStringLiteral(" "));
+
+    struct Caso {
+        double valor;
+        char separador;
+        const char *esperado; // nullptr: refused
+    };
+    const Caso casos[] = {
+        {12.5, ',', "000000012,500000"},         {12.5, '.', "000000012.500000"},
+        {0, ',', "000000000,000000"},            {999999999.9999994, ',', "999999999,999999"},
+        {1000000000, ',', nullptr},              {-12.5, ',', "-00000012,500000"},
+        {-99999999, ',', "-99999999,000000"},    {-100000000, ',', nullptr},
+        {0.0000005, ',', "000000000,000001"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        if (c.esperado) {
+            const QString r = routing::numeroRoteirizador(c.valor, QLatin1Char(c.separador), QStringLiteral("Pedido 1"),
+                                                          QStringLiteral("TOTAL_PESO"));
+            EXPECT_EQ(r, QLatin1String(c.esperado));
+            EXPECT_EQ(r.size(), 16);
+        } else {
+            EXPECT_THROW(routing::numeroRoteirizador(c.valor, QLatin1Char(c.separador), QStringLiteral("Pedido 1"),
+                                                     QStringLiteral("TOTAL_PESO")),
+                         kv::Error);
+        }
+    }
+
+    using routing::TipoArquivoRoteirizador;
+    EXPECT_EQ(routing::baseArquivoRoteirizador(TipoArquivoRoteirizador::PedidosTexto,
+                                               QDateTime(QDate(2026, 12, 14), QTime(17, 16, 5))),
+              QStringLiteral("PED14122026_171605"));
+    EXPECT_EQ(routing::baseArquivoRoteirizador(TipoArquivoRoteirizador::ClientesPlanilha,
+                                               QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
+              QStringLiteral("CLI14122026"));
+}
+
+TEST(ArquivoRoteirizador, IdentifiersAreRefusedNotCutTextsAreCut)
+{
+    std::map<QString, kv::Variant> valores{
+        {QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(1001.0)},
+        {QStringLiteral("CODIGO_CLIENTE"), kv::Variant(QStringLiteral("123456789012345"))},
+        {QStringLiteral("RAZAO_SOCIAL"), kv::Variant(QString(70, QLatin1Char('X')))},
+        {QStringLiteral("TOTAL_PESO"), kv::Variant(50.4)},
+    };
+    const routing::LinhaPedido linha = [&](const char *campo) {
+        auto it = valores.find(QString::fromLatin1(campo));
+        return it == valores.end() ? kv::Variant::null() : it->second;
+    };
+    const TPedidoRoteirizador p = routing::pedidoRoteirizador(linha, QLatin1Char(','));
+    EXPECT_EQ(routing::linhaPedidoRoteirizador(p),
+              QStringLiteral("123456789012345           1001 000000050,400000000000000,000000"));
+    const TClienteRoteirizador c = routing::clienteRoteirizador(linha);
+    EXPECT_EQ(c.FNome, QString(60, QLatin1Char('X')));
+    EXPECT_EQ(routing::linhaClienteRoteirizador(c).size(), 225);
+
+    valores[QStringLiteral("CODIGO_CLIENTE")] = kv::Variant(QStringLiteral("1234567890123456"));
+    try {
+        routing::clienteRoteirizador(linha);
+        ADD_FAILURE() << "a 16-digit customer code was accepted";
+    } catch (const kv::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Pedido 1001: o valor \"1234567890123456\" do campo CODIGO_CLIENTE não "
+                                              "cabe em 15 posições."));
+    }
+    EXPECT_THROW(routing::pedidoRoteirizador(linha, QLatin1Char(',')), kv::Error);
+}
+
+// --- generation ---------------------------------------------------------------
+
+TEST_F(Geracao, GenericFilesTwoOrdersOfOneCustomer)
+{
+    auto &f = abreForm(demo::kEmpresaRoteirizador);
+    const int a = demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::Pendente);
+    const int b = demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::PendenteItensMistos);
+    marca(f, f.cxGridPendentesDBTV, {a, b});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.geraRemessaPendentes();
+
+    const QString ped = QStringLiteral("PED") + kCarimbo + QStringLiteral(".txt");
+    const QString cli = QStringLiteral("CLI") + kCarimbo + QStringLiteral(".txt");
+    EXPECT_EQ(arquivos(), (QStringList{cli, ped}));
+    EXPECT_EQ(le(cli), golden(QStringLiteral("generico_clientes.txt")));
+    EXPECT_EQ(le(ped), golden(QStringLiteral("generico_pedidos.txt")));
+    EXPECT_EQ(registrosPedidos()[a], QStringLiteral("E|") + ped);
+    EXPECT_EQ(registrosPedidos()[b], QStringLiteral("E|") + ped);
+    EXPECT_EQ(textos().last(), QStringLiteral("Arquivo gerado com sucesso!"));
+
+    // A second generation in the same second takes a name of its own.
+    f.B_LocalizarClick();
+    const int c = demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::PendenteRemessa);
+    marca(f, f.cxGridPendentesDBTV, {c});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.geraRemessaPendentes();
+    EXPECT_EQ(registrosPedidos()[c], QStringLiteral("E|PED") + kCarimbo + QStringLiteral("_1.txt"));
+    EXPECT_EQ(le(ped), golden(QStringLiteral("generico_pedidos.txt")));
+}
+
+TEST_F(Geracao, VisilogCustomersByIntegrationStateAndTheWorkbooks)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        GTEST_SKIP() << "unzip not installed";
+    const int empresa = demo::kEmpresaVisilog;
+    // Customer 101 waits for a resend (P), 103 was sent (E), 102 never was.
+    standin::erpdb::Builder bd(db_);
+    bd.insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 501}, {"CODIGO_CLIENTE", 101},
+                                                               {"SITUACAO_INTEGRACAO", "P"}, {"NOME_ARQUIVO", "CLI1.xls"}});
+    bd.insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 502}, {"CODIGO_CLIENTE", 103},
+                                                               {"SITUACAO_INTEGRACAO", "E"}, {"NOME_ARQUIVO", "CLI2.xls"}});
+    novoPedido(empresa, 2901, demo::kClienteVarejo);
+    auto &f = abreForm(empresa);
+    const int pa = demo::pedido(empresa, demo::Caso::Pendente);
+    const int pb = demo::pedido(empresa, demo::Caso::PendenteRemessa);
+    marca(f, f.cxGridPendentesDBTV, {pa, pb, 2901});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.geraRemessaPendentes();
+
+    const QString ped = QStringLiteral("PED") + kCarimbo + QStringLiteral(".xls");
+    const QString cli = QStringLiteral("CLI") + kCarimbo + QStringLiteral(".xls");
+    ASSERT_EQ(arquivos(), (QStringList{cli, ped}));
+    const auto clientes = registrosClientes();
+    EXPECT_EQ(clientes.at(101), QStringLiteral("E|") + cli);
+    EXPECT_EQ(clientes.at(102), QStringLiteral("E|") + cli);
+    EXPECT_EQ(clientes.at(103), QStringLiteral("E|CLI2.xls"));
+    for (int p : {pa, pb, 2901})
+        EXPECT_EQ(registrosPedidos()[p], QStringLiteral("E|") + ped);
+
+    // Customers: titles, widths, one row per customer sent, in list order.
+    const Planilha c = lePlanilha(QDir(saida_.path()).filePath(cli));
+    EXPECT_EQ(c.nome, QStringLiteral("Clientes_xls"));
+    ASSERT_EQ(c.larguras.size(), 36u);
+    EXPECT_NEAR(c.larguras[0], 13, 1);
+    EXPECT_NEAR(c.larguras[35], 19, 1);
+    EXPECT_EQ(c.at("A1"), QStringLiteral("ID_Entrada"));
+    EXPECT_EQ(c.at("AJ1"), QStringLiteral("Longitude Transp"));
+    EXPECT_EQ(c.at("A2"), QStringLiteral("A"));
+    EXPECT_EQ(c.at("B2"), QStringLiteral("101"));
+    EXPECT_EQ(c.at("C2"), QStringLiteral("ATACADO BOM PRECO LTDA"));
+    EXPECT_EQ(c.at("X2"), QStringLiteral("1"));
+    EXPECT_EQ(c.at("Y2"), QStringLiteral("CAPITAL"));
+    EXPECT_EQ(c.tipos.at("M2"), QStringLiteral("n"));
+    EXPECT_EQ(c.at("M2"), QStringLiteral("0"));
+    EXPECT_EQ(c.at("A3"), QStringLiteral("I"));
+    EXPECT_EQ(c.at("B3"), QStringLiteral("102"));
+    EXPECT_EQ(c.at("A4"), QString());
+
+    // Orders: one row per ticked order, numbers as numbers, the delivery date as a date.
+    const Planilha p = lePlanilha(QDir(saida_.path()).filePath(ped));
+    EXPECT_EQ(p.nome, QStringLiteral("Pedidos_xls"));
+    ASSERT_EQ(p.larguras.size(), 24u);
+    EXPECT_EQ(p.at("E1"), QStringLiteral("Dt Prevista de Operacao"));
+    EXPECT_EQ(p.at("A2"), QString::number(pa));
+    EXPECT_EQ(p.at("B2"), QStringLiteral("101"));
+    EXPECT_EQ(p.at("C2"), QStringLiteral("BOM PRECO"));
+    EXPECT_EQ(p.tipos.at("F2"), QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(p.at("F2").toDouble(), 50.4);
+    EXPECT_EQ(p.tipos.at("E2"), QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(p.at("E2").toDouble(), kv::serialDate(kHoje.addDays(-1).startOfDay()));
+    EXPECT_EQ(p.at("B3"), QStringLiteral("103"));
+    EXPECT_EQ(p.at("A4"), QStringLiteral("2901"));
+    EXPECT_EQ(p.at("A5"), QString());
+}
+
+TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
+{
+    for (int empresa : {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind,
+                        demo::kEmpresaRoadnet}) {
+        SCOPED_TRACE(empresa);
+        // The output folder is a file: nothing can be created in it.
+        const QString bloqueio = QDir(saida_.path()).filePath(QStringLiteral("bloqueio"));
+        {
+            QFile f(bloqueio);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        standin::erpdb::Builder(db_).exec(
+            QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '%1/sub' WHERE CODIGO_EMPRESA = %2")
+                .arg(bloqueio)
+                .arg(empresa));
+        const auto antes = registrosPedidos();
+        auto &f = abreForm(empresa);
+        marca(f, f.cxGridPendentesDBTV, {demo::pedido(empresa, demo::Caso::Pendente)});
+        dialogs_.clear();
+        dialogs_.answer(kv::DialogResult::Yes);
+        f.B_GerarClick();
+        EXPECT_EQ(registrosPedidos(), antes);
+        EXPECT_EQ(arquivos(), QStringList{QStringLiteral("bloqueio")});
+        EXPECT_FALSE(f.pnlProgressBar->isVisibleTo(&f));
+        const QStringList t = textos();
+        ASSERT_GE(t.size(), 2);
+        EXPECT_FALSE(t.contains(QStringLiteral("Arquivo gerado com sucesso!")));
+        EXPECT_EQ(dialogs_.messages().back().messageKind == kv::MessageKind::Error ||
+                      dialogs_.messages().back().messageKind == kv::MessageKind::Warning,
+                  true);
+        // The order is still pending.
+        EXPECT_TRUE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"),
+                                        kv::Variant(demo::pedido(empresa, demo::Caso::Pendente))));
+        QFile::remove(bloqueio);
+    }
+}
+
+TEST_F(Geracao, CodeTooLongForItsFieldStopsBeforeAnyFile)
+{
+    standin::erpdb::Builder b(db_);
+    b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", 1234567890123456LL}, {"RAZAO_SOCIAL", "LONGO"},
+                                                   {"UF", "SP"}, {"CODIGO_TIPO_CLIENTE", 1}});
+    novoPedido(demo::kEmpresaRoteirizador, 1901, 101);
+    b.exec(QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET CODIGO_CLIENTE = 1234567890123456 WHERE SEQUENCIAL_PEDIDO = 1901"));
+    auto &f = abreForm(demo::kEmpresaRoteirizador);
+    marca(f, f.cxGridPendentesDBTV, {1901, demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::Pendente)});
+    ASSERT_EQ(f.Q_Pedidos->recordCount(), 4);
+    const auto antes = registrosPedidos();
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_GerarClick();
+    EXPECT_TRUE(arquivos().isEmpty());
+    EXPECT_EQ(registrosPedidos(), antes);
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_EQ(textos().last(), QStringLiteral("Pedido 1901: o valor \"1234567890123456\" do campo CODIGO_CLIENTE não "
+                                              "cabe em 15 posições."));
+}
+
+TEST_F(Geracao, TickedRowHiddenByTheFilterIsNeitherSentNorRecorded)
+{
+    const int empresa = demo::kEmpresaPathfind;
+    auto &f = abreForm(empresa);
+    const int a = demo::pedido(empresa, demo::Caso::Pendente);
+    const int b = demo::pedido(empresa, demo::Caso::PendenteRemessa);
+    const int c = demo::pedido(empresa, demo::Caso::PendenteItensMistos);
+    marca(f, f.cxGridPendentesDBTV, {a, b, c});
+    // Only the orders of Curitiba's customers... the remittance order is delivered elsewhere.
+    kv::GridView *v = f.cxGridPendentesDBTV;
+    v->filterProxy()->setColumnFilter(v->columnOf(QStringLiteral("SEQUENCIAL_PEDIDO")), [b](const kv::Variant &x) {
+        return x.toInt() != b;
+    });
+    ASSERT_EQ(v->viewRowCount(), f.Q_Pedidos->recordCount() - 1);
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.geraRemessaPendentes();
+
+    const auto registros = registrosPedidos();
+    EXPECT_EQ(registros.count(a), 1u);
+    EXPECT_EQ(registros.count(c), 1u);
+    EXPECT_EQ(registros.count(b), 0u);
+    // The order file holds the same two orders.
+    const QByteArray pedidos = le(QStringLiteral("REMESSA_PEDIDO-15-03-2024.txt"));
+    EXPECT_EQ(pedidos.count("\r\n"), 2);
+    EXPECT_TRUE(pedidos.contains(QString::number(a).rightJustified(15, QLatin1Char('0')).toLatin1()));
+    EXPECT_FALSE(pedidos.contains(QString::number(b).rightJustified(15, QLatin1Char('0')).toLatin1()));
+    EXPECT_EQ(registros.at(a), QStringLiteral("E|") + saida_.path() + QStringLiteral("/REMESSA_PEDIDO-15-03-2024.txt"));
+}
+
+TEST_F(Geracao, ResendRenamesTheFileAndKeepsTheOrderSent)
+{
+    const int empresa = demo::kEmpresaRoteirizador;
+    auto &f = abreForm(empresa);
+    f.pgPedidos->setActivePage(f.tabPedidoEnviado);
+    const int enviado = demo::pedido(empresa, demo::Caso::Enviado);
+    marca(f, f.cxGridEnviadosDBTV, {enviado});
+    const auto antes = registrosPedidos();
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_GerarClick();
+
+    ASSERT_FALSE(dialogs_.messages().empty());
+    EXPECT_EQ(dialogs_.messages().front().text,
+              QStringLiteral("Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"));
+    const auto depois = registrosPedidos();
+    EXPECT_EQ(depois.size(), antes.size());
+    EXPECT_EQ(depois.at(enviado), QStringLiteral("E|PED") + kCarimbo + QStringLiteral(".txt"));
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = %1")
+                           .arg(enviado)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    // The sent list was searched again: the order is there with its new file.
+    ASSERT_TRUE(f.Q_PedidosEnviados->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(enviado)));
+    EXPECT_EQ(f.Q_PedidosEnviados->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(),
+              QStringLiteral("PED") + kCarimbo + QStringLiteral(".txt"));
+    EXPECT_FALSE(f.pnlProgressBar->isVisibleTo(&f));
+}
+
+TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
+{
+    // Pathfind without a ticked order: the error box, nothing written.
+    auto &f = abreForm(demo::kEmpresaPathfind);
+    f.B_LocalizarClick();
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_GerarClick();
+    EXPECT_EQ(textos().last(),
+              QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+    EXPECT_TRUE(arquivos().isEmpty());
+
+    // Declining the question writes nothing.
+    marca(f, f.cxGridPendentesDBTV, {demo::pedido(demo::kEmpresaPathfind, demo::Caso::Pendente)});
+    dialogs_.clear();
+    dialogs_.answer(kv::DialogResult::No);
+    const auto antes = registrosPedidos();
+    f.B_GerarClick();
+    EXPECT_EQ(registrosPedidos(), antes);
+    EXPECT_TRUE(arquivos().isEmpty());
+
+    // Generic layout without ticks: nothing visible after the question.
+    auto &g = abreForm(demo::kEmpresaRoteirizador);
+    g.B_LocalizarClick();
+    dialogs_.clear();
+    dialogs_.answer(kv::DialogResult::Yes);
+    g.B_GerarClick();
+    EXPECT_EQ(dialogs_.messages().size(), 1u);
+
+    // Ravex: a clear word that it is not there yet.
+    auto &r = abreForm(demo::kEmpresaRavex);
+    ASSERT_EQ(r.B_Gerar->text(), QStringLiteral("Enviar"));
+    dialogs_.clear();
+    r.B_GerarClick();
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.messages().front().text.contains(QStringLiteral("não está disponível")));
+}
