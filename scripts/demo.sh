@@ -2,9 +2,10 @@
 # The demo: installs what a fresh machine lacks, builds the host, the routing
 # plug-in and the demo program, creates the demo ERP database and runs the
 # route form on it. With a display the host opens the form in a window on the
-# Pathfind company; without one a scripted walk searches that company's pending
-# orders, selects them all and writes the Pathfind route files, printing what
-# it did and where the files are.
+# Pathfind company; without one a scripted walk loads the plug-in as the host
+# does and, through the form's widgets, sends the pending orders of the
+# generic, Visilog, Pathfind and Roadnet companies with "&Gerar", printing the
+# files written and the orders now sent.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"

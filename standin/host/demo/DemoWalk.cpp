@@ -1,36 +1,35 @@
 // The demo: creates the demo ERP database (the companies of every route
 // planner with their customers, products and orders) and, for machines
-// without a display, walks the route form of the routing plug-in linked into
-// this process, called in the host's order (hand-over rows, DBSync, the form
-// shown modeless, LibExit): the Pathfind company's form, "&Localizar", select
-// all, the chosen orders into key list 1 and the Pathfind customer, product
-// and order files written through the writers with the form's queries.
+// without a display, walks the route form of the routing plug-in as a user
+// would. The plug-in is loaded like the host loads it (dlopen, hand-over rows,
+// DBSync, the form shown modeless, LibExit) and driven only through the
+// widgets it shows, found by their object names: for each company with route
+// files of its own, "&Localizar", "Selecionar Todos" and "&Gerar", answering
+// the message boxes it raises; then the files written and the orders now in
+// "Enviados" are printed.
 //   erp_demo --walk [--database FILE] [--out DIR]
 // With --prepare it only creates the database (the windowed demo then runs
 // erp_host on it). Either way an existing database file is created anew, so
 // the orders lie in the form's default period.
-#include "platform/db/Query.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataControls.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/GridView.h"
-#include "routing/route_planning/ArquivoRemessa.h"
-#include "routing/route_planning/U_ExportacaoPathFindClientes.h"
-#include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
-#include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
-#include "routing/shell/Biblioteca.h"
-#include "routing/shell/Rotinas.h"
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
+#include "standin/host/Plugin.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSet>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -46,19 +45,8 @@ QTextStream &out()
     return s;
 }
 
-// Message boxes of a walk nobody watches: printed and answered Yes / Ok.
-class PrintedDialogs : public kv::ScriptedDialogs {
-public:
-    kv::DialogResult message(const kv::MessageRequest &request) override
-    {
-        out() << "  [mensagem] " << QString(request.text).replace(QLatin1Char('\r'), QLatin1Char(' ')) << Qt::endl;
-        const bool question = request.buttons == kv::MessageButtons::YesNo || request.buttons == kv::MessageButtons::YesNoCancel;
-        return question ? kv::DialogResult::Yes : kv::DialogResult::Ok;
-    }
-};
-
 // A new demo database in databaseFile, its output folder outputFolder; the
-// session's company is the Pathfind one. The connection stays open.
+// session's company is the generic-files one. The connection stays open.
 QSqlDatabase criaBanco(const QString &databaseFile, const QString &outputFolder, standin::host::Session &session)
 {
     // The file with the stand-in's side files (sequences, journal).
@@ -69,7 +57,7 @@ QSqlDatabase criaBanco(const QString &databaseFile, const QString &outputFolder,
     }
     QDir().mkpath(QFileInfo(databaseFile).absolutePath());
     session.databaseFile = databaseFile;
-    session.company = demo::kEmpresaPathfind;
+    session.company = demo::kEmpresaRoteirizador;
     QSqlDatabase db = standin::host::openSession(kConexao, session);
     demo::build(db, QDate::currentDate(), outputFolder);
     out() << "Banco de demonstração criado: " << databaseFile << Qt::endl;
@@ -80,97 +68,189 @@ int prepare(const QString &databaseFile, const QString &outputFolder)
 {
     standin::host::Session session;
     criaBanco(databaseFile, outputFolder, session);
-    out() << "Empresa Pathfind: " << demo::kEmpresaPathfind << "; arquivos de remessa em " << outputFolder << Qt::endl;
+    out() << "Arquivos de remessa em " << outputFolder << Qt::endl;
     return 0;
 }
 
-QString valor(const kv::GridView *view, int linha, const char *campo)
-{
-    return view->viewValue(linha, QString::fromLatin1(campo)).toString();
-}
-
-// The walk over the form the plug-in shows.
-int percorre(TF_IntegracaoPedidosRoteirizacao &form)
-{
-    out() << "Empresas:" << Qt::endl;
-    for (form.Q_Empresa->first(); !form.Q_Empresa->eof(); form.Q_Empresa->next())
-        out() << "  " << form.Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed() << Qt::endl;
-    const int empresa = form.cmbEmpresa->keyValue().toInt();
-    out() << "Formulário \"" << form.windowTitle() << "\", empresa " << empresa << ", layout " << form.layoutExportacao()
-          << ", período " << form.edtDataInicial->date().toString(QStringLiteral("dd/MM/yyyy")) << " a "
-          << form.edtDataFinal->date().toString(QStringLiteral("dd/MM/yyyy")) << Qt::endl;
-    if (form.layoutExportacao() != 3) {
-        out() << "A empresa da sessão não é a empresa Pathfind." << Qt::endl;
-        return 1;
+// Answers every modal window the plug-in opens while the walk runs: a message
+// box is printed and answered Yes (or OK); any other window is printed and closed.
+class Respondedor : public QObject {
+public:
+    Respondedor()
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                out() << "  [mensagem] " << QString(box->text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << Qt::endl;
+                QAbstractButton *b = box->button(QMessageBox::Yes);
+                if (!b)
+                    b = box->button(QMessageBox::Ok);
+                if (b)
+                    b->click();
+                else
+                    box->reject();
+                return;
+            }
+            QString texto;
+            if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")))
+                texto = QStringLiteral(": ") + memo->toPlainText();
+            out() << "  [janela] \"" << w->windowTitle() << "\"" << texto << Qt::endl;
+            w->close();
+        });
+        timer_.start();
     }
 
-    form.B_Localizar->click();
-    out() << "Localizar: " << form.Q_Pedidos->recordCount() << " pedido(s) pendente(s)" << Qt::endl;
+private:
+    QTimer timer_;
+};
 
-    form.b_SelecionarTodos->click();
-    kv::GridView *view = form.cxGridPendentesDBTV;
-    LimpaClausulaIn(1);
-    int selecionados = 0;
-    for (int linha : view->viewRows()) {
-        if (view->viewValue(linha, QStringLiteral("SELECIONADO")).toInt() != 1)
-            continue;
-        out() << "  [x] pedido " << valor(view, linha, "SEQUENCIAL_PEDIDO") << "  " << valor(view, linha, "RAZAO_SOCIAL")
+QWidget *topo(const QString &nome)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <typename T>
+T *filho(QWidget *form, const char *nome)
+{
+    T *w = form->findChild<T *>(QString::fromLatin1(nome));
+    if (!w)
+        throw std::runtime_error(std::string("the route form has no ") + nome);
+    return w;
+}
+
+void clica(QWidget *form, const char *botao)
+{
+    filho<QAbstractButton>(form, botao)->click();
+    QApplication::processEvents();
+}
+
+// The column of a grid by its caption (-1 when absent).
+int coluna(const QTableView *grid, const QString &titulo)
+{
+    const QAbstractItemModel *m = grid->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!grid->isColumnHidden(c) && m->headerData(c, Qt::Horizontal).toString() == titulo)
+            return c;
+    return -1;
+}
+
+QString celula(const QTableView *grid, int linha, int col)
+{
+    return col < 0 ? QString() : grid->model()->index(linha, col).data().toString();
+}
+
+// Chooses the company in the combo as a user does.
+bool escolheEmpresa(QWidget *form, int empresa)
+{
+    auto *combo = filho<QComboBox>(form, "cmbEmpresa");
+    const QString prefixo = QStringLiteral(" %1 - ").arg(empresa, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(prefixo)) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            QApplication::processEvents();
+            return true;
+        }
+    }
+    return false;
+}
+
+QSet<QString> arquivosDe(const QDir &dir)
+{
+    const QStringList nomes = dir.entryList(QDir::Files);
+    return QSet<QString>(nomes.begin(), nomes.end());
+}
+
+// Pending orders of the company ticked and sent; the files written and the
+// sent list afterwards. False when the form could not be walked.
+bool geraEmpresa(QWidget *form, int empresa, const QDir &pasta)
+{
+    if (!escolheEmpresa(form, empresa)) {
+        out() << "Empresa " << empresa << " fora da lista." << Qt::endl;
+        return false;
+    }
+    auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
+    auto *pendentes = filho<QTableView>(form, "cxGridPendentesDBTV");
+    auto *enviados = filho<QTableView>(form, "cxGridEnviadosDBTV");
+    out() << Qt::endl << "== " << filho<QComboBox>(form, "cmbEmpresa")->currentText().trimmed() << ": \""
+          << form->windowTitle() << "\"" << Qt::endl;
+
+    pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoPendente"));
+    clica(form, "B_Localizar");
+    out() << "Localizar: " << pendentes->model()->rowCount() << " pedido(s) pendente(s)" << Qt::endl;
+    clica(form, "b_SelecionarTodos");
+    const int colPedido = coluna(pendentes, QStringLiteral("Pedido"));
+    const int colCliente = coluna(pendentes, QStringLiteral("Razão Social"));
+    for (int r = 0; r < pendentes->model()->rowCount(); ++r)
+        out() << "  [x] pedido " << celula(pendentes, r, colPedido) << "  " << celula(pendentes, r, colCliente)
               << Qt::endl;
-        GravaClausulaIn(1, view->viewValue(linha, QStringLiteral("SEQUENCIAL_PEDIDO")));
-        ++selecionados;
-    }
-    out() << "Selecionados: " << selecionados << " pedido(s)" << Qt::endl;
-    if (selecionados == 0)
-        return 1;
 
-    const QString pasta = form.Q_Parametros->fieldByName(QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"))->asString();
-    const QDir dir(routing::pastaLocal(pasta));
-    const QStringList antes = dir.entryList(QDir::Files);
-    out() << "Gerando os arquivos Pathfind em " << pasta << Qt::endl;
-    const auto progresso = routing::ProgressoRemessa::daTela(&form);
-    QString nomeClientes, nomePedidos;
-    try {
-        GeraRemessaClientesPathFind(pasta, empresa, *form.qryRemessaCliente, nomeClientes, progresso);
-        GeraRemessaProdutosPathFind(pasta, empresa, 0, *form.qryRemessaProduto, progresso);
-        GeraRemessaPedidosPathFind(pasta, empresa, *form.qryRemessaPedido, nomePedidos, *form.qryRemessaItensPedido,
-                                   progresso);
-    } catch (const routing::RemessaNaoGerada &) {
-        out() << "A geração parou (a mensagem acima diz por quê)." << Qt::endl;
-        return 1;
-    }
+    const QSet<QString> antes = arquivosDe(pasta);
+    out() << "Gerar:" << Qt::endl;
+    clica(form, "B_Gerar");
     out() << "Arquivos gravados:" << Qt::endl;
-    const QSet<QString> jaExistiam(antes.begin(), antes.end());
-    for (const QFileInfo &f : dir.entryInfoList(QDir::Files, QDir::Name))
-        if (!jaExistiam.contains(f.fileName()))
+    for (const QFileInfo &f : pasta.entryInfoList(QDir::Files, QDir::Name))
+        if (!antes.contains(f.fileName()))
             out() << "  " << f.absoluteFilePath() << "  (" << f.size() << " bytes)" << Qt::endl;
-    return 0;
+
+    pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoEnviado"));
+    clica(form, "B_Localizar");
+    const int colEnviado = coluna(enviados, QStringLiteral("Pedido"));
+    const int colArquivo = coluna(enviados, QStringLiteral("Arquivo"));
+    out() << "Enviados: " << enviados->model()->rowCount() << " pedido(s)" << Qt::endl;
+    for (int r = 0; r < enviados->model()->rowCount(); ++r)
+        out() << "  pedido " << celula(enviados, r, colEnviado) << "  arquivo " << celula(enviados, r, colArquivo)
+              << Qt::endl;
+    pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoPendente"));
+    return true;
 }
 
 int walk(const QString &databaseFile, const QString &outputFolder)
 {
-    PrintedDialogs dialogs;
-    kv::DialogsScope scope(dialogs);
     QTemporaryDir settings;
     standin::host::prepareSettings(settings.path());
     standin::host::Session session;
     QSqlDatabase db = criaBanco(databaseFile, outputFolder, session);
+    QDir().mkpath(outputFolder);
+    const QDir pasta(outputFolder);
 
-    // The host's calls, with the plug-in's code linked in.
-    standin::host::writeHandOver(db, standin::host::handOverOf(session));
+    standin::Plugin plugin;
+    QString erro;
+    const QString caminho = standin::pluginPath(QStringLiteral("ModRoteirizacao"));
+    if (!plugin.load(caminho, &erro)) {
+        out() << "Não foi possível carregar " << caminho << ": " << erro << Qt::endl;
+        return 1;
+    }
+    out() << "Plug-in carregado: " << caminho << Qt::endl;
+
     int resultado = 1;
-    const bool ok = routing::paraOHost([&] {
-        routing::InicializaBiblioteca();
-        routing::DBSync(kConexao.toUtf8().constData());
-        routing::defineFabricaIntegracao([] { return new TF_IntegracaoPedidosRoteirizacao(); });
-        routing::Ex_F_IntegracaoPedidosRoteirizacao(0); // modeless: the walk drives it
-        auto *form = qobject_cast<TF_IntegracaoPedidosRoteirizacao *>(routing::formularioIntegracao());
-        if (!form)
-            throw std::runtime_error("the route form did not open");
+    Respondedor respondedor;
+    standin::host::runRouting(plugin, db, session, 0, [&] {
         QApplication::processEvents();
-        resultado = percorre(*form);
+        QWidget *form = topo(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
+        if (!form) {
+            out() << "O formulário de roteirização não abriu." << Qt::endl;
+            return;
+        }
+        resultado = 0;
+        try {
+            for (int empresa : {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind,
+                                demo::kEmpresaRoadnet})
+                if (!geraEmpresa(form, empresa, pasta))
+                    resultado = 1;
+        } catch (const std::exception &e) {
+            out() << "Falha da demonstração: " << e.what() << Qt::endl;
+            resultado = 1;
+        }
     });
-    routing::paraOHost([] { routing::LibExit(); });
-    return ok ? resultado : 1;
+    plugin.unload();
+    return resultado;
 }
 
 } // namespace
