@@ -82,15 +82,25 @@ public:
             auto it = mem_.find(name);
             if (it == mem_.end())
                 throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
-            it->first += it->second;
-            return it->first;
+            qint64 next = 0;
+            if (__builtin_add_overflow(it->first, it->second, &next))
+                throw DbError(exceeded(name, it->second));
+            it->first = next;
+            return next;
         }
         sqlite3 *db = handle();
         exec(db, "BEGIN IMMEDIATE");
         try {
-            run(QStringLiteral("UPDATE SEQ SET VALUE = VALUE + INCREMENT WHERE NAME = ?1"), name, 0, 0);
-            if (sqlite3_changes(db) == 0)
+            // SQLite would turn an overflowing sum into a REAL: the step must stay within 64 bits.
+            run(QStringLiteral("UPDATE SEQ SET VALUE = VALUE + INCREMENT WHERE NAME = ?1 AND "
+                               "(INCREMENT <= 0 OR VALUE <= 9223372036854775807 - INCREMENT) AND "
+                               "(INCREMENT >= 0 OR VALUE >= -9223372036854775807 - 1 - INCREMENT)"),
+                name, 0, 0);
+            if (sqlite3_changes(db) == 0) {
+                if (exists(name))
+                    throw DbError(exceeded(name, 1));
                 throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
+            }
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(db, "SELECT VALUE FROM SEQ WHERE NAME = ?1", -1, &st, nullptr);
             const QByteArray n = name.toUtf8();
@@ -118,6 +128,11 @@ public:
     }
 
 private:
+    static QString exceeded(const QString &name, qint64 increment)
+    {
+        return ora(8004, QStringLiteral("sequence %1.NEXTVAL %2 and cannot be instantiated")
+                             .arg(name, increment >= 0 ? QStringLiteral("exceeds MAXVALUE") : QStringLiteral("goes below MINVALUE")));
+    }
     bool memory() const { return path_.isEmpty(); }
     sqlite3 *handle() const
     {
@@ -684,8 +699,7 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
         if (logIt)
             logStatement(sql, binds);
     }
-    const auto cached = rewritten_.constFind(sql);
-    if (cached != rewritten_.constEnd())
+    if (const std::shared_ptr<const Rewritten> cached = rewritten_.value(sql))
         return runNative(cached->sql, binds, cached->dateColumns);
     const QString head = firstWords(sql, 3);
     if (head.startsWith(QLatin1String("SET ROLE"))) {
@@ -706,11 +720,11 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
     if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP")) || head.startsWith(QLatin1String("ALTER")) ||
         head.startsWith(QLatin1String("COMMENT")))
         return runDdl(sql);
-    const Rewritten r = rewrite(sql, *this);
+    const auto r = std::make_shared<const Rewritten>(rewrite(sql, *this));
     if (rewritten_.size() > 2000)
         rewritten_.clear();
     rewritten_.insert(sql, r);
-    return runNative(r.sql, binds, r.dateColumns);
+    return runNative(r->sql, binds, r->dateColumns);
 }
 
 ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints)
@@ -798,11 +812,15 @@ ResultSet Connection::runDdl(const QString &sql)
         for (int i = 3; i + 1 < s.size(); ++i) {
             auto num = [&](int k) {
                 bool neg = false;
-                if (s.at(k).isOp("-")) {
+                if (k < s.size() && s.at(k).isOp("-")) {
                     neg = true;
                     ++k;
                 }
-                return (neg ? -1 : 1) * s.value(k).text.toLongLong();
+                bool ok = false;
+                const qint64 v = k < s.size() && s.at(k).type == Token::Number ? s.at(k).text.toLongLong(&ok) : 0;
+                if (!ok)
+                    throw DbError(ora(1722, QStringLiteral("invalid number in CREATE SEQUENCE: %1").arg(s.value(k).text)));
+                return neg ? -v : v;
             };
             if (w(i) == QLatin1String("START") && w(i + 1) == QLatin1String("WITH"))
                 start = num(i + 2);
@@ -879,9 +897,13 @@ ResultSet Connection::runDdl(const QString &sql)
             if (!all.at(k).isBlank() && seen++ == addAt)
                 break;
         int from = nextSolid(all, k);
+        if (from < 0 || all.at(from).isOp(";"))
+            throw DbError(ora(904, QStringLiteral("invalid identifier: nothing to add after ADD")));
         int to = int(all.size());
-        if (from >= 0 && all.at(from).isOp("(")) {
+        if (all.at(from).isOp("(")) {
             to = matchParen(all, from);
+            if (to < 0)
+                throw DbError(ora(907, QStringLiteral("missing right parenthesis")));
             ++from;
         }
         QStringList defs;

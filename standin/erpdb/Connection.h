@@ -33,6 +33,9 @@ struct Session {
     qint64 clockOffsetMs = 0;
     QHash<QString, double> currval;
     qint64 rowCount = 0; // SQL%ROWCOUNT
+    // Budget of one PL/SQL block: statements and loop turns, and wall-clock time.
+    qint64 plsqlStepBudget = 10'000'000;
+    qint64 plsqlTimeBudgetMs = 120'000;
 };
 
 // Bind values of one statement. `get` answers by placeholder name (without
@@ -112,8 +115,10 @@ private:
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;
-    // Translations of the queries and DML seen on this connection (cleared by DDL).
-    QHash<QString, Rewritten> rewritten_;
+    // Translations of the queries and DML seen on this connection (cleared by
+    // DDL). Held by shared pointer: a routine run by a statement may add
+    // entries (rehashing the table) or clear it while the statement still uses its own.
+    QHash<QString, std::shared_ptr<const Rewritten>> rewritten_;
     // Prepared statements by SQL text, reused across runs; a statement in use
     // is out of the cache, so a nested run of the same text prepares its own.
     QHash<QString, sqlite3_stmt *> statements_;

@@ -43,8 +43,18 @@ double toDays(const QDateTime &value)
     return double(kEpoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / kMsPerDay;
 }
 
+void checkDateRange(double days)
+{
+    // January 1, 4712 BC to December 31, 9999, as Oracle's DATE.
+    static const double first = toDays(QDate(-4712, 1, 1));
+    static const double end = toDays(QDate(10000, 1, 1));
+    if (!(days >= first && days < end))
+        throw DbError(ora(1841, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0")));
+}
+
 QDateTime fromDays(double days)
 {
+    checkDateRange(days);
     double day = std::floor(days);
     qint64 ms = std::llround((days - day) * kMsPerDay);
     if (ms >= qint64(kMsPerDay)) {

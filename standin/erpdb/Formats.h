@@ -13,7 +13,9 @@ namespace standin::erpdb {
 
 double toDays(const QDateTime &dt);
 double toDays(const QDate &d);
+// The date of a number of days; throws ORA-01841 outside Oracle's calendar (4712 BC to 9999).
 QDateTime fromDays(double days);
+void checkDateRange(double days);
 
 struct Nls {
     QString dateFormat = QStringLiteral("DD/MM/YYYY");

@@ -136,6 +136,35 @@ int matchParen(const Tokens &t, int open)
     return -1;
 }
 
+void checkNesting(const Tokens &t)
+{
+    int parens = 0, depth = 0;
+    QVector<bool> isCase; // the open levels, true for CASE
+    for (const Token &tok : t) {
+        if (tok.type == Token::Op && tok.text == QLatin1String("(")) {
+            ++parens;
+            isCase.push_back(false);
+        } else if (tok.type == Token::Op && tok.text == QLatin1String(")")) {
+            if (parens == 0)
+                throw DbError(ora(933, QStringLiteral("SQL command not properly ended: unmatched \")\"")));
+            while (!isCase.isEmpty() && isCase.last())
+                isCase.pop_back(); // a CASE left open inside parentheses is the parser's to report
+            isCase.pop_back();
+            --parens;
+        } else if (tok.type == Token::Word && tok.text.compare(QLatin1String("CASE"), Qt::CaseInsensitive) == 0) {
+            isCase.push_back(true);
+        } else if (tok.type == Token::Word && tok.text.compare(QLatin1String("END"), Qt::CaseInsensitive) == 0 && !isCase.isEmpty() &&
+                   isCase.last()) {
+            isCase.pop_back();
+        }
+        depth = qMax(depth, int(isCase.size()));
+        if (depth > kMaxNesting)
+            throw DbError(QStringLiteral("ERPDB: statement nested deeper than %1 levels").arg(kMaxNesting));
+    }
+    if (parens > 0)
+        throw DbError(ora(907, QStringLiteral("missing right parenthesis")));
+}
+
 Tokens solid(const Tokens &t)
 {
     Tokens out;

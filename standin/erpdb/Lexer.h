@@ -26,6 +26,12 @@ int nextSolid(const Tokens &t, int i);
 int prevSolid(const Tokens &t, int i);
 // Index of the parenthesis that closes the one at `open`, or -1.
 int matchParen(const Tokens &t, int open);
+// Deepest nesting of parentheses and CASE ... END a statement may have
+// (SQLite's own parser stops not far beyond).
+inline constexpr int kMaxNesting = 50;
+// Throws DbError on an unbalanced parenthesis (ORA-00907 / ORA-00933) or a
+// nesting deeper than kMaxNesting, so that the passes over a statement stay bounded.
+void checkNesting(const Tokens &t);
 // The tokens without blanks and comments.
 Tokens solid(const Tokens &t);
 

@@ -2,8 +2,10 @@
 
 #include "standin/erpdb/Routines.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
+#include <cmath>
 #include <memory>
 
 namespace standin::erpdb {
@@ -44,6 +46,7 @@ class Parser {
 public:
     explicit Parser(const Tokens &all)
     {
+        checkNesting(all);
         for (const Token &t : all)
             if (t.type != Token::Comment)
                 t_.push_back(t);
@@ -179,6 +182,15 @@ private:
 
     std::shared_ptr<Stmt> parseStatement(int &i)
     {
+        struct Nesting {
+            int &depth;
+            explicit Nesting(int &d) : depth(d)
+            {
+                if (++depth > kMaxNesting)
+                    throw plsError(QStringLiteral("blocks nested deeper than %1 levels").arg(kMaxNesting));
+            }
+            ~Nesting() { --depth; }
+        } nesting(depth_);
         auto s = std::make_shared<Stmt>();
         const Token &t = at(i);
         const int next = skip(i + 1);
@@ -355,13 +367,14 @@ private:
     }
 
     Tokens t_;
+    int depth_ = 0;
 };
 
 struct Return {};
 
 class Runner {
 public:
-    Runner(Connection &c, const Binds &binds) : c_(c), binds_(binds) {}
+    Runner(Connection &c, const Binds &binds) : c_(c), binds_(binds) { clock_.start(); }
 
     void runBlock(const Stmt &b)
     {
@@ -518,8 +531,36 @@ private:
 
     void run(const Stmts &stmts)
     {
-        for (const auto &s : stmts)
+        for (const auto &s : stmts) {
+            step();
             runOne(*s);
+        }
+    }
+
+    // A bound of a numeric FOR loop: rounded as Oracle does, NULL refused.
+    static qint64 bound(const QVariant &v)
+    {
+        if (v.isNull())
+            throw DbError(ora(6502, QStringLiteral("PL/SQL: numeric or value error: NULL loop bound")));
+        if (v.typeId() == QMetaType::LongLong)
+            return v.toLongLong();
+        const double d = std::round(v.toDouble());
+        if (!(d > -9.2e18 && d < 9.2e18))
+            throw DbError(ora(1426, QStringLiteral("numeric overflow")));
+        return qint64(d);
+    }
+
+    // Every statement and loop turn counts against the block's budget of
+    // steps and time, so a runaway loop ends with a clear error.
+    void step()
+    {
+        const Session &session = c_.session();
+        if (++steps_ > session.plsqlStepBudget)
+            throw DbError(QStringLiteral("ERPDB: PL/SQL block stopped after %1 steps (the block's budget; an endless loop?)")
+                              .arg(session.plsqlStepBudget));
+        if ((steps_ & 1023) == 0 && clock_.elapsed() > session.plsqlTimeBudgetMs)
+            throw DbError(QStringLiteral("ERPDB: PL/SQL block stopped after %1 ms (the block's budget; an endless loop?)")
+                              .arg(session.plsqlTimeBudgetMs));
     }
 
     void runOne(const Stmt &s)
@@ -544,9 +585,8 @@ private:
                 }
             return;
         case Stmt::While:
-            for (int guard = 0; cond(s.expr); ++guard) {
-                if (guard > 10000000)
-                    throw DbError(QStringLiteral("ERPDB: endless WHILE loop"));
+            while (cond(s.expr)) {
+                step();
                 run(s.body);
             }
             return;
@@ -567,15 +607,21 @@ private:
             return;
         }
         case Stmt::ForRange: {
-            const qint64 lo = eval(s.lo).toLongLong(), hi = eval(s.hi).toLongLong();
+            const qint64 lo = bound(eval(s.lo)), hi = bound(eval(s.hi));
+            if (lo > hi)
+                return;
             scopes_.push_back({});
             struct Pop {
                 QVector<QHash<QString, QVariant>> &s;
                 ~Pop() { s.pop_back(); }
             } pop{scopes_};
-            for (qint64 k = 0; k <= hi - lo; ++k) {
-                scopes_.last().insert(s.name, s.reverse ? hi - k : lo + k);
+            // Counted from one end to the other without computing hi - lo, which may not fit in 64 bits.
+            for (qint64 k = s.reverse ? hi : lo;; s.reverse ? --k : ++k) {
+                step();
+                scopes_.last().insert(s.name, k);
                 run(s.body);
+                if (k == (s.reverse ? lo : hi))
+                    break;
             }
             return;
         }
@@ -651,6 +697,8 @@ private:
     const Binds &binds_;
     QVector<QHash<QString, QVariant>> scopes_;
     QString lastError_;
+    qint64 steps_ = 0;
+    QElapsedTimer clock_;
 };
 
 } // namespace

@@ -309,9 +309,11 @@ int primaryEnd(const Tokens &t, int start)
 // Oracle's || treats NULL as an empty text: a || b || c -> KV_CONCAT(a, b, c).
 Tokens passConcat(Tokens t)
 {
+    // Nothing before the last chain replaced holds a || any more.
+    int scanFrom = 0;
     for (;;) {
         int at = -1;
-        for (int k = 0; k < t.size(); ++k)
+        for (int k = scanFrom; k < t.size(); ++k)
             if (t.at(k).isOp("||")) {
                 at = k;
                 break;
@@ -373,6 +375,7 @@ Tokens passConcat(Tokens t)
         }
         repl << op(QStringLiteral(")"));
         t = t.mid(0, leftStart) + repl + t.mid(chainEnd + 1);
+        scanFrom = leftStart;
     }
 }
 
@@ -771,6 +774,7 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
 Rewritten rewrite(const QString &oracleSql, const Catalog &catalog)
 {
     const Tokens original = tokenize(oracleSql);
+    checkNesting(original);
     // Oracle's headings of the select items without alias.
     const QVector<SelectItem> origItems = selectItems(original);
     Tokens t = passNames(original, catalog);
@@ -813,7 +817,9 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &catalog)
 
 QString rewriteDdl(const QString &oracleSql, const Catalog &catalog)
 {
-    Tokens t = passNames(tokenize(oracleSql), catalog);
+    const Tokens original = tokenize(oracleSql);
+    checkNesting(original);
+    Tokens t = passNames(original, catalog);
     // DEFAULT <expression> needs parentheses unless it is a literal.
     Tokens out;
     for (int k = 0; k < t.size(); ++k) {

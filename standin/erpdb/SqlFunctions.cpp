@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace standin::erpdb {
@@ -83,6 +84,20 @@ double number(sqlite3_context *ctx, const QVariant &v)
     return parseNumber(v.toString(), conn(ctx)->session().nls);
 }
 
+// A number used as a count, a position or a number of places: truncated
+// toward zero and kept within +-9e15, so that no huge or non-finite value
+// reaches an integer cast.
+qint64 integral(double v)
+{
+    if (std::isnan(v))
+        throw DbError(ora(1722, QStringLiteral("invalid number")));
+    constexpr double kLimit = 9e15;
+    return qint64(std::trunc(qBound(-kLimit, v, kLimit)));
+}
+
+// Longest text a SQL function returns, as Oracle's VARCHAR2 in SQL.
+constexpr qint64 kMaxText = 4000;
+
 using Fn = void (*)(sqlite3_context *, int, sqlite3_value **);
 
 // Wraps a function body so that DbError becomes an SQL error.
@@ -99,6 +114,13 @@ void guarded(sqlite3_context *ctx, F &&f)
     }
 }
 
+// Functions taking any number of arguments check that they have their least.
+void needArgs(int argc, int least)
+{
+    if (argc < least)
+        throw DbError(ora(938, QStringLiteral("not enough arguments for function")));
+}
+
 #define FN(name) void name(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 #define UNUSED_ARGS (void)argc; (void)argv
 
@@ -111,6 +133,7 @@ FN(fnCurrval) { (void)argc; guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ct
 FN(fnCall)
 {
     guarded(ctx, [&] {
+        needArgs(argc, 1);
         const QString name = arg(argv, 0).toString();
         const Routine r = findRoutine(name);
         if (!r)
@@ -158,6 +181,7 @@ bool same(sqlite3_context *ctx, const QVariant &a, const QVariant &b)
 FN(fnDecode)
 {
     guarded(ctx, [&] {
+        needArgs(argc, 3);
         const QVariant e = arg(argv, 0);
         int i = 1;
         for (; i + 1 < argc; i += 2)
@@ -193,6 +217,9 @@ double truncDate(double d, const QString &fmtIn)
     throw DbError(ora(1898, QStringLiteral("too many precision specifiers: %1").arg(fmtIn)));
 }
 
+// Decimal places of ROUND and TRUNC: beyond +-38 nothing changes any more.
+int places(double v) { return int(std::clamp<qint64>(integral(v), -38, 38)); }
+
 double roundNumber(double v, int places)
 {
     const double f = std::pow(10.0, places);
@@ -213,7 +240,9 @@ FN(fnTrunc)
         const QVariant fmt = argc > 1 ? arg(argv, 1) : QVariant();
         if (fmt.metaType().id() == QMetaType::QString)
             return sqlite3_result_double(ctx, truncDate(number(ctx, arg(argv, 0)), fmt.toString()));
-        resultNumber(ctx, truncNumber(number(ctx, arg(argv, 0)), argc > 1 ? int(number(ctx, fmt)) : 0));
+        if (argc > 1 && isNull(argv, 1))
+            return sqlite3_result_null(ctx);
+        resultNumber(ctx, truncNumber(number(ctx, arg(argv, 0)), argc > 1 ? places(number(ctx, fmt)) : 0));
     });
 }
 
@@ -239,7 +268,9 @@ FN(fnRound)
                 return sqlite3_result_double(ctx, std::floor(d + 0.5));
             throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: ROUND(date, '%1')").arg(fmt.toString()));
         }
-        resultNumber(ctx, roundNumber(number(ctx, arg(argv, 0)), argc > 1 ? int(number(ctx, fmt)) : 0));
+        if (argc > 1 && isNull(argv, 1))
+            return sqlite3_result_null(ctx);
+        resultNumber(ctx, roundNumber(number(ctx, arg(argv, 0)), argc > 1 ? places(number(ctx, fmt)) : 0));
     });
 }
 
@@ -339,7 +370,7 @@ FN(fnSubstr)
         if (isNull(argv, 0) || isNull(argv, 1) || (argc > 2 && isNull(argv, 2)))
             return sqlite3_result_null(ctx);
         const QString s = text(ctx, arg(argv, 0));
-        qint64 pos = qint64(number(ctx, arg(argv, 1)));
+        qint64 pos = integral(number(ctx, arg(argv, 1)));
         if (pos == 0)
             pos = 1;
         if (pos < 0)
@@ -347,7 +378,7 @@ FN(fnSubstr)
         if (pos < 1 || pos > s.size())
             return sqlite3_result_null(ctx);
         if (argc > 2) {
-            const qint64 len = qint64(number(ctx, arg(argv, 2)));
+            const qint64 len = integral(number(ctx, arg(argv, 2)));
             if (len < 1)
                 return sqlite3_result_null(ctx);
             return result(ctx, s.mid(pos - 1, len));
@@ -364,14 +395,19 @@ FN(fnInstr)
                 return sqlite3_result_null(ctx);
         const QString s = text(ctx, arg(argv, 0));
         const QString sub = text(ctx, arg(argv, 1));
-        qint64 pos = argc > 2 ? qint64(number(ctx, arg(argv, 2))) : 1;
-        qint64 occ = argc > 3 ? qint64(number(ctx, arg(argv, 3))) : 1;
-        if (pos == 0 || occ < 1)
+        const qint64 pos = argc > 2 ? integral(number(ctx, arg(argv, 2))) : 1;
+        const qint64 occ = argc > 3 ? integral(number(ctx, arg(argv, 3))) : 1;
+        if (occ < 1)
+            throw DbError(ora(1428, QStringLiteral("argument '%1' is out of range").arg(occ)));
+        if (pos == 0 || sub.isEmpty())
             return sqlite3_result_int64(ctx, 0);
+        // Every occurrence found moves the search on, so the loops end within the text's length.
         qint64 found = 0;
         if (pos > 0) {
             qint64 from = pos - 1;
             for (qint64 k = 0; k < occ; ++k) {
+                if (from >= s.size())
+                    return sqlite3_result_int64(ctx, 0);
                 found = s.indexOf(sub, from);
                 if (found < 0)
                     return sqlite3_result_int64(ctx, 0);
@@ -380,6 +416,8 @@ FN(fnInstr)
         } else {
             qint64 from = s.size() + pos;
             for (qint64 k = 0; k < occ; ++k) {
+                if (from < 0) // before the start: Qt would read a negative start as counted from the end
+                    return sqlite3_result_int64(ctx, 0);
                 found = s.lastIndexOf(sub, from);
                 if (found < 0)
                     return sqlite3_result_int64(ctx, 0);
@@ -397,9 +435,9 @@ void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
             if (isNull(argv, i))
                 return sqlite3_result_null(ctx);
         const QString s = text(ctx, arg(argv, 0));
-        const qint64 n = qint64(number(ctx, arg(argv, 1)));
+        const qint64 n = qMin(integral(number(ctx, arg(argv, 1))), kMaxText);
         const QString p = argc > 2 ? text(ctx, arg(argv, 2)) : QStringLiteral(" ");
-        if (n <= 0)
+        if (n <= 0 || p.isEmpty())
             return sqlite3_result_null(ctx);
         if (s.size() >= n)
             return result(ctx, s.left(n));
@@ -479,13 +517,15 @@ FN(fnAddMonths)
         if (isNull(argv, 0) || isNull(argv, 1))
             return sqlite3_result_null(ctx);
         const double d = number(ctx, arg(argv, 0));
-        const int n = int(number(ctx, arg(argv, 1)));
+        // Beyond 240,000 months every date is out of the calendar's range anyway.
+        const int n = int(std::clamp<qint64>(integral(number(ctx, arg(argv, 1))), -240000, 240000));
         const QDateTime dt = fromDays(d);
         const QDate date = dt.date();
         QDate target = QDate(date.year(), date.month(), 1).addMonths(n);
         const bool lastDay = date.day() == date.daysInMonth();
         const int day = lastDay ? target.daysInMonth() : qMin(date.day(), target.daysInMonth());
         target = QDate(target.year(), target.month(), day);
+        checkDateRange(toDays(target));
         sqlite3_result_double(ctx, toDays(target) + (d - std::floor(d)));
     });
 }
@@ -521,6 +561,7 @@ FN(fnMonthsBetween)
 void extreme(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool greatest)
 {
     guarded(ctx, [&] {
+        needArgs(argc, 1);
         for (int i = 0; i < argc; ++i)
             if (isNull(argv, i))
                 return sqlite3_result_null(ctx);
@@ -602,7 +643,19 @@ FN(fnPower)
         resultNumber(ctx, std::pow(number(ctx, arg(argv, 0)), number(ctx, arg(argv, 1))));
     });
 }
-FN(fnChr) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, QString(QChar(int(number(ctx, arg(argv, 0)))))); }); }
+FN(fnChr)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const qint64 n = integral(number(ctx, arg(argv, 0)));
+        if (n < 0)
+            throw DbError(ora(1722, QStringLiteral("invalid number")));
+        // The database character set has one byte per character: CHR takes n mod 256.
+        result(ctx, QString(QChar(int(n % 256))));
+    });
+}
 FN(fnInitcap)
 {
     (void)argc;

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Fuzzes the database stand-in's rewriter with libFuzzer (needs clang) for
+# $1 seconds (default 600), starting from the statements the plug-ins send
+# (tests/data/erpdb_corpus). New inputs go to ./build-fuzz/corpus; a crash
+# leaves its input in ./build-fuzz. Add an input worth keeping to the corpus.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build-fuzz}"
+seconds="${1:-600}"
+command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2; exit 1; }
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_erpdb_rewriter
+mkdir -p "$build/corpus"
+cd "$build"
+./tests/fuzz_erpdb_rewriter -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  -rss_limit_mb=2048 corpus "$root/tests/data/erpdb_corpus"

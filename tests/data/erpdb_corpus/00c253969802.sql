@@ -1,0 +1,10 @@
+BEGIN
+  UPDATE KARVO.T_PLS SET VALOR = :valor WHERE ID = :id;
+  IF SQL%ROWCOUNT = 0 THEN
+    INSERT INTO KARVO.T_PLS (ID, VALOR) VALUES (:id, :valor);
+  ELSIF :valor > 100 THEN
+    UPDATE KARVO.T_PLS SET NOTA = 'grande' WHERE ID = :id;
+  ELSE
+    NULL;
+  END IF;
+END;

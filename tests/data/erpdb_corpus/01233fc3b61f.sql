@@ -1,0 +1,1 @@
+SELECT :SENHA_WS, :codigo FROM DUAL

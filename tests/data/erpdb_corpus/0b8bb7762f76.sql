@@ -1,0 +1,1 @@
+select codigo_empresa, to_char(codigo_empresa, '09') || ' - ' || razao_social descricao, nvl(uf, '-'), "UF" from Karvo_Fis.Empresa order by uf

@@ -1,0 +1,1 @@
+select codigo_empresa, razao_social from karvo_fis.empresa where codigo_empresa >= :min order by 1

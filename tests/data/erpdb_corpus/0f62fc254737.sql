@@ -1,0 +1,1 @@
+SELECT :empresa AS EMPRESA FROM DUAL

@@ -1,0 +1,1 @@
+delete karvo.karvo_session where name like '*BDE*%'

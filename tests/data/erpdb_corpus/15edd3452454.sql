@@ -1,0 +1,1 @@
+SELECT INSTR('ABA', 'A', -9) FROM DUAL

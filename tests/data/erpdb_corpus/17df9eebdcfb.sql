@@ -1,0 +1,1 @@
+select KARVO.PKG_KARVO.Get_Empresa EMPRESA from dual

@@ -1,0 +1,1 @@
+SELECT 'a' || NULL || 'b' || 1 FROM DUAL

@@ -1,0 +1,1 @@
+SELECT TO_CHAR(D, 'dd/mm/yyyy hh24:mi:ss') FROM KARVO.T_DATA WHERE ID = 6

@@ -1,0 +1,1 @@
+SELECT LPAD('x', -1e300) FROM DUAL

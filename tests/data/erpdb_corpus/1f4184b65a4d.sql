@@ -1,0 +1,1 @@
+SELECT CASE WHEN 'abc' LIKE 'A%' THEN 'ci' ELSE 'cs' END FROM DUAL

@@ -1,0 +1,1 @@
+SELECT CASE 2 WHEN 2 THEN 'dois' END "Situação x" FROM DUAL

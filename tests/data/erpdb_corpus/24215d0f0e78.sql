@@ -1,0 +1,1 @@
+SELECT NVL2(NULL, 'a', 'b') || NVL2(1, 'a', 'b') FROM DUAL

@@ -1,0 +1,1 @@
+INSERT INTO KARVO.T_DATA (ID, D) VALUES (:id, :d)

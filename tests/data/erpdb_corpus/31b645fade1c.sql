@@ -1,0 +1,1 @@
+BEGIN RAISE_APPLICATION_ERROR(-20001, 'Falhou ' || 'aqui'); END;

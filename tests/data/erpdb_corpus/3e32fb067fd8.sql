@@ -1,0 +1,1 @@
+SELECT ROUND(1.5, 1e300) || '/' || TRUNC(15, -1e300) FROM DUAL

@@ -1,0 +1,1 @@
+select karvo.pkg_karvo.get_no_insert from dual

@@ -1,0 +1,1 @@
+SELECT INSTR('ABA', 'A', -1, 3) FROM DUAL

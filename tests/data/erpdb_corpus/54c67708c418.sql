@@ -1,0 +1,1 @@
+SELECT GREATEST(1, 5, 3) || LEAST('b', 'a') FROM DUAL

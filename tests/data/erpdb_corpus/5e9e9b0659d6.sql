@@ -1,0 +1,1 @@
+select case when 1 = 0 then 'sim' else 'nao' end situacao, 2 n from dual

@@ -1,0 +1,1 @@
+SELECT COUNT(*) FROM sys.user$ u JOIN sys.sysauth$ a ON a.grantee# = u.user# WHERE u.name = 'KARVO'

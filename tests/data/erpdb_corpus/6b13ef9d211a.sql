@@ -1,0 +1,1 @@
+SELECT INSTR('ABA', 'A', 1, 2) FROM DUAL

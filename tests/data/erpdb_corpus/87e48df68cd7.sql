@@ -1,0 +1,1 @@
+SELECT 12 / 2 / 3 || '|' || 2 * 3 / 4 || '|' || NVL(1 / NULL, -1) FROM DUAL

@@ -1,0 +1,1 @@
+SELECT DECODE(2, 1, 'um', 2, 'dois', 'outro') FROM DUAL

@@ -1,0 +1,9 @@
+DECLARE
+  v_total NUMBER := 0;
+BEGIN
+  FOR r IN (SELECT NUMERO FROM KARVO.CLAUSULA_IN WHERE CHAVE = :chave ORDER BY NUMERO) LOOP
+    KARVO.PKG_TESTE.REGISTRA(r.NUMERO, p_nota => 'n' || r.numero);
+    v_total := v_total + r.NUMERO;
+  END LOOP;
+  INSERT INTO KARVO.T_PLS (ID, VALOR) VALUES (0, v_total);
+END;

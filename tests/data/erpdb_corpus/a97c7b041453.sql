@@ -1,0 +1,1 @@
+SELECT DECODE(NULL, NULL, 'null matches', 'no') FROM DUAL

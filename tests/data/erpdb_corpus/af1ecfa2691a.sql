@@ -1,0 +1,1 @@
+SELECT karvo_ven.sq_teste.nextval FROM DUAL

@@ -1,0 +1,1 @@
+SELECT ativo FROM karvo_ven.layout_exp WHERE id_layout_exp = :id_layout_exp

@@ -1,0 +1,1 @@
+SELECT LPAD('7', 3, '0') || '|' || RPAD('ab', 4) || '|' || LPAD('abcdef', 3) FROM DUAL

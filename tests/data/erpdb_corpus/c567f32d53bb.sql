@@ -1,0 +1,1 @@
+SELECT INSTR('ABA', 'A', 1, 0) FROM DUAL

@@ -1,0 +1,1 @@
+SELECT NVL(TRIM('   '), 'vazio') || '|' || TRIM('  x  ') FROM DUAL

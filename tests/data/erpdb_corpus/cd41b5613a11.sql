@@ -1,0 +1,1 @@
+INSERT INTO KARVO.T_BIND (A, B, C) VALUES (:a, :b + :a, :1)

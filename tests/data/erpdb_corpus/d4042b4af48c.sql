@@ -1,0 +1,1 @@
+SELECT INSTR('A-B-C', '-') || INSTR('A-B-C', '-', 1, 2) || INSTR('A-B-C', 'x') FROM DUAL

@@ -1,0 +1,1 @@
+SELECT ROUND(2.5) || '/' || ROUND(-2.5) || '/' || ROUND(1.235, 2) FROM DUAL

@@ -1,0 +1,1 @@
+SELECT UPPER('ação') || LOWER('ÁGUA') FROM DUAL

@@ -1,0 +1,1 @@
+SELECT LENGTH(RPAD('x', 1e300, 'ab')) FROM DUAL

@@ -1,0 +1,1 @@
+SELECT REPLACE('a.b.c', '.') || REPLACE('a.b', '.', ',') FROM DUAL

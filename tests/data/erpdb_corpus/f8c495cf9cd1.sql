@@ -1,0 +1,1 @@
+DECLARE n NUMBER := 0; BEGIN WHILE 1 = 1 LOOP n := n + 1; END LOOP; END;

@@ -1,0 +1,5 @@
+SELECT ID FROM KARVO_GER.TESTE_PEDIDO
+ WHERE (NOME = :nome AND ID > :minimo)
+    OR (NOME = :NOME AND VALOR > :minimo)
+    OR ID = :Minimo + 20
+ ORDER BY ID
