@@ -115,6 +115,8 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                                                        {"RAZAO_SOCIAL", "JOSÉ DA CONCEIÇÃO VENDAS ME"}});
     b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2}, {"NOME_FANTASIA", "MARIA REPRESENTACOES"},
                                                        {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"}});
+    b.insert(QStringLiteral("KARVO_VEN.TRANSPORTADORA"),
+             {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", "TRANSPORTADORA FRIO SUL LTDA"}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
              {{"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"DESCRICAO", "VENDA"}, {"CONSULTA_SIT_CLIENTE_SEFAZ", 1}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
@@ -175,13 +177,28 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
         b.insert(QStringLiteral("KARVO_FIS.EMPRESA"),
                  {{"CODIGO_EMPRESA", e.codigo}, {"RAZAO_SOCIAL", e.razao}, {"NOME_FANTASIA", e.razao},
                   {"CGC", QStringLiteral("00.000.000/000%1-00").arg(e.codigo)}, {"UF", e.uf}});
+        // Each company's sales warehouse; the Roadnet plant has no database link.
+        b.insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"),
+                 {{"CODIGO_ALMOXARIFADO", e.codigo * 10 + 1}, {"CODIGO_EMPRESA", e.codigo}, {"NOME", "ALMOXARIFADO DE VENDAS"}});
+        if (e.codigo != kEmpresaRoadnet)
+            b.insert(QStringLiteral("KARVO.UNIDADE"),
+                     {{"CODIGO_EMPRESA", e.codigo}, {"DBLINK", QStringLiteral("UNIDADE%1.LINK").arg(e.codigo)}});
         if (e.filtro)
             b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"),
                      {{"CODIGO_EMPRESA", e.codigo}, {"LAYOUT_EXPORTACAO_DADOS", e.codigo},
                       {"CAMINHO_GRAVACAO_ARQUIVO_EXP", outputFolder.isEmpty() ? QVariant() : QVariant(outputFolder)},
                       {"ID_TIPO_DESPESA_PEDAGIO", 7}, {"UTILIZA_MONITORAMENTO_VIAGEM", e.codigo == kEmpresaRavex ? 1 : 0},
                       {"LAYOUT_INTEGRACAO", e.codigo == kEmpresaRavex ? "R" : "P"}, {"FRETE_PADRAO", 1},
-                      {"ROTEIRIZAR_PEDIDOS", kSituacaoRoteirizar}, {"ROTEIRIZAR_PEDIDOS_FILTRO", e.filtro}});
+                      {"ROTEIRIZAR_PEDIDOS", kSituacaoRoteirizar}, {"ROTEIRIZAR_PEDIDOS_FILTRO", e.filtro},
+                      // Sales-module settings shown by the sales-parameter editor.
+                      {"PERCENTUAL_LIMITE_TROCA", 2.5}, {"SEQUENCIAL_TRANSPORTADORA", 1},
+                      {"ALMOXARIFADO_PADRAO", e.codigo * 10 + 1}, {"ALMOXARIFADO_PRODUTO_1", e.codigo * 10 + 1},
+                      {"ALMOXARIFADO_PRODUTO_2", e.codigo == kEmpresaRoteirizador ? QVariant(kEmpresaRoadnet * 10 + 1) : QVariant()},
+                      {"ESPECIE", "NF"}, {"SERIE", "1"}, {"TIPO_MONITORAMENTO", "DRI"},
+                      {"IDENTIFICACAO_AMBIENTE_NFE", 2}, {"PESO_MINIMO_EXPEDICAO", 60}, {"PESO_MAXIMO_EXPEDICAO", 40},
+                      {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25}, {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
+                      {"INTEGRA_SAFE_TRACE", 0}, {"USUARIO_SAFE_TRACE", "safetrace"}, {"SENHA_SAFE_TRACE", "demo-safe-trace"},
+                      {"DADOS_ADICIONAIS_DANFE", QStringLiteral("Mercadoria inspecionada pelo SIF. %1").arg(QString::fromUtf8(e.razao))}});
 
         for (int c = 1; c <= kCasos; ++c) {
             const Caso caso = Caso(c);

@@ -72,17 +72,26 @@ void registerKarvoRoutines()
     registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_UPDATE"), [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_UPDATE"); });
     registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_DELETE"), [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_DELETE"); });
     // 1 when the session's user may work for the company: a row in
-    // KARVO.EMPRESAS_PERMITIDAS, or no row at all for the user (unrestricted).
+    // KARVO.USUARIO_EMPRESA, or no row at all for the user (unrestricted).
+    // The view KARVO.EMPRESAS_PERMITIDAS lists the companies for which it answers 1.
     registerRoutine(QStringLiteral("KARVO.PERMISSAO_EMPRESA"), [](RoutineContext &ctx, const RoutineArgs &a) {
         const QVariant company = a.at(0, QStringLiteral("P_EMPRESA"));
         if (company.isNull())
             return QVariant(qlonglong(0));
         const auto rows = ctx.query(QStringLiteral("SELECT COUNT(*) TOTAL, SUM(CASE WHEN CODIGO_EMPRESA = :EMPRESA THEN 1 ELSE 0 END) PERMITIDA "
-                                                   "FROM KARVO.EMPRESAS_PERMITIDAS WHERE USUARIO = :USUARIO"),
+                                                   "FROM KARVO.USUARIO_EMPRESA WHERE USUARIO = :USUARIO"),
                                     {{QStringLiteral("EMPRESA"), company}, {QStringLiteral("USUARIO"), ctx.user()}});
         const qlonglong total = rows.first().value(QStringLiteral("TOTAL")).toLongLong();
         const qlonglong allowed = rows.first().value(QStringLiteral("PERMITIDA")).toLongLong();
         return QVariant(qlonglong(total == 0 || allowed > 0 ? 1 : 0));
+    });
+    // A fraction of a day as "HH:MM" (hours past 23 keep counting).
+    registerRoutine(QStringLiteral("KARVO.CONVERTE_NUMERO_EM_HORAS"), [](RoutineContext &, const RoutineArgs &a) {
+        const QVariant v = a.at(0);
+        if (v.isNull())
+            return QVariant();
+        const qlonglong minutes = qRound64(v.toDouble() * 1440.0);
+        return QVariant(QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0')));
     });
     registerRoutine(QStringLiteral("KARVO.SO_NUMERO"), [](RoutineContext &, const RoutineArgs &a) {
         const QVariant v = a.at(0);

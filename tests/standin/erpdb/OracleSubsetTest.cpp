@@ -213,8 +213,10 @@ TEST_F(OracleSubset, SessionRoutinesCompanyRightsPermissionAndErrors)
         .insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 2}, {"RAZAO_SOCIAL", "DOIS"}});
     const QString permitted = "SELECT COUNT(*) FROM KARVO_FIS.EMPRESA WHERE KARVO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1";
     EXPECT_EQ(value(permitted).toInt(), 2) << "a user without rows may see every company";
-    b.insert("KARVO.EMPRESAS_PERMITIDAS", {{"USUARIO", "KARVO"}, {"CODIGO_EMPRESA", 2}});
+    b.insert("KARVO.USUARIO_EMPRESA", {{"USUARIO", "KARVO"}, {"CODIGO_EMPRESA", 2}});
     EXPECT_EQ(value(permitted).toInt(), 1);
+    EXPECT_EQ(value("SELECT MAX(X.CODIGO_EMPRESA) FROM KARVO.EMPRESAS_PERMITIDAS X").toInt(), 2)
+        << "the view lists only the user's companies";
 
     const TextCase messages[] = {
         {"ORA-00001: unique constraint (KARVO.PK) violated", "Registro já cadastrado."},
