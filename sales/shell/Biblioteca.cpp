@@ -3,11 +3,12 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
 #include "sales/shell/ConnectionText.h"
-#include "sales/shell/ParametrosVendaProvisorio.h"
+#include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
@@ -51,6 +52,7 @@ void InicializaBiblioteca()
     Global_Library = new TGlobal_Library();
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
     F_PesquisaGlobalXE = new TF_PesquisaGlobalXE();
+    kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
 
 bool inicializada()
@@ -109,7 +111,7 @@ void setParametrosVendaFactory(std::function<QDialog *()> factory)
 void Ex_F_ParametrosVenda(std::intptr_t flags)
 {
     InicializaBiblioteca();
-    QDialog *form = g_factory ? g_factory() : new ParametrosVendaProvisorio();
+    QDialog *form = g_factory ? g_factory() : new TF_ParametrosVenda();
     g_parametrosVenda = form;
     adoptForm(form);
     ExibeFormulario(form, (flags & 0xFF) != 0);

@@ -191,7 +191,10 @@ void TCF_DetailGridXE::ExcluiRegistro(kv::Query *dataset, bool Pergunta, int Ret
 void TCF_DetailGridXE::ConsultaRegistro(kv::Query *dataset)
 {
     MainTable = dataset;
-    m_podeGravar = false;
+    // Save and new are off; the close guard may still save what was typed,
+    // when the user has the update right.
+    LeDireitos();
+    m_podeGravar = !NO_Update;
     const bool grava = B_Grava->isEnabled(), novo = B_Novo->isEnabled();
     const bool grava1 = Grava1->isEnabled(), novo1 = Novo1->isEnabled();
     B_Grava->setEnabled(false);
@@ -364,7 +367,7 @@ void TCF_DetailGridXE::FormActivate()
 
 bool TCF_DetailGridXE::FormClose()
 {
-    if (!MainTable || !m_podeGravar)
+    if (!MainTable || NO_Update)
         return true;
     if (MainTable->isEditing())
         ExecutaOnExit();

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormKeys.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 TCF_Global_FormXE::TCF_Global_FormXE(QWidget *parent)
@@ -68,4 +69,13 @@ void TCF_Global_FormXE::SetFlagKey(kv::Dataset *dataset, const QStringList &keys
     }
     for (const QString &k : keys)
         dataset->fieldByName(k); // an unknown key name raises
+}
+
+void TCF_Global_FormXE::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

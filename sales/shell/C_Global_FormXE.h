@@ -38,6 +38,10 @@ public:
     QVBoxLayout *body() const { return m_body; }
     kv::FormKeys *formKeys() const { return m_keys; }
 
+protected:
+    // Escape does not close these forms (a dialog would reject on it).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QVBoxLayout *m_body = nullptr;
     kv::FormKeys *m_keys = nullptr;

@@ -56,10 +56,9 @@ double HoraParaFracaoDia(const QString &texto, bool *ok)
 {
     const int hh = twoDigits(texto, 0);
     const int mm = twoDigits(texto, 3);
-    const bool valid = hh >= 0 && hh <= 23 && mm >= 0 && mm <= 59;
     if (ok)
-        *ok = valid;
-    if (!valid)
+        *ok = hh >= 0 && hh <= 23 && mm >= 0 && mm <= 59;
+    if (hh < 0 || mm < 0)
         return 0.0;
     return hh / 24.0 + mm / 24.0 / 60.0;
 }

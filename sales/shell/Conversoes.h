@@ -17,8 +17,10 @@ QString SubstituiTexto(const QString &texto, const QString &procura, const QStri
 double TextoParaFloat(const QString &texto, double padrao, QChar separadorDecimal = QLatin1Char(','));
 
 // "HH:MM" as a fraction of a day: HH / 24 + MM / 1440, from characters 1-2 and
-// 4-5 (anything after the minutes is ignored). 0 with *ok false when either
-// part is not a number, the hour is above 23 or the minute above 59.
+// 4-5 (anything after the minutes is ignored); 0 when either part is not a
+// number. Hours above 23 are converted all the same; *ok is false for them, for
+// minutes above 59 and for a text that is not a number, so callers that must
+// refuse such an hour can tell it from midnight.
 double HoraParaFracaoDia(const QString &texto, bool *ok = nullptr);
 
 // The client machine of a remote-desktop session (`clientName`, the value of

@@ -61,7 +61,7 @@ TEST(RotinasXE, TextoParaFloatReadsTheGivenSeparator)
         EXPECT_DOUBLE_EQ(TextoParaFloat(QString::fromUtf8(c.text), -1, c.separator), c.expected) << c.text;
 }
 
-TEST(RotinasXE, HoraParaFracaoDiaRefusesWhatIsNotAnHour)
+TEST(RotinasXE, HoraParaFracaoDiaConvertsAndFlagsWhatIsNotAnHour)
 {
     struct Case {
         const char *text;
@@ -75,8 +75,9 @@ TEST(RotinasXE, HoraParaFracaoDiaRefusesWhatIsNotAnHour)
         {"8:30", 0, false},
         {"ab:30", 0, false},
         {"12:3", 0, false},
-        {"24:00", 0, false},
-        {"12:60", 0, false},
+        {"24:00", 1.0, false},                        // converted, flagged
+        {"36:15", 36 / 24.0 + 15 / 1440.0, false},
+        {"12:60", 12 / 24.0 + 60 / 1440.0, false},
         {"", 0, false},
     };
     for (const Case &c : cases) {
