@@ -278,8 +278,8 @@ const Padrao kPadroes[] = {
     {"SERIE_DEVOLUCAO_SAIDA", kv::Variant(QStringLiteral("1"))},
     {"SERIE_DEV_MATERIA_PRIMA", kv::Variant(QStringLiteral("1"))},
     {"SERIE", kv::Variant(QStringLiteral("1"))},
-    {"SERIE_NFE_ENT_PRODUTOR_RURAL", kv::Variant(QStringLiteral("1"))},
-    {"SERIE_NFE_SAI_PRODUTOR_RURAL", kv::Variant(QStringLiteral("1"))},
+    {"SERIE_NFE_ENT_PRODUTOR_RURAL", kv::Variant::null()}, // series 920 to 969 only: none until the user picks one
+    {"SERIE_NFE_SAI_PRODUTOR_RURAL", kv::Variant::null()}, // series 920 to 969 only: none until the user picks one
     {"TIPO_EXPEDICAO", kv::Variant(QStringLiteral("L"))},
     {"PESO_MINIMO_EXPEDICAO", kv::Variant(60)},
     {"PESO_MAXIMO_EXPEDICAO", kv::Variant(40)},

@@ -174,7 +174,7 @@ TEST_F(ListaParametros, NewRowTakesItsDefaults)
         {"LAYOUT_INTEGRACAO", "R"},          {"TIPO_MONITORAMENTO", "DRI"},        {"LAYOUT_EXPORTACAO_DADOS", 1},
         {"IDENTIFICACAO_AMBIENTE_NFE", 1},   {"IDENTIFICACAO_AMBIENTE_CTE", 2},    {"PESO_MINIMO_EXPEDICAO", 60},
         {"PESO_MAXIMO_EXPEDICAO", 40},       {"PESO_LIMITE_EXPEDICAO", 100},       {"ESPECIE_NOTA_FRETE", "CTRC"},
-        {"SERIE_NFE_SAI_PRODUTOR_RURAL", "1"}, {"ESPECIE", "NF"},                  {"FRETE_PADRAO", "C"},
+        {"SERIE_DEVOLUCAO_SAIDA", "1"},       {"ESPECIE", "NF"},                  {"FRETE_PADRAO", "C"},
         {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25}, {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25}, {"BLOQUEIO_CLIENTE_NOVO", 0},
         {"PROCESSA_MAIOR_EXPOSICAO", 0},     {"RECOLHIMENTO_FUNDEINFRA", "A"},     {"TIPO_VALIDACAO_DATA_ENTREGA", "R"},
         {"TIPO_DIAS_MAXIMO_ENTREGA", "C"},   {"UTILIZA_NOTIFICACAO_LIB_PRECO", 0},
@@ -188,7 +188,8 @@ TEST_F(ListaParametros, NewRowTakesItsDefaults)
         EXPECT_FALSE(f->isNull()) << c.coluna;
     }
     for (const char *nulo : {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP", "CODIGO_EMPRESA", "RAZAO_SOCIAL",
-                             "RAZAO_SOCIAL_TRANSPORTADORA", "DESCRICAO_DBLINK01"})
+                             "RAZAO_SOCIAL_TRANSPORTADORA", "DESCRICAO_DBLINK01",
+                             "SERIE_NFE_ENT_PRODUTOR_RURAL", "SERIE_NFE_SAI_PRODUTOR_RURAL"})
         EXPECT_TRUE(tabela().fieldByName(QString::fromLatin1(nulo))->isNull()) << nulo;
     tabela().cancel();
 }

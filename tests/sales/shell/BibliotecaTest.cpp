@@ -1,6 +1,7 @@
 // Start-up, connection, company switch, the shared routines and the clock check.
 #include "SalesFixture.h"
 
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
 #include "sales/shell/RotinasXE.h"
@@ -187,6 +188,14 @@ TEST_F(SalesFixture, ModalFormWaitsForAClockWithinThreeHours)
     ASSERT_NE(sales::formParametrosVenda(), nullptr);
     EXPECT_TRUE(sales::formParametrosVenda()->isVisible());
     sales::setParametrosVendaFactory(nullptr);
+}
+
+TEST_F(SalesFixture, StartUpSetsTheShortDateFormat)
+{
+    sales::LibExit();
+    kv::formatSettings().shortDateFormat = QStringLiteral("yyyy-mm-dd");
+    sales::InicializaBiblioteca();
+    EXPECT_EQ(kv::formatSettings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
 }
 
 TEST_F(SalesFixture, LibExitFreesInReverseOrderOnce)

@@ -245,6 +245,59 @@ TEST_F(EditorFixture, CloseGuardAsksAboutChanges)
     }
 }
 
+TEST_F(EditorFixture, CloseGuardFollowsTheUpdateRightNotTheOperation)
+{
+    struct Case {
+        const char *noUpdate;
+        bool consulta; // ConsultaRegistro, else NovoRegistro
+        bool asks;
+    } cases[] = {
+        {"1", false, false}, // a new row without the update right closes without asking
+        {"0", false, true},
+        {"0", true, true},   // consulting a record still guards what was typed
+        {"1", true, false},
+    };
+    for (const Case &c : cases) {
+        dialogs.clear();
+        setRights("0", c.noUpdate, "0");
+        table->close();
+        table->open();
+        Editor e(table.get());
+        dialogs.answer(kv::DialogResult::No);
+        e.showModal = [&](QDialog &d) {
+            d.show();
+            if (c.consulta)
+                table->edit();
+            table->fieldByName(QStringLiteral("LAYOUT_INTEGRACAO"))->setAsString(QStringLiteral("Q"));
+            if (!c.consulta)
+                table->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setAsInteger(7);
+            e.close();
+            d.hide();
+            return 0;
+        };
+        if (c.consulta)
+            e.ConsultaRegistro(table.get());
+        else
+            e.NovoRegistro(table.get());
+        EXPECT_EQ(dialogs.messages().size(), c.asks ? 1u : 0u) << c.noUpdate << c.consulta;
+        if (table->isEditing())
+            table->cancel();
+        table->cancelUpdates();
+        EXPECT_EQ(storedLayout(1), "A");
+        EXPECT_EQ(storedLayout(7), "<no row>");
+    }
+}
+
+TEST_F(EditorFixture, EscapeDoesNotCloseTheForms)
+{
+    Editor e(table.get());
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QTest::keyClick(&e, Qt::Key_Escape);
+    EXPECT_TRUE(e.isVisible());
+    e.hide();
+}
+
 TEST_F(EditorFixture, CliqueTituloReplacesOnlyTheOrdering)
 {
     script(QStringLiteral("INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO) VALUES (2, '0');"));
