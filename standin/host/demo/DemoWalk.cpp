@@ -6,7 +6,8 @@
 // widgets it shows, found by their object names: for each company with route
 // files of its own, "&Localizar", "Selecionar Todos" and "&Gerar", answering
 // the message boxes it raises; then the files written and the orders now in
-// "Enviados" are printed.
+// "Enviados" are printed. Then the sales plug-in is loaded the same way and the
+// companies its parameter list shows are printed.
 //   erp_demo --walk [--database FILE] [--out DIR]
 // With --prepare it only creates the database (the windowed demo then runs
 // erp_host on it). Either way an existing database file is created anew, so
@@ -120,7 +121,7 @@ T *filho(QWidget *form, const char *nome)
 {
     T *w = form->findChild<T *>(QString::fromLatin1(nome));
     if (!w)
-        throw std::runtime_error(std::string("the route form has no ") + nome);
+        throw std::runtime_error(std::string("the form has no ") + nome);
     return w;
 }
 
@@ -211,6 +212,43 @@ bool geraEmpresa(QWidget *form, int empresa, const QDir &pasta)
     return true;
 }
 
+// The sales plug-in, loaded as the host loads it: its parameter list shown
+// modeless, and the companies it lists printed from the list's grid.
+int listaParametrosVenda(const standin::host::Session &session)
+{
+    standin::Plugin plugin;
+    QString erro;
+    const QString caminho = standin::pluginPath(QStringLiteral("ModParamVendas"));
+    if (!plugin.load(caminho, &erro)) {
+        out() << "Não foi possível carregar " << caminho << ": " << erro << Qt::endl;
+        return 1;
+    }
+    out() << Qt::endl << "Plug-in carregado: " << caminho << Qt::endl;
+    int resultado = 1;
+    Respondedor respondedor;
+    standin::host::runSales(plugin, session, 0, [&] {
+        QApplication::processEvents();
+        QWidget *form = topo(QStringLiteral("F_ParametrosVenda"));
+        if (!form) {
+            out() << "A lista de parâmetros de vendas não abriu." << Qt::endl;
+            return;
+        }
+        try {
+            auto *lista = filho<QTableView>(form, "cxGridParametrosDBTV");
+            const int colEmpresa = coluna(lista, QStringLiteral("Empresa"));
+            const int colRazao = coluna(lista, QStringLiteral("Razão Social"));
+            out() << "== \"" << form->windowTitle() << "\": " << lista->model()->rowCount() << " empresa(s)" << Qt::endl;
+            for (int r = 0; r < lista->model()->rowCount(); ++r)
+                out() << "  empresa " << celula(lista, r, colEmpresa) << "  " << celula(lista, r, colRazao) << Qt::endl;
+            resultado = 0;
+        } catch (const std::exception &e) {
+            out() << "Falha da demonstração: " << e.what() << Qt::endl;
+        }
+    });
+    plugin.unload();
+    return resultado;
+}
+
 int walk(const QString &databaseFile, const QString &outputFolder)
 {
     QTemporaryDir settings;
@@ -250,6 +288,8 @@ int walk(const QString &databaseFile, const QString &outputFolder)
         }
     });
     plugin.unload();
+    if (listaParametrosVenda(session) != 0)
+        resultado = 1;
     return resultado;
 }
 
