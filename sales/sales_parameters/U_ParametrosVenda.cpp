@@ -1,8 +1,10 @@
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "sales/sales_parameters/ParametrosSql.h"
 #include "sales/shell/C_DetailGridXE.h"
@@ -375,12 +377,12 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget *parent)
 
     btnFiltro->setVisible(false);
     btnImprime->setVisible(false);
-    connect(btnNovo, &QAbstractButton::clicked, this, &TF_ParametrosVenda::btnNovoClick);
-    connect(btnAltera, &QAbstractButton::clicked, this, &TF_ParametrosVenda::btnAlteraClick);
-    connect(btnExclui, &QAbstractButton::clicked, this, &TF_ParametrosVenda::btnExcluiClick);
-    connect(btnLocaliza, &QAbstractButton::clicked, this, &TF_ParametrosVenda::btnLocalizaClick);
+    connect(btnNovo, &QAbstractButton::clicked, this, [this] { executa([this] { btnNovoClick(); }); });
+    connect(btnAltera, &QAbstractButton::clicked, this, [this] { executa([this] { btnAlteraClick(); }); });
+    connect(btnExclui, &QAbstractButton::clicked, this, [this] { executa([this] { btnExcluiClick(); }); });
+    connect(btnLocaliza, &QAbstractButton::clicked, this, [this] { executa([this] { btnLocalizaClick(); }); });
     connect(cxGridParametrosDBTV, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &) { cxGridParametrosDBTVDblClick(); });
+            [this](const QModelIndex &) { executa([this] { cxGridParametrosDBTVDblClick(); }); });
 }
 
 TF_ParametrosVenda::~TF_ParametrosVenda()
@@ -403,7 +405,7 @@ void TF_ParametrosVenda::showEvent(QShowEvent *event)
 
 void TF_ParametrosVenda::FormShow()
 {
-    btnLocalizaClick();
+    executa([this] { btnLocalizaClick(); });
 }
 
 void TF_ParametrosVenda::btnLocalizaClick()
@@ -425,31 +427,52 @@ void TF_ParametrosVenda::liberaDetalhe()
     delete detalhe;
 }
 
+namespace {
+
+// Runs the action, then the final step, also when the action fails (the
+// action's failure is passed on).
+void comFinal(const std::function<void()> &acao, const std::function<void()> &final)
+{
+    try {
+        acao();
+    } catch (...) {
+        final();
+        throw;
+    }
+    final();
+}
+
+} // namespace
+
+void TF_ParametrosVenda::executa(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const kv::Abort &) {
+    } catch (const kv::Error &e) {
+        kv::dialogs().error(kv::redactSecrets(e.message()));
+    } catch (const std::exception &e) {
+        kv::dialogs().error(kv::redactSecrets(QString::fromLocal8Bit(e.what())));
+    }
+}
+
 void TF_ParametrosVenda::btnNovoClick()
 {
-    struct Fim {
-        TF_ParametrosVenda *form;
-        ~Fim()
-        {
-            form->liberaDetalhe();
-            form->MainTable->close();
-            form->MainTable->open();
-        }
-    } fim{this};
-    novoDetalhe(this)->NovoRegistro(MainTable);
+    comFinal([this] { novoDetalhe(this)->NovoRegistro(MainTable); },
+             [this] {
+                 liberaDetalhe();
+                 MainTable->close();
+                 MainTable->open();
+             });
 }
 
 void TF_ParametrosVenda::btnAlteraClick()
 {
-    struct Fim {
-        TF_ParametrosVenda *form;
-        ~Fim()
-        {
-            form->liberaDetalhe();
-            form->btnLocalizaClick();
-        }
-    } fim{this};
-    novoDetalhe(nullptr)->AlteraRegistro(MainTable);
+    comFinal([this] { novoDetalhe(nullptr)->AlteraRegistro(MainTable); },
+             [this] {
+                 liberaDetalhe();
+                 btnLocalizaClick();
+             });
 }
 
 void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
@@ -459,11 +482,7 @@ void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
 
 void TF_ParametrosVenda::btnExcluiClick()
 {
-    struct Fim {
-        TF_ParametrosVenda *form;
-        ~Fim() { form->liberaDetalhe(); }
-    } fim{this};
-    novoDetalhe(this)->ExcluiRegistro(MainTable, true, 0);
+    comFinal([this] { novoDetalhe(this)->ExcluiRegistro(MainTable, true, 0); }, [this] { liberaDetalhe(); });
 }
 
 void TF_ParametrosVenda::B_NovoClick()

@@ -74,6 +74,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Runs a user action; a failure is shown and the list stays as it is.
+    void executa(const std::function<void()> &acao);
     TCF_DetailGridXE *novoDetalhe(QWidget *owner);
     void liberaDetalhe();
     QString textoDadosAdicionais() const;

@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        TF_ParametrosVenda::criaDetalhe = nullptr;
         form.reset();
         SalesFixture::TearDown();
     }
@@ -209,6 +210,51 @@ TEST_F(ListaParametros, NewRowWithOnlyTheCompanyIsSaved)
     EXPECT_TRUE(gravado(QStringLiteral("RETENCAO_ICMS_FRETE_CFOP"), 4).isNull());
     form->btnLocalizaClick();
     EXPECT_EQ(empresasListadas(), (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(ListaParametros, ToolbarOpensTheRecordEditorOnTheCurrentRow)
+{
+    struct Aberto {
+        QWidget *dono;
+        int empresa;
+    };
+    std::vector<Aberto> abertos;
+    std::function<void(TCF_DetailGridXE &)> noEditor;
+    TF_ParametrosVenda::criaDetalhe = [&](QWidget *dono) {
+        auto *editor = new TCF_DetailGridXE(dono);
+        editor->showModal = [&, editor, dono](QDialog &) {
+            abertos.push_back({dono, tabela()[QStringLiteral("CODIGO_EMPRESA")].asInteger()});
+            if (noEditor)
+                noEditor(*editor);
+            return 0;
+        };
+        return editor;
+    };
+    form->btnLocalizaClick();
+    tabela().moveTo(1);
+    form->btnAltera->click();
+    form->cxGridParametrosDBTVDblClick();
+    ASSERT_EQ(abertos.size(), 2u);
+    EXPECT_EQ(abertos[0].dono, nullptr) << "an alteration's editor belongs to the application";
+    EXPECT_EQ(abertos[0].empresa, 2);
+    EXPECT_EQ(abertos[1].empresa, 1) << "the list was reloaded and stands on its first row";
+    EXPECT_EQ(form->detalhe(), nullptr) << "the editor is released after the call";
+
+    noEditor = [&](TCF_DetailGridXE &editor) {
+        tabela()[QStringLiteral("CODIGO_EMPRESA")].setValue(kv::Variant(4));
+        editor.Grava();
+    };
+    form->btnNovo->click();
+    EXPECT_EQ(abertos.back().dono, form.get());
+    EXPECT_EQ(empresasListadas(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(gravado(QStringLiteral("TIPO_MONITORAMENTO"), 4).toString(), QStringLiteral("DRI"));
+
+    noEditor = nullptr;
+    dialogs.answer(kv::DialogResult::Yes);
+    tabela().moveTo(1);
+    form->btnExclui->click();
+    EXPECT_EQ(gravado(QStringLiteral("CODIGO_EMPRESA"), 2).toString(), QStringLiteral("<sem linha>"));
+    EXPECT_EQ(empresasListadas(), (QList<int>{1, 3, 4}));
 }
 
 TEST_F(ListaParametros, BillingCalculationMethodM)
