@@ -200,6 +200,15 @@ TEST_F(ListaParametros, NewRowWithOnlyTheCompanyIsSaved)
     form->btnLocalizaClick();
     tabela().insert();
     tabela()[QStringLiteral("CODIGO_EMPRESA")].setValue(kv::Variant(4));
+    tabela()[QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")].setValue(kv::Variant(QStringLiteral("NAO GRAVAR")));
+    std::vector<kv::Variant> values, old;
+    for (int i = 0; i < tabela().fieldCount(); ++i) {
+        values.push_back(tabela().field(i)->value());
+        old.push_back(kv::Variant::null());
+    }
+    const QString insert = tabela().generatedSql(kv::Dataset::WriteKind::Insert, values, old);
+    for (const QString &coluna : TF_ParametrosVenda::colunasExibicao())
+        EXPECT_FALSE(insert.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(coluna)))) << coluna.toStdString();
     kv::Database &db = sales::dbxConnection();
     db.startTransaction();
     tabela().post();
