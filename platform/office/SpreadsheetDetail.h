@@ -1,14 +1,15 @@
 #pragma once
 // Shared pieces of the two spreadsheet writers.
 
+#include "platform/core/Error.h"
+#include "platform/core/PublishedFile.h"
 #include "platform/office/Spreadsheet.h"
 
 #include <QFile>
-#include <QTemporaryFile>
 #include <QFileInfo>
-#include <QDir>
 
 #include <cmath>
+#include <memory>
 
 namespace kv::detail {
 
@@ -30,33 +31,37 @@ inline QString cellText(const QString& t) {
     return t.left(n);
 }
 
-// A temporary file beside the target; renamed over it when the write succeeds.
+// A hidden temporary file beside the target, put in its place whole when the
+// write succeeds (a reader never sees it half written); it gets the
+// permissions of a file created normally.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const QString& path) : path_(path) {
-        QTemporaryFile tmp(QFileInfo(path).absoluteDir().filePath(QStringLiteral(".export-XXXXXX")));
-        tmp.setAutoRemove(false);
-        if (!tmp.open())
-            throw SpreadsheetError("Não foi possível criar o arquivo: " + path.toStdString());
-        tmpPath_ = tmp.fileName();
-        tmp.close();
+        try {
+            file_ = std::make_unique<PublishedFile>(QFileInfo(path).absolutePath(), QStringLiteral("export"), path);
+        } catch (const Error& e) {
+            throw SpreadsheetError(e.what());
+        }
     }
-    ~ReplacingFile() {
-        if (!committed_) QFile::remove(tmpPath_);
+    QString tempPath() const { return file_->tempPath(); }
+    void write(const QByteArray& bytes) {
+        try {
+            file_->write(bytes);
+        } catch (const Error& e) {
+            throw SpreadsheetError(e.what());
+        }
     }
-    QString tempPath() const { return tmpPath_; }
     void commit() {
-        if (QFile::exists(path_) && !QFile::remove(path_))
-            throw SpreadsheetError("Não foi possível substituir o arquivo: " + path_.toStdString());
-        if (!QFile::rename(tmpPath_, path_))
-            throw SpreadsheetError("Não foi possível gravar o arquivo: " + path_.toStdString());
-        committed_ = true;
+        try {
+            file_->publishReplacing(path_);
+        } catch (const Error& e) {
+            throw SpreadsheetError(e.what());
+        }
     }
 
 private:
     QString path_;
-    QString tmpPath_;
-    bool committed_ = false;
+    std::unique_ptr<PublishedFile> file_;
 };
 
 }  // namespace kv::detail

@@ -4,7 +4,6 @@
 #include "platform/office/SpreadsheetDetail.h"
 
 #include <QHash>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -509,11 +508,9 @@ QByteArray compoundFile(const QByteArray& workbookStream) {
 
 void writeXls(const Workbook& book, const QString& path) {
     const QByteArray bytes = compoundFile(xlsWorkbookStream(book));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SpreadsheetError("Não foi possível criar o arquivo: " + path.toStdString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw SpreadsheetError("Não foi possível gravar o arquivo: " + path.toStdString());
+    detail::ReplacingFile file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 }  // namespace kv

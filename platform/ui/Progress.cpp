@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <chrono>
+
 namespace kv {
 
 void processMessages()
@@ -12,6 +14,39 @@ void processMessages()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
+
+// --- pace ----------------------------------------------------------------------
+
+namespace {
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+ProgressPace::Clock g_clock = nullptr;
+
+qint64 now() { return g_clock ? g_clock() : steadyMs(); }
+
+} // namespace
+
+ProgressPace::ProgressPace() : last_(now()) {}
+
+bool ProgressPace::due()
+{
+    const qint64 t = now();
+    if (t - last_ < kIntervalMs)
+        return false;
+    last_ = t;
+    return true;
+}
+
+void ProgressPace::restart() { last_ = now(); }
+
+void ProgressPace::setClock(Clock clock) { g_clock = clock; }
+
+// --- panel ---------------------------------------------------------------------
 
 ProgressPanel::ProgressPanel(QWidget *parent, const QString &panelName, const QString &barName,
                              const QString &labelName)
@@ -32,32 +67,33 @@ ProgressPanel::ProgressPanel(QWidget *parent, const QString &panelName, const QS
 void ProgressPanel::start(int maximum, const QString &text)
 {
     bar_->setRange(0, std::max(0, maximum));
+    position_ = 0;
     bar_->setValue(0);
     if (!text.isNull())
         label_->setText(text);
     show();
     processMessages();
+    pace_.restart();
 }
 
 void ProgressPanel::setText(const QString &text)
 {
     label_->setText(text);
     processMessages();
+    pace_.restart();
 }
 
 void ProgressPanel::setPosition(int position)
 {
-    bar_->setValue(std::clamp(position, bar_->minimum(), bar_->maximum()));
+    position_ = std::clamp(position, bar_->minimum(), bar_->maximum());
+    if (pace_.due())
+        showPosition();
 }
 
 void ProgressPanel::setMaximum(int maximum)
 {
     bar_->setMaximum(std::max(0, maximum));
-}
-
-int ProgressPanel::position() const
-{
-    return bar_->value();
+    position_ = std::min(position_, bar_->maximum());
 }
 
 int ProgressPanel::maximum() const
@@ -67,14 +103,30 @@ int ProgressPanel::maximum() const
 
 void ProgressPanel::step(int by)
 {
-    setPosition(bar_->value() + by);
+    position_ = std::clamp(position_ + by, bar_->minimum(), bar_->maximum());
+    if (pace_.due()) {
+        showPosition();
+        processMessages();
+    }
+}
+
+void ProgressPanel::refresh()
+{
+    showPosition();
     processMessages();
+    pace_.restart();
 }
 
 void ProgressPanel::finish()
 {
+    showPosition();
     hide();
     processMessages();
+}
+
+void ProgressPanel::showPosition()
+{
+    bar_->setValue(position_);
 }
 
 } // namespace kv

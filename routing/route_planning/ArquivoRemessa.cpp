@@ -1,6 +1,7 @@
 #include "routing/route_planning/ArquivoRemessa.h"
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/PublishedFile.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -12,13 +13,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QWidget>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace routing {
 
@@ -76,15 +72,23 @@ void ProgressoRemessa::maximo(int maximo) const
 
 void ProgressoRemessa::posicao(int posicao) const
 {
-    if (cxProgressBar)
-        cxProgressBar->setValue(posicao);
+    pendente = posicao;
 }
 
 void ProgressoRemessa::repinta() const
 {
+    if (ritmo.due())
+        atualiza();
+}
+
+void ProgressoRemessa::atualiza() const
+{
+    if (cxProgressBar && pendente >= 0)
+        cxProgressBar->setValue(pendente);
     if (form)
         form->update();
     kv::processMessages();
+    ritmo.restart();
 }
 
 void ProgressoRemessa::escondePainel() const
@@ -140,11 +144,7 @@ ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &base, const 
         ++n;
     m_nome = nomeNaPasta(m_pasta, candidato(n));
     m_caminho = QDir(m_pastaLocal).filePath(candidato(n));
-
-    m_temp = std::make_unique<QTemporaryFile>(QDir(m_pastaLocal).filePath(QStringLiteral(".") + m_base +
-                                                                           QStringLiteral("-XXXXXX.tmp")));
-    if (!m_temp->open())
-        throw kv::Error(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(m_caminho, m_temp->errorString()));
+    m_temp = std::make_unique<kv::PublishedFile>(m_pastaLocal, m_base, m_caminho);
 }
 
 ArquivoRemessa::~ArquivoRemessa() = default; // an unpublished temporary file is removed
@@ -184,54 +184,17 @@ void ArquivoRemessa::descarrega()
 {
     if (m_buffer.isEmpty())
         return;
-    if (m_temp->write(m_buffer) != m_buffer.size())
-        throw kv::Error(QStringLiteral("Erro de gravação no arquivo \"%1\": %2").arg(m_caminho, m_temp->errorString()));
+    m_temp->write(m_buffer);
     m_buffer.clear();
 }
 
 void ArquivoRemessa::publica()
 {
     descarrega();
-    if (!m_temp->flush() || ::fsync(int(m_temp->handle())) != 0)
-        throw kv::Error(QStringLiteral("Erro de gravação no arquivo \"%1\": %2").arg(m_caminho, m_temp->errorString()));
-    const QByteArray origem = QFile::encodeName(m_temp->fileName());
-    for (int n = 0; n < kMaxContador; ++n) {
-        const QString caminho = QDir(m_pastaLocal).filePath(candidato(n));
-        const QByteArray destino = QFile::encodeName(caminho);
-        // A hard link takes the name only when it is free and shows the whole
-        // file at once.
-        if (::link(origem.constData(), destino.constData()) == 0) {
-            m_nome = nomeNaPasta(m_pasta, candidato(n));
-            m_caminho = caminho;
-            m_temp->close();
-            m_temp.reset(); // removes the temporary name
-            return;
-        }
-        if (errno == EEXIST)
-            continue;
-        // File systems without hard links: claim the name, then move the file onto it.
-        const int fd = ::open(destino.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            throw kv::Error(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                                .arg(caminho, QString::fromLocal8Bit(std::strerror(errno))));
-        }
-        ::close(fd);
-        if (::rename(origem.constData(), destino.constData()) != 0) {
-            const int erro = errno;
-            ::unlink(destino.constData());
-            throw kv::Error(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                                .arg(caminho, QString::fromLocal8Bit(std::strerror(erro))));
-        }
-        m_temp->setAutoRemove(false);
-        m_temp->close();
-        m_temp.reset();
-        m_nome = nomeNaPasta(m_pasta, candidato(n));
-        m_caminho = caminho;
-        return;
-    }
-    throw kv::Error(QStringLiteral("Não há nome livre para o arquivo \"%1\".").arg(m_base));
+    const QDir pasta(m_pastaLocal);
+    const int n = m_temp->publishNew([&](int i) { return pasta.filePath(candidato(i)); }, kMaxContador);
+    m_nome = nomeNaPasta(m_pasta, candidato(n));
+    m_caminho = pasta.filePath(candidato(n));
 }
 
 // --- writers -------------------------------------------------------------------------
@@ -279,7 +242,7 @@ void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const Progresso
 {
     progresso.texto(QStringLiteral("..."));
     progresso.maximo(consulta.recordCount());
-    progresso.repinta();
+    progresso.atualiza();
     progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
     int escritas = 0;
     for (consulta.first(); !consulta.eof(); consulta.next()) {
@@ -289,6 +252,7 @@ void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const Progresso
         ++escritas;
         progresso.repinta();
     }
+    progresso.atualiza();
 }
 
 void abreItensDoPedido(kv::Query &qryItens, int empresa, const kv::Dataset &pedido)

@@ -3,6 +3,7 @@
 // form they drive, the file they write (CP1252, CR LF, first free name of its
 // stem, never overwriting, never left half-written) and the way they fail.
 #include "platform/core/Error.h"
+#include "platform/ui/Progress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,11 +14,11 @@
 
 class QLabel;
 class QProgressBar;
-class QTemporaryFile;
 class QWidget;
 
 namespace kv {
 class Dataset;
+class PublishedFile;
 class Query;
 } // namespace kv
 
@@ -25,8 +26,15 @@ namespace routing {
 
 // The parts of the route form a writer drives: the form (repainted), the
 // panel pnlProgressBar, the bar cxProgressBar and the label cxLblProgressBar.
-// Any of them may be missing.
+// Any of them may be missing. The bar and the repaint follow the progress
+// pace: at most every 100 ms of wall time, and when forced (start and end).
 struct ProgressoRemessa {
+    ProgressoRemessa() = default;
+    ProgressoRemessa(QWidget *form, QWidget *painel, QProgressBar *barra, QLabel *rotulo)
+        : form(form), pnlProgressBar(painel), cxProgressBar(barra), cxLblProgressBar(rotulo)
+    {
+    }
+
     QWidget *form = nullptr;
     QWidget *pnlProgressBar = nullptr;
     QProgressBar *cxProgressBar = nullptr;
@@ -37,10 +45,17 @@ struct ProgressoRemessa {
 
     void texto(const QString &texto) const;
     void maximo(int maximo) const;
+    // The position of the work; the bar shows it at the next repaint.
     void posicao(int posicao) const;
-    // Repaints the form and lets the application handle its pending events.
+    // When the pace allows: the bar shows the position, the form is repainted
+    // and the application handles its pending events.
     void repinta() const;
+    // The same now, whatever the pace.
+    void atualiza() const;
     void escondePainel() const;
+
+    mutable int pendente = -1;
+    mutable kv::ProgressPace ritmo;
 };
 
 // A writer that failed: its error box has been shown and no file is left. It
@@ -63,10 +78,10 @@ QString pastaLocal(const QString &pasta);
 // separator ("\" for a Windows folder, else "/"), the file name.
 QString nomeNaPasta(const QString &pasta, const QString &arquivo);
 
-// One outgoing file. The lines go to a temporary file of the folder; publica()
-// gives it the first free name "<base>[_n]<extension>" with an exclusive
-// create, so an existing file is never overwritten and two writers never share
-// a name. A file not published leaves nothing behind.
+// One outgoing file. The lines go to a hidden temporary file of the folder;
+// publica() gives the complete file the first free name "<base>[_n]<extension>"
+// without ever replacing a file, so two writers never share a name and no
+// reader finds it half written. A file not published leaves nothing behind.
 class ArquivoRemessa {
 public:
     // pasta: as the parameter row names it; radical: the stem without the
@@ -103,7 +118,7 @@ private:
     QString m_extensao;
     QString m_nome;
     QString m_caminho;
-    std::unique_ptr<QTemporaryFile> m_temp;
+    std::unique_ptr<kv::PublishedFile> m_temp;
     QByteArray m_buffer;
 };
 

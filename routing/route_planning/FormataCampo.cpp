@@ -3,8 +3,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Dataset.h"
 
-#include <algorithm>
-
 namespace {
 
 // Blanks and control characters, as the trim of the system sees them.
@@ -43,16 +41,17 @@ QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, co
                       const QString &campo)
 {
     const QString valor = apara(texto);
-    if (valor.size() > tamanho) {
+    // What must fit whole: the integer part of a number, all of a code.
+    qsizetype inteira = valor.size();
+    if (tipo == QLatin1String("N")) {
         const qsizetype ponto = valor.indexOf(QLatin1Char('.'));
-        bool soZerosDecimais = ponto >= 0 && ponto <= tamanho;
-        for (qsizetype i = std::max<qsizetype>(tamanho, ponto + 1); soZerosDecimais && i < valor.size(); ++i)
-            soZerosDecimais = valor.at(i) == QLatin1Char('0');
-        if (!soZerosDecimais)
-            throw kv::Error(QStringLiteral("%1: o valor \"%2\" do campo %3 não cabe em %4 posições.")
-                                .arg(dono, valor, campo)
-                                .arg(tamanho));
+        if (ponto >= 0)
+            inteira = ponto;
     }
+    if (inteira > tamanho)
+        throw kv::Error(QStringLiteral("%1: o valor \"%2\" do campo %3 não cabe em %4 posições.")
+                            .arg(dono, valor, campo)
+                            .arg(tamanho));
     return FormataCampo(valor, tipo, tamanho, true);
 }
 

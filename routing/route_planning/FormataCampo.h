@@ -13,9 +13,10 @@ class Dataset;
 
 namespace routing {
 
-// A number or code written through FormataCampo: it is never cut. When its
-// text is longer than the field (apart from zeros after the decimal point,
-// whose cut leaves the value as it is) the record is refused: kv::Error
+// A number or code written through FormataCampo. A number (kind "N") keeps
+// as many decimals as the field's width leaves ("1234.50" in 5 is "1234.");
+// a code (kind "A") is never cut. A number whose integer part (with its sign),
+// or a code, longer than the field refuses the record: kv::Error
 // "<dono>: o valor "<v>" do campo <campo> não cabe em <n> posições."
 QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, const QString &dono,
                       const QString &campo);

@@ -2,6 +2,7 @@
 // empty queries, refused numbers, failures that leave nothing behind.
 #include "RouteFilesFixture.h"
 
+#include "platform/core/PublishedFile.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/FormataCampo.h"
@@ -16,6 +17,10 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using routing::ConsultaRemessa;
 
@@ -71,33 +76,43 @@ TEST(FormataCampoRule, FillsTrimsAndCuts)
     EXPECT_EQ(FormataCampo(Espacos(4), QStringLiteral("A"), 4, true), QStringLiteral("    "));
 }
 
-TEST(FormataCampoRule, NumbersAreNeverCut)
+// Numbers keep the decimals their width leaves; only an integer part (with its
+// sign) that does not fit refuses the record, since cutting it would change
+// the magnitude. Codes are never cut.
+TEST(FormataCampoRule, NumbersLoseDecimalsNeverMagnitude)
 {
     struct Case {
         const char *valor;
+        const char *tipo;
         int largura;
         const char *esperado; // nullptr: refused
     } cases[] = {
-        {"12", 8, "00000012"},
-        {"1234.5", 9, "0001234.5"},
-        {"1000.00", 5, "1000."},     // only zeros of the decimals go
-        {"123.00", 5, "123.0"},
-        {"1234.50", 5, nullptr},     // would lose the .50
-        {"1234567.89", 9, nullptr},  // would lose the last decimal
-        {"123456789", 8, nullptr},
-        {"10000", 4, nullptr},
-        {"100.", 3, "100"},
+        {"12", "N", 8, "00000012"},
+        {"1234.5", "N", 9, "0001234.5"},
+        {"1234.50", "N", 5, "1234."},
+        {"1234.50", "N", 7, "1234.50"},
+        {"1234567.89", "N", 9, "1234567.8"},
+        {"12345.6", "N", 5, "12345"},
+        {"100.", "N", 3, "100"},
+        {"-123.45", "N", 5, "-123."},
+        {"123456", "N", 5, nullptr},
+        {"123456.5", "N", 5, nullptr},
+        {"-12345", "N", 5, nullptr},
+        {"123456789", "N", 8, nullptr},
+        {"1234567890123456", "A", 15, nullptr},
+        {"123456789012345", "A", 15, "123456789012345"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.valor) + " " + c.tipo + std::to_string(c.largura));
         if (c.esperado) {
-            EXPECT_EQ(routing::campoNumerico(QLatin1String(c.valor), QStringLiteral("N"), c.largura,
+            EXPECT_EQ(routing::campoNumerico(QLatin1String(c.valor), QLatin1String(c.tipo), c.largura,
                                              QStringLiteral("Pedido 1"), QStringLiteral("X")),
                       QLatin1String(c.esperado));
         } else {
             try {
-                routing::campoNumerico(QLatin1String(c.valor), QStringLiteral("N"), c.largura, QStringLiteral("Pedido 1"),
-                                       QStringLiteral("VALOR_TOTAL"));
-                ADD_FAILURE() << c.valor << " was accepted in " << c.largura;
+                routing::campoNumerico(QLatin1String(c.valor), QLatin1String(c.tipo), c.largura,
+                                       QStringLiteral("Pedido 1"), QStringLiteral("VALOR_TOTAL"));
+                ADD_FAILURE() << "accepted";
             } catch (const kv::Error &e) {
                 EXPECT_EQ(e.message(), QStringLiteral("Pedido 1: o valor \"%1\" do campo VALOR_TOTAL não cabe em %2 posições.")
                                            .arg(QLatin1String(c.valor))
@@ -352,4 +367,117 @@ TEST_F(RouteFiles, WindowsFoldersGoThroughTheSettings)
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("\\\\servidor\\rotas")));
     kv::Settings::instance().clear();
+}
+
+namespace {
+
+int semRenomearSemSubstituir(const char *, const char *)
+{
+    errno = ENOSYS;
+    return -1;
+}
+int semLink(const char *, const char *)
+{
+    errno = EPERM;
+    return -1;
+}
+int renameFalha(const char *, const char *)
+{
+    errno = EIO;
+    return -1;
+}
+// Sizes the final name had (-1: free) whenever the file was moved onto it.
+std::vector<qint64> g_antesDoRename;
+int renameObservado(const char *from, const char *to)
+{
+    const QFileInfo destino(QFile::decodeName(to));
+    g_antesDoRename.push_back(destino.exists() ? destino.size() : -1);
+    return kv::systemPublishCalls().rename(from, to);
+}
+
+mode_t modo(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+// Planners and shares under other accounts read the files: they get 0666 less
+// the umask. Where the folder has no hard links, the final name still never
+// shows an empty or partial file, and a failure leaves nothing behind.
+TEST_F(RouteFiles, PublishedFilesAreWholeAndReadableByOthers)
+{
+    struct Restaura {
+        mode_t mascara;
+        ~Restaura()
+        {
+            kv::publishCalls() = kv::systemPublishCalls();
+            ::umask(mascara);
+        }
+    } restaura{::umask(022)};
+    keys(1, {100, 200});
+    QString nome;
+    GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome);
+    const QByteArray inteiro = read(QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"));
+    EXPECT_EQ(modo(QDir(folder()).filePath(QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"))), mode_t(0644));
+
+    g_antesDoRename.clear();
+    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameObservado};
+    GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome);
+    EXPECT_EQ(nome, folder() + QStringLiteral("/REMESSA_CLIENTE-05-03-2024_1.txt"));
+    EXPECT_EQ(read(QStringLiteral("REMESSA_CLIENTE-05-03-2024_1.txt")), inteiro);
+    EXPECT_EQ(modo(QDir(folder()).filePath(QStringLiteral("REMESSA_CLIENTE-05-03-2024_1.txt"))), mode_t(0644));
+    EXPECT_EQ(g_antesDoRename, std::vector<qint64>{-1}) << "the name did not exist before the whole file took it";
+
+    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha};
+    EXPECT_THROW(GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome),
+                 routing::RemessaNaoGerada);
+    EXPECT_EQ(nome, QString());
+    EXPECT_EQ(files(), QStringList({"REMESSA_CLIENTE-05-03-2024.txt", "REMESSA_CLIENTE-05-03-2024_1.txt"}))
+        << "neither an empty final name nor the hidden temporary file stays";
+}
+
+// A value whose decimals do not all fit loses only decimals: the order stays
+// in the file with the rest.
+TEST_F(RouteFiles, DecimalsBeyondTheWidthAreCutAndTheOrderWritten)
+{
+    standin::erpdb::Builder b(db_);
+    b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 800}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 10},
+                                  {"CODIGO_REPRESENTANTE", 12}, {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), {})}});
+    b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", 800}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1},
+                                       {"TIPO_UNIDADE_MEDIDA", "K"}, {"QUANTIDADE", 1234567.89}, {"VALOR_UNITARIO", 1}});
+    keys(1, {100, 800});
+    QString pedidos;
+    GeraRemessaPedidosPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaPedido), pedidos,
+                               consulta(ConsultaRemessa::RemessaItensPedido));
+    const QList<QByteArray> ped = lines(read(QStringLiteral("REMESSA_PEDIDO-05-03-2024.txt")));
+    ASSERT_EQ(ped.size(), 2);
+    EXPECT_EQ(ped[1].mid(43, 15), QByteArray("000000000000800"));
+    EXPECT_EQ(ped[1].mid(109, 9), QByteArray("1234567.8")) << ped[1].constData();
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Arquivos gerados com sucesso!"));
+}
+
+namespace {
+qint64 relogioParado() { return 0; }
+} // namespace
+
+// Writing does not wait for the screen: with no wall time passing, the bar is
+// set and the form repainted only at the start and at the end.
+TEST_F(RouteFiles, WritersShowProgressAtTheirPaceNotPerLine)
+{
+    kv::ProgressPace::setClock(&relogioParado);
+    keys(1, {100, 200, 300});
+    kv::ProgressPanel painel;
+    painel.show();
+    routing::ProgressoRemessa progresso{nullptr, &painel, painel.bar(), painel.label()};
+    QSignalSpy barra(painel.bar(), &QProgressBar::valueChanged);
+    QString pedidos;
+    GeraRemessaPedidosPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaPedido), pedidos,
+                               consulta(ConsultaRemessa::RemessaItensPedido), progresso);
+    kv::ProgressPace::setClock(nullptr);
+    EXPECT_EQ(barra.count(), 1);
+    EXPECT_EQ(painel.bar()->value(), 2) << "the end shows the last position";
+    EXPECT_EQ(lines(read(QStringLiteral("REMESSA_PEDIDO-05-03-2024.txt"))).size(), 3);
 }
