@@ -67,6 +67,20 @@ void GridPrinter::preparePrinter(QPrinter *printer) const
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+namespace {
+
+QFont headerFont()
+{
+    QFont f = printFont();
+    f.setBold(true);
+    return f;
+}
+
+// Cell padding, in device pixels of the natural size.
+double cellPadding(double dpmm) { return 1.5 * dpmm; }
+
+} // namespace
+
 PrintPlan GridPrinter::plan(QPagedPaintDevice *device) const
 {
     PrintPlan plan;
@@ -76,81 +90,102 @@ PrintPlan GridPrinter::plan(QPagedPaintDevice *device) const
     const double width = paper.width() - (setup_.marginsMm.left() + setup_.marginsMm.right()) * dpmm;
     const double height = paper.height() - (setup_.marginsMm.top() + setup_.marginsMm.bottom()) * dpmm;
 
-    QFontMetricsF fm(printFont(), device);
-    const double pad = 1.5 * dpmm;
-    plan.rowHeight = fm.height() + pad;
+    const QFontMetricsF fm(printFont(), device);
+    const QFontMetricsF fmHeader(headerFont(), device);
+    const double pad = cellPadding(dpmm);
     const int rows = model_ ? model_->rowCount() : 0;
+    // Natural widths: the widest of the caption and the sampled cells, whole.
+    std::vector<double> natural;
+    double total = 0;
     for (const PrintColumn &c : columns_) {
-        double w = fm.horizontalAdvance(c.caption);
+        double w = fmHeader.horizontalAdvance(c.caption);
         for (int r = 0; r < std::min(rows, kSampleRows); ++r)
             w = std::max(w, fm.horizontalAdvance(cellText(model_, r, c.modelColumn)));
-        plan.columnWidths.push_back(w + 2 * pad);
+        natural.push_back(std::ceil(w) + 1 + 2 * pad);
+        total += natural.back();
     }
-    double total = 0;
-    for (double w : plan.columnWidths)
-        total += w;
-    if (setup_.fitToWidth && total > 0) {
-        const double k = width / total;
-        for (double &w : plan.columnWidths)
-            w *= k;
-    }
+    double k = 1; // page width over natural width
+    if (total > width || (setup_.fitToWidth && total > 0))
+        k = total > 0 ? width / total : 1;
+    plan.scale = k < 1 ? std::max(k, kMinPrintScale) : 1;
+    for (double w : natural)
+        plan.columnWidths.push_back(w * k);
+    plan.rowHeight = (std::max(fm.height(), fmHeader.height()) + pad) * plan.scale;
     // One line for the column header on every page.
     plan.rowsPerPage = std::max(1, int(std::floor(height / plan.rowHeight)) - 1);
     plan.pageCount = std::max(1, (rows + plan.rowsPerPage - 1) / plan.rowsPerPage);
     return plan;
 }
 
+std::vector<QString> GridPrinter::printedRow(const PrintPlan &plan, int row, const QPaintDevice *device) const
+{
+    const QFontMetricsF fm(row < 0 ? headerFont() : printFont(), const_cast<QPaintDevice *>(device));
+    const double pad = cellPadding(device->logicalDpiX() / 25.4);
+    std::vector<QString> out;
+    for (std::size_t c = 0; c < columns_.size() && c < plan.columnWidths.size(); ++c) {
+        const QString text = row < 0 ? columns_[c].caption : cellText(model_, row, columns_[c].modelColumn);
+        // The cell at the table's natural size.
+        const double inner = plan.columnWidths[c] / plan.scale - 2 * pad;
+        out.push_back(fm.horizontalAdvance(text) <= inner ? text : fm.elidedText(text, Qt::ElideRight, inner));
+    }
+    return out;
+}
+
 void GridPrinter::paintPage(QPainter &p, const PrintPlan &plan, int page, const QRectF &paper, double dpmm) const
 {
     const double left = setup_.marginsMm.left() * dpmm;
     const double top = setup_.marginsMm.top() * dpmm;
-    const double pad = 1.5 * dpmm;
+    const double pad = cellPadding(dpmm);
     p.setFont(printFont());
-    QFontMetricsF fm(p.font());
+    const QFontMetricsF pageFm(printFont(), p.device());
 
     // Page header and footer.
     if (!setup_.title.isEmpty())
-        p.drawText(QRectF(left, setup_.headerMm * dpmm, paper.width() - 2 * left, fm.height()),
+        p.drawText(QRectF(left, setup_.headerMm * dpmm, paper.width() - 2 * left, pageFm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, setup_.title);
-    p.drawText(QRectF(left, paper.height() - setup_.footerMm * dpmm - fm.height(),
-                      paper.width() - left - setup_.marginsMm.right() * dpmm, fm.height()),
+    p.drawText(QRectF(left, paper.height() - setup_.footerMm * dpmm - pageFm.height(),
+                      paper.width() - left - setup_.marginsMm.right() * dpmm, pageFm.height()),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 / %2").arg(page + 1).arg(plan.pageCount));
 
+    // The table is drawn at its natural size and scaled onto the page.
+    p.save();
+    p.translate(left, top);
+    p.scale(plan.scale, plan.scale);
+    const double rowHeight = plan.rowHeight / plan.scale;
     double tableWidth = 0;
     for (double w : plan.columnWidths)
-        tableWidth += w;
+        tableWidth += w / plan.scale;
 
     const QPen gridPen(QColor(160, 160, 160), 0);
-    auto drawRow = [&](double y, auto textOf, auto alignOf, bool header, bool band) {
+    auto drawRow = [&](double y, const std::vector<QString> &texts, auto alignOf, bool header, bool band) {
         if (setup_.shading && (header || band))
-            p.fillRect(QRectF(left, y, tableWidth, plan.rowHeight), header ? QColor(200, 200, 200) : QColor(238, 238, 238));
-        double x = left;
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-            const QRectF cell(x, y, plan.columnWidths[c], plan.rowHeight);
+            p.fillRect(QRectF(0, y, tableWidth, rowHeight), header ? QColor(200, 200, 200) : QColor(238, 238, 238));
+        double x = 0;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const double w = plan.columnWidths[c] / plan.scale;
+            const QRectF cell(x, y, w, rowHeight);
             p.setPen(gridPen);
             p.drawRect(cell);
             p.setPen(Qt::black);
-            const QRectF inner = cell.adjusted(pad, 0, -pad, 0);
-            p.drawText(inner, alignOf(int(c)), fm.elidedText(textOf(int(c)), Qt::ElideRight, inner.width()));
-            x += plan.columnWidths[c];
+            p.drawText(cell.adjusted(pad, 0, -pad, 0), alignOf(int(c)) | Qt::TextSingleLine, texts[c]);
+            x += w;
         }
     };
 
-    QFont bold = p.font();
-    bold.setBold(true);
-    p.setFont(bold);
-    drawRow(top, [&](int c) { return columns_[c].caption; },
-            [](int) { return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter); }, true, false);
+    p.setFont(headerFont());
+    drawRow(0, printedRow(plan, -1, p.device()), [](int) { return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter); },
+            true, false);
     p.setFont(printFont());
 
     const int rows = model_ ? model_->rowCount() : 0;
     const int first = page * plan.rowsPerPage;
     const int last = std::min(rows, first + plan.rowsPerPage);
     for (int r = first; r < last; ++r) {
-        const double y = top + (r - first + 1) * plan.rowHeight;
-        drawRow(y, [&](int c) { return cellText(model_, r, columns_[c].modelColumn); },
+        const double y = (r - first + 1) * rowHeight;
+        drawRow(y, printedRow(plan, r, p.device()),
                 [&](int c) { return cellAlignment(model_, r, columns_[c].modelColumn); }, false, (r - first) % 2 == 1);
     }
+    p.restore();
 }
 
 bool GridPrinter::print(QPrinter *printer) const

@@ -11,6 +11,7 @@
 
 class QAbstractItemModel;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QPrintPreviewDialog;
@@ -26,7 +27,8 @@ struct PrintSetup {
     double headerMm = 6.35;  // from the top edge to the page header
     double footerMm = 6.35;  // from the bottom edge to the page footer
     bool shading = true;     // grey column header and banded rows
-    bool fitToWidth = true;  // columns scaled to the printable width
+    bool fitToWidth = true;  // a narrower table widened to the printable width (a wider
+                             // one is always scaled down to it, fonts included)
     QString title;           // page header text
 };
 
@@ -37,11 +39,17 @@ struct PrintColumn {
 
 // What the pages hold, computed for a device.
 struct PrintPlan {
-    std::vector<double> columnWidths; // device pixels
-    double rowHeight = 0;
+    std::vector<double> columnWidths; // device pixels on the page
+    double rowHeight = 0;             // device pixels on the page
+    // Size of the table (text, padding, lines) against its natural size: below 1
+    // when the natural table is wider than the printable width. It never goes
+    // below kMinPrintScale; cells are elided only then.
+    double scale = 1;
     int rowsPerPage = 0;
     int pageCount = 0;
 };
+
+constexpr double kMinPrintScale = 0.4;
 
 class GridPrinter {
 public:
@@ -58,6 +66,9 @@ public:
     // Applies page size, orientation and full-page mode to the printer.
     void preparePrinter(QPrinter *printer) const;
     PrintPlan plan(QPagedPaintDevice *device) const;
+    // The texts a row prints in its cells (row -1: the column header), elided
+    // only where the scaled text does not fit its cell.
+    std::vector<QString> printedRow(const PrintPlan &plan, int row, const QPaintDevice *device) const;
     // Paints every page on a prepared printer; false when it cannot be opened.
     bool print(QPrinter *printer) const;
     // Writes a PDF file; false when it cannot be written.

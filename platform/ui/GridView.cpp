@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -348,6 +349,10 @@ GridView::GridView(QWidget *parent, const QString &name)
     });
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &GridView::syncFromDataset);
     connect(proxy_, &QAbstractItemModel::columnsInserted, this, &GridView::applyColumnVisibility);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (!sizing_ && size > 0)
+            userSized_.insert(logical);
+    });
     setUserSorting(true);
 }
 
@@ -366,8 +371,29 @@ void GridView::setDataset(Dataset *dataset)
                 if (model_->columnOf(ds->field(i)->name()) < 0)
                     addColumn(ds->field(i)->name(), ds->field(i)->displayLabel(), false);
         });
+        connect(dataset, &Dataset::reset, this, [this] {
+            if (model_->dataset() && model_->dataset()->active())
+                fitColumns();
+        });
     }
     syncFromDataset();
+}
+
+void GridView::fitColumns()
+{
+    const QScopedValueRollback<bool> own(sizing_, true);
+    const int cap = fontMetrics().averageCharWidth() * kMaxFitChars;
+    const int rows = std::min(proxy_->rowCount(), kFitRows);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const GridColumn &col = model_->columns()[size_t(c)];
+        if (!col.visible || col.width > 0 || userSized_.count(c))
+            continue;
+        const int caption = horizontalHeader()->sectionSizeHint(c);
+        int contents = 0;
+        for (int r = 0; r < rows; ++r)
+            contents = std::max(contents, sizeHintForIndex(proxy_->index(r, c)).width());
+        setColumnWidth(c, std::max(caption, std::min(contents + 2, cap)));
+    }
 }
 
 int GridView::addColumn(const QString &fieldName, const QString &caption, bool visible, const QString &name)
@@ -408,6 +434,7 @@ void GridView::setColumnVisible(int column, bool visible)
 {
     if (column < 0 || column >= model_->columnCount())
         return;
+    const QScopedValueRollback<bool> own(sizing_, true);
     model_->column(column).visible = visible;
     setColumnHidden(column, !visible);
 }
@@ -419,6 +446,7 @@ bool GridView::isColumnVisible(int column) const
 
 void GridView::applyColumnVisibility()
 {
+    const QScopedValueRollback<bool> own(sizing_, true);
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn &col = model_->columns()[size_t(c)];
         setColumnHidden(c, !col.visible);

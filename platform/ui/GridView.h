@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace kv {
@@ -186,6 +187,15 @@ public:
     void setReadOnly(bool ro);
     bool isReadOnly() const { return model_->isReadOnly(); }
 
+    // Fits the visible columns to their caption and the first rows the view
+    // shows, each at most kMaxFitChars average characters wide (or its caption);
+    // runs whenever the dataset is opened or reloaded. Columns the user has
+    // resized, or given a width of their own, keep their width.
+    void fitColumns();
+    bool isColumnUserSized(int column) const { return userSized_.count(column) > 0; }
+    static constexpr int kFitRows = 200;
+    static constexpr int kMaxFitChars = 40;
+
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
@@ -199,6 +209,8 @@ private:
     bool autoHidden_ = false;
     bool userFiltering_ = true;
     bool syncing_ = false;
+    bool sizing_ = false; // widths set by the view itself, not by the user
+    std::set<int> userSized_;
 };
 
 // The plain data grid: Enter moves its selected column to the right, from the

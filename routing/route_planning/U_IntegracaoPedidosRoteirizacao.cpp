@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
@@ -60,6 +62,17 @@ kv::SpeedButton *botao(QWidget *parent, QHBoxLayout *layout, const QString &name
     auto *b = new kv::SpeedButton(name, caption, hint, parent);
     layout->addWidget(b);
     return b;
+}
+
+// A date field never narrower than a whole date, whatever the window's size.
+void larguraDeData(QLineEdit *edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    const QSize texto(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")), edit->fontMetrics().height());
+    const int largura = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, texto, edit).width();
+    edit->setMinimumWidth(largura);
+    edit->setMaximumWidth(largura * 3 / 2);
 }
 
 void colunasPedidos(kv::GridView *v, bool selecao, bool motivo, bool enviados)
@@ -202,6 +215,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaFiltros()
     edtDataInicial = new kv::DbDateEdit(filtros, QStringLiteral("edtDataInicial"));
     edtDataFinal = new kv::DbDateEdit(filtros, QStringLiteral("edtDataFinal"));
     lblPeriodo->setBuddy(edtDataInicial);
+    larguraDeData(edtDataInicial);
+    larguraDeData(edtDataFinal);
     fl->addWidget(lblEmpresa);
     fl->addWidget(cmbEmpresa);
     fl->addSpacing(16);
@@ -382,6 +397,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaClientes()
     barCli->addWidget(cxDtInicialCargaDados);
     barCli->addWidget(new QLabel(QStringLiteral("e"), tbCargaClientes));
     cxDtFinalCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtFinalCargaDados"));
+    larguraDeData(cxDtInicialCargaDados);
+    larguraDeData(cxDtFinalCargaDados);
     barCli->addWidget(cxDtFinalCargaDados);
     barCli->addStretch(1);
     lcli->addLayout(barCli);
@@ -504,12 +521,25 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
     aplicaLayout();
 }
 
+bool TF_IntegracaoPedidosRoteirizacao::periodoValido(const kv::DbDateEdit *inicial, const kv::DbDateEdit *final)
+{
+    const QDate de = inicial->date();
+    const QDate ate = final->date();
+    if (de.isValid() && ate.isValid() && de <= ate)
+        return true;
+    kv::dialogs().warning(QStringLiteral("Período inválido."));
+    return false;
+}
+
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
     if (pgPrincipal->activePage() == tbCargaInicial) {
-        localizaCargaClientes();
+        if (periodoValido(cxDtInicialCargaDados, cxDtFinalCargaDados))
+            localizaCargaClientes();
         return;
     }
+    if (!periodoValido(edtDataInicial, edtDataFinal))
+        return;
     QWidget *aba = pgPedidos->activePage();
     if (aba == tabPedidoPendente)
         abrePedidos(Q_Pedidos);

@@ -136,6 +136,9 @@ public:
     int layoutExportacao() const;
 
     void B_LocalizarClick();
+    // Both dates valid and the end not before the start; otherwise the
+    // warning "Período inválido.".
+    static bool periodoValido(const kv::DbDateEdit *inicial, const kv::DbDateEdit *final);
     void tabPedidosShow();
     // Customer list of the initial load.
     void localizaCargaClientes();

@@ -571,3 +571,59 @@ TEST_F(RouteForm, SearchOnTheInitialLoadListsTheCustomersInstead)
               demo::kEmpresaPathfind);
     EXPECT_TRUE(f.Q_CargaIinicialCliente->locate(QStringLiteral("CODIGO_CLIENTE"), kv::Variant(demo::kClienteAtacado)));
 }
+
+// A period that is not one says so and searches nothing, on the order tabs and
+// on the customer load alike; the period fields show whole dates at any size.
+TEST_F(RouteForm, AnInvalidPeriodSaysSoAndSearchesNothing)
+{
+    auto &f = abreForm(demo::kEmpresaPathfind);
+    const struct {
+        const char *caso;
+        kv::DbDateEdit *de;
+        kv::DbDateEdit *ate;
+        const char *textoDe;
+        const char *textoAte;
+        QWidget *aba;
+        kv::Query *consulta;
+    } casos[] = {
+        {"incomplete start", f.edtDataInicial, f.edtDataFinal, "12/03/", "15/03/2024", f.tabPedidoPendente, f.Q_Pedidos},
+        {"no such day", f.edtDataInicial, f.edtDataFinal, "01/03/2024", "31/02/2024", f.tabPedidoEnviado,
+         f.Q_PedidosEnviados},
+        {"end before start", f.edtDataInicial, f.edtDataFinal, "15/03/2024", "14/03/2024", f.tabPedidosInconsistente,
+         f.Q_PedidosInconsistente},
+        {"customer load, end before start", f.cxDtInicialCargaDados, f.cxDtFinalCargaDados, "15/03/2024", "01/03/2024",
+         f.tbCargaClientes, f.Q_CargaIinicialCliente},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        dialogs_.clear();
+        c.consulta->close();
+        const bool carga = c.aba == f.tbCargaClientes;
+        f.pgPrincipal->setActivePage(carga ? f.tbCargaInicial : f.tabPedidos);
+        if (!carga)
+            f.pgPedidos->setActivePage(c.aba);
+        c.de->setText(QLatin1String(c.textoDe));
+        c.ate->setText(QLatin1String(c.textoAte));
+        f.B_LocalizarClick();
+        ASSERT_EQ(dialogs_.messages().size(), 1u);
+        EXPECT_EQ(dialogs_.messages()[0].messageKind, kv::MessageKind::Warning);
+        EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Período inválido."));
+        EXPECT_FALSE(c.consulta->active());
+
+        // The same list with a one-day period is searched.
+        dialogs_.clear();
+        c.ate->setText(QLatin1String(c.textoDe).size() == 10 ? QLatin1String(c.textoDe) : QLatin1String("12/03/2024"));
+        c.de->setText(c.ate->text());
+        f.B_LocalizarClick();
+        EXPECT_TRUE(dialogs_.messages().empty());
+        EXPECT_TRUE(c.consulta->active());
+    }
+
+    f.show();
+    f.showNormal();
+    f.resize(120, 120);
+    kv::processMessages();
+    const int data = f.edtDataInicial->fontMetrics().horizontalAdvance(QStringLiteral("15/03/2024"));
+    for (kv::DbDateEdit *e : {f.edtDataInicial, f.edtDataFinal})
+        EXPECT_GE(e->width(), data) << e->objectName().toStdString();
+}
