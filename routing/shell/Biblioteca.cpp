@@ -3,6 +3,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/QtTranslation.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -71,6 +72,7 @@ void InicializaBiblioteca(const QString &hostFolder)
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(&app, hostFolder);
     kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    kv::loadQtTranslation();
 }
 
 void DBSync(const char *connectionName)

@@ -4,6 +4,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/QtTranslation.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
@@ -49,6 +50,7 @@ void InicializaBiblioteca()
     if (g_initialised)
         return;
     g_initialised = true;
+    kv::loadQtTranslation();
     Global_Library = new TGlobal_Library();
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
     F_PesquisaGlobalXE = new TF_PesquisaGlobalXE();

@@ -1,6 +1,7 @@
 // The host ERP stand-in: opens its session on the ERP database stand-in,
 // loads a plug-in and calls its exports in the order the real host uses.
 //   erp_host [routing|sales] [--database FILE] [--company N] [--modeless]
+#include "platform/core/QtTranslation.h"
 #include "standin/host/Host.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    kv::loadQtTranslation();
     QStringList args = app.arguments();
     args.removeFirst();
     QTextStream out(stdout);
