@@ -295,7 +295,7 @@ void iniciaProgresso(const DestinoRoteirizador &destino, int registros)
 {
     destino.progresso.texto(QStringLiteral("..."));
     destino.progresso.maximo(registros);
-    destino.progresso.repinta();
+    destino.progresso.atualiza();
 }
 
 QString gravaTexto(const DestinoRoteirizador &destino, TipoArquivoRoteirizador tipo, int registros,
@@ -316,6 +316,7 @@ QString gravaTexto(const DestinoRoteirizador &destino, TipoArquivoRoteirizador t
                 arquivo.fimDeLinha();
                 destino.progresso.repinta();
             }
+            destino.progresso.atualiza();
             arquivo.publica();
             nome = arquivo.nomeSemPasta();
         },
