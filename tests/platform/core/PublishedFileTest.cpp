@@ -9,61 +9,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/PublishSeams.h"
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <sys/stat.h>
 
 using kv::PublishCalls;
 using kv::PublishedFile;
 
 namespace {
 
-int semChamada(const char *, const char *)
-{
-    errno = EINVAL;
-    return -1;
-}
-int semLink(const char *, const char *)
-{
-    errno = EPERM;
-    return -1;
-}
-int renameFalha(const char *, const char *)
-{
-    errno = EIO;
-    return -1;
-}
-
-// What the final name held whenever the last rename ran.
-QStringList g_vistos;
-int renameObservado(const char *from, const char *to)
-{
-    QFile f(QFile::decodeName(to));
-    g_vistos << (f.exists() ? QStringLiteral("existia com %1 bytes").arg(f.size()) : QStringLiteral("livre"));
-    return kv::systemPublishCalls().rename(from, to);
-}
-
-mode_t modo(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
-}
+using namespace publish_seams;
 
 class Publicacao : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        antigaMascara_ = ::umask(022);
-        g_vistos.clear();
-    }
-    void TearDown() override
-    {
-        kv::publishCalls() = kv::systemPublishCalls();
-        ::umask(antigaMascara_);
-    }
     QString caminho(const QString &nome) const { return QDir(dir_.path()).filePath(nome); }
     QStringList arquivos() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     std::function<QString(int)> candidatos() const
@@ -76,8 +35,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
+    Umask022 mascara_;
     QTemporaryDir dir_;
-    mode_t antigaMascara_ = 0;
 };
 
 } // namespace
@@ -90,14 +49,14 @@ TEST_F(Publicacao, ANewNameGetsTheWholeFileWithTheUsualPermissions)
         PublishCalls chamadas;
     } casos[] = {
         {"atomic no-replace rename", kv::systemPublishCalls()},
-        {"hard link", {&semChamada, kv::systemPublishCalls().link, &renameObservado}},
-        {"neither", {&semChamada, &semLink, &renameObservado}},
+        {"hard link", {&semRenomearSemSubstituir, kv::systemPublishCalls().link, &renameObservado}},
+        {"neither", {&semRenomearSemSubstituir, &semLink, &renameObservado}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.path());
-        g_vistos.clear();
+        antesDoRename().clear();
         kv::publishCalls() = c.chamadas;
         QFile alheio(caminho(QStringLiteral("R.txt")));
         ASSERT_TRUE(alheio.open(QIODevice::WriteOnly));
@@ -112,14 +71,14 @@ TEST_F(Publicacao, ANewNameGetsTheWholeFileWithTheUsualPermissions)
         EXPECT_EQ(le(caminho(QStringLiteral("R.txt"))), QByteArray("alheio"));
         EXPECT_EQ(modo(caminho(QStringLiteral("R_1.txt"))), mode_t(0644));
         EXPECT_EQ(arquivos(), QStringList({"R.txt", "R_1.txt"})) << "no temporary file or claim is left";
-        for (const QString &v : g_vistos)
-            EXPECT_EQ(v, QStringLiteral("livre")) << "the final name never exists before the whole file takes it";
+        for (qint64 tamanho : antesDoRename())
+            EXPECT_EQ(tamanho, -1) << "the final name never exists before the whole file takes it";
     }
 }
 
 TEST_F(Publicacao, AFailureLeavesNeitherTheFinalNameNorTheTemporaryFile)
 {
-    kv::publishCalls() = {&semChamada, &semLink, &renameFalha};
+    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha};
     {
         PublishedFile f(dir_.path(), QStringLiteral("R"), caminho(QStringLiteral("R.txt")));
         f.write("x");

@@ -3,16 +3,15 @@
 #include "platform/office/Spreadsheet.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
+
+#include "tests/support/PublishSeams.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 TEST(SpreadsheetFiles, GetTheUsualPermissionsUnderTheUmask)
 {
-    const mode_t antiga = ::umask(022);
+    const publish_seams::Umask022 mascara;
     QTemporaryDir dir;
     kv::Workbook book;
     book.sheets.push_back({});
@@ -21,10 +20,7 @@ TEST(SpreadsheetFiles, GetTheUsualPermissionsUnderTheUmask)
     for (const auto formato : {kv::SpreadsheetFormat::Xlsx, kv::SpreadsheetFormat::Xls}) {
         const QString path = dir.filePath(formato == kv::SpreadsheetFormat::Xls ? "p.xls" : "p.xlsx");
         kv::writeSpreadsheet(book, path, formato);
-        struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-        EXPECT_EQ(st.st_mode & 07777, mode_t(0644)) << path.toStdString();
+        EXPECT_EQ(publish_seams::modo(path), mode_t(0644)) << path.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({"p.xls", "p.xlsx"}));
-    ::umask(antiga);
 }

@@ -14,13 +14,11 @@
 #include "routing/route_planning/U_ExportacaoRoadnetPedidos.h"
 #include "routing/route_planning/U_ExportacaoRoadnetProdutos.h"
 #include "routing/shell/RotinasTexto.h"
+#include "tests/support/PublishSeams.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 using routing::ConsultaRemessa;
 
@@ -369,66 +367,25 @@ TEST_F(RouteFiles, WindowsFoldersGoThroughTheSettings)
     kv::Settings::instance().clear();
 }
 
-namespace {
-
-int semRenomearSemSubstituir(const char *, const char *)
-{
-    errno = ENOSYS;
-    return -1;
-}
-int semLink(const char *, const char *)
-{
-    errno = EPERM;
-    return -1;
-}
-int renameFalha(const char *, const char *)
-{
-    errno = EIO;
-    return -1;
-}
-// Sizes the final name had (-1: free) whenever the file was moved onto it.
-std::vector<qint64> g_antesDoRename;
-int renameObservado(const char *from, const char *to)
-{
-    const QFileInfo destino(QFile::decodeName(to));
-    g_antesDoRename.push_back(destino.exists() ? destino.size() : -1);
-    return kv::systemPublishCalls().rename(from, to);
-}
-
-mode_t modo(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-} // namespace
-
 // Planners and shares under other accounts read the files: they get 0666 less
 // the umask. Where the folder has no hard links, the final name still never
 // shows an empty or partial file, and a failure leaves nothing behind.
 TEST_F(RouteFiles, PublishedFilesAreWholeAndReadableByOthers)
 {
-    struct Restaura {
-        mode_t mascara;
-        ~Restaura()
-        {
-            kv::publishCalls() = kv::systemPublishCalls();
-            ::umask(mascara);
-        }
-    } restaura{::umask(022)};
+    using namespace publish_seams;
+    const Umask022 mascara;
     keys(1, {100, 200});
     QString nome;
     GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome);
     const QByteArray inteiro = read(QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"));
     EXPECT_EQ(modo(QDir(folder()).filePath(QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"))), mode_t(0644));
 
-    g_antesDoRename.clear();
     kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameObservado};
     GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome);
     EXPECT_EQ(nome, folder() + QStringLiteral("/REMESSA_CLIENTE-05-03-2024_1.txt"));
     EXPECT_EQ(read(QStringLiteral("REMESSA_CLIENTE-05-03-2024_1.txt")), inteiro);
     EXPECT_EQ(modo(QDir(folder()).filePath(QStringLiteral("REMESSA_CLIENTE-05-03-2024_1.txt"))), mode_t(0644));
-    EXPECT_EQ(g_antesDoRename, std::vector<qint64>{-1}) << "the name did not exist before the whole file took it";
+    EXPECT_EQ(antesDoRename(), std::vector<qint64>{-1}) << "the name did not exist before the whole file took it";
 
     kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha};
     EXPECT_THROW(GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome),
