@@ -209,7 +209,7 @@ kv::Sheet folha(const QString &nome, std::initializer_list<Coluna> colunas)
 
 } // namespace
 
-kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos)
+kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos, const std::function<void(int)> &aCadaRegistro)
 {
     kv::Sheet s = folha(QStringLiteral("Pedidos_xls"),
                         {{"Documento", 12}, {"CNPJ Cliente", 15}, {"Nome", 7}, {"Dt. Registro", 15},
@@ -218,7 +218,10 @@ kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos)
                          {"Numero", 9}, {"Bairro", 9}, {"Cidade", 9}, {"Estado (UF)", 14}, {"CEP", 6},
                          {"Complemento", 14}, {"Referencia", 13}, {"Longitude", 12}, {"Latitude", 11}, {"Obs.", 7},
                          {"Tipo Trans (D,I)", 19}, {"Tipo Operacao", 16}});
-    for (const TPedidoRastreador &p : pedidos) {
+    for (int i = 0; i < pedidos.tamanho(); ++i) {
+        const TPedidoRastreador &p = pedidos[i];
+        if (aCadaRegistro)
+            aCadaRegistro(i);
         const Celula previsao = p.FDTPrevistaOperacao == 0
                                     ? Celula::blank()
                                     : Celula::fromSerialDate(p.FDTPrevistaOperacao, QStringLiteral("dd/mm/yyyy"));
@@ -231,7 +234,8 @@ kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos)
     return s;
 }
 
-kv::Sheet planilhaClientes(const ListaRegistros<TClienteRastreador> &clientes)
+kv::Sheet planilhaClientes(const ListaRegistros<TClienteRastreador> &clientes,
+                           const std::function<void(int)> &aCadaRegistro)
 {
     kv::Sheet s = folha(QStringLiteral("Clientes_xls"),
                         {{"ID_Entrada", 13}, {"CNPJ", 7}, {"Nome", 7}, {"Endereco", 11}, {"Numero", 9},
@@ -243,7 +247,10 @@ kv::Sheet planilhaClientes(const ListaRegistros<TClienteRastreador> &clientes)
                          {"Endere. Transp", 17}, {"Num. Transp", 14}, {"CEP Transp", 13}, {"Bairro Transp", 16},
                          {"Cidade Transp", 16}, {"Estado (UF) Transp", 21}, {"Complemento Transp", 21},
                          {"Nome Transp", 14}, {"Latitude Transp", 18}, {"Longitude Transp", 19}});
-    for (const TClienteRastreador &c : clientes) {
+    for (int i = 0; i < clientes.tamanho(); ++i) {
+        const TClienteRastreador &c = clientes[i];
+        if (aCadaRegistro)
+            aCadaRegistro(i);
         s.rows.push_back({txt(c.FIDEntrada),     txt(c.FCNPJ),          txt(c.FNome),
                           txt(c.FEndereco),      txt(c.FNumero),        txt(c.FReferencia),
                           txt(c.FBairro),        txt(c.FCidade),        txt(c.FEstadoUF),
@@ -325,7 +332,7 @@ QString gravaTexto(const DestinoRoteirizador &destino, TipoArquivoRoteirizador t
 }
 
 QString gravaPlanilha(const DestinoRoteirizador &destino, TipoArquivoRoteirizador tipo, int registros,
-                      const std::function<kv::Sheet()> &monta)
+                      const std::function<kv::Sheet(const std::function<void(int)> &)> &monta)
 {
     exigePasta(destino);
     iniciaProgresso(destino, registros);
@@ -335,7 +342,10 @@ QString gravaPlanilha(const DestinoRoteirizador &destino, TipoArquivoRoteirizado
         ArquivoRemessa arquivo(destino.pasta, base, QStringLiteral(".xls"));
         nome = arquivo.nomeSemPasta();
         destino.progresso.texto(QStringLiteral("Gerando Arquivo ") + nome + QStringLiteral("..."));
-        const kv::Sheet folha = monta();
+        const kv::Sheet folha = monta([&destino](int i) {
+            destino.progresso.posicao(i);
+            destino.progresso.repinta();
+        });
         kv::Workbook livro;
         livro.sheets.push_back(folha);
         // The workbook is built beside, then published whole under its name.
@@ -376,13 +386,13 @@ QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const Lista
 QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TPedidoRastreador> &pedidos)
 {
     return gravaPlanilha(destino, TipoArquivoRoteirizador::PedidosPlanilha, pedidos.tamanho(),
-                         [&] { return planilhaPedidos(pedidos); });
+                         [&](const std::function<void(int)> &passo) { return planilhaPedidos(pedidos, passo); });
 }
 
 QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TClienteRastreador> &clientes)
 {
     return gravaPlanilha(destino, TipoArquivoRoteirizador::ClientesPlanilha, clientes.tamanho(),
-                         [&] { return planilhaClientes(clientes); });
+                         [&](const std::function<void(int)> &passo) { return planilhaClientes(clientes, passo); });
 }
 
 } // namespace routing

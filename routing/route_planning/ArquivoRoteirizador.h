@@ -175,9 +175,12 @@ QString numeroRoteirizador(double valor, QChar separadorDecimal, const QString &
 QString linhaPedidoRoteirizador(const TPedidoRoteirizador &pedido);
 QString linhaClienteRoteirizador(const TClienteRoteirizador &cliente);
 
-// The Visilog sheets: titles in row 1 (with the column widths), one record per row.
-kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos);
-kv::Sheet planilhaClientes(const ListaRegistros<TClienteRastreador> &clientes);
+// The Visilog sheets: titles in row 1 (with the column widths), one record per
+// row; aCadaRegistro (when given) is called with the index of each record before its row.
+kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos,
+                          const std::function<void(int)> &aCadaRegistro = {});
+kv::Sheet planilhaClientes(const ListaRegistros<TClienteRastreador> &clientes,
+                           const std::function<void(int)> &aCadaRegistro = {});
 
 // Kinds of planner file.
 enum class TipoArquivoRoteirizador { PedidosTexto = 0, ClientesTexto = 1, PedidosPlanilha = 2, ClientesPlanilha = 3 };

@@ -481,7 +481,7 @@ TEST_F(Geracao, ResendRenamesTheFileAndKeepsTheOrderSent)
     marca(f, f.cxGridEnviadosDBTV, {enviado});
     const auto antes = registrosPedidos();
     dialogs_.answer(kv::DialogResult::Yes);
-    f.B_GerarClick();
+    f.B_Gerar->click();
 
     ASSERT_FALSE(dialogs_.messages().empty());
     EXPECT_EQ(dialogs_.messages().front().text,
