@@ -346,6 +346,7 @@ QString gravaPlanilha(const DestinoRoteirizador &destino, TipoArquivoRoteirizado
             destino.progresso.posicao(i);
             destino.progresso.repinta();
         });
+        destino.progresso.atualiza();
         kv::Workbook livro;
         livro.sheets.push_back(folha);
         // The workbook is built beside, then published whole under its name.
