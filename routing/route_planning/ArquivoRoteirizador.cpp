@@ -12,22 +12,29 @@
 
 #include <cmath>
 
-QString PreencheEsquerda(const QString &texto, int tamanho, const QString &preenchimento)
+namespace {
+
+// The filler put in front (or behind) until the text is at least `tamanho`
+// long, then the text cut to its first `tamanho` characters.
+QString preenche(const QString &texto, int tamanho, const QString &preenchimento, bool naFrente)
 {
     QString r = texto;
     if (!preenchimento.isEmpty())
         while (r.size() < tamanho)
-            r.prepend(preenchimento);
+            naFrente ? r.prepend(preenchimento) : r.append(preenchimento);
     return r.left(std::max(tamanho, 0));
+}
+
+} // namespace
+
+QString PreencheEsquerda(const QString &texto, int tamanho, const QString &preenchimento)
+{
+    return preenche(texto, tamanho, preenchimento, true);
 }
 
 QString PreencheDireita(const QString &texto, int tamanho, const QString &preenchimento)
 {
-    QString r = texto;
-    if (!preenchimento.isEmpty())
-        while (r.size() < tamanho)
-            r.append(preenchimento);
-    return r.left(std::max(tamanho, 0));
+    return preenche(texto, tamanho, preenchimento, false);
 }
 
 namespace routing {
