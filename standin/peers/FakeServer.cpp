@@ -31,6 +31,7 @@ struct Route {
     std::deque<Answer> queue;
     bool hasStanding = false;
     Answer standing;
+    FakeServer::Responder responder;
 };
 
 }  // namespace
@@ -198,6 +199,7 @@ struct FakeServer::Impl {
 
         Answer answer;
         bool found = false;
+        FakeServer::Responder responder;
         {
             std::lock_guard lock(mutex);
             if (stopping || recorded.size() >= kMaxRecorded) {
@@ -219,8 +221,14 @@ struct FakeServer::Impl {
                     found = true;
                     break;
                 }
+                if (route.responder) {
+                    responder = route.responder;
+                    found = true;
+                    break;
+                }
             }
         }
+        if (responder) answer = responder(r);
         if (!found) {
             res.status = 404;
             res.set_content("no scripted answer", "text/plain");
@@ -345,6 +353,21 @@ void FakeServer::always(const std::string& method, const std::string& pathPatter
     r.pattern = pathPattern;
     r.hasStanding = true;
     r.standing = std::move(answer);
+    d->routes.push_back(std::move(r));
+}
+
+void FakeServer::respond(const std::string& method, const std::string& pathPattern, Responder responder) {
+    std::lock_guard lock(d->mutex);
+    for (auto& r : d->routes) {
+        if (r.method == method && r.pattern == pathPattern) {
+            r.responder = std::move(responder);
+            return;
+        }
+    }
+    Route r;
+    r.method = method;
+    r.pattern = pathPattern;
+    r.responder = std::move(responder);
     d->routes.push_back(std::move(r));
 }
 

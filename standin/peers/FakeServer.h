@@ -8,6 +8,7 @@
 // at once when it stops, so no test waits on a sleeping handler.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -80,6 +81,10 @@ public:
     void script(const std::string& method, const std::string& pathPattern, Answer answer);
     // Used whenever the queue of that method and pattern is empty.
     void always(const std::string& method, const std::string& pathPattern, Answer answer);
+    // Like always(), with an answer built from each request (called on the
+    // server's thread, outside the server's lock; it must not call the server).
+    using Responder = std::function<Answer(const Request&)>;
+    void respond(const std::string& method, const std::string& pathPattern, Responder responder);
 
     std::vector<Request> requests() const;
     std::size_t requestCount() const;
