@@ -1,0 +1,273 @@
+// The SEFAZ check of the ticked pending orders: what each answer records on
+// the order and the customer, the unticking of blocked orders, the orders
+// passed over, and one query per customer.
+#include "platform/db/Query.h"
+#include "platform/ui/GridView.h"
+#include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/shell/U_SEFAZ.h"
+#include "tests/routing/sefaz/SefazFixture.h"
+#include "tests/support/ModalCloser.h"
+
+#include <QProgressBar>
+
+using standin::peers::CadastroSefaz;
+
+namespace {
+
+struct Cliente {
+    int codigo;
+    const char *cgc;
+    const char *tipoPessoa;
+};
+
+const Cliente kHabilitado{201, "11.111.111/0001-11", "J"};
+const Cliente kNaoHabilitado{202, "22.222.222/0001-22", "J"};
+const Cliente kFalha{203, "33.333.333/0001-33", "J"};
+const Cliente kPessoaFisica{204, "444.444.444-44", "F"};
+const Cliente kSemCadastro{205, "55.555.555/0001-55", "J"};
+
+CadastroSefaz registro(const char *cSit)
+{
+    CadastroSefaz c;
+    c.ie = "123";
+    c.cSit = cSit;
+    c.xNome = "CLIENTE";
+    c.xMun = "SAO PAULO";
+    c.cep = "01310100";
+    return c;
+}
+
+class ConsultaMultiSelecao : public SefazDb {
+protected:
+    void SetUp() override
+    {
+        SefazDb::SetUp();
+        standin::erpdb::Builder b(db_);
+        for (const Cliente &c : {kHabilitado, kNaoHabilitado, kFalha, kPessoaFisica, kSemCadastro})
+            b.insert(QStringLiteral("KARVO_FIN.CLIENTE"),
+                     {{"CODIGO_CLIENTE", c.codigo}, {"RAZAO_SOCIAL", QStringLiteral("CLIENTE %1").arg(c.codigo)},
+                      {"CGC", c.cgc}, {"INSCRICAO_ESTADUAL", "123"}, {"TIPO_PESSOA", c.tipoPessoa},
+                      {"CIDADE", "SAO PAULO"}, {"UF", "SP"}, {"ID_ENTIDADE", 1}, {"SEQUENCIAL_REGIAO_VENDA", 1},
+                      {"CODIGO_TIPO_CLIENTE", 1}});
+        fake_.registro(kHabilitado.cgc, registro("1"));
+        fake_.registro(kNaoHabilitado.cgc, registro("0"));
+        fake_.statusHttp(kFalha.cgc, 500, "erro");
+        // kSemCadastro: the fake's standing answer, cStat 259.
+    }
+
+    void TearDown() override
+    {
+        form_.reset();
+        SefazDb::TearDown();
+    }
+
+    // A closed pending order of company 3 for the customer (category 1 asks
+    // for the check, 2 does not).
+    void pedido(int numero, const Cliente &cliente, int categoria = 1)
+    {
+        standin::erpdb::Builder b(db_);
+        const QDateTime dia = kHojeSefaz.startOfDay().addDays(-2);
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
+                 {{"SEQUENCIAL_PEDIDO", numero}, {"NUMERO_PEDIDO", numero}, {"CODIGO_EMPRESA", kEmpresa},
+                  {"CODIGO_CLIENTE", cliente.codigo}, {"CODIGO_REPRESENTANTE", 1},
+                  {"SEQUENCIAL_CATEGORIA_PEDIDO", categoria}, {"FECHADO", 1},
+                  {"SITUACAO", standin::erpdb::demo::kSituacaoRoteirizar}, {"DATA_EMISSAO", dia},
+                  {"DATA_FATURAMENTO", dia}, {"DATA_ENTREGA", dia}});
+        b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
+                 {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1}, {"QUANTIDADE", 10},
+                  {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "U"}, {"VALOR_UNITARIO", 12.5}});
+    }
+
+    // The route form with the pending orders listed and these ticked.
+    kv::Query *listaEMarca(const std::vector<int> &marcados)
+    {
+        form_ = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
+        form_->FormShow();
+        form_->B_LocalizarClick();
+        kv::Query *q = form_->Q_Pedidos;
+        for (int numero : marcados) {
+            EXPECT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(numero))) << numero;
+            q->edit();
+            q->fieldByName(QStringLiteral("SELECIONADO"))->setAsInteger(1);
+            q->post();
+        }
+        return q;
+    }
+
+    static int selecionado(kv::Query *q, int numero)
+    {
+        const int p = q->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->index();
+        const int s = q->fieldByName(QStringLiteral("SELECIONADO"))->index();
+        for (int r = 0; r < q->recordCount(); ++r)
+            if (q->valueAt(r, p).toInt() == numero)
+                return q->valueAt(r, s).toInt();
+        return -1;
+    }
+
+    QString situacaoSintegra(int numero)
+    {
+        return scalar(QStringLiteral("SELECT SITUACAO_SINTEGRA FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
+                          .arg(numero))
+            .toString();
+    }
+
+    int contagem(const QString &tabela, int cliente)
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO_CLIENTE = %2").arg(tabela).arg(cliente))
+            .toInt();
+    }
+
+    // The result rows: order -> (situation, blocked, colour).
+    static std::map<int, std::tuple<QString, QString, QString>> resultados(TF_ConsultaClienteSefazMultiSelecao &f)
+    {
+        std::map<int, std::tuple<QString, QString, QString>> m;
+        kv::Dataset *d = f.memPedidos;
+        for (d->first(); !d->eof(); d->next())
+            m[d->fieldByName(QStringLiteral("PEDIDO"))->asInteger()] = {
+                d->fieldByName(QStringLiteral("SITUACAO"))->asString(),
+                d->fieldByName(QStringLiteral("BLOQUEADO"))->asString(),
+                d->fieldByName(QStringLiteral("COR"))->asString()};
+        return m;
+    }
+
+    std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
+};
+
+TEST_F(ConsultaMultiSelecao, EachAnswerRecordsItsOutcome)
+{
+    pedido(7001, kHabilitado);
+    pedido(7002, kNaoHabilitado);
+    pedido(7003, kFalha);
+    pedido(7004, kPessoaFisica);
+    pedido(7005, kSemCadastro);
+    kv::Query *q = listaEMarca({7001, 7002, 7003, 7004, 7005});
+
+    TF_ConsultaClienteSefazMultiSelecao f;
+    f.limpaConsulta();
+    f.consultarDadosSefaz();
+
+    using R = std::tuple<QString, QString, QString>;
+    const auto r = resultados(f);
+    EXPECT_EQ(r.at(7001), R(QStringLiteral("HABILITADO"), QStringLiteral("NÃO"), QStringLiteral("Green")));
+    EXPECT_EQ(r.at(7002), R(QStringLiteral("BLOQUEADO"), QStringLiteral("SIM"), QStringLiteral("Red")));
+    EXPECT_EQ(r.at(7003), R(QStringLiteral("NAO CONSULTADO"), QStringLiteral("NÃO"), QStringLiteral("clBlack")));
+    EXPECT_EQ(r.at(7004), R(QStringLiteral("HABILITADO"), QStringLiteral("NÃO"), QStringLiteral("Green")));
+    EXPECT_EQ(r.at(7005), R(QStringLiteral("ISENTO"), QStringLiteral("NÃO"), QStringLiteral("Green")));
+
+    EXPECT_EQ(situacaoSintegra(7001), QStringLiteral("H"));
+    EXPECT_EQ(situacaoSintegra(7002), QStringLiteral("B"));
+    EXPECT_EQ(situacaoSintegra(7003), QStringLiteral("N"));
+    EXPECT_EQ(situacaoSintegra(7004), QStringLiteral("H"));
+    EXPECT_EQ(situacaoSintegra(7005), QStringLiteral("H"));
+
+    // Only the blocked customer's order loses its tick.
+    EXPECT_EQ(selecionado(q, 7001), 1);
+    EXPECT_EQ(selecionado(q, 7002), 0);
+    EXPECT_EQ(selecionado(q, 7003), 1);
+    EXPECT_EQ(selecionado(q, 7004), 1);
+    EXPECT_EQ(selecionado(q, 7005), 1);
+    EXPECT_TRUE(q->eof());
+
+    // The person is not asked and gets no occurrence.
+    EXPECT_EQ(fake_.requestCount(), 4u);
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kPessoaFisica.codigo), 0);
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE"), kNaoHabilitado.codigo), 1);
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE"), kHabilitado.codigo), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MOTIVO || '|' || TIPO || '|' || TIPO_MOTIVO || '|' || USUARIO"
+                                    "  FROM KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE"))
+                  .toString(),
+              QStringLiteral("NEGATIVADO - INATIVO NA SEFAZ|B|7|KARVO"));
+
+    // The occurrence of an answer carries it as a file; a failure's says why.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT HISTORICO || '|' || TIPO_CONSULTA || '|' || TIPO_OCORRENCIA || '|' ||"
+                                    "       NOME_ARQUIVO FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 202"))
+                  .toString(),
+              QStringLiteral("Consulta Automática Sefaz|Z|0|22.222.222/0001-2215032024.xml"));
+    const QString arquivo =
+        scalar(QStringLiteral("SELECT ARQUIVO FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 202")).toString();
+    EXPECT_TRUE(arquivo.contains(QLatin1String("<cSit>0</cSit>")));
+    EXPECT_TRUE(arquivo.endsWith(QLatin1String("\r\n")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT HISTORICO FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 203"))
+                  .toString(),
+              QStringLiteral("Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com "
+                             "conexão na Internet."));
+    EXPECT_TRUE(standin::erpdb::statementLog(db_).filter(QStringLiteral("/*PRG #9001*/")).size() >= 2);
+}
+
+TEST_F(ConsultaMultiSelecao, FailedQueryWithoutAnswerWritesNullFile)
+{
+    fake_.server().stop();
+    pedido(7001, kHabilitado);
+    listaEMarca({7001});
+    TF_ConsultaClienteSefazMultiSelecao f;
+    f.consultarDadosSefaz();
+    EXPECT_EQ(std::get<0>(resultados(f).at(7001)), QStringLiteral("NAO CONSULTADO"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(NOME_ARQUIVO, 'nulo') || NVL(ARQUIVO, 'nulo')"
+                                    "  FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 201"))
+                  .toString(),
+              QStringLiteral("nulonulo"));
+    EXPECT_EQ(situacaoSintegra(7001), QStringLiteral("N"));
+}
+
+TEST_F(ConsultaMultiSelecao, SecondOrderOfACustomerAsksNoSecondTime)
+{
+    pedido(7001, kNaoHabilitado);
+    pedido(7002, kNaoHabilitado);
+    pedido(7003, kFalha);
+    pedido(7004, kFalha);
+    kv::Query *q = listaEMarca({7001, 7002, 7003, 7004});
+    TF_ConsultaClienteSefazMultiSelecao f;
+    f.consultarDadosSefaz();
+    EXPECT_EQ(fake_.requestCount(), 2u);
+    for (int numero : {7001, 7002}) {
+        EXPECT_EQ(selecionado(q, numero), 0) << numero;
+        EXPECT_EQ(situacaoSintegra(numero), QStringLiteral("B")) << numero;
+    }
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kNaoHabilitado.codigo), 2);
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE"), kNaoHabilitado.codigo), 2);
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kFalha.codigo), 2);
+}
+
+TEST_F(ConsultaMultiSelecao, UntickedOrOutsideTheCategoryIsPassedOverAndNothingShown)
+{
+    pedido(7001, kNaoHabilitado, 2); // category without the check
+    pedido(7002, kNaoHabilitado);    // not ticked
+    kv::Query *q = listaEMarca({7001});
+
+    ModalCloser closer;
+    TF_ConsultaClienteSefazMultiSelecao::executa(form_.get());
+    EXPECT_TRUE(closer.seen.isEmpty());
+    EXPECT_TRUE(F_ConsultaClienteSefazMultiSelecao.isNull());
+    EXPECT_EQ(fake_.requestCount(), 0u);
+    EXPECT_EQ(selecionado(q, 7001), 1);
+    EXPECT_TRUE(situacaoSintegra(7001).isEmpty());
+    EXPECT_TRUE(situacaoSintegra(7002).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO_FIN.OCORRENCIA_CLIENTE")).toInt(), 0);
+}
+
+TEST_F(ConsultaMultiSelecao, ShownModallyWhileItChecksAndFreedAfterwards)
+{
+    pedido(7001, kNaoHabilitado);
+    kv::Query *q = listaEMarca({7001});
+    ModalCloser closer;
+    QStringList vistos;
+    closer.onModal = [&vistos](QWidget *w) {
+        auto *f = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(w);
+        if (!f)
+            return;
+        vistos << f->windowTitle();
+        vistos << QString::number(f->memPedidos->recordCount());
+        vistos << QString::number(f->barraProgressoConsulta->value()) + QLatin1Char('/')
+                      + QString::number(f->barraProgressoConsulta->maximum());
+    };
+    TF_ConsultaClienteSefazMultiSelecao::executa(form_.get());
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Consulta Cliente Sefaz"), QStringLiteral("1"),
+                                   QStringLiteral("%1/%1").arg(q->recordCount())}));
+    EXPECT_TRUE(F_ConsultaClienteSefazMultiSelecao.isNull());
+    EXPECT_TRUE(F_SEFAZ.isNull());
+    EXPECT_TRUE(form_->findChildren<TF_ConsultaClienteSefazMultiSelecao *>().isEmpty());
+    EXPECT_EQ(selecionado(q, 7001), 0);
+}
+
+} // namespace
