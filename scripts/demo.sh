@@ -33,7 +33,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${DEMO_HEADLESS:-}" ]; the
     exec "$build/erp_host" sales --database "$db" --company "$company"
   fi
   echo "Opening the route form (company $company); its route files go to $out"
-  exec "$build/erp_host" routing --database "$db" --company "$company"
+  exec "$build/erp_host" routing --database "$db" --company "$company" --demo-edoc
 else
   QT_QPA_PLATFORM=offscreen exec "$build/erp_demo" --walk --database "$db" --out "$out"
 fi

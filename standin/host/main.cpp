@@ -1,12 +1,17 @@
 // The host ERP stand-in: opens its session on the ERP database stand-in,
 // loads a plug-in and calls its exports in the order the real host uses.
-//   erp_host [routing|sales] [--database FILE] [--company N] [--modeless]
+//   erp_host [routing|sales] [--database FILE] [--company N] [--modeless] [--demo-edoc]
+// --demo-edoc starts the demo's document manager (SEFAZ registration query)
+// and points the companies' NF-e parameters at it.
 #include "platform/core/QtTranslation.h"
 #include "standin/host/Host.h"
+#include "standin/host/demo/GerenciadorEdocDemo.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -19,6 +24,7 @@ int main(int argc, char **argv)
     standin::host::Session session;
     QString which = QStringLiteral("routing");
     std::intptr_t flags = 1;
+    bool edocDemo = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--database") && i + 1 < args.size())
@@ -27,6 +33,8 @@ int main(int argc, char **argv)
             session.company = args.at(++i).toDouble();
         else if (a == QLatin1String("--modeless"))
             flags = 0;
+        else if (a == QLatin1String("--demo-edoc"))
+            edocDemo = true;
         else
             which = a;
     }
@@ -52,6 +60,12 @@ int main(int argc, char **argv)
         };
         if (routing) {
             QSqlDatabase db = standin::host::openSession(QStringLiteral("HostSession"), session);
+            std::unique_ptr<standin::host::GerenciadorEdocDemo> edoc;
+            if (edocDemo) {
+                edoc = std::make_unique<standin::host::GerenciadorEdocDemo>();
+                edoc->aponta(db);
+                out << "Manager eDoc de demonstração em 127.0.0.1:" << edoc->port() << Qt::endl;
+            }
             standin::host::runRouting(plugin, db, session, flags, whileShown);
         } else {
             standin::host::openSession(QStringLiteral("HostSession"), session); // sets up the database file

@@ -260,4 +260,15 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
     }
 }
 
+void parametrosNfe(const QSqlDatabase &db, const QString &host, int port)
+{
+    Builder b(db);
+    b.exec(QStringLiteral("DELETE FROM KARVO_NFE.PARAMETROS"));
+    for (const Empresa &e : kEmpresas)
+        if (e.filtro)
+            b.insert(QStringLiteral("KARVO_NFE.PARAMETROS"),
+                     {{"CODIGO_EMPRESA", e.codigo}, {"EDOC_HOST", host}, {"EDOC_PORTA", QString::number(port)},
+                      {"EDOC_GRUPO", "DEMO"}, {"EDOC_USUARIO", "demo"}, {"EDOC_SENHA", "demo-edoc"}});
+}
+
 } // namespace standin::erpdb::demo

@@ -46,8 +46,19 @@ inline constexpr int kClienteRemessa = 103;   // receives the remittance orders
 inline constexpr int kClienteBloqueado = 104;
 inline constexpr int kLocalEntregaRemessa = 501; // delivery place of kClienteRemessa
 
+// Customers the demo's document manager answers for: enabled at SEFAZ, not
+// enabled (the pending remittance orders ask for the check, so the check
+// blocks them), and one whose query fails (the manager reports its own failure).
+inline constexpr char kCnpjHabilitado[] = "12.345.678/0001-90";    // kClienteAtacado
+inline constexpr char kCnpjNaoHabilitado[] = "11.222.333/0001-44"; // kClienteRemessa
+inline constexpr char kCnpjConsultaFalha[] = "98.765.432/0001-10"; // kClienteVarejo
+
 // Writes the demo rows. outputFolder becomes every company's output folder
 // (CAMINHO_GRAVACAO_ARQUIVO_EXP). Throws std::runtime_error on failure.
 void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolder = QString());
+
+// NF-e parameters of every company with sales parameters: its document
+// manager at host:port (group "DEMO", a demo account).
+void parametrosNfe(const QSqlDatabase &db, const QString &host, int port);
 
 } // namespace standin::erpdb::demo

@@ -14,6 +14,7 @@
 // the orders lie in the form's default period.
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
+#include "standin/host/demo/GerenciadorEdocDemo.h"
 #include "standin/host/Plugin.h"
 
 #include <QAbstractButton>
@@ -93,6 +94,20 @@ public:
                     b->click();
                 else
                     box->reject();
+                return;
+            }
+            // The SEFAZ check's window: its result rows.
+            if (auto *consulta = w->findChild<QTableView *>(QStringLiteral("cxGridConsultaView"))) {
+                out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
+                const QAbstractItemModel *m = consulta->model();
+                for (int r = 0; r < m->rowCount(); ++r) {
+                    QStringList celulas;
+                    for (int c = 0; c < m->columnCount(); ++c)
+                        if (!consulta->isColumnHidden(c))
+                            celulas << m->index(r, c).data().toString().trimmed();
+                    out() << "    " << celulas.join(QStringLiteral("  ")) << Qt::endl;
+                }
+                w->close();
                 return;
             }
             QString texto;
@@ -255,6 +270,8 @@ int walk(const QString &databaseFile, const QString &outputFolder)
     standin::host::prepareSettings(settings.path());
     standin::host::Session session;
     QSqlDatabase db = criaBanco(databaseFile, outputFolder, session);
+    standin::host::GerenciadorEdocDemo edoc;
+    edoc.aponta(db);
     QDir().mkpath(outputFolder);
     const QDir pasta(outputFolder);
 
