@@ -12,7 +12,6 @@
 #include "routing/shell/U_SEFAZ.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,16 +32,6 @@ const QString kVermelho = QStringLiteral("Red");
 const QString kPreto = QStringLiteral("clBlack");
 const QString kSim = QStringLiteral("SIM");
 const QString kNao = QStringLiteral("NÃO");
-
-qint64 agoraMs()
-{
-    static QElapsedTimer relogio = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return relogio.elapsed();
-}
 
 // One statement with its values bound.
 void executaComando(const QStringList &sql, const std::function<void(kv::Query &)> &valores)
@@ -231,10 +220,10 @@ void TF_ConsultaClienteSefazMultiSelecao::limpaConsulta()
 void TF_ConsultaClienteSefazMultiSelecao::mostraProgresso(bool agora)
 {
     // Painted at most every 100 ms, and once more at the end.
-    const qint64 ms = agoraMs();
-    if (!agora && ultimaPintura_ >= 0 && ms - ultimaPintura_ < 100)
+    if (!agora && !pace_.due())
         return;
-    ultimaPintura_ = ms;
+    if (agora)
+        pace_.restart();
     barraProgressoConsulta->setValue(posicao_);
     lblConsultandoPedido->setText(texto_);
     kv::processMessages();
@@ -341,7 +330,7 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
     barraProgressoConsulta->setRange(0, q->recordCount());
     posicao_ = 0;
     texto_ = lblConsultandoPedido->text();
-    ultimaPintura_ = -1;
+    pace_.restart();
     for (q->first(); !q->eof(); q->next()) {
         bloqueado = false;
         ++posicao_;

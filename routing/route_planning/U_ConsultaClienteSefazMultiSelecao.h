@@ -13,6 +13,7 @@
 //     F_ConsultaClienteSefazMultiSelecao->gerenciaConsultaClienteSefaz();
 //     delete F_ConsultaClienteSefazMultiSelecao; // a QPointer: null once a shown form has closed
 // A shown form frees itself when it is closed; nothing of it outlives the run.
+#include "platform/ui/Progress.h"
 #include "routing/shell/C_Form5.h"
 
 #include <QHash>
@@ -80,7 +81,7 @@ private:
     // Answers of this run by CNPJ and state: the second order of a customer
     // asks no second time.
     QHash<QString, Resposta> respostas_;
-    qint64 ultimaPintura_ = -1;
+    kv::ProgressPace pace_;
     int posicao_ = 0;
     QString texto_;
 };

@@ -10,7 +10,6 @@
 #include "routing/shell/RotinasTexto.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -199,16 +198,6 @@ void avisaSemTls(const QString &base)
         << QStringLiteral("Manager eDoc: autenticação Basic enviada sem TLS para %1").arg(endereco);
 }
 
-qint64 agoraMs()
-{
-    static QElapsedTimer relogio = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return relogio.elapsed();
-}
-
 } // namespace
 
 TF_SEFAZ::TF_SEFAZ(QWidget *parent)
@@ -282,11 +271,8 @@ void TF_SEFAZ::progresso(const QString &texto)
 {
     LProgresso->setText(texto);
     // Painted at most every 100 ms: a query answered from the cache is quick.
-    const qint64 agora = agoraMs();
-    if (ultimaPintura_ < 0 || agora - ultimaPintura_ >= 100) {
-        ultimaPintura_ = agora;
+    if (pace_.due())
         kv::processMessages();
-    }
 }
 
 void TF_SEFAZ::Inicializa(double)

@@ -10,6 +10,8 @@
 //    9  not consulted: no NF-e parameters, no answer, an HTTP error, the
 //       manager's own failure or an answer without a SEFAZ status
 // The dialog adds 3 (the CEP of the registration was not found).
+#include "platform/ui/Progress.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -132,7 +134,7 @@ private:
     void leBloco(const QString &bloco, TXMLCadastro &cadastro, bool cepComHifen);
     void mostraEndereco();
     QString inscricaoCliente(const QString &cnpj);
-    qint64 ultimaPintura_ = -1;
+    kv::ProgressPace pace_;
     EnderecoCEP enderecoCep_; // the CEP's address offered by the dialog
 };
 

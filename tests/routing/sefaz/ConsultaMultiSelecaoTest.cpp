@@ -11,6 +11,8 @@
 
 #include <QProgressBar>
 
+#include "platform/ui/Progress.h"
+
 using standin::peers::CadastroSefaz;
 
 namespace {
@@ -268,6 +270,30 @@ TEST_F(ConsultaMultiSelecao, ShownModallyWhileItChecksAndFreedAfterwards)
     EXPECT_TRUE(F_SEFAZ.isNull());
     EXPECT_TRUE(form_->findChildren<TF_ConsultaClienteSefazMultiSelecao *>().isEmpty());
     EXPECT_EQ(selecionado(q, 7001), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConsultaMultiSelecao, ProgressIsPaintedByThePaceAndAtTheEnd)
+{
+    // A clock that never moves: no interval ever passes during the run.
+    kv::ProgressPace::setClock([]() -> qint64 { return 1000; });
+    struct Volta {
+        ~Volta() { kv::ProgressPace::setClock(nullptr); }
+    } volta;
+    pedido(7001, kHabilitado);
+    pedido(7002, kNaoHabilitado);
+    pedido(7003, kSemCadastro);
+    kv::Query *q = listaEMarca({7001, 7002, 7003});
+    TF_ConsultaClienteSefazMultiSelecao f;
+    QStringList pintados;
+    QObject::connect(f.barraProgressoConsulta, &QProgressBar::valueChanged,
+                     [&pintados](int v) { pintados << QString::number(v); });
+    f.consultarDadosSefaz();
+    EXPECT_EQ(pintados, QStringList{QString::number(q->recordCount())});
+    EXPECT_EQ(f.memPedidos->recordCount(), 3);
 }
 
 } // namespace
