@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSettings>
 
 #include <algorithm>
@@ -12,17 +11,6 @@
 namespace kv {
 
 namespace {
-QMutex &secretMutex()
-{
-    static QMutex m;
-    return m;
-}
-QStringList &secrets()
-{
-    static QStringList s;
-    return s;
-}
-
 QString normalizeFolder(QString p)
 {
     p.replace(u'\\', u'/');
@@ -31,28 +19,6 @@ QString normalizeFolder(QString p)
     return p;
 }
 } // namespace
-
-void registerSecret(const QString &value)
-{
-    if (value.size() < 3)
-        return;
-    QMutexLocker lock(&secretMutex());
-    QStringList &s = secrets();
-    if (!s.contains(value)) {
-        s.append(value);
-        // Longest first, so a secret that holds another is replaced whole.
-        std::sort(s.begin(), s.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    }
-}
-
-QString redactSecrets(const QString &text)
-{
-    QMutexLocker lock(&secretMutex());
-    QString out = text;
-    for (const QString &s : secrets())
-        out.replace(s, QStringLiteral("****"));
-    return out;
-}
 
 Settings &Settings::instance()
 {
@@ -72,13 +38,6 @@ QString Settings::defaultFile()
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                       : QDir::currentPath();
     return QDir(dir).filePath(QStringLiteral("karvo.ini"));
-}
-
-bool Settings::isSecretKey(const QString &key)
-{
-    const QString k = key.toLower();
-    return k.contains(QLatin1String("password")) || k.contains(QLatin1String("token"))
-           || k.contains(QLatin1String("secret")) || k.contains(QLatin1String("application_code"));
 }
 
 bool Settings::load(const QString &file)

@@ -6,6 +6,8 @@
 //
 // Secret values are registered for redaction as soon as they are loaded:
 // redactSecrets() replaces each of them in a text before it is logged or shown.
+#include "platform/core/Secrets.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -60,18 +62,13 @@ public:
     // / separators only.
     QString mapPath(const QString &windowsPath) const;
 
-    // A key is secret when its name holds "password", "token", "secret" or
-    // "application_code".
-    static bool isSecretKey(const QString &key);
+    // A key is secret when its name holds "password", "senha", "token",
+    // "secret" or "application_code".
+    static bool isSecretKey(const QString &key) { return isSecretName(key); }
 
 private:
     QHash<QString, QString> m_values; // lower-case key
     QList<QPair<QString, QString>> m_paths;
 };
-
-// Registers a value to be redacted (values shorter than 3 characters are not).
-void registerSecret(const QString &value);
-// Replaces every registered secret in the text by "****".
-QString redactSecrets(const QString &text);
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "platform/ui/UiErrors.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Secrets.h"
 #include "platform/ui/Dialogs.h"
 
 namespace kv {
@@ -35,10 +36,8 @@ void reportCurrentException()
     }
     try {
         std::rethrow_exception(ep);
-    } catch (const Error &e) {
-        dialogs().error(e.message());
     } catch (const std::exception &e) {
-        dialogs().error(QString::fromUtf8(e.what()));
+        dialogs().error(redactedText(e));
     } catch (...) {
         dialogs().error(QStringLiteral("Erro desconhecido"));
     }

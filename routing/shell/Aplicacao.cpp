@@ -1,6 +1,7 @@
 #include "routing/shell/Aplicacao.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Secrets.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UiErrors.h"
 
@@ -55,7 +56,7 @@ void Aplicacao::freeOwnedForms()
 
 QString exceptionText(const std::exception &e)
 {
-    return QString::fromUtf8(e.what());
+    return kv::redactedText(e);
 }
 
 void Aplicacao::handleException(std::exception_ptr error) noexcept

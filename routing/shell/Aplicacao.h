@@ -51,7 +51,7 @@ private:
     std::function<void()> aoDescarregar_;
 };
 
-// The text of an exception (UTF-8 what()).
+// The text of an exception (UTF-8 what()), its secrets redacted.
 QString exceptionText(const std::exception &e);
 
 // Runs fn; an exception that escapes goes to the application's handler.

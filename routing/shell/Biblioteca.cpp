@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/QtTranslation.h"
 #include "platform/core/Format.h"
+#include "platform/core/Secrets.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -57,6 +58,8 @@ void InicializaBiblioteca(const QString &hostFolder)
 {
     if (inicializada())
         return;
+    // The deployment secrets are known before anything can fail and show them.
+    kv::registerDeploymentSecrets();
     // The service declarations are registered first, as the other units'
     // start-up expects them in place.
     RegisterWebServiceDeclarations();
@@ -94,17 +97,19 @@ void DBSync(const char *connectionName)
     db.disconnect();
     db.attach(conexao);
 
-    // The hand-over rows of the host's session (they may carry its password:
-    // never logged).
+    // The hand-over rows of the host's session: the password they carry is
+    // registered the moment it is read, so no later failure can show it.
     QStringList parametros;
     {
         kv::Query q(QStringLiteral("Data_Base"));
         q.sql() = QStringList{
             QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value")};
         q.open();
-        for (q.first(); !q.eof(); q.next())
+        for (q.first(); !q.eof(); q.next()) {
             parametros << q.fieldByName(QStringLiteral("name"))->asString().remove(QStringLiteral("*BDE*"))
                               + QLatin1Char('=') + q.fieldByName(QStringLiteral("c_value"))->asString();
+            kv::registerSecretParams({parametros.last()});
+        }
         q.close();
         q.sql() = QStringList{QStringLiteral("delete karvo.karvo_session where name like '*BDE*%'")};
         q.execSQL();

@@ -1,5 +1,6 @@
 #include "routing/shell/U_Erro.h"
 
+#include "platform/core/Secrets.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -79,7 +80,7 @@ void TF_Erro::Copiarinformaestcnicas1Click()
     text += QLatin1Char('\n');
     text += QStringLiteral("****** Mensagem Técnica ******\n");
     text += sMensagemTecnica + QLatin1Char('\n');
-    kv::dialogs().setClipboardText(text);
+    kv::dialogs().setClipboardText(kv::redactSecrets(text));
 }
 
 namespace {
@@ -89,7 +90,7 @@ QString textoTecnico(const std::exception &e)
     QString text = routing::exceptionText(e);
     if (const auto *d = dynamic_cast<const routing::ErroComDetalhe *>(&e); d && !d->detalhe().isEmpty())
         text += QLatin1Char('\n') + d->detalhe();
-    return text;
+    return kv::redactSecrets(text);
 }
 
 } // namespace
@@ -98,6 +99,8 @@ void TF_Erro::Translate(const std::exception &e)
 {
     if (dynamic_cast<const kv::Abort *>(&e))
         return; // the silent abort shows nothing
+    // Redacted before it is shown, kept for the copy or bound to the
+    // translation call.
     const QString texto = routing::exceptionText(e);
     const QString tecnica = textoTecnico(e);
     try {
@@ -128,7 +131,7 @@ void TF_Erro::mostraMensagem(const QString &texto, const QString &tecnica)
         q.open();
         mensagem = q.fieldByName(QStringLiteral("mensagem"))->asString();
     }
-    Memo1->setPlainText(mensagem);
+    Memo1->setPlainText(kv::redactSecrets(mensagem));
     if (!isVisible())
         exec();
 }

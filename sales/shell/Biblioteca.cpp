@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/QtTranslation.h"
+#include "platform/core/Secrets.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
@@ -27,6 +28,21 @@ QPointer<QDialog> g_parametrosVenda;
 std::function<QDialog *()> g_factory;
 QList<QPointer<QWidget>> g_forms;
 bool g_initialised = false;
+// The last DBSyncXE failed and said so: later calls stop without a word.
+bool g_connectionFailed = false;
+
+const QString kTitle = QStringLiteral("Parâmetros Módulo de Vendas");
+
+// The calls that work on the connection need it open. After a failed connect
+// that was already reported they stop silently, so the user sees one message.
+void requireConnection()
+{
+    if (Global_Library->DBXConnection->connected())
+        return;
+    if (g_connectionFailed)
+        kv::abort();
+    throw kv::Error(QStringLiteral("O módulo não está conectado ao banco de dados."));
+}
 
 template <typename T>
 void freeGlobal(T *&global)
@@ -50,6 +66,8 @@ void InicializaBiblioteca()
     if (g_initialised)
         return;
     g_initialised = true;
+    // The deployment secrets are known before anything can fail and show them.
+    kv::registerDeploymentSecrets();
     kv::loadQtTranslation();
     Global_Library = new TGlobal_Library();
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
@@ -67,6 +85,7 @@ void LibExit()
     if (!g_initialised)
         return;
     g_initialised = false;
+    g_connectionFailed = false;
     freeGlobal(F_PesquisaGlobalXE);
     freeGlobal(F_PesquisaGlobal7);
     freeGlobal(Global_Library);
@@ -76,6 +95,7 @@ void DBSyncXE(const char *connectionText)
 {
     InicializaBiblioteca();
     const ConnectionText text(connectionText ? kv::cp1252::decode(QByteArray(connectionText)) : QString());
+    kv::registerSecret(text.password());
     kv::Database &db = *Global_Library->DBXConnection;
     if (db.connected())
         db.disconnect();
@@ -84,19 +104,29 @@ void DBSyncXE(const char *connectionText)
     db.setParam(QString::fromLatin1(kUserName), text.userName());
     db.setParam(QString::fromLatin1(kPassword), text.password());
     db.setParam(QString::fromLatin1(kDefaultCompany), text.defaultCompany());
+    g_connectionFailed = false;
     try {
         db.connect();
-    } catch (...) {
-        // A failing session preparation leaves the connection closed.
+    } catch (const kv::Abort &) {
         if (db.connected())
             db.disconnect();
         throw;
+    } catch (const std::exception &e) {
+        // A failing session preparation leaves the connection closed.
+        if (db.connected())
+            db.disconnect();
+        g_connectionFailed = true;
+        kv::dialogs().error(QStringLiteral("Não foi possível conectar ao banco de dados.\n\nDetalhe técnico:\n")
+                                + kv::redactedText(e),
+                            kTitle);
+        kv::abort();
     }
 }
 
 void SetEmpresa(double empresa)
 {
     InicializaBiblioteca();
+    requireConnection();
     setSessionCompany(dbxConnection(), empresa);
 }
 
@@ -113,6 +143,7 @@ void setParametrosVendaFactory(std::function<QDialog *()> factory)
 void Ex_F_ParametrosVenda(std::intptr_t flags)
 {
     InicializaBiblioteca();
+    requireConnection();
     QDialog *form = g_factory ? g_factory() : new TF_ParametrosVenda();
     g_parametrosVenda = form;
     adoptForm(form);
@@ -150,10 +181,8 @@ bool runForHost(const std::function<void()> &call)
         return true;
     } catch (const kv::Abort &) {
         return false;
-    } catch (const kv::Error &e) {
-        kv::dialogs().error(kv::redactSecrets(e.message()));
     } catch (const std::exception &e) {
-        kv::dialogs().error(kv::redactSecrets(QString::fromLocal8Bit(e.what())));
+        kv::dialogs().error(kv::redactedText(e));
     } catch (...) {
         kv::dialogs().error(QStringLiteral("Unexpected error."));
     }

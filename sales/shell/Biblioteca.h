@@ -20,7 +20,10 @@ void LibExit();
 bool inicializada();
 
 // Sets DBXConnection from the connection text and connects it (the session is
-// prepared after the connect). Raises on failure; the connection stays closed.
+// prepared after the connect). A failure is shown once, in one message with
+// the database's text as its technical detail, and ends in the silent abort;
+// the connection stays closed and SetEmpresa and Ex_F_ParametrosVenda then
+// stop without a further message.
 void DBSyncXE(const char *connectionText);
 // Makes the company the session's current one.
 void SetEmpresa(double empresa);

@@ -220,10 +220,8 @@ void TF_PesquisaGlobalXE::guarded(const std::function<void()> &action)
     try {
         action();
     } catch (const kv::Abort &) {
-    } catch (const kv::Error &e) {
-        kv::dialogs().error(kv::redactSecrets(e.message()));
     } catch (const std::exception &e) {
-        kv::dialogs().error(QString::fromLocal8Bit(e.what()));
+        kv::dialogs().error(kv::redactedText(e));
     }
 }
 

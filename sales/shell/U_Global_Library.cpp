@@ -53,7 +53,7 @@ void TGlobal_Library::prepareSession(kv::Database &db)
     // it must be a plain word.
     const QString rolePassword = kv::Settings::instance().secret(QString::fromLatin1(kv::setting::RolePassword));
     if (!sales::isPlainIdentifier(rolePassword))
-        throw kv::Error(QStringLiteral("The database role password is missing or invalid in the deployment settings."));
+        throw kv::Error(QStringLiteral("A senha do papel do banco de dados não está configurada na instalação."));
     {
         kv::Query q;
         q.setDatabase(&db);

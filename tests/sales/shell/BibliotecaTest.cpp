@@ -233,3 +233,60 @@ TEST_F(SalesFixture, SaveLogWritesEntriesWithoutSecrets)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()), "INICIO\r\n02/01/2024 03:04:05 - senha ****\r\nFIM\r\n\r\n");
 }
+
+// A failed connection is one message in Portuguese, with the database's own
+// text as its technical detail and no secret; the host's next calls stop
+// without a further word, and a good connection afterwards works.
+TEST_F(SalesFixture, FailedConnectionIsOneMessageAndTheNextCallsStaySilent)
+{
+    standin::erpdb::setUserPassword(admin, QStringLiteral("KARVO"), QStringLiteral("Certa-2024"));
+    struct Case {
+        const char *name;
+        QString text;
+        QString detail;
+    };
+    const Case cases[] = {
+        {"wrong password",
+         QStringLiteral("DRIVER NAME=KVERPDB\r\nSERVER NAME=") + file
+             + QStringLiteral("\r\nUSER NAME=KARVO\r\nPASSWORD=Errada-31\r\nDEFAULT COMPANY=1"),
+         QStringLiteral("ORA-01017")},
+        {"no such server",
+         QStringLiteral("DRIVER NAME=KVERPDB\r\nSERVER NAME=") + dir.filePath(QStringLiteral("Errada-31/x/erp.db"))
+             + QStringLiteral("\r\nUSER NAME=KARVO\r\nPASSWORD=Errada-31"),
+         QStringLiteral("cannot open")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        const QByteArray text = c.text.toUtf8();
+        EXPECT_FALSE(sales::runForHost([&] { sales::DBSyncXE(text.constData()); }));
+        EXPECT_FALSE(sales::runForHost([] { sales::SetEmpresa(7); }));
+        EXPECT_FALSE(sales::runForHost([] { sales::Ex_F_ParametrosVenda(1); }));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const auto m = dialogs.messages()[0];
+        EXPECT_EQ(m.messageKind, kv::MessageKind::Error);
+        EXPECT_EQ(m.title, QStringLiteral("Parâmetros Módulo de Vendas"));
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Não foi possível conectar ao banco de dados.\n\nDetalhe técnico:\n")))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(c.detail)) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains(QStringLiteral("Errada-31"))) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains(QStringLiteral("not connected"))) << m.text.toStdString();
+        EXPECT_FALSE(Global_Library->DBXConnection->connected());
+    }
+    // Never connected at all: the calls say so in Portuguese.
+    sales::LibExit();
+    sales::InicializaBiblioteca();
+    dialogs.clear();
+    EXPECT_FALSE(sales::runForHost([] { sales::SetEmpresa(7); }));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("O módulo não está conectado ao banco de dados."));
+
+    dialogs.clear();
+    const QByteArray right = (QStringLiteral("DRIVER NAME=KVERPDB\r\nSERVER NAME=") + file
+                              + QStringLiteral("\r\nUSER NAME=KARVO\r\nPASSWORD=Certa-2024\r\nDEFAULT COMPANY=5"))
+                                 .toUtf8();
+    EXPECT_TRUE(sales::runForHost([&] { sales::DBSyncXE(right.constData()); }));
+    EXPECT_TRUE(sales::runForHost([] { sales::SetEmpresa(7); }));
+    EXPECT_EQ(RetornaEmpresa().toInt(), 7);
+    EXPECT_TRUE(dialogs.messages().empty());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Secrets never shown, copied or logged. Each plug-in registers a secret the
+// moment it receives it (the host's hand-over, the connection text, the
+// deployment settings at start-up), and every text that leaves it for a
+// dialog, the clipboard, a log or a database call goes through redactSecrets().
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+
+namespace kv {
+
+// Registers a value to be redacted (values shorter than 3 characters are not:
+// they would blank out ordinary words).
+void registerSecret(const QString &value);
+
+// True when a setting or parameter of that name holds a secret: the name holds
+// "password", "senha", "token", "secret" or "application_code" (any case).
+bool isSecretName(const QString &name);
+
+// Registers the value of every "NAME=VALUE" line whose name holds a secret.
+void registerSecretParams(const QStringList &nameValueLines);
+
+// Loads the deployment settings now, so their secrets are registered before
+// anything can fail; each plug-in calls it when it starts.
+void registerDeploymentSecrets();
+
+// Every registered secret replaced by "****", and credentials in URLs masked.
+QString redactSecrets(const QString &text);
+
+// In every http(s) address of the text: the password of "user:password@" and
+// the values of query parameters that carry credentials ("token", "senha",
+// "key", "access_token" ...) become "****".
+QString maskUrlCredentials(const QString &text);
+
+// The text of an exception (UTF-8), redacted.
+QString redactedText(const std::exception &e);
+
+} // namespace kv
