@@ -70,6 +70,7 @@ void Dataset::open()
     fire(beforeOpen, *this);
     m_rows.clear();
     m_deleted.clear();
+    m_deletedInTxn.clear();
     m_applyErrors.clear();
     openData();
     m_cur = m_rows.empty() ? -1 : 0;
@@ -91,6 +92,7 @@ void Dataset::close()
     fire(beforeClose, *this);
     m_rows.clear();
     m_deleted.clear();
+    m_deletedInTxn.clear();
     m_editStart.clear();
     m_cur = -1;
     m_bof = m_eof = true;
@@ -520,6 +522,11 @@ void Dataset::deleteRecord()
         }
     } else {
         writeNow(row, true);
+        // Deleted inside an open transaction: it comes back if that rolls back.
+        if (row->txn != 0) {
+            row->deletedAt = pos;
+            m_deletedInTxn.push_back(row);
+        }
     }
     m_rows.erase(m_rows.begin() + pos);
     m_cur = m_rows.empty() ? -1 : std::min(pos, int(m_rows.size()) - 1);
@@ -692,8 +699,12 @@ void Dataset::cancelUpdates()
 
 void Dataset::transactionRolledBack(quint64 serial)
 {
-    if (!m_cachedUpdates)
-        return; // rows written at once have no log to go back to
+    if (!active())
+        return;
+    if (!m_cachedUpdates) {
+        restoreWrittenAtOnce(serial);
+        return;
+    }
     auto restore = [serial](const RowPtr &r) {
         if (r->txn != serial)
             return;
@@ -708,8 +719,73 @@ void Dataset::transactionRolledBack(quint64 serial)
         restore(r);
 }
 
+// Rows written at once inside a transaction that rolled back show what the
+// database holds again: rows inserted in it go, changed rows get their values
+// back, deleted rows return where they stood.
+void Dataset::restoreWrittenAtOnce(quint64 serial)
+{
+    const RowPtr current = m_cur >= 0 ? m_rows[size_t(m_cur)] : RowPtr();
+    bool changed = false;
+    auto putBack = [](const RowPtr &r) {
+        r->values = r->txnDb;
+        r->loaded = r->txnDb;
+        r->db = r->txnDb;
+        r->inDb = true;
+        r->loadedExists = true;
+        r->deleted = false;
+        r->pending = false;
+        r->txn = 0;
+    };
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        const RowPtr r = *it;
+        if (r->txn != serial) {
+            ++it;
+            continue;
+        }
+        changed = true;
+        if (!r->txnInDb) {
+            it = m_rows.erase(it);
+            continue;
+        }
+        const bool editingThis = r == current && m_state == DatasetState::Edit;
+        const std::vector<Variant> typed = r->values;
+        putBack(r);
+        if (editingThis) {
+            // The edit goes on from the database's values.
+            m_editStart = r->values;
+            r->values = typed;
+        }
+        ++it;
+    }
+    for (auto it = m_deletedInTxn.rbegin(); it != m_deletedInTxn.rend(); ++it) {
+        const RowPtr &r = *it;
+        if (r->txn != serial || !r->txnInDb)
+            continue;
+        changed = true;
+        putBack(r);
+        const int at = std::clamp(r->deletedAt, 0, int(m_rows.size()));
+        m_rows.insert(m_rows.begin() + at, r);
+    }
+    m_deletedInTxn.erase(std::remove_if(m_deletedInTxn.begin(), m_deletedInTxn.end(),
+                                        [serial](const RowPtr &r) { return r->txn == serial || r->txn == 0; }),
+                         m_deletedInTxn.end());
+    if (!changed)
+        return;
+    const auto found = std::find(m_rows.begin(), m_rows.end(), current);
+    m_cur = m_rows.empty() ? -1
+            : found != m_rows.end() ? int(found - m_rows.begin())
+                                    : std::clamp(m_cur, 0, int(m_rows.size()) - 1);
+    m_bof = m_cur <= 0;
+    m_eof = m_rows.empty();
+    KV_NOTIFY(reset());
+    KV_NOTIFY(currentChanged(m_cur));
+}
+
 void Dataset::transactionCommitted(quint64 serial)
 {
+    m_deletedInTxn.erase(std::remove_if(m_deletedInTxn.begin(), m_deletedInTxn.end(),
+                                        [serial](const RowPtr &r) { return r->txn == serial; }),
+                         m_deletedInTxn.end());
     for (const RowPtr &r : m_rows)
         if (r->txn == serial)
             r->txn = 0;

@@ -179,6 +179,7 @@ private:
     void moveCursor(int row, bool atEnd);
     void doInsert(bool atEnd);
     void writeNow(const RowPtr &row, bool deleting);
+    void restoreWrittenAtOnce(quint64 serial);
     void applyRow(const RowPtr &row, bool deleting);
     void requireBrowsable() const;
     void requireWritable() const;
@@ -187,6 +188,7 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<RowPtr> m_rows;
     std::vector<RowPtr> m_deleted;    // deleted rows still to be written / restorable
+    std::vector<RowPtr> m_deletedInTxn; // written at once inside an open transaction
     std::vector<Variant> m_editStart; // values at the start of edit / insert
     DatasetState m_state = DatasetState::Inactive;
     int m_cur = -1;

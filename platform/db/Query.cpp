@@ -224,16 +224,53 @@ quint64 Query::currentTransactionSerial() const
     return db ? db->transactionSerial() : 0;
 }
 
+namespace {
+// A plain UPDATE or DELETE (not a block, whose count says nothing).
+bool isPlainUpdateOrDelete(const QString &text)
+{
+    static const QRegularExpression head(QStringLiteral("^\\s*(UPDATE|DELETE)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return head.match(text).hasMatch();
+}
+} // namespace
+
 void Query::writeRow(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues)
 {
-    if (m_explicit) {
-        const QStringList &lines = kind == WriteKind::Insert   ? m_insertSql
-                                   : kind == WriteKind::Modify ? m_modifySql
-                                                               : m_deleteSql;
-        writeExplicit(lines, values, oldValues);
-    } else {
-        writeGenerated(kind, values, oldValues);
+    const QStringList &lines = kind == WriteKind::Insert   ? m_insertSql
+                               : kind == WriteKind::Modify ? m_modifySql
+                                                           : m_deleteSql;
+    const QString explicitText = m_explicit ? lines.join(QLatin1Char('\n')) : QString();
+    if (m_explicit && explicitText.trimmed().isEmpty())
+        return;
+    // An update or delete must change exactly one row. Outside an open
+    // transaction the row is written in one of its own, so a statement that
+    // changed none or several is undone before the failure is reported; inside
+    // one the caller's rollback undoes it.
+    const bool counted = kind != WriteKind::Insert && (!m_explicit || isPlainUpdateOrDelete(explicitText));
+    Database *db = database();
+    const bool own = counted && db && !db->inTransaction();
+    if (own)
+        db->startTransaction();
+    try {
+        const int n = m_explicit ? writeExplicit(explicitText, values, oldValues)
+                                 : writeGenerated(kind, values, oldValues);
+        if (counted && n >= 0 && n != 1) {
+            const QString table = m_updateTable.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(m_updateTable);
+            if (n == 0)
+                throw DbError(QStringLiteral("Record not found or changed by another user%1").arg(table));
+            throw DbError(QStringLiteral("%1 records matched instead of one%2").arg(n).arg(table));
+        }
+    } catch (...) {
+        if (own) {
+            try {
+                db->rollback();
+            } catch (...) {
+            }
+        }
+        throw;
     }
+    if (own)
+        db->commit();
 }
 
 namespace {
@@ -330,29 +367,20 @@ QString Query::generatedSql(WriteKind kind, const std::vector<Variant> &values,
     return generate(*this, kind, values, oldValues).sql;
 }
 
-void Query::writeGenerated(WriteKind kind, const std::vector<Variant> &values,
-                           const std::vector<Variant> &oldValues)
+int Query::writeGenerated(WriteKind kind, const std::vector<Variant> &values,
+                          const std::vector<Variant> &oldValues)
 {
     const Generated g = generate(*this, kind, values, oldValues);
     if (g.nothing)
-        return;
+        return 1;
     QSqlQuery q = run(g.sql, [&](const QString &name) { return g.binds.value(name); }, true);
-    if (kind != WriteKind::Insert) {
-        const int n = q.numRowsAffected();
-        if (n == 0)
-            throw DbError(QStringLiteral("Record not found or changed by another user (table %1)").arg(m_updateTable));
-        if (n > 1)
-            throw DbError(QStringLiteral("%1 records of table %2 matched instead of one").arg(n).arg(m_updateTable));
-    }
+    return q.numRowsAffected();
 }
 
-void Query::writeExplicit(const QStringList &lines, const std::vector<Variant> &values,
-                          const std::vector<Variant> &oldValues)
+int Query::writeExplicit(const QString &text, const std::vector<Variant> &values,
+                         const std::vector<Variant> &oldValues)
 {
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (text.trimmed().isEmpty())
-        return;
-    run(
+    QSqlQuery q = run(
         text,
         [&](const QString &name) -> QVariant {
             if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
@@ -365,6 +393,7 @@ void Query::writeExplicit(const QStringList &lines, const std::vector<Variant> &
             throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
         },
         true);
+    return q.numRowsAffected();
 }
 
 } // namespace kv

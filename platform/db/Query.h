@@ -73,10 +73,11 @@ protected:
 private:
     QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf,
                   bool forwardOnly);
-    void writeGenerated(WriteKind kind, const std::vector<Variant> &values,
-                        const std::vector<Variant> &oldValues);
-    void writeExplicit(const QStringList &lines, const std::vector<Variant> &values,
+    // Both answer the number of rows the statement changed (-1: unknown).
+    int writeGenerated(WriteKind kind, const std::vector<Variant> &values,
                        const std::vector<Variant> &oldValues);
+    int writeExplicit(const QString &text, const std::vector<Variant> &values,
+                      const std::vector<Variant> &oldValues);
 
     QString m_databaseName = QStringLiteral("Data_Base");
     QPointer<Database> m_database;

@@ -753,3 +753,134 @@ TEST_F(DatasetTest, AnotherSessionSeesAppliedRowsOnlyAfterTheCommit)
 }
 
 } // namespace
+
+// An explicit update or delete must change exactly one row. A wrong count is a
+// failed row; outside an open transaction the statement is undone at once,
+// inside one the caller's rollback undoes it.
+TEST_F(DatasetTest, ExplicitUpdateOrDeleteMustChangeExactlyOneRow)
+{
+    struct Case {
+        const char *name;
+        bool deleting;
+        int rows; // rows the statement matches
+        bool inTransaction;
+        bool cached;
+    };
+    const Case cases[] = {
+        {"update 2 outside", false, 2, false, true},  {"update 0 outside", false, 0, false, true},
+        {"update 2 inside", false, 2, true, true},    {"update 0 inside", false, 0, true, true},
+        {"delete 2 outside", true, 2, false, true},   {"delete 0 outside", true, 0, false, true},
+        {"delete 2 inside", true, 2, true, true},     {"update 2 at once", false, 2, false, false},
+        {"delete 2 at once", true, 2, false, false},  {"update 2 at once inside", false, 2, true, false},
+        {"update 1 outside", false, 1, false, true},  {"delete 1 inside", true, 1, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM KARVO_GER.TESTE_PEDIDO");
+        exec("INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (10, 'Alfa', 1.5, 1)");
+        exec("INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (20, 'Beta', 2.5, 2)");
+        exec("INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (30, 'Alfa', 3.5, 1)");
+        auto q = pedidos(c.cached);
+        q->setModifySql({"UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = :VALOR", " WHERE NOME = :OLD_NOME"});
+        q->setDeleteSql({"DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE NOME = :OLD_NOME"});
+        q->open();
+        // Two rows are named "Alfa"; row 20 is renamed behind the dataset's back for none.
+        q->locate("ID", c.rows == 2 ? 10 : 20);
+        if (c.rows == 0)
+            exec("UPDATE KARVO_GER.TESTE_PEDIDO SET NOME = 'Gama' WHERE ID = 20");
+        const QStringList before = table();
+        if (c.inTransaction)
+            database->startTransaction();
+        bool failed = false;
+        try {
+            if (c.deleting) {
+                q->deleteRecord();
+            } else {
+                q->edit();
+                q->fieldByName("VALOR")->setAsFloat(9);
+                q->post();
+            }
+            if (c.cached) {
+                failed = q->applyUpdates() != 0;
+                if (failed) {
+                    ASSERT_EQ(q->applyErrors().size(), 1);
+                    EXPECT_TRUE(q->applyErrors().first().contains(c.rows == 0 ? "not found" : "2 records"))
+                        << q->applyErrors().first().toStdString();
+                    EXPECT_TRUE(q->updatesPending()); // the row stays to be saved again
+                }
+            }
+        } catch (const DbError &) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.rows != 1);
+        EXPECT_EQ(database->inTransaction(), c.inTransaction); // the caller's transaction is left to the caller
+        if (c.inTransaction)
+            database->rollback();
+        if (c.rows == 1 && !c.inTransaction)
+            EXPECT_NE(table(), before); // the one row is saved
+        else
+            EXPECT_EQ(table(), before); // undone at once, or by the caller's rollback
+    }
+}
+
+// Rows written at once inside a transaction that rolls back show the
+// database's values again: changes undone, inserted rows gone, deleted rows back.
+TEST_F(DatasetTest, RowsWrittenAtOnceFollowTheirTransaction)
+{
+    auto q = pedidos(false);
+    q->open();
+    q->locate("ID", 30);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("antes");
+    q->post(); // outside the transaction: stays
+
+    const auto rows = [&q] {
+        QStringList out;
+        for (int r = 0; r < q->recordCount(); ++r)
+            out << QStringLiteral("%1:%2").arg(q->valueAt(r, 0).toString(), q->valueAt(r, 1).toString());
+        return out;
+    };
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "commit" : "rollback");
+        const QStringList shown = rows();
+        const QStringList stored = table();
+        database->startTransaction();
+        q->locate("ID", 10);
+        q->edit();
+        q->fieldByName("NOME")->setAsString("mudado");
+        q->post();
+        q->edit();
+        q->fieldByName("NOME")->setAsString("mudado de novo");
+        q->post();
+        q->append();
+        q->fieldByName("ID")->setAsInteger(commit ? 91 : 90);
+        q->fieldByName("NOME")->setAsString("novo");
+        q->post();
+        q->locate("ID", 20);
+        q->deleteRecord();
+        EXPECT_NE(rows(), shown);
+        if (commit) {
+            database->commit();
+            EXPECT_EQ(rows(), QStringList({"10:mudado de novo", "30:antes", "91:novo"}));
+            EXPECT_EQ(table(), QStringList({"10:mudado de novo:1.5", "30:antes:3.5", "91:novo:"}));
+        } else {
+            database->rollback();
+            EXPECT_EQ(rows(), shown);
+            EXPECT_EQ(table(), stored);
+            EXPECT_EQ(rows(), QStringList({"10:Alfa", "20:Beta", "30:antes"}));
+            // The rows are the database's again: editing one writes from its real values.
+            q->locate("ID", 20);
+            q->edit();
+            q->fieldByName("VALOR")->setAsFloat(7);
+            q->post();
+            EXPECT_EQ(table().at(1), "20:Beta:7");
+            q->edit();
+            q->fieldByName("VALOR")->setAsFloat(2.5);
+            q->post();
+        }
+    }
+    // A later rollback brings back nothing deleted in a committed transaction.
+    database->startTransaction();
+    database->rollback();
+    EXPECT_EQ(rows(), QStringList({"10:mudado de novo", "30:antes", "91:novo"}));
+}
