@@ -1,6 +1,8 @@
 #include "platform/office/Spreadsheet.h"
 #include "platform/office/SpreadsheetDetail.h"
 
+#include <QRegularExpression>
+
 #include <xlsxwriter.h>
 
 #include <map>
@@ -18,6 +20,49 @@ struct WorkbookCloser {
         if (wb) workbook_close(wb);
     }
 };
+
+// Characters XML 1.0 cannot carry: C0 controls other than tab, line feed and
+// carriage return are dropped; lone surrogates, U+FFFE and U+FFFF become U+FFFD.
+QString xmlSafe(const QString& t) {
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += t.at(++i);
+        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
+            out += QChar(0xFFFD);
+        } else if (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Readers take "_xHHHH_" in a cell for an escaped character: a literal one has
+// its underscore written as "_x005F_".
+QString escapeUnderscoreForm(const QString& t) {
+    // Every underscore that starts such a form, overlapping ones included.
+    static const QRegularExpression form(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    if (!t.contains(QLatin1String("_x"))) return t;
+    return QString(t).replace(form, QStringLiteral("_x005F_"));
+}
+
+// The text of a cell as written: safe for XML, cut to what a cell holds (the
+// escapes do not count against the reader's limit, but the writer counts them).
+QByteArray xlsxCellText(const QString& text) {
+    QString safe = detail::cellText(xmlSafe(text));
+    QString out = escapeUnderscoreForm(safe);
+    while (out.size() > kMaxCellText) {
+        qsizetype n = safe.size() - (out.size() - kMaxCellText);
+        if (n > 0 && safe.at(n - 1).isHighSurrogate()) --n;
+        safe.truncate(n);
+        out = escapeUnderscoreForm(safe);
+    }
+    return out.toUtf8();
+}
 
 void check(lxw_error err, const char* what) {
     if (err != LXW_NO_ERROR)
@@ -59,7 +104,7 @@ void writeXlsx(const Workbook& book, const QString& path) {
     const std::vector<Sheet> fallback{Sheet{}};
     const std::vector<Sheet>& sheets = book.sheets.empty() ? fallback : book.sheets;
     for (const Sheet& s : sheets) {
-        const QString name = fitSheetName(s.name, names);
+        const QString name = fitSheetName(xmlSafe(s.name), names);
         names.push_back(name);
         lxw_worksheet* ws = workbook_add_worksheet(wb.get(), name.toUtf8().constData());
         if (!ws) throw SpreadsheetError("Nome de planilha inválido: " + name.toStdString());
@@ -74,7 +119,7 @@ void writeXlsx(const Workbook& book, const QString& path) {
             lxw_format* bold = formatFor({}, true);
             for (size_t c = 0; c < s.header.size(); ++c)
                 check(worksheet_write_string(ws, row, lxw_col_t(c),
-                                             detail::cellText(s.header[c]).toUtf8().constData(), bold),
+                                             xlsxCellText(s.header[c]).constData(), bold),
                       "Cabeçalho");
             ++row;
         }
@@ -90,7 +135,7 @@ void writeXlsx(const Workbook& book, const QString& path) {
                         err = worksheet_write_blank(ws, row, col, fmt);
                     else
                         err = worksheet_write_string(ws, row, col,
-                                                     detail::cellText(cell.text).toUtf8().constData(), fmt);
+                                                     xlsxCellText(cell.text).constData(), fmt);
                     break;
                 case SheetCell::Type::Number:
                 case SheetCell::Type::Date:

@@ -1,6 +1,7 @@
 #include "platform/office/Spreadsheet.h"
 #include "XlsReader.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QDir>
 #include <QFile>
@@ -316,4 +317,78 @@ TEST(Spreadsheet, SheetNamesAreFittedToTheRules) {
         {QString(31, u'n'), {QString(31, u'n'), QString(27, u'n') + " (2)"}, QString(27, u'n') + " (3)"},
     };
     for (const Case& c : cases) EXPECT_EQ(kv::fitSheetName(c.name, c.taken), c.expected) << c.name.toStdString();
+}
+
+// Texts XML cannot carry still give a readable workbook: forbidden characters
+// are dropped or replaced, and a literal "_xHHHH_" reads back literally.
+TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely) {
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) GTEST_SKIP() << "unzip not installed";
+    const QChar nul(0), fffe(0xFFFE), ffff(0xFFFF), high(0xD800), low(0xDC00), repl(0xFFFD);
+    struct Case {
+        QString text;
+        QString readBack;  // after the reader's "_xHHHH_" decoding; empty: no cell
+        QString rawPart;   // must appear in the sheet XML as written (empty: no check)
+    };
+    const Case cases[] = {
+        {QString("a") + nul + "b", "ab", {}},
+        {QString("x") + QChar(1) + QChar(0x1F) + QChar(0x0B) + "y", "xy", {}},
+        {QString(QChar(1)), {}, {}},
+        {"tab\tline\nend", "tab\tline\nend", {}},
+        {QString("a") + fffe + "b" + ffff, QString("a") + repl + "b" + repl, {}},
+        {QString("lone ") + high + " and " + low, QString("lone ") + repl + " and " + repl, {}},
+        {QString("par ") + high + low, QString("par ") + high + low, {}},
+        {QString::fromUtf8("emoji \xF0\x9F\x98\x80"), QString::fromUtf8("emoji \xF0\x9F\x98\x80"), {}},
+        {"_x0041_", "_x0041_", "_x005F_x0041_"},
+        {"_x0041_x0042_", "_x0041_x0042_", "_x005F_x0041_x005F_x0042_"},
+        {"a_x00e9_b _x41_", "a_x00e9_b _x41_", "a_x005F_x00e9_b _x41_"},
+    };
+    kv::Sheet s;
+    s.name = QString("Dados") + fffe;
+    s.header = {QString("Cabeçalho") + ffff + nul};
+    for (const Case& c : cases) s.rows.push_back({SheetCell::fromText(c.text)});
+    kv::Workbook book;
+    book.sheets.push_back(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("texts.xlsx");
+    kv::writeXlsx(book, path);
+
+    // What a reader makes of the "_xHHHH_" escapes.
+    const auto decode = [](const QString& raw) {
+        static const QRegularExpression esc("_x([0-9A-Fa-f]{4})_");
+        QString out;
+        qsizetype last = 0;
+        for (auto it = esc.globalMatch(raw); it.hasNext();) {
+            const auto m = it.next();
+            out += raw.mid(last, m.capturedStart() - last) + QChar(char16_t(m.captured(1).toUInt(nullptr, 16)));
+            last = m.capturedEnd();
+        }
+        return out + raw.mid(last);
+    };
+    const QByteArray sharedXml = unzipMember(path, "xl/sharedStrings.xml");
+    std::vector<QString> strings;
+    const Tree shared = xmlOf(sharedXml);
+    for (const Node* si : shared.all("si")) strings.push_back(si->text);
+    std::map<QString, QString> cells;
+    const Tree sheet = xmlOf(unzipMember(path, "xl/worksheets/sheet1.xml"));
+    for (const Node* c : sheet.all("c")) {
+        const auto v = sheet.childrenOf(*c, "v");
+        ASSERT_EQ(c->attribute("t"), "s");
+        ASSERT_FALSE(v.empty());
+        cells[c->attribute("r")] = strings.at(v[0]->text.toInt());
+    }
+    EXPECT_EQ(decode(cells["A1"]), QString("Cabeçalho") + repl);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const QString ref = QString("A%1").arg(i + 2);
+        if (c.readBack.isEmpty()) {
+            EXPECT_FALSE(cells.count(ref)) << ref.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(cells.count(ref)) << ref.toStdString();
+        EXPECT_EQ(decode(cells[ref]), c.readBack) << ref.toStdString();
+        if (!c.rawPart.isEmpty())
+            EXPECT_TRUE(sharedXml.contains(c.rawPart.toUtf8())) << c.rawPart.toStdString();
+    }
+    const Tree wb = xmlOf(unzipMember(path, "xl/workbook.xml"));
+    EXPECT_EQ(wb.all("sheet").at(0)->attribute("name"), QString("Dados") + repl);
 }
