@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -74,4 +76,14 @@ TEST(Settings, MapsWindowsFoldersToLocalPaths)
     };
     for (const Case &c : cases)
         EXPECT_EQ(s.mapPath(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+// Parameters named as secrets are registered as they arrive; others are not.
+TEST(Secrets, ParametersNamedAsSecretsAreRegistered)
+{
+    registerSecretParams({"USER NAME=operador-9", "PASSWORD=pw=with=equals", "Senha_Edoc=edoc-senha-1",
+                          "LANGUAGE=1", "application_code=app-code-7"});
+    EXPECT_EQ(redactSecrets("operador-9 pw=with=equals edoc-senha-1 app-code-7"), "operador-9 **** **** ****");
+    const std::exception &e = std::runtime_error("falhou: pw=with=equals em https://h/?senha=x1");
+    EXPECT_EQ(redactedText(e), "falhou: **** em https://h/?senha=****");
 }

@@ -1,4 +1,7 @@
 #include "platform/ui/Dialogs.h"
+#include "platform/core/Error.h"
+#include "platform/core/Secrets.h"
+#include "platform/ui/UiErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,4 +152,17 @@ TEST(ScriptedDialogs, ClipboardAndNestedWaitCursor)
     EXPECT_EQ(d.waitDepth(), 0);
     dialogs().setClipboardText(QStringLiteral("12345"));
     EXPECT_EQ(dialogs().clipboardText(), QStringLiteral("12345"));
+}
+
+// With no handler of the application, a control's failure is shown without
+// the secrets it carries.
+TEST(UiErrors, TheDefaultReportShowsNoSecret)
+{
+    ScriptedDialogs d;
+    DialogsScope scope(d);
+    setUiExceptionHandler({});
+    registerSecret(QStringLiteral("Ui-Segredo-3"));
+    EXPECT_FALSE(runGuarded([] { throw kv::Error(QStringLiteral("falha Ui-Segredo-3 https://u:pw9@h/")); }));
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].text, QStringLiteral("falha **** https://u:****@h/"));
 }

@@ -290,3 +290,22 @@ TEST_F(SalesFixture, FailedConnectionIsOneMessageAndTheNextCallsStaySilent)
     EXPECT_EQ(RetornaEmpresa().toInt(), 7);
     EXPECT_TRUE(dialogs.messages().empty());
 }
+
+// Whatever a call of the host raises is shown without the secrets it carries.
+TEST_F(SalesFixture, FailuresOfTheHostsCallsShowNoSecret)
+{
+    connect(QStringLiteral("PASSWORD=s3=cr=t\r\nDEFAULT COMPANY=1"));
+    const QByteArray text = "DRIVER NAME=KVERPDB\nSERVER NAME=" + file.toUtf8() + "\nPASSWORD=Conexao-Pw-5";
+    ASSERT_TRUE(sales::runForHost([&] { sales::DBSyncXE(text.constData()); }));
+    const QString carrying = QStringLiteral("ORA-01017 Conexao-Pw-5 em https://h/api?access_token=Tok-9&id=2");
+    const std::function<void()> failures[] = {
+        [&] { throw kv::DbError(carrying); },
+        [&] { throw std::runtime_error(carrying.toStdString()); },
+    };
+    for (const auto &failure : failures) {
+        dialogs.clear();
+        EXPECT_FALSE(sales::runForHost(failure));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("ORA-01017 **** em https://h/api?access_token=****&id=2"));
+    }
+}
