@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/core/Secrets.h"
+
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -208,6 +210,12 @@ HttpResponse HttpClient::post(const QString& url, const QByteArray& body, const 
 }
 
 HttpResponse HttpClient::send(const HttpRequest& request) const {
+    // The credentials of a call are secrets from here on: no failure text,
+    // dialog or log that quotes them shows them.
+    registerSecret(request.auth.password);
+    registerSecret(request.auth.token);
+    for (const auto& [name, value] : request.headers)
+        if (isCredentialHeader(name, request.privateHeaders)) registerSecret(value);
     for (const auto& [name, value] : request.headers) {
         if (!isValidHeaderName(name) || !isValidHeaderValue(value))
             throw HttpError(HttpError::Kind::BadRequest,

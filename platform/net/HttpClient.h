@@ -86,7 +86,9 @@ struct HttpResponse {
 class HttpClient {
 public:
     HttpClient();
-    // Sends the request and waits. Throws HttpError when no answer came.
+    // Sends the request and waits. Throws HttpError when no answer came. The
+    // request's credentials (authentication, credential and private headers)
+    // are registered as secrets for redaction.
     HttpResponse send(const HttpRequest& request) const;
 
     HttpResponse get(const QString& url, const HttpHeaders& headers = {},

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
+#include "platform/core/Secrets.h"
 #include "standin/peers/FakeServer.h"
 
 #include <QDir>
@@ -341,7 +342,9 @@ TEST(HttpClient, CapsTheAnswerBodyAfterDecompression) {
             EXPECT_EQ(c.expectedSize, -1) << c.name << ": " << e.what();
             EXPECT_EQ(e.kind(), HttpError::Kind::TooLarge) << c.name << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find("passa do limite de"), std::string::npos) << e.what();
-            if (!c.cap) EXPECT_NE(std::string(e.what()).find("32 MiB"), std::string::npos) << e.what();
+            if (!c.cap) {
+                EXPECT_NE(std::string(e.what()).find("32 MiB"), std::string::npos) << e.what();
+            }
         }
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << c.name;
     }
@@ -412,4 +415,21 @@ TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody) {
         }
         EXPECT_EQ(first.requestCount(), 1u);
     }
+}
+
+// The credentials a call sends are secrets from then on.
+TEST(HttpClient, CredentialsSentAreRedactedFromThenOn)
+{
+    FakeServer server;
+    server.always("GET", "/*", Answer::json("{}"));
+    HttpClient http;
+    HttpRequest r = getRequest(server.url("/a"));
+    r.auth = HttpAuth::basic("usuario", "Basic-Pw-81");
+    r.headers = {{"X-App-Trafegus", "App-Code-82"}, {"Cookie", "sessao=Cookie-83"}, {"grupo", "Grupo-84"}};
+    r.privateHeaders = {"X-App-Trafegus"};
+    http.send(r);
+    EXPECT_EQ(kv::redactSecrets("Basic-Pw-81 App-Code-82 sessao=Cookie-83 Grupo-84"), "**** **** **** Grupo-84");
+    r.auth = HttpAuth::bearer("Bearer-Tok-85");
+    http.send(r);
+    EXPECT_EQ(kv::redactSecrets("Bearer-Tok-85"), "****");
 }
