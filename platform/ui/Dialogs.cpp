@@ -1,5 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/core/Secrets.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -197,7 +199,8 @@ DialogResult QtDialogs::message(const MessageRequest &request)
 {
     QMessageBox box(parentWidget());
     box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title);
-    box.setText(request.text);
+    // The last line of defence: no box of the program shows a registered secret.
+    box.setText(redactSecrets(request.text));
     switch (request.kind) {
     case MessageKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case MessageKind::Information: box.setIcon(QMessageBox::Information); break;

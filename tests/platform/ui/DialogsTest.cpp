@@ -2,6 +2,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Secrets.h"
 #include "platform/ui/UiErrors.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,4 +166,14 @@ TEST(UiErrors, TheDefaultReportShowsNoSecret)
     EXPECT_FALSE(runGuarded([] { throw kv::Error(QStringLiteral("falha Ui-Segredo-3 https://u:pw9@h/")); }));
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].text, QStringLiteral("falha **** https://u:****@h/"));
+}
+
+// The real message box never shows a registered secret, whoever asks for it.
+TEST(QtDialogs, MessageBoxesShowNoSecret)
+{
+    QtDialogs real;
+    registerSecret(QStringLiteral("Caixa-Segredo-4"));
+    ModalCloser closer;
+    real.error(QStringLiteral("falha Caixa-Segredo-4"), QStringLiteral("Teste"));
+    EXPECT_EQ(closer.seen, QStringList{QStringLiteral("|falha ****")});
 }
