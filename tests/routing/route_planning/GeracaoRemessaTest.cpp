@@ -413,9 +413,8 @@ TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
         const QStringList t = textos();
         ASSERT_GE(t.size(), 2);
         EXPECT_FALSE(t.contains(QStringLiteral("Arquivo gerado com sucesso!")));
-        EXPECT_EQ(dialogs_.messages().back().messageKind == kv::MessageKind::Error ||
-                      dialogs_.messages().back().messageKind == kv::MessageKind::Warning,
-                  true);
+        const kv::MessageKind ultima = dialogs_.messages().back().messageKind;
+        EXPECT_TRUE(ultima == kv::MessageKind::Error || ultima == kv::MessageKind::Warning);
         // The order is still pending.
         EXPECT_TRUE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"),
                                         kv::Variant(demo::pedido(empresa, demo::Caso::Pendente))));
@@ -499,6 +498,29 @@ TEST_F(Geracao, ResendRenamesTheFileAndKeepsTheOrderSent)
     EXPECT_EQ(f.Q_PedidosEnviados->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(),
               QStringLiteral("PED") + kCarimbo + QStringLiteral(".txt"));
     EXPECT_FALSE(f.pnlProgressBar->isVisibleTo(&f));
+}
+
+TEST_F(Geracao, VisilogResendSendsEveryCustomerAgainAsChanged)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        GTEST_SKIP() << "unzip not installed";
+    const int empresa = demo::kEmpresaVisilog;
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"),
+                                        {{"ID_CLIENTE_INTEGRACAO", 501}, {"CODIGO_CLIENTE", 101},
+                                         {"SITUACAO_INTEGRACAO", "E"}, {"NOME_ARQUIVO", "CLI1.xls"}});
+    auto &f = abreForm(empresa);
+    f.pgPedidos->setActivePage(f.tabPedidoEnviado);
+    const int enviado = demo::pedido(empresa, demo::Caso::Enviado);
+    marca(f, f.cxGridEnviadosDBTV, {enviado});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_GerarClick();
+
+    const QString cli = QStringLiteral("CLI") + kCarimbo + QStringLiteral(".xls");
+    EXPECT_EQ(registrosClientes().at(101), QStringLiteral("E|") + cli);
+    EXPECT_EQ(registrosPedidos().at(enviado), QStringLiteral("E|PED") + kCarimbo + QStringLiteral(".xls"));
+    const Planilha c = lePlanilha(QDir(saida_.path()).filePath(cli));
+    EXPECT_EQ(c.at("A2"), QStringLiteral("A"));
+    EXPECT_EQ(c.at("B2"), QStringLiteral("101"));
 }
 
 TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
