@@ -13,6 +13,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_ExportacaoPathFindClientes.h"
 #include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
 #include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
@@ -137,8 +138,9 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::consultaClientesSefaz()
 {
-    // The SEFAZ check of the ticked orders' customers runs here once its
-    // form exists; until then the ticked orders go on unchecked.
+    // Blocked customers lose the tick of their orders before the walk below;
+    // the check's window (when it shows) is freed with the run.
+    TF_ConsultaClienteSefazMultiSelecao::executa(this);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()

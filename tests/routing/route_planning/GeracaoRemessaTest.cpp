@@ -15,6 +15,8 @@
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/demo/DemoData.h"
+#include "standin/host/demo/GerenciadorEdocDemo.h"
+#include "tests/support/ModalCloser.h"
 
 #include <QDir>
 #include <QFile>
@@ -521,6 +523,34 @@ TEST_F(Geracao, VisilogResendSendsEveryCustomerAgainAsChanged)
     const Planilha c = lePlanilha(QDir(saida_.path()).filePath(cli));
     EXPECT_EQ(c.at("A2"), QStringLiteral("A"));
     EXPECT_EQ(c.at("B2"), QStringLiteral("101"));
+}
+
+TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
+{
+    standin::host::GerenciadorEdocDemo edoc;
+    edoc.aponta(db_);
+    ModalCloser fecha; // the check's window
+    const int empresa = demo::kEmpresaRoteirizador;
+    auto &f = abreForm(empresa);
+    const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
+    const int bloqueado = demo::pedido(empresa, demo::Caso::PendenteRemessa); // its customer is not enabled
+    marca(f, f.cxGridPendentesDBTV, {liberado, bloqueado});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_Gerar->click();
+
+    EXPECT_GE(edoc.consultas(), 1u);
+    const auto registros = registrosPedidos();
+    EXPECT_EQ(registros.count(liberado), 1u);
+    EXPECT_EQ(registros.count(bloqueado), 0u);
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SITUACAO_SINTEGRA FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
+                           .arg(bloqueado)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("B"));
+    EXPECT_EQ(le(QStringLiteral("PED") + kCarimbo + QStringLiteral(".txt")).count("\r\n"), 1);
+    // The lists were searched again: neither order is pending any more.
+    EXPECT_FALSE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(liberado)));
+    EXPECT_FALSE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(bloqueado)));
 }
 
 TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
