@@ -114,6 +114,15 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultasIntegracao()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
+    // The window takes input while the files are written: the button waits
+    // for the generation under way, so no order is sent twice.
+    if (!B_Gerar->isEnabled())
+        return;
+    struct Reabilita {
+        QWidget *botao;
+        ~Reabilita() { botao->setEnabled(true); }
+    } reabilita{B_Gerar};
+    B_Gerar->setEnabled(false);
     pnlProgressBar->start(0, QString());
     kv::processMessages();
     try {

@@ -553,6 +553,39 @@ TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
     EXPECT_FALSE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(bloqueado)));
 }
 
+TEST_F(Geracao, ASecondClickWhileGeneratingIsIgnored)
+{
+    // Message boxes that press "&Gerar" again while the first question is up.
+    struct Insistente : kv::ScriptedDialogs {
+        std::function<void()> aoPerguntar;
+        kv::DialogResult message(const kv::MessageRequest &r) override
+        {
+            if (r.buttons == kv::MessageButtons::YesNo && aoPerguntar) {
+                auto f = std::move(aoPerguntar);
+                aoPerguntar = nullptr;
+                f();
+            }
+            return kv::ScriptedDialogs::message(r);
+        }
+    } insistente;
+    kv::DialogsScope scope(insistente);
+    auto &f = abreForm(demo::kEmpresaRoteirizador);
+    const int pedido = demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::Pendente);
+    marca(f, f.cxGridPendentesDBTV, {pedido});
+    insistente.answer(kv::DialogResult::Yes);
+    insistente.answer(kv::DialogResult::Yes);
+    insistente.aoPerguntar = [&f] { f.B_Gerar->click(); };
+    f.B_Gerar->click();
+
+    int perguntas = 0;
+    for (const auto &m : insistente.messages())
+        perguntas += m.buttons == kv::MessageButtons::YesNo ? 1 : 0;
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(arquivos().size(), 2); // one CLI and one PED file
+    EXPECT_EQ(registrosPedidos()[pedido], QStringLiteral("E|PED") + kCarimbo + QStringLiteral(".txt"));
+    EXPECT_TRUE(f.B_Gerar->isEnabled());
+}
+
 TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
 {
     // Pathfind without a ticked order: the error box, nothing written.
