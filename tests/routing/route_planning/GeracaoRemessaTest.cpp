@@ -83,28 +83,19 @@ protected:
                 view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(1));
     }
 
-    // SEQUENCIAL_PEDIDO -> SITUACAO_INTEGRACAO|NOME_ARQUIVO of the integration records.
-    std::map<int, QString> registrosPedidos() const
+    // Key -> SITUACAO_INTEGRACAO|NOME_ARQUIVO of the integration records of a table.
+    std::map<int, QString> registros(const char *tabela, const char *chave) const
     {
         std::map<int, QString> r;
         QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO "
-                                          "FROM KARVO_VEN.PEDIDO_INTEGRACAO")));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1, SITUACAO_INTEGRACAO, NOME_ARQUIVO FROM KARVO_VEN.%2")
+                               .arg(QLatin1String(chave), QLatin1String(tabela))));
         while (q.next())
             r[q.value(0).toInt()] = q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
         return r;
     }
-
-    std::map<int, QString> registrosClientes() const
-    {
-        std::map<int, QString> r;
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO "
-                                          "FROM KARVO_VEN.CLIENTE_INTEGRACAO")));
-        while (q.next())
-            r[q.value(0).toInt()] = q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
-        return r;
-    }
+    std::map<int, QString> registrosPedidos() const { return registros("PEDIDO_INTEGRACAO", "SEQUENCIAL_PEDIDO"); }
+    std::map<int, QString> registrosClientes() const { return registros("CLIENTE_INTEGRACAO", "CODIGO_CLIENTE"); }
 
     QStringList arquivos() const { return QDir(saida_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QByteArray le(const QString &arquivo) const
