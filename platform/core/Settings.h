@@ -27,6 +27,8 @@ inline constexpr const char *VisilogPassword = "visilog/password";          // s
 inline constexpr const char *VisilogLocation = "visilog/location";
 inline constexpr const char *CepTokenPrefix = "cep/token_prefix";           // secret
 inline constexpr const char *CepTokenSuffix = "cep/token_suffix";           // secret
+inline constexpr const char *CepServiceCode = "cep/service_code";           // one character
+inline constexpr const char *CepUrl = "cep/url";                            // SOAP endpoint (".../soap/IVQTCep")
 // Decimal separator of the generic route-planner text files ("," when not set).
 inline constexpr const char *RouteFileDecimalSeparator = "route_files/decimal_separator";
 // Section whose entries map Windows folders to local paths:

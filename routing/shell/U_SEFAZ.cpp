@@ -8,6 +8,7 @@
 #include "platform/ui/Progress.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/RotinasTexto.h"
+#include "routing/shell/U_CEP.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -260,6 +261,13 @@ TF_SEFAZ::TF_SEFAZ(QWidget *parent)
 
     routing::liga(cxButton1, &QPushButton::clicked, this, &TF_SEFAZ::cxButton1Click);
     routing::liga(b_confirmar, &QPushButton::clicked, this, &TF_SEFAZ::b_confirmarClick);
+
+    _F_CEP = new TF_CEP(this);
+    consultaCEP = [this](const QString &cep, EnderecoCEP &endereco) {
+        const int resultado = _F_CEP->Consulta(cep);
+        endereco = {_F_CEP->Dados.Endereco, _F_CEP->Dados.Bairro, _F_CEP->Dados.Municipio, _F_CEP->Dados.UF};
+        return resultado;
+    };
 
     adjustSize();
     v_Height = sizeHint().height() + Panel1->sizeHint().height();

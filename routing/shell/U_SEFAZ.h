@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TF_CEP;
 
 enum TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
 
@@ -91,8 +92,10 @@ public:
     int v_Height = 0;
     TXMLCadastro XMLCadastro;
 
+    // The form's own address lookup, created and freed with it.
+    TF_CEP *_F_CEP;
     // The CEP lookup of the dialog's second address: its result (0 found, -1
-    // not found, 9 failure) and the address. Without one the dialog skips that step.
+    // not found, 9 failure) and the address; by default _F_CEP's.
     std::function<int(const QString &cep, EnderecoCEP &endereco)> consultaCEP;
 
     // How long the manager's answer may take (tests shorten it).

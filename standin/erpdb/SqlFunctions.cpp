@@ -602,6 +602,8 @@ FN(fnSysContext)
             return result(ctx, qEnvironmentVariable("USER", QStringLiteral("erp")));
         if (attr == QLatin1String("TERMINAL") || attr == QLatin1String("HOST"))
             return result(ctx, QStringLiteral("ERPHOST"));
+        if (attr == QLatin1String("SERVER_HOST"))
+            return result(ctx, QStringLiteral("erpdb"));
         if (attr == QLatin1String("IP_ADDRESS"))
             return result(ctx, QStringLiteral("127.0.0.1"));
         if (attr == QLatin1String("DB_NAME") || attr == QLatin1String("INSTANCE_NAME"))
