@@ -1,5 +1,7 @@
 #include "routing/shell/RotinasTexto.h"
 
+#include <algorithm>
+
 namespace {
 
 // Accented letter -> plain letter. Letters not listed (ê, Ê, ë, î, ï, û ...) stay.
@@ -86,4 +88,12 @@ QString TrocaCaractere(const QString &texto, QChar procura, QChar troca)
 kv::Variant Nvl(const kv::Variant &valor, const kv::Variant &padrao)
 {
     return valor.isNull() ? padrao : valor;
+}
+
+QString CepComHifen(const QString &cep)
+{
+    QString out = cep;
+    if (!out.isEmpty())
+        out.insert(std::min<qsizetype>(5, out.size()), QLatin1Char('-'));
+    return out;
 }

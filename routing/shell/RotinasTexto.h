@@ -14,5 +14,8 @@ QString RemoveAcentos(const QString &texto, bool removeSinais);
 QString Espacos(int quantidade);
 // Every `procura` replaced by `troca`.
 QString TrocaCaractere(const QString &texto, QChar procura, QChar troca);
+// A CEP with "-" before its sixth character (at the end of a shorter text);
+// empty stays empty.
+QString CepComHifen(const QString &cep);
 // The first value unless it is Null, else the second.
 kv::Variant Nvl(const kv::Variant &valor, const kv::Variant &padrao);

@@ -26,13 +26,6 @@ namespace {
 
 const QString kDataBase = QStringLiteral("Data_Base");
 
-QString comHifen(QString cep)
-{
-    if (!cep.isEmpty())
-        cep.insert(std::min<qsizetype>(5, cep.size()), QLatin1Char('-'));
-    return cep;
-}
-
 // The token of every request.
 QString token()
 {
@@ -182,7 +175,7 @@ int TF_CEP::Consulta(const QString &pCEP)
             return -1;
         const CepStruct &e = enderecos.first();
         Dados.CodigoMunicipio = e.cod_munic;
-        Dados.CEP = comHifen(e.cep);
+        Dados.CEP = CepComHifen(e.cep);
         Dados.Endereco = e.endereco;
         Dados.UF = e.uf;
         Dados.Municipio = e.nome_munic;
@@ -261,7 +254,7 @@ void TF_CEP::B_LocalizaClick()
     CDS->open();
     for (const CepStruct &e : enderecos) {
         CDS->append();
-        CDS->fieldByName(QStringLiteral("Cep"))->setAsString(comHifen(e.cep));
+        CDS->fieldByName(QStringLiteral("Cep"))->setAsString(CepComHifen(e.cep));
         CDS->fieldByName(QStringLiteral("Endereco"))->setAsString(e.endereco);
         CDS->fieldByName(QStringLiteral("Bairro"))->setAsString(e.bairro);
         CDS->fieldByName(QStringLiteral("Municipio"))->setAsString(e.nome_munic);

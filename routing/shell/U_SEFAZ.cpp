@@ -61,14 +61,6 @@ const QHash<QString, QChar> &entidades()
     return tabela;
 }
 
-// "-" before the sixth character (at the end of a shorter text).
-QString cepComHifen(QString cep)
-{
-    if (!cep.isEmpty())
-        cep.insert(std::min<qsizetype>(5, cep.size()), QLatin1Char('-'));
-    return cep;
-}
-
 // The manager's failure text without its markers.
 QString limpaErro(QString texto)
 {
@@ -390,7 +382,7 @@ void TF_SEFAZ::leBloco(const QString &bloco, TXMLCadastro &c, bool hifen)
         c.Numero = GetValueTag(QStringLiteral("nro"), bloco);
         c.Bairro = DecodificaEntidades(GetValueTag(QStringLiteral("xBairro"), bloco));
         c.Cidade = cidade(bloco, c.UF);
-        c.CEP = hifen ? cepComHifen(GetValueTag(QStringLiteral("CEP"), bloco))
+        c.CEP = hifen ? CepComHifen(GetValueTag(QStringLiteral("CEP"), bloco))
                       : SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco));
     }
 }
@@ -527,7 +519,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
             XMLCadastro.XML = xml;
             XMLCadastro.SituacaoRetorno = situacao;
             XMLCadastro.MotivoRetorno = motivo;
-            XMLCadastro.CEP = cepComHifen(XMLCadastro.CEP);
+            XMLCadastro.CEP = CepComHifen(XMLCadastro.CEP);
             mostraEndereco();
             return XMLCadastro.SituacaoCadastro == QLatin1String("1") ? sefaz::kHabilitado : sefaz::kNaoHabilitado;
         }

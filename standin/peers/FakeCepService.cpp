@@ -1,24 +1,13 @@
 #include "standin/peers/FakeCepService.h"
 
+#include "standin/peers/XmlText.h"
+
 #include <QString>
 #include <QXmlStreamReader>
 
 namespace standin::peers {
 
 namespace {
-
-std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 const char kEnvelopeStart[] =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
@@ -34,18 +23,18 @@ std::string resposta(const std::string& operacao, const std::vector<EnderecoCep>
     s += "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:CepStruct[" + std::to_string(lista.size()) +
          "]\" xmlns:NS2=\"urn:ActionWebService\">";
     for (const auto& e : lista)
-        s += "<item xsi:type=\"NS2:CepStruct\"><cod_munic xsi:type=\"xsd:string\">" + escape(e.cod_munic) +
-             "</cod_munic><cep xsi:type=\"xsd:string\">" + escape(e.cep) + "</cep><endereco xsi:type=\"xsd:string\">" +
-             escape(e.endereco) + "</endereco><uf xsi:type=\"xsd:string\">" + escape(e.uf) +
-             "</uf><nome_munic xsi:type=\"xsd:string\">" + escape(e.nome_munic) +
-             "</nome_munic><bairro xsi:type=\"xsd:string\">" + escape(e.bairro) + "</bairro></item>";
+        s += "<item xsi:type=\"NS2:CepStruct\"><cod_munic xsi:type=\"xsd:string\">" + escapeXml(e.cod_munic) +
+             "</cod_munic><cep xsi:type=\"xsd:string\">" + escapeXml(e.cep) + "</cep><endereco xsi:type=\"xsd:string\">" +
+             escapeXml(e.endereco) + "</endereco><uf xsi:type=\"xsd:string\">" + escapeXml(e.uf) +
+             "</uf><nome_munic xsi:type=\"xsd:string\">" + escapeXml(e.nome_munic) +
+             "</nome_munic><bairro xsi:type=\"xsd:string\">" + escapeXml(e.bairro) + "</bairro></item>";
     s += "</return></NS1:" + operacao + "Response>";
     return s + kEnvelopeEnd;
 }
 
 std::string fault(const std::string& texto) {
     return std::string(kEnvelopeStart) + "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>" +
-           escape(texto) + "</faultstring></SOAP-ENV:Fault>" + kEnvelopeEnd;
+           escapeXml(texto) + "</faultstring></SOAP-ENV:Fault>" + kEnvelopeEnd;
 }
 
 // The operation element of the Body and its arguments.

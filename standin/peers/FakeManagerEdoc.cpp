@@ -1,5 +1,7 @@
 #include "standin/peers/FakeManagerEdoc.h"
 
+#include "standin/peers/XmlText.h"
+
 
 namespace standin::peers {
 
@@ -14,22 +16,8 @@ std::string digits(const std::string& s) {
     return out;
 }
 
-std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string tag(const char* name, const std::string& value) {
-    return std::string("<") + name + ">" + escape(value) + "</" + name + ">";
+    return std::string("<") + name + ">" + escapeXml(value) + "</" + name + ">";
 }
 
 std::string infCad(const CadastroSefaz& c) {
