@@ -1,0 +1,706 @@
+#include "platform/ui/Descriptor.h"
+
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/UiErrors.h"
+#include "platform/ui/VerticalGrid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace kv::desc {
+
+namespace {
+
+// Colours of an edit's background: window when enabled, button face or menu when not.
+const QColor kWindow(255, 255, 255);
+const QColor kButtonFace(240, 240, 240);
+const QColor kMenu(240, 240, 240);
+
+// F3 in the edit clicks its search button; the key goes on to the edit.
+class F3Filter : public QObject {
+public:
+    F3Filter(QObject *parent, std::function<void()> click) : QObject(parent), click_(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F3)
+            click_();
+        return false;
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+bool emptyCode(const Variant &v)
+{
+    return v.isNullOrEmpty() || v.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+Engine::Engine(QWidget *form, Services services, QObject *parent)
+    : QObject(parent ? parent : form), form_(form), services_(std::move(services))
+{
+}
+
+Engine::~Engine() = default;
+
+void Engine::setRecord(Dataset *record, const QString &companyColumn)
+{
+    record_ = record;
+    companyColumn_ = companyColumn;
+    for (auto &grid : grids_)
+        if (grid)
+            grid->setDataset(record);
+    for (auto &[control, column] : bindings_) {
+        if (auto *dc = dynamic_cast<DataControl *>(control.data()))
+            dc->setDataSource(record, column);
+    }
+}
+
+Variant Engine::company() const
+{
+    if (!record_ || !record_->active())
+        return Variant::null();
+    const Field *f = record_->findField(companyColumn_);
+    return f ? f->value() : Variant::null();
+}
+
+void Engine::noteMissing(const QString &name)
+{
+    if (!missing_.contains(name))
+        missing_ << name;
+}
+
+QWidget *Engine::widget(const QString &name) const
+{
+    const auto it = widgets_.find(name);
+    if (it != widgets_.end() && it->second)
+        return it->second;
+    return form_->findChild<QWidget *>(name);
+}
+
+Query *Engine::child(const QString &query) const
+{
+    const auto it = children_.find(query);
+    return it == children_.end() ? nullptr : it->second.data();
+}
+
+VerticalGridRow *Engine::gridRow(const QString &name) const
+{
+    const auto it = gridRows_.find(name);
+    return it == gridRows_.end() || !it->second.first ? nullptr : it->second.second;
+}
+
+const Lookup *Engine::lookup(const QString &control) const
+{
+    const auto it = lookups_.find(control);
+    return it == lookups_.end() ? nullptr : &it->second;
+}
+
+// --- building ---------------------------------------------------------------------
+
+QFormLayout *Engine::formOf(QWidget *container)
+{
+    auto it = forms_.find(container);
+    if (it != forms_.end())
+        return it->second;
+    auto *form = new QFormLayout(container);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    forms_[container] = form;
+    return form;
+}
+
+QWidget *Engine::container(const QString &section, QWidget *page) const
+{
+    if (section.isEmpty())
+        return page;
+    QWidget *w = widget(section);
+    if (!w)
+        throw Error(QStringLiteral("Section '%1' not found").arg(section));
+    return w;
+}
+
+void Engine::build(const Tab &tab, QWidget *page)
+{
+    page->setObjectName(tab.name);
+    widgets_[tab.name] = page;
+    page_ = page;
+    for (const Section &s : tab.sections)
+        buildSection(s, page);
+    for (const FieldRow &f : tab.fields)
+        buildField(f);
+    for (const ChildList &c : tab.children)
+        buildChild(c);
+    for (const Lookup &l : tab.lookups)
+        wireLookup(l);
+    for (const Search &s : tab.searches)
+        wireSearch(s);
+    for (const F3Key &k : tab.f3)
+        wireF3(k);
+    for (const Switch &s : tab.switches)
+        wireSwitch(s);
+    for (const Routine &r : tab.routines)
+        routines_[r.name] = r.run;
+    page_ = nullptr;
+}
+
+void Engine::buildSection(const Section &s, QWidget *page)
+{
+    if (s.kind == SectionKind::Category) {
+        const auto it = gridRows_.find(s.parent);
+        VerticalGrid *grid = qobject_cast<VerticalGrid *>(widget(s.parent));
+        VerticalGridRow *parentRow = nullptr;
+        if (!grid && it != gridRows_.end()) {
+            grid = it->second.first;
+            parentRow = it->second.second;
+        }
+        if (!grid)
+            throw Error(QStringLiteral("Category '%1' needs a vertical grid").arg(s.name));
+        gridRows_[s.name] = {grid, grid->addCategory(s.name, s.caption, parentRow)};
+        return;
+    }
+    QWidget *parent = container(s.parent, page);
+    QWidget *w = nullptr;
+    switch (s.kind) {
+    case SectionKind::Group: {
+        auto *box = new QGroupBox(s.caption, parent);
+        w = box;
+        break;
+    }
+    case SectionKind::PageControl:
+        w = new PageControl(parent, s.name);
+        break;
+    case SectionKind::VerticalGrid: {
+        auto *grid = new VerticalGrid(parent, s.name);
+        if (record_)
+            grid->setDataset(record_);
+        grids_.push_back(grid);
+        w = grid;
+        break;
+    }
+    case SectionKind::Category:
+        return;
+    case SectionKind::Page: {
+        auto *pc = qobject_cast<PageControl *>(parent);
+        if (!pc)
+            throw Error(QStringLiteral("Page '%1' needs a page control").arg(s.name));
+        w = pc->addPage(s.name, s.caption);
+        break;
+    }
+    }
+    w->setObjectName(s.name);
+    widgets_[s.name] = w;
+    if (s.kind != SectionKind::Page)
+        formOf(parent)->addRow(w);
+}
+
+void Engine::bindControl(QWidget *control, const QString &column)
+{
+    bindings_.emplace_back(control, column);
+    if (auto *dc = dynamic_cast<DataControl *>(control); dc && record_)
+        dc->setDataSource(record_, column);
+}
+
+bool Engine::buildGridRow(const FieldRow &f)
+{
+    VerticalGrid *grid = qobject_cast<VerticalGrid *>(widget(f.section));
+    VerticalGridRow *category = nullptr;
+    if (!grid) {
+        const auto it = gridRows_.find(f.section);
+        if (it == gridRows_.end())
+            return false;
+        grid = it->second.first;
+        category = it->second.second;
+    }
+    RowEditor kind = RowEditor::Text;
+    switch (f.kind) {
+    case FieldKind::Check: kind = RowEditor::Switch; break;
+    case FieldKind::Radio: kind = RowEditor::Radio; break;
+    case FieldKind::Hour: kind = RowEditor::Time; break;
+    case FieldKind::Combo: kind = RowEditor::List; break;
+    case FieldKind::Code: kind = RowEditor::Button; break;
+    default: break;
+    }
+    VerticalGridRow *row = grid->addRow(f.control, f.caption, f.column, kind, category);
+    if (f.kind == FieldKind::Radio)
+        row->setItems(f.items, f.values);
+    if (f.kind == FieldKind::Check)
+        row->setValues(f.values.size() == 2 ? f.values.at(0) : Variant(1), f.values.size() == 2 ? f.values.at(1) : Variant(0));
+    if (f.kind == FieldKind::Combo) {
+        const auto it = lists_.find(f.listQuery);
+        if (it != lists_.end() && it->second)
+            row->setListSource(it->second, f.listKey, f.listField);
+        else
+            noteMissing(f.listQuery);
+    }
+    gridRows_[f.control] = {grid, row};
+    if (row->editor())
+        widgets_[f.control] = row->editor();
+    return true;
+}
+
+void Engine::buildField(const FieldRow &f)
+{
+    if (buildGridRow(f))
+        return;
+    QWidget *parent = container(f.section, page_);
+    QFormLayout *form = formOf(parent);
+    QWidget *control = nullptr;
+    switch (f.kind) {
+    case FieldKind::Edit: {
+        auto *e = new DbEdit(parent, f.control);
+        bindControl(e, f.column);
+        form->addRow(f.caption, e);
+        control = e;
+        break;
+    }
+    case FieldKind::Hour: {
+        auto *e = new DbHourEdit(parent, f.control);
+        bindControl(e, f.column);
+        form->addRow(f.caption, e);
+        control = e;
+        break;
+    }
+    case FieldKind::Code: {
+        auto *row = new QWidget(parent);
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *e = new DbEdit(row, f.control);
+        bindControl(e, f.column);
+        h->addWidget(e);
+        if (!f.button.isEmpty()) {
+            auto *b = new SpeedButton(f.button, QStringLiteral("..."), QString(), row);
+            b->setFixedWidth(26);
+            widgets_[f.button] = b;
+            h->addWidget(b);
+        }
+        if (!f.description.isEmpty()) {
+            auto *d = new DbEdit(row, QStringLiteral("desc_") + f.description);
+            d->setReadOnly(true);
+            d->setFocusPolicy(Qt::NoFocus);
+            bindControl(d, f.description);
+            h->addWidget(d, 3);
+        }
+        form->addRow(f.caption, row);
+        control = e;
+        break;
+    }
+    case FieldKind::Check:
+    case FieldKind::Unbound: {
+        auto *c = new DbCheckBox(parent, f.control, f.caption);
+        if (f.values.size() == 2)
+            c->setValues(f.values.at(0), f.values.at(1));
+        else
+            c->setValues(Variant(1), Variant(0));
+        if (f.kind == FieldKind::Check)
+            bindControl(c, f.column);
+        form->addRow(c);
+        control = c;
+        break;
+    }
+    case FieldKind::Radio: {
+        auto *r = new DbRadioGroup(parent, f.control, f.caption);
+        r->setItems(f.items, f.values);
+        r->setColumns(f.columns);
+        bindControl(r, f.column);
+        form->addRow(r);
+        control = r;
+        break;
+    }
+    case FieldKind::Memo: {
+        auto *m = new DbMemo(parent, f.control);
+        bindControl(m, f.column);
+        form->addRow(f.caption, m);
+        control = m;
+        break;
+    }
+    case FieldKind::Combo: {
+        auto *c = new DbLookupCombo(parent, f.control);
+        const auto it = lists_.find(f.listQuery);
+        if (it != lists_.end() && it->second)
+            c->setListSource(it->second, f.listKey, f.listField);
+        else
+            noteMissing(f.listQuery);
+        bindControl(c, f.column);
+        form->addRow(f.caption, c);
+        control = c;
+        break;
+    }
+    case FieldKind::Label: {
+        auto *l = new QLabel(f.caption, parent);
+        l->setObjectName(f.control);
+        form->addRow(l);
+        control = l;
+        break;
+    }
+    }
+    if (!f.hint.isEmpty())
+        control->setToolTip(f.hint);
+    widgets_[f.control] = control;
+}
+
+void Engine::wireLookup(const Lookup &l)
+{
+    lookups_[l.control] = l;
+    auto *dc = dynamic_cast<DataControl *>(widget(l.control));
+    if (!dc) {
+        noteMissing(l.control);
+        return;
+    }
+    const QString name = l.control;
+    dc->setOnExit([this, name] { runLookup(name); });
+}
+
+void Engine::wireSearch(const Search &s)
+{
+    searches_[s.button] = s;
+    auto *b = qobject_cast<QAbstractButton *>(widget(s.button));
+    if (!b) {
+        noteMissing(s.button);
+        return;
+    }
+    const QString name = s.button;
+    connect(b, &QAbstractButton::clicked, this, [this, name] { runGuarded([&] { runSearch(name); }); });
+}
+
+void Engine::wireF3(const F3Key &k)
+{
+    QWidget *edit = widget(k.control);
+    if (!edit) {
+        noteMissing(k.control);
+        return;
+    }
+    const QString button = k.button;
+    edit->installEventFilter(new F3Filter(edit, [this, button] {
+        if (auto *b = qobject_cast<QAbstractButton *>(widget(button)); b && b->isEnabled())
+            b->click();
+    }));
+}
+
+void Engine::wireSwitch(const Switch &s)
+{
+    switches_[s.box] = s;
+    auto *b = qobject_cast<QAbstractButton *>(widget(s.box));
+    if (!b) {
+        noteMissing(s.box);
+        return;
+    }
+    const QString name = s.box;
+    connect(b, &QAbstractButton::clicked, this, [this, name, b] {
+        runGuarded([&] {
+            applySwitch(name);
+            const Switch &sw = switches_.at(name);
+            if (sw.onClick)
+                sw.onClick(b->isChecked());
+        });
+    });
+}
+
+void Engine::buildChild(const ChildList &c)
+{
+    childDescs_[c.query] = c;
+    childOrder_.push_back(c.query);
+    auto *q = new Query(form_);
+    q->setObjectName(c.query);
+    if (services_.database)
+        q->setDatabase(services_.database());
+    q->setSql(c.sql);
+    q->setCachedUpdates(true);
+    q->setCheckRequired(false);
+    q->setUpdateTable(c.updateTable);
+    q->setKeyFields(c.keyField);
+    children_[c.query] = q;
+
+    const QStringList displayOnly = c.displayOnly;
+    q->afterOpen = [displayOnly](Dataset &ds) {
+        for (const QString &name : displayOnly) {
+            if (Field *f = ds.findField(name)) {
+                f->setProviderFlags({});
+                f->setRequired(false);
+            }
+        }
+    };
+    if (c.binding == ChildBinding::BeforeOpen) {
+        const QString param = c.companyParam;
+        q->beforeOpen = [this, param](Dataset &ds) {
+            static_cast<Query &>(ds).paramByName(param).setAsFloat(company().toDouble());
+        };
+    }
+    // Child-row defaults: id from the sequence, the record's company, the member's own.
+    const QString key = c.keyField, sequence = c.sequence, companyColumn = c.companyColumn;
+    const auto defaults = c.defaults;
+    q->afterInsert = [this, key, sequence, companyColumn, defaults](Dataset &ds) {
+        if (!key.isEmpty() && !sequence.isEmpty())
+            ds[key].setValue(Variant(services_.nextId(sequence)));
+        if (!companyColumn.isEmpty())
+            ds[companyColumn].setValue(company());
+        for (const auto &[column, value] : defaults)
+            ds[column].setValue(value);
+    };
+    if (c.beforePost)
+        q->beforePost = c.beforePost;
+    if (c.write == ChildWrite::AfterPost) {
+        q->afterPost = [this](Dataset &ds) {
+            if (services_.requireWrite)
+                services_.requireWrite();
+            applyChild(static_cast<Query &>(ds));
+        };
+    }
+
+    if (!c.grid.isEmpty()) {
+        QWidget *parent = container(c.section, page_);
+        auto *grid = new GridView(parent, c.grid);
+        grid->setReadOnly(true);
+        grid->setUserFiltering(false);
+        for (const ChildColumn &col : c.columns)
+            grid->addColumn(col.field, col.caption);
+        grid->setDataset(q);
+        widgets_[c.grid] = grid;
+        auto *row = new QWidget(parent);
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(grid, 1);
+        if (!c.addButton.isEmpty() || !c.removeButton.isEmpty()) {
+            auto *buttons = new QVBoxLayout;
+            const QString name = c.query;
+            if (!c.addButton.isEmpty()) {
+                auto *add = new SpeedButton(c.addButton, QStringLiteral("+"), c.addHint, row);
+                widgets_[c.addButton] = add;
+                buttons->addWidget(add);
+                connect(add, &QAbstractButton::clicked, this, [this, name] { runGuarded([&] { addUser(name); }); });
+            }
+            if (!c.removeButton.isEmpty()) {
+                auto *remove = new SpeedButton(c.removeButton, QStringLiteral("-"), c.removeHint, row);
+                widgets_[c.removeButton] = remove;
+                buttons->addWidget(remove);
+                connect(remove, &QAbstractButton::clicked, this,
+                        [this, name] { runGuarded([&] { removeUser(name); }); });
+            }
+            buttons->addStretch();
+            h->addLayout(buttons);
+        }
+        formOf(parent)->addRow(row);
+    }
+}
+
+// --- handlers ------------------------------------------------------------------------
+
+void Engine::setColumn(const QString &column, const Variant &value)
+{
+    if (!record_)
+        throw Error(QStringLiteral("No record"));
+    if (!record_->isEditing())
+        record_->edit();
+    Field *f = record_->fieldByName(column);
+    if (value.isNullOrEmpty())
+        f->clear();
+    else
+        f->setValue(value);
+}
+
+QString Engine::withCompany(const QString &sql) const
+{
+    const QString number = QString::number(company().toDouble(), 'f', 0);
+    const QString mark = QStringLiteral("{empresa}");
+    if (sql.contains(mark))
+        return QString(sql).replace(mark, number);
+    return sql + number;
+}
+
+bool Engine::runRoutine(const QString &name)
+{
+    const auto it = routines_.find(name);
+    if (it == routines_.end()) {
+        noteMissing(name);
+        return false;
+    }
+    it->second();
+    return true;
+}
+
+void Engine::runLookup(const QString &control)
+{
+    const Lookup &l = lookups_.at(control);
+    Variant code;
+    if (l.readsText) {
+        auto *e = qobject_cast<QLineEdit *>(widget(l.control));
+        code = e ? Variant(e->text()) : Variant::null();
+    } else {
+        code = record_->fieldByName(l.column)->value();
+    }
+    if (emptyCode(code) && l.onEmpty != EmptyCode::LookUp) {
+        if (l.onEmpty == EmptyCode::Clear)
+            for (const LookupStep &s : l.steps)
+                setColumn(s.into, Variant::null());
+        return;
+    }
+    if (l.custom) {
+        l.custom(code);
+        return;
+    }
+    Variant first = Variant::null();
+    for (size_t i = 0; i < l.steps.size(); ++i) {
+        const LookupStep &s = l.steps[i];
+        const Variant v = services_.lookup(s.table, s.field, s.key, s.extra, code);
+        setColumn(s.into, v);
+        if (i == 0)
+            first = v;
+    }
+    switch (l.check) {
+    case LookupCheck::Plain:
+        break;
+    case LookupCheck::MustExist:
+        if (first.isNullOrEmpty()) {
+            dialogs().message({l.icon, QString(), l.message});
+            setColumn(l.column, Variant::null());
+            for (const LookupStep &s : l.steps)
+                setColumn(s.into, Variant::null());
+            throw Abort();
+        }
+        break;
+    case LookupCheck::Active:
+        if (!first.isNullOrEmpty() && l.active && !l.active(l, code)) {
+            dialogs().message({l.icon, QString(), l.message});
+            throw Abort();
+        }
+        break;
+    }
+}
+
+void Engine::runSearch(const QString &button)
+{
+    const Search &s = searches_.at(button);
+    if (QWidget *edit = widget(s.control); edit && edit->isEnabled() && edit->isVisible())
+        edit->setFocus(Qt::OtherFocusReason);
+    const QString sql = s.appendCompany ? withCompany(s.sql) : s.sql;
+    const Variant result = services_.search(sql, s.resultField, s.defaultField, s.defaultOperator);
+    if (result.isNullOrEmpty())
+        return;
+    setColumn(s.column, result);
+    if (lookups_.count(s.control))
+        runLookup(s.control);
+}
+
+void Engine::setEditEnabled(QWidget *w, bool enabled, OffColour off)
+{
+    w->setEnabled(enabled);
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
+        QPalette p = w->palette();
+        const QColor c = enabled ? kWindow : (off == OffColour::Menu ? kMenu : kButtonFace);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::Base, c);
+        w->setPalette(p);
+    }
+}
+
+void Engine::applySwitch(const QString &box)
+{
+    const auto it = switches_.find(box);
+    if (it == switches_.end()) {
+        noteMissing(box);
+        return;
+    }
+    const Switch &s = it->second;
+    auto *b = qobject_cast<QAbstractButton *>(widget(s.box));
+    if (!b)
+        return;
+    const bool on = b->isChecked() != s.inverted;
+    for (const QString &name : s.dependents) {
+        if (QWidget *w = widget(name))
+            setEditEnabled(w, on, s.offColour);
+        else
+            noteMissing(name);
+    }
+}
+
+void Engine::applyAllSwitches()
+{
+    for (const auto &entry : switches_)
+        applySwitch(entry.first);
+}
+
+void Engine::bindAndOpen(const QString &query)
+{
+    Query *q = child(query);
+    if (!q) {
+        noteMissing(query);
+        return;
+    }
+    const ChildList &c = childDescs_.at(query);
+    q->close();
+    if (c.binding == ChildBinding::ShowSequence)
+        q->paramByName(c.companyParam).setAsFloat(company().toDouble());
+    q->open();
+}
+
+void Engine::reopenChildren()
+{
+    for (const QString &name : childOrder_)
+        bindAndOpen(name);
+}
+
+void Engine::applyChild(Query &q)
+{
+    if (q.applyUpdates(-1) > 0)
+        throw Error(q.applyErrors().join(QLatin1Char('\n')));
+    q.commitUpdates();
+}
+
+void Engine::addUser(const QString &query)
+{
+    if (services_.requireWrite)
+        services_.requireWrite();
+    const ChildList &c = childDescs_.at(query);
+    Query *q = child(query);
+    const Variant user = services_.search(withCompany(c.addSql), 1, 1, 1);
+    if (user.isNullOrEmpty())
+        return;
+    if (!q->active())
+        bindAndOpen(query);
+    q->append();
+    (*q)[c.userColumn].setValue(user);
+    q->post();
+    applyChild(*q);
+    bindAndOpen(query);
+}
+
+void Engine::removeUser(const QString &query)
+{
+    const ChildList &c = childDescs_.at(query);
+    Query *q = child(query);
+    if (!q->active() || q->isEmpty() || (!c.keyField.isEmpty() && (*q)[c.keyField].isNull()))
+        return;
+    if (services_.requireWrite)
+        services_.requireWrite();
+    if (!dialogs().yesNo(QStringLiteral("Deseja excluir registro?"), QString(), MessageKind::Warning))
+        throw Abort();
+    q->deleteRecord();
+    applyChild(*q);
+    bindAndOpen(query);
+}
+
+void Engine::postOnSaveChildren()
+{
+    for (const QString &name : childOrder_) {
+        const ChildList &c = childDescs_.at(name);
+        Query *q = child(name);
+        if (!q || !q->active() || !q->isEditing() || c.write == ChildWrite::AtOnce)
+            continue;
+        if (services_.requireWrite)
+            services_.requireWrite();
+        q->post(); // an after-post list applies by itself
+        if (c.write == ChildWrite::OnSave)
+            applyChild(*q);
+    }
+}
+
+} // namespace kv::desc

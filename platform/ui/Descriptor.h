@@ -1,0 +1,328 @@
+#pragma once
+// Descriptor engine for large record editors: a tab is described by tables
+// (sections, fields, code lookups, search buttons, F3 keys, section switches,
+// child lists) and one engine builds its controls, binds them to the record
+// and runs the handlers every row of a table shares. What the tables cannot
+// say is written by hand beside them, reaching the controls by name.
+//
+// The engine knows nothing of a product: the value lookup, the search dialog,
+// the next id of a sequence and the write permission come from Services.
+
+#include "platform/core/Variant.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QWidget;
+class QAbstractButton;
+class QFormLayout;
+
+namespace kv {
+
+class Dataset;
+class Database;
+class Query;
+class DbEdit;
+class VerticalGrid;
+class VerticalGridRow;
+
+namespace desc {
+
+// --- tables ------------------------------------------------------------------
+
+enum class SectionKind {
+    Group,
+    PageControl,
+    Page,         // a page of a PageControl section
+    VerticalGrid, // a vertical grid over the record: its fields become rows
+    Category,     // a folding category of a VerticalGrid (or of another category)
+};
+
+// A container of a tab: a group box, a page control, or a page of one.
+struct Section {
+    QString name;    // objectName
+    QString caption; // group title or tab caption
+    QString parent;  // enclosing section; empty: the tab page
+    SectionKind kind = SectionKind::Group;
+};
+
+enum class FieldKind {
+    Edit,        // text edit bound to the column
+    Code,        // code edit with a search button and its description beside it
+    Check,       // check box: values = {checked, unchecked}
+    Radio,       // radio group: items (captions) and values
+    Memo,
+    Hour,        // "HH:MM" edit
+    Combo,       // lookup combo over a list (listQuery, listKey, listField)
+    Unbound,     // check box bound to no column (set by hand-written code)
+    Label,       // a caption of its own (hand-written code may change it)
+};
+
+// One control of a tab and the column it edits.
+struct FieldRow {
+    QString section;          // where it stands; empty: the tab page
+    QString caption;
+    QString column;           // column of the record (empty for Unbound and Label)
+    QString control;          // objectName
+    FieldKind kind = FieldKind::Edit;
+    QString button;           // Code: the search button's objectName
+    QString description;      // Code: the description column shown beside it
+    QStringList items;        // Radio: captions
+    QList<Variant> values;    // Radio: stored values; Check: {checked, unchecked}
+    int columns = 1;          // Radio: columns
+    QString listQuery, listKey, listField; // Combo
+    QString hint;
+};
+
+// What a code lookup does with an empty code.
+enum class EmptyCode {
+    Clear,  // clears the description columns and stops
+    Keep,   // stops and leaves the descriptions as they are
+    LookUp, // looks the empty code up (an empty description results)
+};
+
+enum class LookupCheck {
+    Plain,     // (a) no message
+    MustExist, // (b) no row: message, code and descriptions cleared, abort
+    Active,    // (c)/(d) a row whose active test fails: message, code stays, abort
+};
+
+// One value read by a lookup: table.field where key = the code [and (extra)],
+// written into the record's column `into`.
+struct LookupStep {
+    QString table, field, key, extra;
+    QString into;
+};
+
+struct Lookup;
+// The active test of a check (c)/(d): true when the code may stay.
+using ActiveTest = std::function<bool(const Lookup &, const Variant &code)>;
+
+// Code lookup on exit (and after a search): reads the code, fills the
+// description columns.
+struct Lookup {
+    QString control;          // the code edit
+    QString column;           // the code column
+    bool readsText = false;   // the code is the edit's text, not the column
+    EmptyCode onEmpty = EmptyCode::Clear;
+    std::vector<LookupStep> steps;
+    LookupCheck check = LookupCheck::Plain;
+    QString message;          // MustExist / Active
+    MessageKind icon = MessageKind::Error;
+    ActiveTest active;        // Active
+    // (e) a lookup of its own: replaces the steps; runs with the code.
+    std::function<void(const Variant &code)> custom;
+};
+
+// Search button: the search dialog with the member's SELECT; a chosen value
+// goes into the code column and the code's lookup runs.
+struct Search {
+    QString button;
+    QString control;          // the code edit (takes the focus)
+    QString column;           // the code column
+    QString sql;
+    // The SELECT holds a condition on the record's company: its number takes the
+    // place of "{empresa}", or is appended when the text has none.
+    bool appendCompany = false;
+    int resultField = 1;
+    int defaultField = 2;
+    int defaultOperator = 1;
+};
+
+// F3 in an edit clicks the search button beside it.
+struct F3Key {
+    QString control;
+    QString button;
+};
+
+// Colour of a disabled dependent edit.
+enum class OffColour { ButtonFace, Menu };
+
+// Section switch: the dependents are enabled exactly when the box is checked.
+struct Switch {
+    QString box;
+    QStringList dependents;
+    OffColour offColour = OffColour::ButtonFace;
+    bool inverted = false;    // enabled exactly when the box is NOT checked
+    // Members that also clear or default columns (runs on a click by the user only).
+    std::function<void(bool checked)> onClick;
+};
+
+enum class ChildBinding {
+    BeforeOpen,   // binds its company parameter itself at every open
+    ShowSequence, // bound by the editor's show sequence
+};
+
+enum class ChildWrite {
+    AtOnce,     // its buttons apply each change to the database at once
+    OnSave,     // edited in place, posted and applied by the record's save
+    AfterPost,  // edited in place, applies its changes in its own after-post
+};
+
+struct ChildColumn {
+    QString field;
+    QString caption;
+};
+
+// A list of the company's rows in a table of its own.
+struct ChildList {
+    QString query;              // objectName of the query
+    QStringList sql;            // with the parameter :<companyParam>
+    QString updateTable;
+    QString keyField;           // id column, filled from the sequence
+    QString sequence;
+    QString companyColumn = QStringLiteral("CODIGO_EMPRESA"); // column set to the record's company
+    QString companyParam = QStringLiteral("CODIGO_EMPRESA");
+    ChildBinding binding = ChildBinding::BeforeOpen;
+    ChildWrite write = ChildWrite::AtOnce;
+    std::vector<std::pair<QString, Variant>> defaults; // further new-row values
+    QStringList displayOnly;    // columns of the SELECT that are not written
+    std::function<void(Dataset &)> beforePost;
+    // Grid showing it (optional).
+    QString section, grid;
+    std::vector<ChildColumn> columns;
+    // User list: add and remove buttons; the add SELECT offers the users.
+    QString addButton, removeButton, addHint, removeHint;
+    QString addSql;             // the company's number as in Search::appendCompany
+    QString userColumn = QStringLiteral("USUARIO");
+};
+
+// A routine of a tab that the editor's show sequence (or another tab) calls by
+// name: what the tables cannot say.
+struct Routine {
+    QString name;
+    std::function<void()> run;
+};
+
+// One tab: its page and its tables.
+struct Tab {
+    QString name;     // objectName of the page
+    QString caption;
+    std::vector<Section> sections;
+    std::vector<FieldRow> fields;
+    std::vector<Lookup> lookups;
+    std::vector<Search> searches;
+    std::vector<F3Key> f3;
+    std::vector<Switch> switches;
+    std::vector<ChildList> children;
+    std::vector<Routine> routines;
+};
+
+// --- engine -------------------------------------------------------------------
+
+struct Services {
+    // One value: "SELECT field FROM table WHERE key = value [AND (extra)]";
+    // Null when there is no row, "" for a Null column.
+    std::function<Variant(const QString &table, const QString &field, const QString &key, const QString &extra,
+                          const Variant &value)>
+        lookup;
+    // The search dialog: the chosen column, Null when cancelled.
+    std::function<Variant(const QString &sql, int resultField, int defaultField, int defaultOperator)> search;
+    // Next value of a sequence.
+    std::function<double(const QString &sequence)> nextId;
+    // Raises (after telling the user) when the editor may not write now.
+    std::function<void()> requireWrite;
+    // Database of the child lists.
+    std::function<Database *()> database;
+};
+
+class Engine : public QObject {
+
+public:
+    Engine(QWidget *form, Services services, QObject *parent = nullptr);
+    ~Engine() override;
+
+    // The record every control binds to, and its company column.
+    void setRecord(Dataset *record, const QString &companyColumn = QStringLiteral("CODIGO_EMPRESA"));
+    Dataset *record() const { return record_; }
+    Variant company() const;
+
+    // Lists the controls of other tables may show (Combo fields), by name.
+    void addList(const QString &name, Dataset *list) { lists_[name] = list; }
+
+    // Builds the tab's controls on the page and wires every table.
+    void build(const Tab &tab, QWidget *page);
+
+    // --- what hand-written code uses ---------------------------------------------
+    QWidget *widget(const QString &name) const; // nullptr when the form has none
+    template <class T> T *find(const QString &name) const { return qobject_cast<T *>(widget(name)); }
+    Query *child(const QString &query) const;
+    const Lookup *lookup(const QString &control) const;
+    // A row of a vertical grid (fields and categories in a VerticalGrid section).
+    VerticalGridRow *gridRow(const QString &name) const;
+    bool hasSwitch(const QString &box) const { return switches_.count(box) != 0; }
+
+    // A routine registered by a tab; false (and noted as missing) when no tab has it.
+    bool runRoutine(const QString &name);
+    bool hasRoutine(const QString &name) const { return routines_.count(name) != 0; }
+
+    // Family 1: the lookup of the code edit (raises Abort when it refuses).
+    void runLookup(const QString &control);
+    // Family 3: the search button's click.
+    void runSearch(const QString &button);
+    // Family 4: sets the dependents from the box's state (no click side effects).
+    void applySwitch(const QString &box);
+    void applyAllSwitches();
+    // Family 6 for lists bound by the show sequence: sets the company and opens.
+    void bindAndOpen(const QString &query);
+    // Closes and reopens every child list (each bound to the record's company).
+    void reopenChildren();
+    // Family 7.
+    void addUser(const QString &query);
+    void removeUser(const QString &query);
+    // Posts (and applies) the lists edited in place that the record's save writes.
+    void postOnSaveChildren();
+
+    // Sets the enabled state and the colour of an edit as the switches do.
+    static void setEditEnabled(QWidget *w, bool enabled, OffColour off = OffColour::ButtonFace);
+
+    // Names asked for that the form does not have (for the show sequence's checks).
+    const QStringList &missing() const { return missing_; }
+    void noteMissing(const QString &name);
+
+private:
+    void buildSection(const Section &s, QWidget *page);
+    void buildField(const FieldRow &f);
+    bool buildGridRow(const FieldRow &f);
+    void bindControl(QWidget *control, const QString &column);
+    void wireLookup(const Lookup &l);
+    void wireSearch(const Search &s);
+    void wireF3(const F3Key &k);
+    void wireSwitch(const Switch &s);
+    void buildChild(const ChildList &c);
+    QWidget *container(const QString &section, QWidget *page) const;
+    QFormLayout *formOf(QWidget *container);
+    QString withCompany(const QString &sql) const;
+    void setColumn(const QString &column, const Variant &value);
+    void applyChild(Query &q);
+
+    QWidget *form_;
+    QWidget *page_ = nullptr; // the page being built
+    Services services_;
+    std::vector<std::pair<QPointer<QWidget>, QString>> bindings_;
+    QPointer<Dataset> record_;
+    QString companyColumn_ = QStringLiteral("CODIGO_EMPRESA");
+    std::map<QString, QPointer<QWidget>> widgets_;
+    std::map<QString, Lookup> lookups_;
+    std::map<QString, Search> searches_;
+    std::map<QString, Switch> switches_;
+    std::map<QString, ChildList> childDescs_;
+    std::map<QString, QPointer<Query>> children_;
+    std::vector<QString> childOrder_;
+    std::map<QString, QPointer<Dataset>> lists_;
+    std::vector<QPointer<VerticalGrid>> grids_;
+    // Category and field rows: the grid and the row.
+    std::map<QString, std::pair<QPointer<VerticalGrid>, VerticalGridRow *>> gridRows_;
+    std::map<QString, std::function<void()>> routines_;
+    std::map<QWidget *, QFormLayout *> forms_;
+    QStringList missing_;
+};
+
+} // namespace desc
+} // namespace kv

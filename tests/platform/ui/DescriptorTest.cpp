@@ -1,0 +1,454 @@
+// The descriptor engine on a small fixture database: one case table per
+// kind of table (fields, code lookups, search buttons, F3, switches, child lists).
+#include "platform/core/Error.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Descriptor.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
+#include "standin/erpdb/ErpDb.h"
+
+#include <QCheckBox>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+using namespace kv;
+using namespace kv::desc;
+
+namespace {
+
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+// A tab of the fixture: every kind of table, on the fixture's tables.
+Tab fixtureTab()
+{
+    Tab t;
+    t.name = S("tabGeral");
+    t.caption = S("Geral");
+    t.sections = {
+        {S("Panel1"), S(""), S(""), SectionKind::Group},
+        {S("PGC_Bottom"), S(""), S(""), SectionKind::PageControl},
+        {S("tsTransf"), S("Transferência"), S("PGC_Bottom"), SectionKind::Page},
+        {S("tsPermissoes"), S("Permissões"), S("PGC_Bottom"), SectionKind::Page},
+    };
+    t.fields = {
+        {.section = S("Panel1"), .caption = S("Transportadora"), .column = S("TRANSP"), .control = S("edtTransp"),
+         .kind = FieldKind::Code, .button = S("btnTransp"), .description = S("DESC_TRANSP")},
+        {.section = S("Panel1"), .caption = S("Almoxarifado"), .column = S("ALMOX"), .control = S("edtAlmox"),
+         .kind = FieldKind::Code, .button = S("btnAlmox"), .description = S("DESC_ALMOX")},
+        {.section = S("Panel1"), .caption = S("Tabela"), .column = S("TABELA"), .control = S("edtTabela"),
+         .kind = FieldKind::Code, .button = S("btnTabela"), .description = S("DESC_TABELA")},
+        {.section = S("Panel1"), .caption = S("Condição"), .column = S("CONDICAO"), .control = S("rgCondicao"),
+         .kind = FieldKind::Radio, .items = {S("Detalhado"), S("Por Cliente")}, .values = {Variant("D"), Variant("C")},
+         .columns = 2},
+        {.section = S("Panel1"), .caption = S("Limitar Data"), .column = S("LIMITA"), .control = S("chkLimita"),
+         .kind = FieldKind::Check, .hint = S("Limita a data")},
+        {.section = S("Panel1"), .caption = S("Dias"), .column = S("DIAS"), .control = S("edtDias")},
+        {.section = S("Panel1"), .caption = S("Sem limite"), .control = S("chkSemLimite"), .kind = FieldKind::Unbound},
+        {.section = S("tsTransf"), .caption = S("Observação"), .column = S("OBS"), .control = S("mmObs"),
+         .kind = FieldKind::Memo},
+    };
+    t.lookups = {
+        {.control = S("edtTransp"), .column = S("TRANSP"),
+         .steps = {{S("KARVO_GER.T_TRANSP"), S("RAZAO"), S("SEQ"), S(""), S("DESC_TRANSP")}},
+         .check = LookupCheck::Active, .message = S("Transportadora inativa"),
+         .active = [](const Lookup &, const Variant &code) {
+             QSqlQuery q(QSqlDatabase::database(Database::byName(S("Data_Base"))->connectionName()));
+             q.prepare(S("SELECT E.ATIVA FROM KARVO_GER.T_TRANSP T JOIN KARVO_GER.T_ENTIDADE E ON E.ID = T.ID_ENTIDADE "
+                         "WHERE T.SEQ = :1"));
+             q.bindValue(0, code.toQVariant());
+             q.exec();
+             return q.next() && q.value(0).toInt() == 1;
+         }},
+        {.control = S("edtAlmox"), .column = S("ALMOX"),
+         .steps = {{S("KARVO_GER.T_ALMOX"), S("NOME"), S("CODIGO"), S(""), S("DESC_ALMOX")}},
+         .check = LookupCheck::MustExist, .message = S("Almoxarifado não cadastrado"), .icon = MessageKind::Warning},
+        {.control = S("edtTabela"), .column = S("TABELA"), .onEmpty = EmptyCode::Keep,
+         .steps = {{S("KARVO_GER.T_TABELA"), S("DESCRICAO"), S("NUMERO"), S("ATIVA = 1"), S("DESC_TABELA")},
+                   {S("KARVO_GER.T_TABELA"), S("SEQ"), S("NUMERO"), S(""), S("SEQ_TABELA")}}},
+    };
+    t.searches = {
+        {S("btnTransp"), S("edtTransp"), S("TRANSP"), S("SELECT SEQ, RAZAO FROM KARVO_GER.T_TRANSP"), false, 1, 2, 1},
+        {S("btnAlmox"), S("edtAlmox"), S("ALMOX"), S("SELECT CODIGO, NOME FROM KARVO_GER.T_ALMOX WHERE EMPRESA = "),
+         true, 1, 2, 3},
+    };
+    t.f3 = {{S("edtTransp"), S("btnTransp")}, {S("edtAlmox"), S("btnAlmox")}};
+    t.switches = {
+        {S("chkLimita"), {S("edtDias")}, OffColour::ButtonFace, false, {}},
+        {S("chkSemLimite"), {S("mmObs")}, OffColour::Menu, true, {}},
+    };
+    ChildList users;
+    users.query = S("Q_Permissao");
+    users.sql = {S("SELECT ID, CODIGO_EMPRESA, USUARIO, 'x' AS MARCA FROM KARVO_GER.T_PERMISSAO"),
+                 S("WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY USUARIO")};
+    users.updateTable = S("KARVO_GER.T_PERMISSAO");
+    users.keyField = S("ID");
+    users.sequence = S("KARVO_GER.SQ_T_PERMISSAO");
+    users.displayOnly = {S("MARCA")};
+    users.section = S("tsPermissoes");
+    users.grid = S("grdPermissao");
+    users.columns = {{S("USUARIO"), S("Usuário")}};
+    users.addButton = S("btnAddUser");
+    users.removeButton = S("btnDelUser");
+    users.addSql = S("SELECT USERNAME FROM KARVO_GER.T_FUNC F WHERE NOT EXISTS (SELECT 1 FROM KARVO_GER.T_PERMISSAO P "
+                     "WHERE P.USUARIO = F.USERNAME AND P.CODIGO_EMPRESA = F.EMPRESA) AND F.EMPRESA = ");
+    ChildList notes;
+    notes.query = S("Q_Notas");
+    notes.sql = {S("SELECT ID, CODIGO_EMPRESA, TEXTO, TIPO FROM KARVO_GER.T_NOTA WHERE CODIGO_EMPRESA = :EMP")};
+    notes.updateTable = S("KARVO_GER.T_NOTA");
+    notes.keyField = S("ID");
+    notes.sequence = S("KARVO_GER.SQ_T_NOTA");
+    notes.companyParam = S("EMP");
+    notes.binding = ChildBinding::ShowSequence;
+    notes.write = ChildWrite::OnSave;
+    notes.defaults = {{S("TIPO"), Variant("N")}};
+    t.children = {users, notes};
+    return t;
+}
+
+class DescriptorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        conn = QUuid::createUuid().toString();
+        ASSERT_NO_THROW(standin::erpdb::open(conn, QStringLiteral(":memory:")));
+        ASSERT_NO_THROW(standin::erpdb::runScript(db(), S(R"(
+            CREATE TABLE KARVO_GER.T_ENTIDADE (ID NUMBER(10) PRIMARY KEY, ATIVA NUMBER(1));
+            CREATE TABLE KARVO_GER.T_TRANSP (SEQ NUMBER(10) PRIMARY KEY, RAZAO VARCHAR2(60), ID_ENTIDADE NUMBER(10));
+            CREATE TABLE KARVO_GER.T_ALMOX (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60), EMPRESA NUMBER(10));
+            CREATE TABLE KARVO_GER.T_TABELA (NUMERO NUMBER(10), DESCRICAO VARCHAR2(60), SEQ NUMBER(10), ATIVA NUMBER(1));
+            CREATE TABLE KARVO_GER.T_FUNC (USERNAME VARCHAR2(30), EMPRESA NUMBER(10));
+            CREATE TABLE KARVO_GER.T_PERMISSAO (ID NUMBER(10) PRIMARY KEY, CODIGO_EMPRESA NUMBER(10), USUARIO VARCHAR2(30));
+            CREATE TABLE KARVO_GER.T_NOTA (ID NUMBER(10) PRIMARY KEY, CODIGO_EMPRESA NUMBER(10), TEXTO VARCHAR2(60),
+                                           TIPO VARCHAR2(1));
+            CREATE SEQUENCE KARVO_GER.SQ_T_PERMISSAO START WITH 100;
+            CREATE SEQUENCE KARVO_GER.SQ_T_NOTA START WITH 500;
+            INSERT INTO KARVO_GER.T_ENTIDADE VALUES (1, 1);
+            INSERT INTO KARVO_GER.T_ENTIDADE VALUES (2, 0);
+            INSERT INTO KARVO_GER.T_TRANSP VALUES (1, 'Transportes Um', 1);
+            INSERT INTO KARVO_GER.T_TRANSP VALUES (2, 'Transportes Dois', 2);
+            INSERT INTO KARVO_GER.T_ALMOX VALUES (7, 'Central', 12);
+            INSERT INTO KARVO_GER.T_ALMOX VALUES (8, 'Filial', 13);
+            INSERT INTO KARVO_GER.T_TABELA VALUES (5, 'Tabela cinco', 55, 1);
+            INSERT INTO KARVO_GER.T_TABELA VALUES (6, 'Tabela seis', 66, 0);
+            INSERT INTO KARVO_GER.T_FUNC VALUES ('ANA', 12);
+            INSERT INTO KARVO_GER.T_FUNC VALUES ('BETO', 12);
+            INSERT INTO KARVO_GER.T_PERMISSAO VALUES (1, 12, 'CARLA');
+            INSERT INTO KARVO_GER.T_PERMISSAO VALUES (2, 13, 'DORA');
+            INSERT INTO KARVO_GER.T_NOTA VALUES (1, 12, 'nota', 'N')
+        )")));
+        database = std::make_unique<Database>("Data_Base");
+        database->attach(conn);
+
+        for (const char *f : {"TRANSP", "ALMOX", "TABELA", "SEQ_TABELA", "LIMITA", "DIAS", "CODIGO_EMPRESA"})
+            record.addField(S(f), FieldType::Float);
+        for (const char *f : {"DESC_TRANSP", "DESC_ALMOX", "DESC_TABELA", "CONDICAO", "OBS"})
+            record.addField(S(f), FieldType::String, 60);
+        record.setCachedUpdates(true);
+        record.open();
+        record.append();
+        record[S("CODIGO_EMPRESA")].setValue(Variant(12));
+        record[S("LIMITA")].setValue(Variant(0));
+        record[S("CONDICAO")].setValue(Variant("C"));
+        record[S("DESC_TABELA")].setValue(Variant("antiga"));
+        record.post();
+        record.edit();
+
+        Services s;
+        s.lookup = [this](const QString &table, const QString &field, const QString &key, const QString &extra,
+                          const Variant &value) {
+            Query q;
+            q.setDatabase(database.get());
+            q.sql() << S("SELECT ") + field + S(" FROM ") + table + S(" WHERE ") + key + S(" = :1");
+            if (!extra.isEmpty())
+                q.sql() << S("AND (") + extra + S(")");
+            q.paramByName(S("1")).setValue(value);
+            q.open();
+            if (q.isEmpty())
+                return Variant::null();
+            return Variant(q.field(0)->asString());
+        };
+        s.search = [this](const QString &sql, int result, int field, int op) {
+            searches.push_back(sql + S(" | ") + QString::number(result) + QString::number(field) + QString::number(op));
+            if (answers.empty())
+                return Variant::null();
+            Variant v = answers.front();
+            answers.pop_front();
+            return v;
+        };
+        s.nextId = [this](const QString &seq) {
+            Query q;
+            q.setDatabase(database.get());
+            q.sql() << S("SELECT ") + seq + S(".NEXTVAL SEQUENCIAL FROM DUAL");
+            q.open();
+            return q.field(0)->asFloat();
+        };
+        s.requireWrite = [this] {
+            if (!mayWrite) {
+                dialogs.warning(S("Usuário sem permissão para alterar registros."));
+                throw Abort();
+            }
+        };
+        s.database = [this] { return database.get(); };
+        engine = std::make_unique<Engine>(&form, s);
+        engine->setRecord(&record);
+        auto *page = new QWidget(&form);
+        engine->build(fixtureTab(), page);
+    }
+
+    void TearDown() override
+    {
+        engine.reset();
+        database.reset();
+        QSqlDatabase::removeDatabase(conn);
+    }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(conn, false); }
+    QStringList column(const QString &sql)
+    {
+        QStringList out;
+        QSqlQuery q(db());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    QString value(const char *f) const { return record[S(f)].asString(); }
+    template <class T> T *w(const char *name) const { return engine->find<T>(S(name)); }
+
+    QString conn;
+    std::unique_ptr<Database> database;
+    ScriptedDialogs dialogs;
+    DialogsScope scope{dialogs};
+    QWidget form;
+    Dataset record;
+    std::unique_ptr<Engine> engine;
+    std::deque<Variant> answers;
+    QStringList searches;
+    bool mayWrite = true;
+};
+
+TEST_F(DescriptorTest, FieldTableBuildsNamedControlsBoundToTheRecord)
+{
+    struct Case {
+        const char *control;
+        const char *shows; // what the control shows of the record
+    };
+    const Case cases[] = {{"edtTransp", ""}, {"rgCondicao", "C"}, {"chkLimita", "0"}, {"mmObs", ""}};
+    for (const Case &c : cases)
+        ASSERT_NE(engine->widget(S(c.control)), nullptr) << c.control;
+    EXPECT_EQ(w<DbRadioGroup>("rgCondicao")->value().toString(), S("C"));
+    EXPECT_FALSE(w<DbCheckBox>("chkLimita")->isChecked());
+    EXPECT_EQ(w<DbCheckBox>("chkLimita")->toolTip(), S("Limita a data"));
+    EXPECT_NE(engine->find<QToolButton>(S("btnTransp")), nullptr);
+    EXPECT_EQ(engine->find<DbEdit>(S("desc_DESC_TABELA"))->text(), S("antiga"));
+    auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"));
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->count(), 2);
+    EXPECT_EQ(pc->tabText(0), S("Transferência"));
+
+    // A check box writes its stored values; the unbound box writes nothing.
+    w<DbCheckBox>("chkLimita")->click();
+    EXPECT_EQ(value("LIMITA"), S("1"));
+    w<DbCheckBox>("chkSemLimite")->click();
+    EXPECT_TRUE(w<DbCheckBox>("chkSemLimite")->isChecked());
+    EXPECT_TRUE(engine->missing().isEmpty()) << engine->missing().join(S(",")).toStdString();
+}
+
+TEST_F(DescriptorTest, CodeLookupCases)
+{
+    struct Case {
+        const char *control, *column;
+        Variant code;
+        bool aborts;
+        const char *message; // "" : none
+        const char *descColumn, *description, *codeAfter;
+    };
+    const Case cases[] = {
+        // (c) active entity: active, unknown (no message, empty description), inactive (code stays).
+        {"edtTransp", "TRANSP", Variant(1), false, "", "DESC_TRANSP", "Transportes Um", "1"},
+        {"edtTransp", "TRANSP", Variant(9), false, "", "DESC_TRANSP", "", "9"},
+        {"edtTransp", "TRANSP", Variant(2), true, "Transportadora inativa", "DESC_TRANSP", "Transportes Dois", "2"},
+        // (b) must exist: found, empty code (cleared without a message), unknown (code cleared).
+        {"edtAlmox", "ALMOX", Variant(7), false, "", "DESC_ALMOX", "Central", "7"},
+        {"edtAlmox", "ALMOX", Variant::null(), false, "", "DESC_ALMOX", "", ""},
+        {"edtAlmox", "ALMOX", Variant(99), true, "Almoxarifado não cadastrado", "DESC_ALMOX", "", ""},
+        // (a) two results, an extra condition; an empty code keeps the description.
+        {"edtTabela", "TABELA", Variant(5), false, "", "SEQ_TABELA", "55", "5"},
+        {"edtTabela", "TABELA", Variant(6), false, "", "DESC_TABELA", "", "6"},
+        {"edtTabela", "TABELA", Variant::null(), false, "", "DESC_TABELA", "antiga", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.code.toString().toStdString());
+        dialogs.clear();
+        record[S("DESC_ALMOX")].setValue(Variant("velha"));
+        record[S("DESC_TABELA")].setValue(Variant("antiga"));
+        record[S(c.column)].setValue(c.code);
+        bool aborted = false;
+        try {
+            engine->runLookup(S(c.control));
+        } catch (const Abort &) {
+            aborted = true;
+        }
+        EXPECT_EQ(aborted, c.aborts);
+        const auto messages = dialogs.messages();
+        EXPECT_EQ(messages.empty() ? QString() : messages.front().text, S(c.message));
+        EXPECT_EQ(value(c.descColumn), S(c.description));
+        EXPECT_EQ(value(c.column), S(c.codeAfter));
+    }
+    // The exit of the edit runs the lookup; a refusal keeps the exit from completing.
+    record[S("ALMOX")].setValue(Variant(99));
+    EXPECT_FALSE(w<DbEdit>("edtAlmox")->link().exit());
+    EXPECT_EQ(dialogs.messages().back().messageKind, MessageKind::Warning);
+}
+
+TEST_F(DescriptorTest, SearchButtonCases)
+{
+    struct Case {
+        const char *button;
+        Variant answer;
+        const char *sql;
+        const char *column, *code, *descColumn, *description;
+    };
+    const Case cases[] = {
+        {"btnTransp", Variant(1), "SELECT SEQ, RAZAO FROM KARVO_GER.T_TRANSP | 121", "TRANSP", "1", "DESC_TRANSP",
+         "Transportes Um"},
+        // Cancelled: nothing changes.
+        {"btnTransp", Variant::null(), "SELECT SEQ, RAZAO FROM KARVO_GER.T_TRANSP | 121", "TRANSP", "1",
+         "DESC_TRANSP", "Transportes Um"},
+        // The company's number ends the SELECT.
+        {"btnAlmox", Variant(7), "SELECT CODIGO, NOME FROM KARVO_GER.T_ALMOX WHERE EMPRESA = 12 | 123", "ALMOX", "7",
+         "DESC_ALMOX", "Central"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        searches.clear();
+        answers = {c.answer};
+        engine->find<QToolButton>(S(c.button))->click();
+        ASSERT_EQ(searches.size(), 1);
+        EXPECT_EQ(searches.front(), S(c.sql));
+        EXPECT_EQ(value(c.column), S(c.code));
+        EXPECT_EQ(value(c.descColumn), S(c.description));
+    }
+}
+
+TEST_F(DescriptorTest, F3KeyCases)
+{
+    struct Case {
+        const char *edit;
+        Qt::Key key;
+        bool buttonEnabled;
+        int searches;
+    };
+    const Case cases[] = {
+        {"edtTransp", Qt::Key_F3, true, 1},
+        {"edtAlmox", Qt::Key_F3, true, 1},
+        {"edtTransp", Qt::Key_F4, true, 0},
+        {"edtTransp", Qt::Key_F3, false, 0},
+        {"edtTabela", Qt::Key_F3, true, 0}, // no F3 row: F3 does nothing
+        {"edtDias", Qt::Key_F3, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edit);
+        searches.clear();
+        engine->find<QToolButton>(S("btnTransp"))->setEnabled(c.buttonEnabled);
+        QTest::keyClick(engine->widget(S(c.edit)), c.key);
+        EXPECT_EQ(searches.size(), c.searches);
+    }
+}
+
+TEST_F(DescriptorTest, SectionSwitchCases)
+{
+    struct Case {
+        const char *box;
+        bool checked;
+        const char *dependent;
+        bool enabled;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"chkLimita", true, "edtDias", true, QColor(255, 255, 255)},
+        {"chkLimita", false, "edtDias", false, QColor(240, 240, 240)},
+        {"chkSemLimite", true, "mmObs", false, QColor(240, 240, 240)}, // inverted
+        {"chkSemLimite", false, "mmObs", true, QColor(255, 255, 255)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        auto *box = w<QCheckBox>(c.box);
+        if (box->isChecked() != c.checked)
+            box->click();
+        QWidget *dep = engine->widget(S(c.dependent));
+        EXPECT_EQ(dep->isEnabled(), c.enabled);
+        EXPECT_EQ(dep->palette().color(QPalette::Base), c.colour);
+    }
+    // Set from the record without a click: the state follows the box, the record is untouched.
+    record[S("LIMITA")].setValue(Variant(1));
+    engine->applySwitch(S("chkLimita"));
+    EXPECT_TRUE(engine->widget(S("edtDias"))->isEnabled());
+}
+
+TEST_F(DescriptorTest, ChildListCases)
+{
+    engine->reopenChildren();
+    Query *users = engine->child(S("Q_Permissao"));
+    Query *notes = engine->child(S("Q_Notas"));
+    ASSERT_TRUE(users && notes);
+    // Binding: only the record's company.
+    EXPECT_EQ(users->recordCount(), 1);
+    EXPECT_EQ(notes->recordCount(), 1);
+
+    struct Case {
+        const char *step;
+        bool mayWrite;
+        std::vector<DialogResult> dialogAnswers;
+        Variant searchAnswer;
+        QStringList inDb; // users of company 12 afterwards
+        const char *message;
+    };
+    const Case cases[] = {
+        {"add", true, {}, Variant("ANA"), {S("ANA"), S("CARLA")}, ""},
+        {"add", true, {}, Variant::null(), {S("ANA"), S("CARLA")}, ""},
+        {"add", false, {}, Variant("BETO"), {S("ANA"), S("CARLA")}, "Usuário sem permissão para alterar registros."},
+        {"remove", false, {}, Variant::null(), {S("ANA"), S("CARLA")}, "Usuário sem permissão para alterar registros."},
+        {"remove", true, {DialogResult::No}, Variant::null(), {S("ANA"), S("CARLA")}, "Deseja excluir registro?"},
+        {"remove", true, {DialogResult::Yes}, Variant::null(), {S("CARLA")}, "Deseja excluir registro?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + (c.mayWrite ? "rw" : "ro"));
+        dialogs.clear();
+        mayWrite = c.mayWrite;
+        for (DialogResult r : c.dialogAnswers)
+            dialogs.answer(r);
+        answers = {c.searchAnswer};
+        users->first();
+        engine->find<QToolButton>(S(std::string(c.step) == "add" ? "btnAddUser" : "btnDelUser"))->click();
+        EXPECT_EQ(column(S("SELECT USUARIO FROM KARVO_GER.T_PERMISSAO WHERE CODIGO_EMPRESA = 12 ORDER BY USUARIO")),
+                  c.inDb);
+        EXPECT_EQ(users->recordCount(), c.inDb.size());
+        const auto messages = dialogs.messages();
+        EXPECT_EQ(messages.empty() ? QString() : messages.front().text, S(c.message));
+    }
+    EXPECT_TRUE(searches.front().endsWith(S("F.EMPRESA = 12 | 111"))) << searches.front().toStdString();
+
+    // A list edited in place: defaults on insert, written by the save.
+    notes->append();
+    EXPECT_EQ((*notes)[S("ID")].asString(), S("500"));
+    EXPECT_EQ((*notes)[S("CODIGO_EMPRESA")].asString(), S("12"));
+    EXPECT_EQ((*notes)[S("TIPO")].asString(), S("N"));
+    (*notes)[S("TEXTO")].setValue(Variant("outra"));
+    EXPECT_TRUE(column(S("SELECT TEXTO FROM KARVO_GER.T_NOTA WHERE ID = 500")).isEmpty());
+    engine->postOnSaveChildren();
+    EXPECT_EQ(column(S("SELECT TEXTO FROM KARVO_GER.T_NOTA WHERE ID = 500")), QStringList{S("outra")});
+}
+
+} // namespace
