@@ -9,6 +9,7 @@
 // the next id of a sequence and the write permission come from Services.
 
 #include "platform/core/Variant.h"
+#include "platform/db/Dataset.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QObject>
@@ -46,9 +47,9 @@ enum class SectionKind {
 
 // A container of a tab: a group box, a page control, or a page of one.
 struct Section {
-    QString name;    // objectName
-    QString caption; // group title or tab caption
-    QString parent;  // enclosing section; empty: the tab page
+    QString name{};    // objectName
+    QString caption{}; // group title or tab caption
+    QString parent{};  // enclosing section; empty: the tab page
     SectionKind kind = SectionKind::Group;
 };
 
@@ -66,18 +67,18 @@ enum class FieldKind {
 
 // One control of a tab and the column it edits.
 struct FieldRow {
-    QString section;          // where it stands; empty: the tab page
-    QString caption;
-    QString column;           // column of the record (empty for Unbound and Label)
-    QString control;          // objectName
+    QString section{};          // where it stands; empty: the tab page
+    QString caption{};
+    QString column{};           // column of the record (empty for Unbound and Label)
+    QString control{};          // objectName
     FieldKind kind = FieldKind::Edit;
-    QString button;           // Code: the search button's objectName
-    QString description;      // Code: the description column shown beside it
-    QStringList items;        // Radio: captions
-    QList<Variant> values;    // Radio: stored values; Check: {checked, unchecked}
+    QString button{};           // Code: the search button's objectName
+    QString description{};      // Code: the description column shown beside it
+    QStringList items{};        // Radio: captions
+    QList<Variant> values{};    // Radio: stored values; Check: {checked, unchecked}
     int columns = 1;          // Radio: columns
-    QString listQuery, listKey, listField; // Combo
-    QString hint;
+    QString listQuery{}; QString listKey{}; QString listField{}; // Combo
+    QString hint{};
 };
 
 // What a code lookup does with an empty code.
@@ -96,8 +97,8 @@ enum class LookupCheck {
 // One value read by a lookup: table.field where key = the code [and (extra)],
 // written into the record's column `into`.
 struct LookupStep {
-    QString table, field, key, extra;
-    QString into;
+    QString table{}; QString field{}; QString key{}; QString extra{};
+    QString into{};
 };
 
 struct Lookup;
@@ -107,26 +108,26 @@ using ActiveTest = std::function<bool(const Lookup &, const Variant &code)>;
 // Code lookup on exit (and after a search): reads the code, fills the
 // description columns.
 struct Lookup {
-    QString control;          // the code edit
-    QString column;           // the code column
+    QString control{};          // the code edit
+    QString column{};           // the code column
     bool readsText = false;   // the code is the edit's text, not the column
     EmptyCode onEmpty = EmptyCode::Clear;
-    std::vector<LookupStep> steps;
+    std::vector<LookupStep> steps{};
     LookupCheck check = LookupCheck::Plain;
-    QString message;          // MustExist / Active
+    QString message{};          // MustExist / Active
     MessageKind icon = MessageKind::Error;
-    ActiveTest active;        // Active
+    ActiveTest active{};        // Active
     // (e) a lookup of its own: replaces the steps; runs with the code.
-    std::function<void(const Variant &code)> custom;
+    std::function<void(const Variant &code)> custom{};
 };
 
 // Search button: the search dialog with the member's SELECT; a chosen value
 // goes into the code column and the code's lookup runs.
 struct Search {
-    QString button;
-    QString control;          // the code edit (takes the focus)
-    QString column;           // the code column
-    QString sql;
+    QString button{};
+    QString control{};          // the code edit (takes the focus)
+    QString column{};           // the code column
+    QString sql{};
     // The SELECT holds a condition on the record's company: its number takes the
     // place of "{empresa}", or is appended when the text has none.
     bool appendCompany = false;
@@ -137,8 +138,8 @@ struct Search {
 
 // F3 in an edit clicks the search button beside it.
 struct F3Key {
-    QString control;
-    QString button;
+    QString control{};
+    QString button{};
 };
 
 // Colour of a disabled dependent edit.
@@ -146,12 +147,12 @@ enum class OffColour { ButtonFace, Menu };
 
 // Section switch: the dependents are enabled exactly when the box is checked.
 struct Switch {
-    QString box;
-    QStringList dependents;
+    QString box{};
+    QStringList dependents{};
     OffColour offColour = OffColour::ButtonFace;
     bool inverted = false;    // enabled exactly when the box is NOT checked
     // Members that also clear or default columns (runs on a click by the user only).
-    std::function<void(bool checked)> onClick;
+    std::function<void(bool checked)> onClick{};
 };
 
 enum class ChildBinding {
@@ -166,52 +167,52 @@ enum class ChildWrite {
 };
 
 struct ChildColumn {
-    QString field;
-    QString caption;
+    QString field{};
+    QString caption{};
 };
 
 // A list of the company's rows in a table of its own.
 struct ChildList {
-    QString query;              // objectName of the query
-    QStringList sql;            // with the parameter :<companyParam>
-    QString updateTable;
-    QString keyField;           // id column, filled from the sequence
-    QString sequence;
+    QString query{};              // objectName of the query
+    QStringList sql{};            // with the parameter :<companyParam>
+    QString updateTable{};
+    QString keyField{};           // id column, filled from the sequence
+    QString sequence{};
     QString companyColumn = QStringLiteral("CODIGO_EMPRESA"); // column set to the record's company
     QString companyParam = QStringLiteral("CODIGO_EMPRESA");
     ChildBinding binding = ChildBinding::BeforeOpen;
     ChildWrite write = ChildWrite::AtOnce;
-    std::vector<std::pair<QString, Variant>> defaults; // further new-row values
-    QStringList displayOnly;    // columns of the SELECT that are not written
-    std::function<void(Dataset &)> beforePost;
+    std::vector<std::pair<QString, Variant>> defaults{}; // further new-row values
+    QStringList displayOnly{};    // columns of the SELECT that are not written
+    std::function<void(Dataset &)> beforePost{};
     // Grid showing it (optional).
-    QString section, grid;
-    std::vector<ChildColumn> columns;
+    QString section{}; QString grid{};
+    std::vector<ChildColumn> columns{};
     // User list: add and remove buttons; the add SELECT offers the users.
-    QString addButton, removeButton, addHint, removeHint;
-    QString addSql;             // the company's number as in Search::appendCompany
+    QString addButton{}; QString removeButton{}; QString addHint{}; QString removeHint{};
+    QString addSql{};             // the company's number as in Search::appendCompany
     QString userColumn = QStringLiteral("USUARIO");
 };
 
 // A routine of a tab that the editor's show sequence (or another tab) calls by
 // name: what the tables cannot say.
 struct Routine {
-    QString name;
-    std::function<void()> run;
+    QString name{};
+    std::function<void()> run{};
 };
 
 // One tab: its page and its tables.
 struct Tab {
-    QString name;     // objectName of the page
-    QString caption;
-    std::vector<Section> sections;
-    std::vector<FieldRow> fields;
-    std::vector<Lookup> lookups;
-    std::vector<Search> searches;
+    QString name{};     // objectName of the page
+    QString caption{};
+    std::vector<Section> sections{};
+    std::vector<FieldRow> fields{};
+    std::vector<Lookup> lookups{};
+    std::vector<Search> searches{};
     std::vector<F3Key> f3;
-    std::vector<Switch> switches;
-    std::vector<ChildList> children;
-    std::vector<Routine> routines;
+    std::vector<Switch> switches{};
+    std::vector<ChildList> children{};
+    std::vector<Routine> routines{};
 };
 
 // --- engine -------------------------------------------------------------------
@@ -223,13 +224,13 @@ struct Services {
                           const Variant &value)>
         lookup;
     // The search dialog: the chosen column, Null when cancelled.
-    std::function<Variant(const QString &sql, int resultField, int defaultField, int defaultOperator)> search;
+    std::function<Variant(const QString &sql, int resultField, int defaultField, int defaultOperator)> search{};
     // Next value of a sequence.
-    std::function<double(const QString &sequence)> nextId;
+    std::function<double(const QString &sequence)> nextId{};
     // Raises (after telling the user) when the editor may not write now.
-    std::function<void()> requireWrite;
+    std::function<void()> requireWrite{};
     // Database of the child lists.
-    std::function<Database *()> database;
+    std::function<Database *()> database{};
 };
 
 class Engine : public QObject {
@@ -305,7 +306,7 @@ private:
     QWidget *form_;
     QWidget *page_ = nullptr; // the page being built
     Services services_;
-    std::vector<std::pair<QPointer<QWidget>, QString>> bindings_;
+    std::vector<std::pair<QPointer<QWidget>, QString>> bindings_{};
     QPointer<Dataset> record_;
     QString companyColumn_ = QStringLiteral("CODIGO_EMPRESA");
     std::map<QString, QPointer<QWidget>> widgets_;
@@ -314,14 +315,14 @@ private:
     std::map<QString, Switch> switches_;
     std::map<QString, ChildList> childDescs_;
     std::map<QString, QPointer<Query>> children_;
-    std::vector<QString> childOrder_;
+    std::vector<QString> childOrder_{};
     std::map<QString, QPointer<Dataset>> lists_;
-    std::vector<QPointer<VerticalGrid>> grids_;
+    std::vector<QPointer<VerticalGrid>> grids_{};
     // Category and field rows: the grid and the row.
     std::map<QString, std::pair<QPointer<VerticalGrid>, VerticalGridRow *>> gridRows_;
     std::map<QString, std::function<void()>> routines_;
     std::map<QWidget *, QFormLayout *> forms_;
-    QStringList missing_;
+    QStringList missing_{};
 };
 
 } // namespace desc

@@ -219,6 +219,8 @@ void TCF_DetailGridXE::Grava()
         const int failed = MainTable->applyUpdates(-1);
         if (failed > 0)
             throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
+        if (beforeCommit)
+            beforeCommit();
         if (db->inTransaction())
             db->commit();
     } catch (...) {
@@ -372,7 +374,10 @@ bool TCF_DetailGridXE::FormClose()
     if (MainTable->cachedUpdates() && (MainTable->updatesPending() || RotinasXE::RegistroAlterado(MainTable))) {
         switch (kv::dialogs().yesNoCancel(QStringLiteral("Dados alterados. Deseja gravar o registro?"))) {
         case kv::DialogResult::Yes:
-            Grava();
+            if (saveOnClose)
+                saveOnClose();
+            else
+                Grava();
             return true;
         case kv::DialogResult::No:
             Cancela();

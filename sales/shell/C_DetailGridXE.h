@@ -63,6 +63,11 @@ public:
     std::function<void()> OnActivate;
     // Runs when the editor is about to close; false keeps it open.
     std::function<bool()> OnClose;
+    // "Yes" of the unsaved-changes question saves with this instead of Grava.
+    std::function<void()> saveOnClose;
+    // Runs inside Grava's transaction once the record is applied, before the
+    // commit: writes that belong to the same save.
+    std::function<void()> beforeCommit;
 
     // --- protocol -----------------------------------------------------------
     void NovoRegistro(kv::Query *dataset);

@@ -1,0 +1,119 @@
+#pragma once
+// The tabs of the sales-parameter editor, each a set of descriptor tables
+// (one file per tab), and the short forms their rows are written with.
+#include "platform/ui/Descriptor.h"
+
+class TF_ParametrosVendaDetalhe;
+
+namespace sales::abas {
+
+using namespace kv::desc;
+
+// One function per tab, in the page control's order.
+Tab parametrosGerais(TF_ParametrosVendaDetalhe &f); // TabSheet2
+Tab estoque(TF_ParametrosVendaDetalhe &f);          // tabEstoqueCentralizado
+Tab pedido(TF_ParametrosVendaDetalhe &f);           // TabSheet7
+Tab faturamento(TF_ParametrosVendaDetalhe &f);      // TabSheet5
+Tab frete(TF_ParametrosVendaDetalhe &f);            // TabSheet6
+Tab expedicao(TF_ParametrosVendaDetalhe &f);        // TabSheetExp
+Tab recepcao(TF_ParametrosVendaDetalhe &f);         // TabSheet15
+Tab icms(TF_ParametrosVendaDetalhe &f);             // TabSheet8
+Tab creditoCobranca(TF_ParametrosVendaDetalhe &f);  // TabSheet9
+Tab certificado(TF_ParametrosVendaDetalhe &f);      // TabSheet10
+Tab devolucao(TF_ParametrosVendaDetalhe &f);        // TabSheet24
+Tab integracao(TF_ParametrosVendaDetalhe &f);       // tabRoteirizacao
+
+// The library's routines behind the engine: BuscaValor, the search dialog,
+// ProximoSequencial, the editor's write permission, DBXConnection.
+Services servicos(TF_ParametrosVendaDetalhe &f);
+// The search dialog the editor opens (tests may replace it; empty: F_PesquisaGlobalXE).
+std::function<kv::Variant(const QString &sql, int resultField, int defaultField, int defaultOperator)> &pesquisa();
+
+// Active test (c): the code's id_entidade read from the lookup's own table
+// (its first step's table and key) must be an active entity.
+ActiveTest entidadeAtiva();
+
+// --- short forms of the rows ------------------------------------------------------------
+inline Section grupo(const char *name, const char *caption, const char *parent = "")
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(caption), QString::fromUtf8(parent), SectionKind::Group};
+}
+inline Section paginas(const char *name, const char *parent = "")
+{
+    return {QString::fromUtf8(name), QString(), QString::fromUtf8(parent), SectionKind::PageControl};
+}
+inline Section pagina(const char *name, const char *caption, const char *pageControl)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(caption), QString::fromUtf8(pageControl), SectionKind::Page};
+}
+inline Section grade(const char *name, const char *parent = "")
+{
+    return {QString::fromUtf8(name), QString(), QString::fromUtf8(parent), SectionKind::VerticalGrid};
+}
+inline Section categoria(const char *name, const char *caption, const char *grid)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(caption), QString::fromUtf8(grid), SectionKind::Category};
+}
+
+// Plain edit.
+inline FieldRow edit(const char *section, const char *caption, const char *column, const char *control)
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control)};
+}
+// Code edit with its search button and description.
+inline FieldRow codigo(const char *section, const char *caption, const char *column, const char *control,
+                    const char *button, const char *description)
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Code,
+            .button = QString::fromUtf8(button), .description = QString::fromUtf8(description)};
+}
+// Check box storing 1 / 0 (or the values given).
+inline FieldRow caixa(const char *section, const char *caption, const char *column, const char *control,
+                   QList<kv::Variant> values = {})
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control),
+            .kind = *column ? FieldKind::Check : FieldKind::Unbound, .values = std::move(values)};
+}
+inline FieldRow radio(const char *section, const char *caption, const char *column, const char *control,
+                   const QStringList &items, const QList<kv::Variant> &values, int columns = 1)
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Radio,
+            .items = items, .values = values, .columns = columns};
+}
+inline FieldRow hora(const char *section, const char *caption, const char *column, const char *control)
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Hour};
+}
+inline FieldRow lista(const char *section, const char *caption, const char *column, const char *control,
+                   const char *list, const char *key, const char *shown)
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Combo,
+            .listQuery = QString::fromUtf8(list), .listKey = QString::fromUtf8(key),
+            .listField = QString::fromUtf8(shown)};
+}
+inline FieldRow rotulo(const char *section, const char *caption, const char *control)
+{
+    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
+            .control = QString::fromUtf8(control), .kind = FieldKind::Label};
+}
+
+// One lookup step: table.field by key [and (extra)] into the row's column.
+inline LookupStep busca(const char *table, const char *field, const char *key, const char *into,
+                        const char *extra = "")
+{
+    return {QString::fromUtf8(table), QString::fromUtf8(field), QString::fromUtf8(key), QString::fromUtf8(extra),
+            QString::fromUtf8(into)};
+}
+
+// User list: a child list of (id, CODIGO_EMPRESA, USUARIO) with add and remove buttons.
+ChildList listaUsuarios(const char *query, const char *table, const char *idColumn, const char *sequence,
+                        const char *section, const char *grid, const char *addButton, const char *removeButton,
+                        const char *alias);
+
+} // namespace sales::abas

@@ -1,0 +1,682 @@
+#include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/UiErrors.h"
+#include "platform/ui/VerticalGrid.h"
+#include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVenda.h"
+#include "sales/shell/Conversoes.h"
+#include "sales/shell/RotinasXE.h"
+#include "sales/shell/U_Global_Library.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+TF_ParametrosVendaDetalhe *F_ParametrosVendaDetalhe = nullptr;
+QString vJaValidado = QStringLiteral("N");
+QString vUsuarioValidado = QStringLiteral("N");
+QString vExcecoesExpedicao;
+
+namespace {
+
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+kv::Query *novaQuery(QObject *owner, const char *name, const QStringList &sql)
+{
+    auto *q = new kv::Query(QString::fromLatin1(TGlobal_Library::DatabaseName), owner);
+    q->setObjectName(QString::fromLatin1(name));
+    q->setSql(sql);
+    q->setReadOnly(true);
+    return q;
+}
+
+// Child lists reopened by the show sequence, in its order.
+const char *const kListasDaAbertura[] = {
+    "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente", "Q_Certificado_Inspecao",
+    "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca", "Q_ExcecaoPorAgenteVendas",
+};
+
+} // namespace
+
+std::vector<std::pair<QString, TF_ParametrosVendaDetalhe::SubDialogFactory>> &
+TF_ParametrosVendaDetalhe::subDialogFactories()
+{
+    static std::vector<std::pair<QString, SubDialogFactory>> factories;
+    return factories;
+}
+
+TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent)
+    : TCF_DetailGridXE(parent)
+{
+    setObjectName(S("F_ParametrosVendaDetalhe"));
+    setWindowTitle(S("Detalhes Parâmetros Módulo de Vendas"));
+    resize(1000, 680);
+    F_ParametrosVendaDetalhe = this;
+
+    Q_Empresa = novaQuery(this, "Q_Empresa",
+                          {S("select codigo_empresa,"), S("       razao_social nome,"),
+                           S("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"),
+                           S("from KARVO_FIS.EMPRESA"), S("where KARVO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
+                           S("order by razao_social")});
+    Q_PermissaoUsuario =
+        novaQuery(this, "Q_PermissaoUsuario", {S("SELECT * FROM KARVO_RH.FUNCIONARIO WHERE USERNAME = USER")});
+    Q_Parametros = novaQuery(this, "Q_Parametros",
+                             {S("SELECT * FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    Q_PermiteCamara = novaQuery(this, "Q_PermiteCamara",
+                                {S("SELECT PERMITE_ENDERECAR_CAMARA FROM KARVO_PCP.PARAMETRO_BALANCA"),
+                                 S("WHERE ESTACAO = :P_ESTACAO AND CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    Q_ExcecoesExpedicao = novaQuery(this, "Q_ExcecoesExpedicao", {});
+    Qr_TipoCarga = novaQuery(this, "Qr_TipoCarga", {S("SELECT * FROM karvo_fis.v_tipo_carga")});
+    Qr_ProdutoPredominante =
+        novaQuery(this, "Qr_ProdutoPredominante",
+                  {S("SELECT codigo_produto \"Código\", descricao \"Descrição\", sequencial_produto"),
+                   S("FROM karvo_ven.v_produto WHERE ativo = 'D'")});
+
+    Panel4 = new kv::Panel(this, S("Panel4"));
+    auto *top = new QHBoxLayout(Panel4);
+    Label_Empresa = new QLabel(S("Empresa"), Panel4);
+    DBLookupComboBox1 = new kv::DbLookupCombo(Panel4, S("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(Q_Empresa, S("CODIGO_EMPRESA"), S("RAZAO_SOCIAL"));
+    top->addWidget(Label_Empresa);
+    top->addWidget(DBLookupComboBox1, 1);
+    body()->addWidget(Panel4);
+    connect(DBLookupComboBox1, &kv::DbLookupCombo::closeUp, this,
+            [this] { kv::runGuarded([this] { DBLookupComboBox1CloseUp(); }); });
+    DBLookupComboBox1->setOnExit([this] { DBLookupComboBox1CloseUp(); });
+
+    PageControl1 = new kv::PageControl(this, S("PageControl1"));
+    body()->addWidget(PageControl1, 1);
+    TabSheet2 = PageControl1->addPage(S("TabSheet2"), S("Parâmetros Gerais"));
+    tabEstoqueCentralizado = PageControl1->addPage(S("tabEstoqueCentralizado"), S("Estoque"));
+    TabSheet7 = PageControl1->addPage(S("TabSheet7"), S("Pedido"));
+    TabSheet5 = PageControl1->addPage(S("TabSheet5"), S("Faturamento"));
+    TabSheet6 = PageControl1->addPage(S("TabSheet6"), S("Frete"));
+    TabSheetExp = PageControl1->addPage(S("TabSheetExp"), S("Expedição"));
+    TabSheet15 = PageControl1->addPage(S("TabSheet15"), S("Recepção de Produtos"));
+    TabSheet8 = PageControl1->addPage(S("TabSheet8"), S("ICMS"));
+    TabSheet9 = PageControl1->addPage(S("TabSheet9"), S("Crédito e Cobrança"));
+    TabSheet10 = PageControl1->addPage(S("TabSheet10"), S("Certificado Inspeção Sanitária"));
+    TabSheet24 = PageControl1->addPage(S("TabSheet24"), S("Devolução Nota de Saída"));
+    tabRoteirizacao = PageControl1->addPage(S("tabRoteirizacao"), S("Integração"));
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { kv::runGuarded([this] { PageControl1Change(); }); });
+
+    engine = new kv::desc::Engine(this, sales::abas::servicos(*this), this);
+    buildTabs();
+    buildShowSequence();
+
+    OnShow = [this] { FormShow(); };
+    OnActivate = [this] { FormActivate(); };
+    OnClose = [this] { return FormClose(); };
+    // "Sim" in the close question saves as "&Grava" does.
+    saveOnClose = [this] { gravaComObservacao(); };
+    beforeCommit = [this] {
+        if (kv::Query *obs = observacao(); obs && obs->isEditing())
+            obs->post();
+    };
+    FormCreate();
+}
+
+TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe()
+{
+    FormDestroy();
+    if (F_ParametrosVendaDetalhe == this)
+        F_ParametrosVendaDetalhe = nullptr;
+}
+
+void TF_ParametrosVendaDetalhe::buildTabs()
+{
+    using namespace sales::abas;
+    const std::pair<QWidget *, kv::desc::Tab (*)(TF_ParametrosVendaDetalhe &)> tabs[] = {
+        {TabSheet2, parametrosGerais}, {tabEstoqueCentralizado, estoque}, {TabSheet7, pedido},
+        {TabSheet5, faturamento},      {TabSheet6, frete},                {TabSheetExp, expedicao},
+        {TabSheet15, recepcao},        {TabSheet8, icms},                 {TabSheet9, creditoCobranca},
+        {TabSheet10, certificado},     {TabSheet24, devolucao},           {tabRoteirizacao, integracao},
+    };
+    for (const auto &[page, make] : tabs)
+        engine->build(make(*this), page);
+}
+
+void TF_ParametrosVendaDetalhe::FormCreate()
+{
+    TCF_DetailGridXE::FormCreate();
+    for (const auto &[name, make] : subDialogFactories()) {
+        QDialog *d = make(this);
+        if (d)
+            m_subDialogs[name] = d;
+    }
+}
+
+void TF_ParametrosVendaDetalhe::FormDestroy()
+{
+    for (auto &entry : m_subDialogs)
+        if (entry.second)
+            entry.second->deleteLater();
+    m_subDialogs.clear();
+}
+
+QDialog *TF_ParametrosVendaDetalhe::subDialog(const QString &name) const
+{
+    const auto it = m_subDialogs.find(name);
+    return it == m_subDialogs.end() ? nullptr : it->second.data();
+}
+
+QDialog *TF_ParametrosVendaDetalhe::subDialogParaGravar(const QString &name)
+{
+    exigeGravacao();
+    return subDialog(name);
+}
+
+// --- helpers ---------------------------------------------------------------------------
+
+kv::Dataset &TF_ParametrosVendaDetalhe::row() const
+{
+    if (!MainTable)
+        throw kv::Error(S("O editor não tem registro."));
+    return *MainTable;
+}
+
+double TF_ParametrosVendaDetalhe::num(const QString &column) const
+{
+    const kv::Field *f = row().findField(column);
+    if (!f || f->isNull())
+        return 0;
+    bool ok = false;
+    const double v = f->value().toString().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+QString TF_ParametrosVendaDetalhe::text(const QString &column) const
+{
+    const kv::Field *f = row().findField(column);
+    return f ? f->asString() : QString();
+}
+
+bool TF_ParametrosVendaDetalhe::isNew() const
+{
+    return MainTable && MainTable->state() == kv::DatasetState::Insert;
+}
+
+bool TF_ParametrosVendaDetalhe::isEdit() const
+{
+    return MainTable && MainTable->state() == kv::DatasetState::Edit;
+}
+
+void TF_ParametrosVendaDetalhe::enable(const QString &name, bool on)
+{
+    if (kv::VerticalGridRow *r = engine->gridRow(name))
+        r->setEnabled(on);
+    else if (QWidget *w = engine->widget(name))
+        kv::desc::Engine::setEditEnabled(w, on);
+    else
+        engine->noteMissing(name);
+}
+
+void TF_ParametrosVendaDetalhe::setVisibleByName(const QString &name, bool on)
+{
+    if (kv::VerticalGridRow *r = engine->gridRow(name))
+        r->setVisible(on);
+    else if (QWidget *w = engine->widget(name))
+        w->setVisible(on);
+    else
+        engine->noteMissing(name);
+}
+
+void TF_ParametrosVendaDetalhe::setCaptionByName(const QString &name, const QString &caption)
+{
+    QWidget *w = engine->widget(name);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(caption);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->setText(caption);
+    else
+        engine->noteMissing(name);
+}
+
+void TF_ParametrosVendaDetalhe::showChecked(const QString &name, bool on)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(engine->widget(name))) {
+        const QSignalBlocker block(b);
+        b->setChecked(on);
+    } else {
+        engine->noteMissing(name);
+    }
+}
+
+bool TF_ParametrosVendaDetalhe::isChecked(const QString &name) const
+{
+    auto *b = qobject_cast<QAbstractButton *>(engine->widget(name));
+    if (!b)
+        engine->noteMissing(name);
+    return b && b->isChecked();
+}
+
+void TF_ParametrosVendaDetalhe::reopen(const QString &query)
+{
+    if (engine->child(query)) {
+        engine->bindAndOpen(query);
+        return;
+    }
+    if (auto *q = findChild<kv::Query *>(query)) {
+        q->close();
+        q->open();
+        return;
+    }
+    engine->noteMissing(query);
+}
+
+void TF_ParametrosVendaDetalhe::mostraPagina(const QString &pageControl, const QString &caption)
+{
+    auto *pc = engine->find<kv::PageControl>(pageControl);
+    for (int i = 0; pc && i < pc->count(); ++i) {
+        if (pc->tabText(i) == caption) {
+            pc->setCurrentIndex(i);
+            return;
+        }
+    }
+    engine->noteMissing(pageControl + QLatin1Char('/') + caption);
+}
+
+kv::Query *TF_ParametrosVendaDetalhe::novaLista(const char *name, const QStringList &sql)
+{
+    kv::Query *q = novaQuery(this, name, sql);
+    engine->addList(QString::fromUtf8(name), q);
+    return q;
+}
+
+void TF_ParametrosVendaDetalhe::activateTab(QWidget *page)
+{
+    PageControl1->setActivePage(page);
+}
+
+kv::Query *TF_ParametrosVendaDetalhe::observacao() const
+{
+    return F_ParametrosVenda ? F_ParametrosVenda->Q_ObservacaoBloqueioDevolucao : nullptr;
+}
+
+// --- show sequence -------------------------------------------------------------------------
+
+void TF_ParametrosVendaDetalhe::FormShow()
+{
+    for (const ShowStep &step : m_showSequence)
+        step.run();
+}
+
+void TF_ParametrosVendaDetalhe::buildShowSequence()
+{
+    auto &e = *engine;
+    auto routine = [&e](const char *name) { e.runRoutine(S(name)); };
+    m_showSequence = {
+        {1, [this] {
+             if (kv::Query *obs = observacao()) {
+                 obs->close();
+                 obs->open();
+             }
+             mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente"));
+             reopen(S("Q_PermissaoUsuario"));
+         }},
+        {2, [this] {
+             showChecked(S("chkAtivarAcumulo"), num(S("PROCESSA_MAIOR_ACUMULO")) == 1);
+             showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
+             showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+             if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
+                 w->setLayoutDirection(Qt::RightToLeft);
+         }},
+        {3, [this, routine] {
+             routine("VerificaTipoNF");
+             enable(S("GroupBox17"), isChecked(S("DBCheckBox47")));
+             enable(S("GroupBox25"), isChecked(S("DBCheckBox57")));
+         }},
+        {4, [this] {
+             activateTab(TabSheet2);
+             if (isNew()) {
+                 FirstTabField = DBLookupComboBox1;
+                 DBLookupComboBox1->setEnabled(true);
+                 row()[S("CODIGO_EMPRESA")].setValue(RotinasXE::RetornaEmpresa());
+                 if (auto *c = engine->find<kv::DbCheckBox>(S("chkTabelaPrecoDescentralizada")); c && c->field())
+                     c->field()->setValue(c->valueChecked());
+                 if (auto *c = engine->find<kv::DbLookupCombo>(S("cbxLayoutIntegracao")); c && c->field())
+                     c->field()->setValue(kv::Variant(1));
+             } else {
+                 FirstTabField = engine->widget(S("DBEdit4"));
+                 DBLookupComboBox1->setEnabled(false);
+             }
+         }},
+        {5, [this] {
+             mostraPagina(S("PageControl2"), S("Entradas - CTRC"));
+             setVisibleByName(S("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"), text(S("TIPO_EXPEDICAO")) == S("B"));
+             vJaValidado = S("N");
+         }},
+        {6, [this] { TCF_DetailGridXE::FormShow(); }},
+        {7, [this] {
+             reopen(S("Q_Empresa"));
+             reopen(S("Q_LayoutIntegracao"));
+             for (const char *name : kListasDaAbertura)
+                 reopen(S(name));
+             reopen(S("Q_LayoutEtiqueta"));
+             reopen(S("Q_LayoutEtiquetaClienteOsso"));
+             Q_Parametros->close();
+             Q_Parametros->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
+             Q_Parametros->open();
+         }},
+        {8, [this, routine] {
+             const bool outros = num(S("BO_PERMITE_OUTROS_EXCLUIR")) == 1;
+             enable(S("btn_Add_Usuario"), outros);
+             enable(S("btn_Del_Usuario"), outros);
+             showChecked(S("DBCheckBox4"), num(S("BLOQUEIO_CLIENTE_ALTERA")) == 1);
+             engine->applySwitch(S("DBCheckBox16"));
+             routine("HabilitaContaEspecPadrao");
+         }},
+        {9, [this, routine] {
+             bool ok = false;
+             plano_contas_unificado = RotinasXE::RetornaConfig(S("plano_contas_unificado")).toString().toInt(&ok);
+             if (!ok)
+                 plano_contas_unificado = 0;
+             if (isEdit() && plano_contas_unificado == 1) {
+                 routine("verifica_conta_contabil");
+                 routine("verifica_conta_contabil_st_antecipado");
+             }
+             const bool conta = plano_contas_unificado != 0;
+             setCaptionByName(S("Label35"), conta ? S("Conta Contábil") : S("Empenho"));
+             setCaptionByName(S("Label18"), conta ? S("Conta Contábil") : S("Empenho"));
+             setCaptionByName(S("Label65"), conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
+             setCaptionByName(S("Label66"), conta ? S("Conta Contábil Fora do Estado") : S("Empenho Fora do Estado"));
+         }},
+        {10, [this] {
+             setVisibleByName(S("GroupBox20"),
+                              RotinasXE::RetornaConfig(S("utiliza_icms_st_antecipado")).toString() == S("1"));
+         }},
+        {11, [this, routine] {
+             engine->applySwitch(S("DBCheckBox37"));
+             routine("HabilitaPalletRecepcao");
+             routine("HabilitaAlmoxarifadoPadraoRecepcao");
+         }},
+        {12, [this] {
+             if (num(S("IDENTIFICACAO_AMBIENTE_NFE")) == 1)
+                 enable(S("cxDBRadioGroup1"), false);
+             if (num(S("TIPO_EMISSOR")) == 1)
+                 enable(S("cxDBRadioGroup4"), false);
+             setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), num(S("DESBLOQUEIO_REDE")) == 1);
+         }},
+        {13, [this] {
+             mostraPagina(S("PageControl4"), S("Espécie / Série Notas Fiscais"));
+             mostraPagina(S("PageControl5"), S("Geral"));
+         }},
+        {14, [this] {
+             const bool on = num(S("GERA_ESTOQUE_IMPORTACAO_NOTA")) == 1 && isChecked(S("DBCheckBox63"));
+             for (const char *name : {"DBEdit93", "DBEdit94"})
+                 if (QWidget *w = engine->widget(S(name)))
+                     kv::desc::Engine::setEditEnabled(w, on, kv::desc::OffColour::Menu);
+             for (const char *name : {"SpeedButton42", "SpeedButton43", "pnlEtqOV", "cxGrid1"})
+                 enable(S(name), on);
+         }},
+        {15, [this, routine] {
+             HabilitaCodigosCancelamento();
+             setVisibleByName(S("Label106"), isChecked(S("DBCheckBox68")));
+             setVisibleByName(S("DBEdit98"), isChecked(S("DBCheckBox68")));
+             routine("chbFormaDevolucaoClick");
+             QWidget *icms = engine->widget(S("DBcheckIncluiICMSAntecipado"));
+             enable(S("DBCheckBox68"), icms && icms->isEnabled() && isChecked(S("DBcheckIncluiICMSAntecipado")));
+         }},
+        {16, [this, routine] {
+             if (isEdit())
+                 routine("habilitaQuantidadeDiasPendentes");
+         }},
+        {17, [this, routine] {
+             routine("cbxLayoutIntegracaoCloseUp");
+             routine("chkRetencaoICMSFreteClick");
+             if (isEdit())
+                 routine("HabilitaCotaFaturamentoDias");
+         }},
+        {18, [this, routine] {
+             reopen(S("Q_TipoMonitoramento"));
+             reopen(S("Q_LayoutIntegracaoMonitoramento"));
+             routine("HabilitaJobNotificacao");
+             for (const char *name : {"Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+                 reopen(S(name));
+         }},
+        {19, [this, routine] {
+             engine->applySwitch(S("chkCancelarAutPedidos"));
+             routine("HabilitaValidacaoDataEntrega");
+             mostraPagina(S("pgPedidos"), S("Pedido WEB"));
+             routine("HabilitaIntegracaoSafeTrace");
+             routine("HabilitaPontualidade");
+             routine("HabilitaDespesaTaxaEntrega");
+         }},
+        {20, [this] {
+             if (auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"))) {
+                 pc->setCurrentIndex(0);
+                 const int half = (pc->height() + 1) / 2;
+                 for (const char *name : {"GBX_CancelRomaneio", "GBX_RemocaoPedidos"})
+                     if (QWidget *g = engine->widget(S(name)))
+                         g->setMinimumHeight(std::max(0, half - 40));
+             }
+         }},
+        {21, [this, routine] {
+             routine("HabilitaHorarioPedidos");
+             reopen(S("Q_ExcecoesUsuarioPedidos"));
+             reopen(S("Q_ExcecoesUsuarioDataEntrega"));
+             routine("HabilitaAutoTextoLiberacaoPreco");
+         }},
+        {22, [this] {
+             const bool on = isChecked(S("cxRetornoAutomatico"));
+             enable(S("edtDestinoRecep"), on);
+             enable(S("btnDestino"), on);
+         }},
+        {23, [this] {
+             nomeTerminal = RotinasXE::NomeEstacaoCliente();
+             Q_PermiteCamara->close();
+             Q_PermiteCamara->paramByName(S("P_ESTACAO")).setAsString(nomeTerminal);
+             Q_PermiteCamara->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
+             Q_PermiteCamara->open();
+             permite_enderecar_camara =
+                 Q_PermiteCamara->isEmpty() ? 0 : Q_PermiteCamara->field(0)->asInteger();
+         }},
+        {24, [this] { showChecked(S("cxRetornoAutomatico"), num(S("REALIZA_RECEPCAO_AUTO")) == 1); }},
+        {25, [this, routine] {
+             routine("HabilitaTipoValidacaoData");
+             routine("HabilitaUsuariosFormaExpedicao");
+             reopen(S("Q_UsuarioFormaExpedicao"));
+             routine("HabilitaDataInicioControleFat");
+             routine("HabilitaDesabilitaSubNiveisExpedicao");
+             routine("HabilitaBloqueioDevolucao");
+         }},
+        {26, [this] {
+             for (const char *name : {"Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout"})
+                 reopen(S(name));
+             if (!Q_ExcecoesExpedicao->sql().isEmpty()) {
+                 Q_ExcecoesExpedicao->close();
+                 Q_ExcecoesExpedicao->paramByName(S("CODIGO_EMPRESA")).setAsInteger(int(num(S("CODIGO_EMPRESA"))));
+                 Q_ExcecoesExpedicao->open();
+                 if (!Q_ExcecoesExpedicao->isEmpty())
+                     vExcecoesExpedicao = (*Q_ExcecoesExpedicao)[S("excecoes")].asString();
+             }
+         }},
+        {27, [this, routine] {
+             routine("HabilitaIntegracaoMultiCTe");
+             if (auto *r = engine->gridRow(S("VG_EXCECOES")); r && r->buttonEdit())
+                 r->buttonEdit()->setButtonEnabled(num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
+             for (const char *name : {"VG_ESTACOES_TRABALHO_CAIXARIA", "VG_ESTACOES_TRABALHO_CARNE_OSSO"})
+                 if (auto *r = engine->gridRow(S(name)); r && r->buttonEdit())
+                     r->buttonEdit()->setButtonEnabled(num(S("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
+         }},
+        {28, [this] {
+             showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
+             showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+         }},
+        {29, [this] {
+             if (!isNew())
+                 return;
+             row()[S("PREFIXO_DOCUMENTO_FUNDEINFRA")].setValue(kv::Variant(S("FUNDEINFRA / ")));
+             row()[S("DIAS_VENCIMENTO_FUNDEINFRA")].setValue(kv::Variant(20));
+             row()[S("VENCIMENTO_PROX_MES_FUNDEINFRA")].setValue(kv::Variant(1));
+             row()[S("RECOLHIMENTO_FUNDEINFRA")].setValue(kv::Variant(S("A")));
+         }},
+        {30, [this] { vValidaObjetoCustoDaContaContabil = true; }},
+    };
+}
+
+void TF_ParametrosVendaDetalhe::HabilitaCodigosCancelamento()
+{
+    const std::pair<const char *, const char *> codes[] = {
+        {"DBEdit95", "SpeedButton44"}, {"DBEdit96", "b_OcorrenciaPagar"}, {"DBEdit97", "b_EspeciedebitoComissao"}};
+    for (const auto &[editName, buttonName] : codes) {
+        auto *edit = engine->find<QLineEdit>(S(editName));
+        if (!edit) {
+            engine->noteMissing(S(editName));
+            continue;
+        }
+        const bool open = edit->text().isEmpty();
+        kv::desc::Engine::setEditEnabled(edit, open);
+        enable(S(buttonName), open);
+    }
+}
+
+// --- toolbar, tabs, picker -------------------------------------------------------------------
+
+void TF_ParametrosVendaDetalhe::B_NovoClick()
+{
+    TCF_DetailGridXE::B_NovoClick();
+    HabilitaCodigosCancelamento();
+    engine->runRoutine(S("HabilitaDesabilitaSubNiveisExpedicao"));
+    row()[S("RECOLHIMENTO_FUNDEINFRA")].setValue(kv::Variant(S("A")));
+}
+
+QString TF_ParametrosVendaDetalhe::mensagemEtiquetaCliente()
+{
+    return S("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+             "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
+             "etiqueta. Por favor verifique!");
+}
+
+bool TF_ParametrosVendaDetalhe::etiquetaClienteSemLayout() const
+{
+    return text(S("IMPRIME_ETQ_CLIENTE_EXPEDICAO")) != S("N") && text(S("LAYOUT_ETQ_CLIENTE_EXPEDICAO")).isEmpty();
+}
+
+void TF_ParametrosVendaDetalhe::mostraEtiquetaCliente()
+{
+    kv::dialogs().warning(mensagemEtiquetaCliente());
+    activateTab(TabSheetExp);
+    auto *grid = engine->find<kv::VerticalGrid>(S("cxDBVerticalGrid1"));
+    if (grid && grid->isEnabled() && grid->isVisible())
+        grid->setFocusedRow(grid->rowOfField(S("LAYOUT_ETQ_CLIENTE_EXPEDICAO")));
+}
+
+bool TF_ParametrosVendaDetalhe::preSaveChecks()
+{
+    auto refuse = [](const QString &message, QWidget *focus = nullptr) {
+        kv::dialogs().warning(message);
+        if (focus && focus->isEnabled() && focus->isVisible())
+            focus->setFocus();
+        return false;
+    };
+    if (isChecked(S("ckbAtivarIntegracaoMultiCTe"))
+        && (num(S("MULTICTE_CATEGORIA")) <= 0 || num(S("MULTICTE_COMP_CATEGORIA")) <= 0))
+        return refuse(S("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos "
+                        "\"Categoria CTe\" e \"Categoria CTe Complementar\"."),
+                      engine->widget(num(S("MULTICTE_CATEGORIA")) <= 0 ? S("dbeCategoriaCTe")
+                                                                        : S("dbeCategoriaCTeComplementar")));
+    if (engine->hasRoutine(S("VerificaContasFundeinfraMultiCTe"))) {
+        // The account checks of Fundeinfra and Multi CT-e raise Abort after their message.
+        try {
+            engine->runRoutine(S("VerificaContasFundeinfraMultiCTe"));
+        } catch (const kv::Abort &) {
+            return false;
+        }
+    }
+    if (auto *hora = engine->find<kv::DbHourEdit>(S("edtHrExec")); hora && hora->hourText().isEmpty()) {
+        kv::dialogs().plain(S("informe uma hora"));
+        return false;
+    }
+    if (auto *q = findChild<kv::Query *>(S("Q_GeraSaidaEstoque")); q && q->isEditing())
+        q->post();
+    if (etiquetaClienteSemLayout()) {
+        mostraEtiquetaCliente();
+        return false;
+    }
+    if (num(S("UTILIZA_AREA_SEPARACAO")) == 1 && text(S("ID_CAMARA_SEPARACAO")).isEmpty()) {
+        kv::dialogs().warning(S("Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo "
+                                "\"Câmara\"."));
+        activateTab(TabSheetExp);
+        return false;
+    }
+    return true;
+}
+
+void TF_ParametrosVendaDetalhe::gravaComObservacao()
+{
+    exigeGravacao();
+    if (!preSaveChecks())
+        throw kv::Abort();
+    engine->postOnSaveChildren();
+    ExecutaOnExit();
+    // The observation is written by beforeCommit, in the row's transaction; a
+    // failed save leaves it in edit as the row is.
+    kv::Query *obs = observacao();
+    const bool obsEditando = obs && obs->isEditing();
+    try {
+        Grava();
+    } catch (...) {
+        if (obsEditando && obs->active() && !obs->isEditing())
+            obs->edit();
+        throw;
+    }
+}
+
+void TF_ParametrosVendaDetalhe::B_GravaClick()
+{
+    gravaComObservacao();
+    close();
+}
+
+void TF_ParametrosVendaDetalhe::fechaListas()
+{
+    if (kv::Query *q = engine->child(S("Q_AnaliseCredito"))) {
+        if (q->isEditing())
+            q->cancel();
+        q->close();
+    }
+    if (kv::Query *obs = observacao()) {
+        if (obs->isEditing())
+            obs->cancel();
+        obs->close();
+    }
+}
+
+bool TF_ParametrosVendaDetalhe::FormClose()
+{
+    if (!TCF_DetailGridXE::FormClose())
+        return false;
+    fechaListas();
+    return true;
+}
+
+void TF_ParametrosVendaDetalhe::PageControl1Change()
+{
+    Qr_TipoCarga->close();
+    Qr_ProdutoPredominante->close();
+    QWidget *page = PageControl1->activePage();
+    if (page == TabSheet5) {
+        Qr_TipoCarga->open();
+        Qr_ProdutoPredominante->open();
+        for (const char *name : {"DBVerticalGrid_FaturamentoCategoryRow1", "DBVerticalGrid_FaturamentoCategoryRow2"})
+            if (kv::VerticalGridRow *r = engine->gridRow(S(name)))
+                r->setExpanded(true);
+    } else if (page == TabSheetExp) {
+        engine->runRoutine(S("btnExpandirExpedicaoClick"));
+    }
+}
+
+void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp()
+{
+    if (!MainTable || !Q_Empresa->active() || Q_Empresa->isEmpty() || !MainTable->isEditing())
+        return;
+    row()[S("CODIGO_EMPRESA")].setValue((*Q_Empresa)[S("CODIGO_EMPRESA")].value());
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The record editor of one company's sales-parameter row. Every control of
+// every tab binds to the list form's row (F_ParametrosVenda->dsMainTable);
+// the tabs are descriptor tables read by one engine (AbasParametrosVenda.h),
+// with the routines the tables cannot say registered by name.
+#include "platform/ui/Descriptor.h"
+#include "sales/shell/C_DetailGridXE.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QLabel;
+namespace kv {
+class DbLookupCombo;
+class PageControl;
+class Panel;
+class Query;
+class Dataset;
+class VerticalGrid;
+}
+
+class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE
+{
+    Q_OBJECT
+public:
+    explicit TF_ParametrosVendaDetalhe(QWidget *parent = nullptr);
+    ~TF_ParametrosVendaDetalhe() override;
+
+    // --- components -----------------------------------------------------------
+    kv::Panel *Panel4 = nullptr;
+    QLabel *Label_Empresa = nullptr;
+    kv::DbLookupCombo *DBLookupComboBox1 = nullptr;
+    kv::PageControl *PageControl1 = nullptr;
+    QWidget *TabSheet2 = nullptr;              // "Parâmetros Gerais"
+    QWidget *tabEstoqueCentralizado = nullptr; // "Estoque"
+    QWidget *TabSheet7 = nullptr;              // "Pedido"
+    QWidget *TabSheet5 = nullptr;              // "Faturamento"
+    QWidget *TabSheet6 = nullptr;              // "Frete"
+    QWidget *TabSheetExp = nullptr;            // "Expedição"
+    QWidget *TabSheet15 = nullptr;             // "Recepção de Produtos"
+    QWidget *TabSheet8 = nullptr;              // "ICMS"
+    QWidget *TabSheet9 = nullptr;              // "Crédito e Cobrança"
+    QWidget *TabSheet10 = nullptr;             // "Certificado Inspeção Sanitária"
+    QWidget *TabSheet24 = nullptr;             // "Devolução Nota de Saída"
+    QWidget *tabRoteirizacao = nullptr;        // "Integração"
+
+    kv::Query *Q_Empresa = nullptr;
+    kv::Query *Q_PermissaoUsuario = nullptr;
+    kv::Query *Q_Parametros = nullptr;
+    kv::Query *Q_PermiteCamara = nullptr;
+    kv::Query *Q_ExcecoesExpedicao = nullptr;
+    // Lists of the billing grid, open only while "Faturamento" is shown.
+    kv::Query *Qr_TipoCarga = nullptr;
+    kv::Query *Qr_ProdutoPredominante = nullptr;
+
+    // The engine holding every tab's tables.
+    kv::desc::Engine *engine = nullptr;
+
+    // --- kept for the editor's life ------------------------------------------------
+    bool vValidaObjetoCustoDaContaContabil = false;
+    int plano_contas_unificado = 0;
+    int permite_enderecar_camara = 0;
+    QString nomeTerminal;
+
+    // --- events ---------------------------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    // The close guard (the client-label check belongs to the save: "Sim" in the
+    // guard's question saves as "&Grava" does); false keeps the editor open.
+    bool FormClose();
+    void FormDestroy();
+    void B_NovoClick();
+    void B_GravaClick();
+    void PageControl1Change();
+    void DBLookupComboBox1CloseUp();
+    void HabilitaCodigosCancelamento();
+
+    // The show sequence: its steps in order, each with its number.
+    struct ShowStep {
+        int number;
+        std::function<void()> run;
+    };
+    const std::vector<ShowStep> &showSequence() const { return m_showSequence; }
+
+    // Sub-dialogs owned by the editor, created in this order at create time by
+    // the factories their units register (name = the dialog's global name).
+    using SubDialogFactory = std::function<QDialog *(QWidget *owner)>;
+    static std::vector<std::pair<QString, SubDialogFactory>> &subDialogFactories();
+    QDialog *subDialog(const QString &name) const;
+    // The sub-dialog for a change that is written at once: refused (with the
+    // message) while the editor may not write.
+    QDialog *subDialogParaGravar(const QString &name);
+
+    // --- for the tabs' routines --------------------------------------------------------
+    // The row: the list form's MainTable record.
+    kv::Dataset &row() const;
+    // A column read as a number (empty reads 0), as the comparisons with 1 do.
+    double num(const QString &column) const;
+    QString text(const QString &column) const;
+    bool isNew() const;
+    bool isEdit() const;
+    // Enables (or not) a control by name; missing controls are noted.
+    void enable(const QString &name, bool on);
+    void setVisibleByName(const QString &name, bool on);
+    void setCaptionByName(const QString &name, const QString &caption);
+    // Sets what a check box shows (writes nothing into the row).
+    void showChecked(const QString &name, bool on);
+    bool isChecked(const QString &name) const;
+    // Closes and opens a child list (each bound to the row's company).
+    void reopen(const QString &query);
+    // Shows the page of that caption in a page control of a tab.
+    void mostraPagina(const QString &pageControl, const QString &caption);
+    // A read-only list of the editor (combo lists of the tabs), registered with the engine.
+    kv::Query *novaLista(const char *name, const QStringList &sql);
+    // Activates a tab page by its objectName.
+    void activateTab(QWidget *page);
+
+    // The client-label message of the save and the close.
+    static QString mensagemEtiquetaCliente();
+
+private:
+    void buildShowSequence();
+    void buildTabs();
+    // Save steps before the base save; false: refused (message shown).
+    bool preSaveChecks();
+    bool etiquetaClienteSemLayout() const;
+    void mostraEtiquetaCliente();
+    // Saves the row (child lists, observation in the row's transaction).
+    void gravaComObservacao();
+    void fechaListas();
+    kv::Query *observacao() const;
+
+    std::vector<ShowStep> m_showSequence;
+    std::map<QString, QPointer<QDialog>> m_subDialogs;
+};
+
+extern TF_ParametrosVendaDetalhe *F_ParametrosVendaDetalhe;
+
+// Unit-level values, one per library.
+extern QString vJaValidado;
+extern QString vUsuarioValidado;
+extern QString vExcecoesExpedicao;

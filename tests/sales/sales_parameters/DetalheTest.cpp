@@ -1,0 +1,256 @@
+// The sales-parameter editor opened from the list as the host's user does it:
+// the show sequence on new and existing rows, the save's client-label check
+// against closing without saving, read-only rights, the close guard and the
+// observation saved with the row.
+#include "../shell/SalesFixture.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+#include "sales/shell/RotinasXE.h"
+
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+
+#include <deque>
+
+namespace {
+
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+class DetalheTest : public SalesFixture
+{
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        connect();
+        script(S(R"(
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Frigorífico Doze');
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (13, 'Frigorífico Treze');
+            INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, PERCENTUAL_LIMITE_TROCA, IMPRIME_ETQ_CLIENTE_EXPEDICAO,
+                                              HR_EXECUCAO_MAIOR_ACUMULO, OBSERVACAO)
+                 VALUES (13, 5, 'N', 0.5, 'antes');
+            INSERT INTO KARVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANA');
+            INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)
+                 VALUES (1, 'Transportes Um', 1);
+        )"));
+        lista = new TF_ParametrosVenda;
+        lista->btnLocalizaClick();
+        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
+            auto *d = new TF_ParametrosVendaDetalhe(owner);
+            d->showModal = [this](QDialog &dlg) {
+                dlg.show();
+                if (act)
+                    act(static_cast<TF_ParametrosVendaDetalhe &>(dlg));
+                if (dlg.isVisible())
+                    dlg.hide();
+                return 0;
+            };
+            return d;
+        };
+        sales::abas::pesquisa() = [this](const QString &, int, int, int) {
+            kv::Variant v = answers.empty() ? kv::Variant::null() : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return v;
+        };
+    }
+
+    void TearDown() override
+    {
+        sales::abas::pesquisa() = {};
+        TF_ParametrosVenda::criaDetalhe = {};
+        delete lista;
+        SalesFixture::TearDown();
+    }
+
+    // Opens the editor on company 13's row and runs the steps while it is shown.
+    void altera(std::function<void(TF_ParametrosVendaDetalhe &)> steps)
+    {
+        act = std::move(steps);
+        ASSERT_TRUE(lista->MainTable->locate(S("CODIGO_EMPRESA"), kv::Variant(13)));
+        lista->btnAlteraClick();
+        act = {};
+    }
+
+    QString valor(const QString &sql)
+    {
+        QSqlQuery q(admin);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0).toString() : S("<none>");
+    }
+
+    static void digita(TF_ParametrosVendaDetalhe &f, const char *edit, const char *text)
+    {
+        auto *e = f.engine->find<kv::DbEdit>(S(edit));
+        ASSERT_NE(e, nullptr) << edit;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, S(text));
+        ASSERT_TRUE(e->updateRecord());
+    }
+
+    TF_ParametrosVenda *lista = nullptr;
+    std::function<void(TF_ParametrosVendaDetalhe &)> act;
+    std::deque<kv::Variant> answers;
+};
+
+TEST_F(DetalheTest, ShowSequenceOnANewAndAnExistingRow)
+{
+    struct Estado {
+        bool picker;
+        QString firstField;
+        QString empresa, tabelaFiltrada, layout, prefixo, dias, proxMes, recolhimento;
+        bool alterado;
+    };
+    Estado novo{}, existente{};
+    auto le = [](TF_ParametrosVendaDetalhe &f, Estado &e) {
+        e.picker = f.DBLookupComboBox1->isEnabled();
+        e.firstField = f.FirstTabField ? f.FirstTabField->objectName() : QString();
+        EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet2);
+        e.empresa = f.text(S("CODIGO_EMPRESA"));
+        e.tabelaFiltrada = f.text(S("TABELA_PRECO_DESCENTRALIZADA"));
+        e.layout = f.text(S("LAYOUT_EXPORTACAO_DADOS"));
+        e.prefixo = f.text(S("PREFIXO_DOCUMENTO_FUNDEINFRA"));
+        e.dias = f.text(S("DIAS_VENCIMENTO_FUNDEINFRA"));
+        e.proxMes = f.text(S("VENCIMENTO_PROX_MES_FUNDEINFRA"));
+        e.recolhimento = f.text(S("RECOLHIMENTO_FUNDEINFRA"));
+        e.alterado = RotinasXE::RegistroAlterado(f.MainTable);
+        EXPECT_TRUE(f.vValidaObjetoCustoDaContaContabil);
+    };
+    act = [&](TF_ParametrosVendaDetalhe &f) { le(f, novo); };
+    lista->btnNovoClick();
+    altera([&](TF_ParametrosVendaDetalhe &f) { le(f, existente); });
+
+    EXPECT_TRUE(novo.picker);
+    EXPECT_EQ(novo.firstField, S("DBLookupComboBox1"));
+    EXPECT_EQ(novo.empresa, S("12")); // the session's company
+    EXPECT_EQ(novo.tabelaFiltrada, S("1"));
+    EXPECT_EQ(novo.layout, S("1"));
+    EXPECT_EQ(novo.prefixo, S("FUNDEINFRA / "));
+    EXPECT_EQ(novo.dias, S("20"));
+    EXPECT_EQ(novo.proxMes, S("1"));
+    EXPECT_EQ(novo.recolhimento, S("A"));
+
+    EXPECT_FALSE(existente.picker);
+    EXPECT_EQ(existente.firstField, S("DBEdit4"));
+    EXPECT_EQ(existente.empresa, S("13"));
+    EXPECT_EQ(existente.prefixo, S(""));
+    // Showing an existing row changes nothing in it.
+    EXPECT_FALSE(existente.alterado);
+}
+
+TEST_F(DetalheTest, ClientLabelLayoutIsCheckedOnSaveNotOnADiscardingClose)
+{
+    struct Case {
+        const char *imprime; // IMPRIME_ETQ_CLIENTE_EXPEDICAO ("NULL": empty)
+        const char *layout;  // LAYOUT_ETQ_CLIENTE_EXPEDICAO
+        bool saves;
+    };
+    const Case cases[] = {
+        {"'N'", "NULL", true}, {"'N'", "3", true},   {"NULL", "NULL", false},
+        {"NULL", "3", true},   {"'P'", "NULL", false}, {"'U'", "3", true},
+    };
+    script(S("INSERT INTO KARVO_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (3, 'Etiqueta', 1);"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.imprime) + " x " + c.layout);
+        script(S("UPDATE KARVO_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 5, IMPRIME_ETQ_CLIENTE_EXPEDICAO = %1, "
+                 "LAYOUT_ETQ_CLIENTE_EXPEDICAO = %2 WHERE CODIGO_EMPRESA = 13;")
+                   .arg(S(c.imprime), S(c.layout)));
+        lista->btnLocalizaClick();
+
+        // Save.
+        dialogs.clear();
+        bool aberto = false;
+        QWidget *aba = nullptr;
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            digita(f, "DBEdit4", "7");
+            f.B_Grava->click();
+            aberto = f.isVisible();
+            aba = f.PageControl1->activePage() == f.TabSheetExp ? f.TabSheetExp : nullptr;
+        });
+        EXPECT_EQ(valor(S("SELECT PERCENTUAL_LIMITE_TROCA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+                  S(c.saves ? "7" : "5"));
+        EXPECT_EQ(aberto, !c.saves);
+        const auto messages = dialogs.messages();
+        if (c.saves) {
+            EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.front().text, TF_ParametrosVendaDetalhe::mensagemEtiquetaCliente());
+            EXPECT_NE(aba, nullptr);
+        }
+
+        // Closing without saving is always allowed.
+        script(S("UPDATE KARVO_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 5 WHERE CODIGO_EMPRESA = 13;"));
+        lista->btnLocalizaClick();
+        dialogs.clear();
+        dialogs.answer(kv::DialogResult::No);
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            digita(f, "DBEdit4", "8");
+            f.B_Sair->click();
+            aberto = f.isVisible();
+        });
+        EXPECT_FALSE(aberto);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().text, S("Dados alterados. Deseja gravar o registro?"));
+        EXPECT_EQ(valor(S("SELECT PERCENTUAL_LIMITE_TROCA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+                  S("5"));
+    }
+}
+
+TEST_F(DetalheTest, ReadOnlyRefusesEveryImmediateWrite)
+{
+    script(S("UPDATE KARVO.USUARIO SET NO_UPDATE = 1 WHERE USUARIO = 'KARVO';"));
+    answers = {kv::Variant(S("ANA"))};
+    bool aberto = true;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        EXPECT_FALSE(f.B_Grava->isEnabled());
+        f.engine->find<QToolButton>(S("B_AddUserRemovePedido"))->setEnabled(true);
+        f.engine->find<QToolButton>(S("B_AddUserRemovePedido"))->click();
+        EXPECT_THROW(f.B_GravaClick(), kv::Abort); // even when reached directly
+        digita(f, "DBEdit4", "9");
+        f.B_Sair->click();
+        aberto = f.isVisible();
+    });
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(valor(S("SELECT COUNT(*) FROM KARVO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM")), S("0"));
+    EXPECT_EQ(valor(S("SELECT PERCENTUAL_LIMITE_TROCA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")), S("5"));
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto &m : messages)
+        EXPECT_EQ(m.text, S("Usuário sem permissão para alterar registros."));
+}
+
+TEST_F(DetalheTest, UserListWritesAtOnceAndCloseGuardKeepsListsUntilConfirmed)
+{
+    answers = {kv::Variant(S("ANA"))};
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.engine->find<QToolButton>(S("B_AddUserRemovePedido"))->click();
+        EXPECT_EQ(valor(S("SELECT USUARIO FROM KARVO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM WHERE CODIGO_EMPRESA = 13")),
+                  S("ANA"));
+        EXPECT_EQ(f.engine->child(S("Q_RemocaoPedido"))->recordCount(), 1);
+
+        // Cancel in the close question: still open, the observation list too.
+        digita(f, "DBEdit4", "6");
+        dialogs.answer(kv::DialogResult::Cancel);
+        f.B_Sair->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(lista->Q_ObservacaoBloqueioDevolucao->active());
+        // The observation is saved with the row.
+        lista->Q_ObservacaoBloqueioDevolucao->edit();
+        (*lista->Q_ObservacaoBloqueioDevolucao)[S("OBSERVACAO")].setValue(kv::Variant(S("depois")));
+        f.B_Grava->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(valor(S("SELECT PERCENTUAL_LIMITE_TROCA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")), S("6"));
+    EXPECT_EQ(valor(S("SELECT OBSERVACAO FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")), S("depois"));
+    EXPECT_FALSE(lista->Q_ObservacaoBloqueioDevolucao->active());
+}
+
+} // namespace
