@@ -11,6 +11,7 @@
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "sales/shell/Biblioteca.h"
+#include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 #include "standin/erpdb/ErpDb.h"
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "sales/sales_parameters/ParametrosSql.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "sales/shell/C_DetailGridXE.h"
 #include "sales/shell/U_Global_Library.h"
 
@@ -416,7 +417,7 @@ void TF_ParametrosVenda::btnLocalizaClick()
 
 TCF_DetailGridXE *TF_ParametrosVenda::novoDetalhe(QWidget *owner)
 {
-    m_detalhe = criaDetalhe ? criaDetalhe(owner) : new TCF_DetailGridXE(owner);
+    m_detalhe = criaDetalhe ? criaDetalhe(owner) : new TF_ParametrosVendaDetalhe(owner);
     return m_detalhe;
 }
 

@@ -109,9 +109,19 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent)
 
     engine = new kv::desc::Engine(this, sales::abas::servicos(*this), this);
     buildTabs();
+    if (F_ParametrosVenda) {
+        engine->setRecord(F_ParametrosVenda->dsMainTable);
+        DBLookupComboBox1->setDataSource(F_ParametrosVenda->dsMainTable, S("CODIGO_EMPRESA"));
+    }
     buildShowSequence();
 
-    OnShow = [this] { FormShow(); };
+    // A failing step is reported and ends the sequence, as an error in a show handler does.
+    // The toolbar's derived handlers.
+    B_Novo->disconnect(this);
+    B_Grava->disconnect(this);
+    connect(B_Novo, &QAbstractButton::clicked, this, [this] { kv::runGuarded([this] { B_NovoClick(); }); });
+    connect(B_Grava, &QAbstractButton::clicked, this, [this] { kv::runGuarded([this] { B_GravaClick(); }); });
+    OnShow = [this] { kv::runGuarded([this] { FormShow(); }); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { return FormClose(); };
     // "Sim" in the close question saves as "&Grava" does.
@@ -304,6 +314,11 @@ kv::Query *TF_ParametrosVendaDetalhe::observacao() const
 
 void TF_ParametrosVendaDetalhe::FormShow()
 {
+    // Every control stands on the list form's row.
+    if (MainTable && engine->record() != MainTable)
+        engine->setRecord(MainTable);
+    if (DBLookupComboBox1->link().dataset() != MainTable)
+        DBLookupComboBox1->setDataSource(MainTable, S("CODIGO_EMPRESA"));
     for (const ShowStep &step : m_showSequence)
         step.run();
 }

@@ -253,4 +253,34 @@ TEST_F(DetalheTest, UserListWritesAtOnceAndCloseGuardKeepsListsUntilConfirmed)
     EXPECT_FALSE(lista->Q_ObservacaoBloqueioDevolucao->active());
 }
 
+TEST_F(DetalheTest, SubDialogsComeFromTheFactoryAndBillingListsFollowTheTab)
+{
+    auto &factories = TF_ParametrosVendaDetalhe::subDialogFactories();
+    const auto saved = factories;
+    QStringList created;
+    for (const char *name : {"F_ParametrosVendaDetalheAgente", "F_ParametrosVendaDetalheCertificadoInspecao"})
+        factories.emplace_back(S(name), [&created, name](QWidget *owner) {
+            created << S(name);
+            auto *d = new QDialog(owner);
+            d->setObjectName(S(name));
+            return d;
+        });
+    QPointer<QDialog> agente;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        agente = f.subDialog(S("F_ParametrosVendaDetalheAgente"));
+        ASSERT_NE(agente, nullptr);
+        EXPECT_EQ(agente->parent(), &f);
+        f.PageControl1->setActivePage(f.TabSheet5);
+        EXPECT_TRUE(f.Qr_TipoCarga->active());
+        EXPECT_TRUE(f.Qr_ProdutoPredominante->active());
+        f.PageControl1->setActivePage(f.TabSheetExp);
+        EXPECT_FALSE(f.Qr_TipoCarga->active());
+    });
+    factories = saved;
+    EXPECT_EQ(created, (QStringList{S("F_ParametrosVendaDetalheAgente"), S("F_ParametrosVendaDetalheCertificadoInspecao")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return agente.isNull(); }));
+    for (const auto &m : dialogs.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
 } // namespace
