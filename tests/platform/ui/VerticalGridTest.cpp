@@ -95,7 +95,7 @@ TEST(VerticalGrid, RowsEditTheirFieldsAndTheChangeHookSeesTheNewValue)
     auto *mail = s.email->editorAs<DbEdit>();
     s.grid->setFocusedRow(s.email);
     EXPECT_EQ(s.grid->focusedRow(), s.email);
-    QTRY_VERIFY(mail->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mail->hasFocus(); }));
     QTest::keyClicks(mail, QStringLiteral("log@x.com"));
     s.other->setFocus();
     EXPECT_EQ(s.ds[QStringLiteral("EMAIL_DEST_TARA_LOGISTICA")].asString(), QStringLiteral("log@x.com"));
@@ -110,14 +110,14 @@ TEST(VerticalGrid, ValidateHookRefusesAValueAndTheOldOneComesBack)
     };
     auto *spin = s.dias->editorAs<DbSpinEdit>();
     s.grid->setFocusedRow(s.dias);
-    QTRY_VERIFY(spin->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }));
     spin->selectAll();
     QTest::keyClicks(spin, QStringLiteral("45"));
     s.other->setFocus();
     ASSERT_EQ(s.dialogs.messages().size(), 1u);
     EXPECT_EQ(s.dialogs.messages()[0].text, QStringLiteral("No máximo 30 dias"));
     EXPECT_TRUE(s.ds[QStringLiteral("LIMITE_DIAS_ENTREGA")].isNull());
-    QTRY_VERIFY(spin->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }));
     spin->selectAll();
     QTest::keyClicks(spin, QStringLiteral("12"));
     s.other->setFocus();

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <dlfcn.h>
+
 namespace {
 
 // Closes every modal window the plug-in opens, keeping the text of message boxes.
@@ -112,6 +115,34 @@ protected:
 };
 
 } // namespace
+
+// Loading masks the floating-point traps of the loading thread and starts
+// nothing else: the library's objects (windows among them) come with the
+// first call of the host.
+TEST(SalesPluginLoad, MasksFloatingPointTrapsAndStartsAtTheFirstCall)
+{
+    const QString path = standin::pluginPath(QStringLiteral("ModParamVendas"));
+    if (dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD) != nullptr)
+        GTEST_SKIP() << "the library is loaded already: its start-up has run";
+    const int traps = fegetexcept();
+    feenableexcept(FE_DIVBYZERO);
+    ASSERT_NE(fegetexcept() & FE_DIVBYZERO, 0);
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+
+    standin::Plugin plugin;
+    QString error;
+    ASSERT_TRUE(plugin.load(path, &error)) << error.toStdString();
+    EXPECT_EQ(fegetexcept() & FE_DIVBYZERO, 0);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+
+    ModalCloser closer;
+    plugin.function<standin::SetEmpresaFn>("SetEmpresa")(1);
+    EXPECT_GT(QApplication::topLevelWidgets().size(), windows);
+    plugin.function<standin::LibExitFn>("LibExit")();
+    plugin.unload();
+    fedisableexcept(FE_ALL_EXCEPT);
+    feenableexcept(traps);
+}
 
 TEST_F(SalesPlugin, DBSyncXEOpensItsOwnSessionAndSetEmpresaSwitchesTheCompany)
 {

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Rules of the tree that the compiler cannot see. Exits non-zero on the first
+# rule broken, naming the files.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+status=0
+
+# QtTest's assertion macros report nothing inside a GoogleTest test (a false
+# QTRY_VERIFY passes): tests use GoogleTest's macros, and wait with
+# EXPECT_TRUE(QTest::qWaitFor(...)).
+if grep -rnE '\b(QVERIFY|QVERIFY2|QVERIFY_THROWS_EXCEPTION|QCOMPARE|QTRY_[A-Z_0-9]+|QFAIL|QSKIP|QEXPECT_FAIL|QFETCH|QBENCHMARK)\b' \
+        --include='*.cpp' --include='*.h' tests bench; then
+    echo "check-tree: QtTest assertion macros in GoogleTest files (above); use GoogleTest's macros" >&2
+    status=1
+fi
+
+# Sources are globbed by the build: a file on disk that git does not track
+# builds here and is missing from every other checkout.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    untracked="$(git ls-files --others --exclude-standard -- \
+        'platform/*' 'routing/*' 'sales/*' 'standin/*' 'tests/*' 'bench/*' 'cmake/*' \
+        | grep -E '\.(cpp|h|qrc|cmake|sql)$|CMakeLists\.txt$' || true)"
+    if [[ -n "$untracked" ]]; then
+        echo "$untracked"
+        echo "check-tree: sources the build globs but git does not track (above); add or remove them" >&2
+        status=1
+    fi
+fi
+
+exit $status
