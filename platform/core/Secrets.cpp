@@ -1,5 +1,7 @@
 #include "platform/core/Secrets.h"
 
+#include "platform/core/Guard.h"
+
 #include "platform/core/Settings.h"
 
 #include <QMutex>
@@ -136,7 +138,7 @@ QString redactSecrets(const QString &text)
 
 QString redactedText(const std::exception &e)
 {
-    return redactSecrets(QString::fromUtf8(e.what()));
+    return redactSecrets(exceptionText(e));
 }
 
 } // namespace kv

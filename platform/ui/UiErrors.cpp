@@ -1,6 +1,7 @@
 #include "platform/ui/UiErrors.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Secrets.h"
 #include "platform/ui/Dialogs.h"
 
@@ -12,6 +13,14 @@ UiExceptionHandler &handler()
     static UiExceptionHandler h;
     return h;
 }
+
+void report(const std::exception_ptr &error)
+{
+    if (handler())
+        handler()(error);
+    else
+        dialogs().error(redactSecrets(exceptionText(error)));
+}
 } // namespace
 
 void setUiExceptionHandler(UiExceptionHandler h)
@@ -22,36 +31,13 @@ void setUiExceptionHandler(UiExceptionHandler h)
 void reportCurrentException()
 {
     const std::exception_ptr ep = std::current_exception();
-    if (!ep)
-        return;
-    try {
-        std::rethrow_exception(ep);
-    } catch (const Abort &) {
-        return;
-    } catch (...) {
-    }
-    if (handler()) {
-        handler()(ep);
-        return;
-    }
-    try {
-        std::rethrow_exception(ep);
-    } catch (const std::exception &e) {
-        dialogs().error(redactedText(e));
-    } catch (...) {
-        dialogs().error(QStringLiteral("Erro desconhecido"));
-    }
+    if (ep)
+        guard([&ep] { std::rethrow_exception(ep); }, report);
 }
 
 bool runGuarded(const std::function<void()> &fn)
 {
-    try {
-        fn();
-        return true;
-    } catch (...) {
-        reportCurrentException();
-        return false;
-    }
+    return guard(fn, report);
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "routing/route_planning/ArquivoRemessa.h"
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/Guard.h"
 #include "platform/core/PublishedFile.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
@@ -31,13 +32,6 @@ QString semSeparadorFinal(QString pasta)
     while (pasta.size() > 1 && (pasta.endsWith(QLatin1Char('\\')) || pasta.endsWith(QLatin1Char('/'))))
         pasta.chop(1);
     return pasta;
-}
-
-QString textoDoErro(const std::exception &e)
-{
-    if (auto *k = dynamic_cast<const kv::Error *>(&e))
-        return k->message();
-    return QString::fromUtf8(e.what());
 }
 
 constexpr int kMaxContador = 100000;
@@ -220,7 +214,7 @@ void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
         fecha();
         throw;
     } catch (const std::exception &e) {
-        erro = kv::redactSecrets(textoDoErro(e));
+        erro = kv::redactSecrets(kv::exceptionText(e));
     }
     fecha();
     const QString mensagem = QStringLiteral("Não foi possível gerar o arquivo de remessa para ") + assunto +

@@ -4,6 +4,8 @@
 // carry a C++ exception through its event loop, so every handler of the
 // library's forms runs through guarded(), which hands what escapes to the
 // installed handler (the exception dialog once DBSync has run).
+#include "platform/core/Guard.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -54,15 +56,18 @@ private:
 // The text of an exception (UTF-8 what()), its secrets redacted.
 QString exceptionText(const std::exception &e);
 
-// Runs fn; an exception that escapes goes to the application's handler.
-template <typename Fn>
-void guarded(Fn &&fn) noexcept
+// Hands an exception to the application's handler.
+inline void reportaExcecao(const std::exception_ptr &error)
 {
-    try {
-        fn();
-    } catch (...) {
-        Aplicacao::instance().handleException(std::current_exception());
-    }
+    Aplicacao::instance().handleException(error);
+}
+
+// Runs fn; an exception that escapes goes to the application's handler. True
+// when fn ended normally.
+template <typename Fn>
+bool guarded(Fn &&fn) noexcept
+{
+    return kv::guard(std::forward<Fn>(fn), reportaExcecao);
 }
 
 // Connects a signal to a member handler run through guarded().

@@ -191,13 +191,7 @@ void LibExit()
 
 bool paraOHost(const std::function<void()> &chamada) noexcept
 {
-    try {
-        chamada();
-        return true;
-    } catch (...) {
-        Aplicacao::instance().handleException(std::current_exception());
-        return false;
-    }
+    return guarded(chamada);
 }
 
 } // namespace routing

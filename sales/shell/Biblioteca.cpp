@@ -4,6 +4,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Guard.h"
 #include "platform/core/QtTranslation.h"
 #include "platform/core/Secrets.h"
 #include "platform/core/Settings.h"
@@ -174,19 +175,14 @@ void ExibeFormulario(QDialog *form, bool modal)
     form->exec();
 }
 
-bool runForHost(const std::function<void()> &call)
+void showException(const std::exception_ptr &error)
 {
-    try {
-        call();
-        return true;
-    } catch (const kv::Abort &) {
-        return false;
-    } catch (const std::exception &e) {
-        kv::dialogs().error(kv::redactedText(e));
-    } catch (...) {
-        kv::dialogs().error(QStringLiteral("Unexpected error."));
-    }
-    return false;
+    kv::dialogs().error(kv::redactSecrets(kv::exceptionText(error)));
+}
+
+bool runForHost(const std::function<void()> &call) noexcept
+{
+    return kv::guard(call, showException);
 }
 
 void adoptForm(QWidget *form)

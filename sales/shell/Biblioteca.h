@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace sales {
@@ -40,9 +41,11 @@ QDialog *formParametrosVenda();
 // Builds the form shown by Ex_F_ParametrosVenda (the library's default when not set).
 void setParametrosVendaFactory(std::function<QDialog *()> factory);
 
-// Runs a call of the host: any exception is shown as a message box with its
-// text and stops there. True when the call ended normally.
-bool runForHost(const std::function<void()> &call);
+// Shows an exception as an error box with its text (secrets masked).
+void showException(const std::exception_ptr &error);
+// Runs a call of the host: any exception is shown by showException and stops
+// there (the silent abort shows nothing). True when the call ended normally.
+bool runForHost(const std::function<void()> &call) noexcept;
 
 // Forms the library made top-level; freed when the library is unloaded.
 void adoptForm(QWidget *form);

@@ -1,5 +1,6 @@
 #include "sales/shell/C_DetailGridXE.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "sales/shell/RotinasXE.h"
+#include "sales/shell/Biblioteca.h"
 #include "sales/shell/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
@@ -64,12 +66,7 @@ TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
 
 void TCF_DetailGridXE::guarded(const std::function<void()> &action)
 {
-    try {
-        action();
-    } catch (const kv::Abort &) {
-    } catch (const std::exception &e) {
-        kv::dialogs().error(kv::redactedText(e));
-    }
+    kv::guard(action, sales::showException);
 }
 
 void TCF_DetailGridXE::LeDireitos()
@@ -392,16 +389,8 @@ bool TCF_DetailGridXE::FormClose()
 void TCF_DetailGridXE::reject()
 {
     bool mayClose = true;
-    if (OnClose) {
-        try {
-            mayClose = OnClose();
-        } catch (const kv::Abort &) {
-            mayClose = false;
-        } catch (const kv::Error &e) {
-            kv::dialogs().error(kv::redactSecrets(e.message()));
-            mayClose = false;
-        }
-    }
+    if (OnClose && !kv::guard([&] { mayClose = OnClose(); }, sales::showException))
+        mayClose = false;
     if (mayClose)
         TCF_Global_FormXE::reject();
 }

@@ -1,10 +1,12 @@
 #include "sales/shell/C_PesquisaGlobalXE.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
+#include "sales/shell/Biblioteca.h"
 #include "sales/shell/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
@@ -36,8 +38,8 @@ int lastLineContaining(const QStringList &lines, const QString &text)
 
 namespace {
 
-const QString kWhereMark = QStringLiteral("/* Clausula WHERE */");
-const QString kOrderMark = QStringLiteral("/* Clausula ORDER BY */");
+constexpr QLatin1StringView kWhereMark("/* Clausula WHERE */");
+constexpr QLatin1StringView kOrderMark("/* Clausula ORDER BY */");
 
 QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key)
 {
@@ -217,12 +219,7 @@ void TF_PesquisaGlobalXE::reopen()
 
 void TF_PesquisaGlobalXE::guarded(const std::function<void()> &action)
 {
-    try {
-        action();
-    } catch (const kv::Abort &) {
-    } catch (const std::exception &e) {
-        kv::dialogs().error(kv::redactedText(e));
-    }
+    kv::guard(action, sales::showException);
 }
 
 void TF_PesquisaGlobalXE::B_OKClick()

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cfenv>
 #include <cmath>
+#include <stdexcept>
 
 using namespace RotinasXE;
 
@@ -64,6 +66,23 @@ TEST_F(SalesFixture, ConnectFailureIsShownAndTheLibraryStays)
         EXPECT_TRUE(sales::inicializada());
         EXPECT_FALSE(Global_Library->DBXConnection->connected());
     }
+}
+
+// A dialog service that cannot show anything (no display, a broken style).
+class FailingDialogs : public kv::ScriptedDialogs
+{
+public:
+    kv::DialogResult message(const kv::MessageRequest &) override { throw std::runtime_error("no display"); }
+};
+
+TEST_F(SalesFixture, AnExportWhoseDialogServiceThrowsReturnsNormally)
+{
+    FailingDialogs failing;
+    kv::DialogsScope scope(failing);
+    bool returned = true;
+    EXPECT_NO_THROW(returned = sales::runForHost([] { sales::DBSyncXE("DRIVER NAME=NO_SUCH_DRIVER"); }));
+    EXPECT_FALSE(returned);
+    EXPECT_TRUE(sales::inicializada());
 }
 
 TEST_F(SalesFixture, BuscaValorTellsNoRowFromANullColumn)
@@ -216,9 +235,16 @@ TEST_F(SalesFixture, LibExitFreesInReverseOrderOnce)
 
 TEST(SalesLibrary, FloatingPointDivisionByZeroGivesInfinity)
 {
+    // glibc starts with every trap off: turn one on, so masking has work to do.
+    const int before = fegetexcept();
+    feenableexcept(FE_DIVBYZERO);
+    ASSERT_NE(fegetexcept() & FE_DIVBYZERO, 0);
     sales::maskFloatingPointExceptions();
+    EXPECT_EQ(fegetexcept() & FE_DIVBYZERO, 0);
     volatile double zero = 0.0;
     EXPECT_TRUE(std::isinf(1.0 / zero));
+    fedisableexcept(FE_ALL_EXCEPT);
+    feenableexcept(before);
 }
 
 TEST_F(SalesFixture, SaveLogWritesEntriesWithoutSecrets)
