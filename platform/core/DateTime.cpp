@@ -4,7 +4,9 @@
 
 namespace kv {
 
-static const QDate kEpoch(1899, 12, 30);
+// Day 0 of the date values: 1899-12-30 (a compile-time constant, so it is
+// there before any static object of a library runs).
+constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 
 double toDateValue(const QDate &d)
 {

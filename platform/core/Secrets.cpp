@@ -1,7 +1,6 @@
 #include "platform/core/Secrets.h"
 
 #include "platform/core/Guard.h"
-
 #include "platform/core/Settings.h"
 
 #include <QMutex>

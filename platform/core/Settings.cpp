@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSettings>
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -18,16 +20,34 @@ QString normalizeFolder(QString p)
         p.chop(1);
     return p;
 }
+
+QMutex &instanceMutex()
+{
+    static QMutex m;
+    return m;
+}
+Settings *&instancePointer()
+{
+    static Settings *s = nullptr;
+    return s;
+}
 } // namespace
 
 Settings &Settings::instance()
 {
-    static Settings *s = [] {
-        auto *st = new Settings;
-        st->load(defaultFile());
-        return st;
-    }();
+    QMutexLocker lock(&instanceMutex());
+    Settings *&s = instancePointer();
+    if (!s) {
+        s = new Settings;
+        s->load(defaultFile());
+    }
     return *s;
+}
+
+void Settings::freeInstance()
+{
+    QMutexLocker lock(&instanceMutex());
+    delete std::exchange(instancePointer(), nullptr);
 }
 
 QString Settings::defaultFile()

@@ -42,6 +42,8 @@ class Settings
 public:
     // The process-wide settings, loaded on first use.
     static Settings &instance();
+    // Frees them (a library being unloaded); the next instance() loads anew.
+    static void freeInstance();
 
     // Where the file is looked for (environment, then beside the executable).
     static QString defaultFile();

@@ -8,11 +8,11 @@ namespace kv {
 
 namespace {
 
-const QString kEnvNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-const QString kEncNs = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
-const QString kXsdNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
-const QString kXsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
-const QString kEnv12Ns = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+constexpr QLatin1StringView kEnvNs("http://schemas.xmlsoap.org/soap/envelope/");
+constexpr QLatin1StringView kEncNs("http://schemas.xmlsoap.org/soap/encoding/");
+constexpr QLatin1StringView kXsdNs("http://www.w3.org/2001/XMLSchema");
+constexpr QLatin1StringView kXsiNs("http://www.w3.org/2001/XMLSchema-instance");
+constexpr QLatin1StringView kEnv12Ns("http://www.w3.org/2003/05/soap-envelope");
 
 bool isXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||

@@ -9,7 +9,7 @@ namespace kv::soap {
 
 namespace {
 
-const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+constexpr QLatin1StringView kXsi("http://www.w3.org/2001/XMLSchema-instance");
 
 Value defaultValue(MemberKind kind)
 {

@@ -23,8 +23,6 @@ QtDialogs &qtDialogs()
     return instance;
 }
 
-const QString kOverwriteText = QStringLiteral("Arquivo já existe. Deseja substituí-lo?");
-
 // Extension of a concrete pattern such as "*.XLSX" (empty for "*.*" or "*").
 QString concreteExtension(const QString &pattern)
 {
@@ -146,7 +144,8 @@ QString Dialogs::saveFile(const FileRequest &request, int *chosenFilter)
     if (name.isEmpty())
         return name;
     if (request.overwritePrompt && fileExists(name)) {
-        const QString text = request.overwriteText.isEmpty() ? kOverwriteText : request.overwriteText;
+        const QString text = request.overwriteText.isEmpty() ? QStringLiteral("Arquivo já existe. Deseja substituí-lo?")
+                                                               : request.overwriteText;
         if (!yesNo(text, request.title, MessageKind::Confirmation))
             return {};
     }

@@ -24,8 +24,11 @@ QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
-const QString kCaptionInicial = QStringLiteral("Integração Roteirização");
+constexpr QLatin1StringView kDataBase("Data_Base");
+QString captionInicial()
+{
+    return QStringLiteral("Integração Roteirização");
+}
 
 kv::Query *novaQuery(QObject *owner, const QString &name, bool cached = false)
 {
@@ -115,7 +118,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
-    setWindowTitle(kCaptionInicial);
+    setWindowTitle(captionInicial());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
@@ -502,7 +505,7 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
     case 3: setWindowTitle(QStringLiteral("Integração Pedidos Pathfind")); break;
     case 4: setWindowTitle(QStringLiteral("Integração Pedidos Ravex 2.0")); break;
     case 5: setWindowTitle(QStringLiteral("Integração Pedidos Roadnet")); break;
-    default: setWindowTitle(kCaptionInicial); break;
+    default: setWindowTitle(captionInicial()); break;
     }
     // Ravex: orders and vehicles are sent one by one; no product or customer load.
     const bool ravex = layout == 4;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Secrets.h"
+#include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UiErrors.h"
 
@@ -37,6 +38,7 @@ struct AplicacaoHolder {
             app->freeOwnedForms();
             delete app;
         }
+        kv::Settings::freeInstance();
     }
 };
 

@@ -75,8 +75,8 @@ void PesquisaBase::mostraCampos(bool ocultaRowid)
 
 namespace {
 
-const QString kWhere = QStringLiteral("/* Clausula WHERE */");
-const QString kOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+constexpr QLatin1StringView kWhere("/* Clausula WHERE */");
+constexpr QLatin1StringView kOrderBy("/* Clausula ORDER BY */");
 
 QString aspas(const QString &nome)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+constexpr QLatin1StringView kDataBase("Data_Base");
 
 // Runs a SELECT on "Data_Base"; the caller reads the query.
 void abre(kv::Query &q, const QStringList &sql)

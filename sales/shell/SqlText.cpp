@@ -8,7 +8,7 @@ namespace sales {
 
 namespace {
 
-const QString kWord = QStringLiteral("[A-Za-z][A-Za-z0-9_$#]*");
+constexpr QLatin1StringView kWord("[A-Za-z][A-Za-z0-9_$#]*");
 
 bool fullMatch(const QString &pattern, const QString &text)
 {
