@@ -206,6 +206,28 @@ void DataLink::reload()
 
 // ---------------------------------------------------------------- DataControl
 
+namespace {
+
+// Reports the changes of a widget's readOnly property.
+class ReadOnlyWatch : public QObject {
+public:
+    ReadOnlyWatch(QWidget *widget, std::function<void()> changed) : QObject(widget), changed_(std::move(changed))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
 void DataControl::initLink(QWidget *self)
 {
     link_ = new DataLink(
@@ -217,7 +239,29 @@ void DataControl::initLink(QWidget *self)
             loadFromField();
             loading_ = false;
         },
-        [this] { storeToField(); }, [this] { applyReadOnly(); });
+        [this] { storeToField(); }, [this] { refreshReadOnly(); });
+    // Qt's own readOnly changed by someone else than refreshReadOnly(): that
+    // is the control's flag now.
+    new ReadOnlyWatch(self, [this, self] {
+        if (applyingReadOnly_)
+            return;
+        userReadOnly_ = self->property("readOnly").toBool();
+        refreshReadOnly();
+    });
+}
+
+void DataControl::setReadOnly(bool ro)
+{
+    userReadOnly_ = ro;
+    refreshReadOnly();
+}
+
+void DataControl::refreshReadOnly()
+{
+    const bool applying = applyingReadOnly_;
+    applyingReadOnly_ = true;
+    applyReadOnly();
+    applyingReadOnly_ = applying;
 }
 
 bool DataControl::editable() const
@@ -304,12 +348,6 @@ void DbEdit::setPasswordChar(QChar c)
     }
     setEchoMode(QLineEdit::Password);
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1 }").arg(c.unicode()));
-}
-
-void DbEdit::setReadOnly(bool ro)
-{
-    userReadOnly_ = ro;
-    applyReadOnly();
 }
 
 void DbEdit::applyReadOnly()
@@ -566,12 +604,6 @@ void DbCheckBox::setValues(const Variant &checked, const Variant &unchecked)
     link_->reload();
 }
 
-void DbCheckBox::setReadOnly(bool ro)
-{
-    userReadOnly_ = ro;
-    applyReadOnly();
-}
-
 void DbCheckBox::applyReadOnly()
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !editable());
@@ -644,7 +676,7 @@ void DbRadioGroup::rebuild()
         connect(b, &QAbstractButton::clicked, this, [this, i] { userClicked(i); });
     }
     link_->reload();
-    applyReadOnly();
+    refreshReadOnly();
 }
 
 int DbRadioGroup::itemIndex() const
@@ -670,12 +702,6 @@ Variant DbRadioGroup::value() const
     if (i < 0)
         return Variant::null();
     return i < values_.size() ? values_[i] : Variant(captions_[i]);
-}
-
-void DbRadioGroup::setReadOnly(bool ro)
-{
-    userReadOnly_ = ro;
-    applyReadOnly();
 }
 
 void DbRadioGroup::applyReadOnly()
@@ -747,12 +773,6 @@ DbMemo::DbMemo(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
         if (!loading_ && !link_->isModified())
             link_->beginChange();
     });
-}
-
-void DbMemo::setReadOnly(bool ro)
-{
-    userReadOnly_ = ro;
-    applyReadOnly();
 }
 
 void DbMemo::applyReadOnly()
@@ -878,12 +898,6 @@ void DbLookupCombo::choose(int index)
     emit closeUp();
 }
 
-void DbLookupCombo::setReadOnly(bool ro)
-{
-    userReadOnly_ = ro;
-    applyReadOnly();
-}
-
 void DbLookupCombo::applyReadOnly()
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !editable());
@@ -919,12 +933,6 @@ DbSpinEdit::DbSpinEdit(QWidget *parent, const QString &name) : QSpinBox(parent)
         if (!loading_ && !link_->isModified())
             link_->beginChange();
     });
-}
-
-void DbSpinEdit::setReadOnly(bool ro)
-{
-    userReadOnly_ = ro;
-    applyReadOnly();
 }
 
 void DbSpinEdit::applyReadOnly()

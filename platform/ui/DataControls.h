@@ -95,14 +95,24 @@ public:
     // Writes a pending change now (false when it failed).
     bool updateRecord() { return link_->updateRecord(); }
 
+    // The control's own read-only flag, on top of what the dataset and the
+    // field allow. For a control whose Qt base has a readOnly of its own
+    // (line edit, memo, spin box), setting that one (through a base pointer
+    // or the property) sets this flag too, so nothing bypasses it.
+    void setReadOnly(bool ro);
+    bool isReadOnly() const { return userReadOnly_; }
+
 protected:
     void initLink(QWidget *self);
     virtual void loadFromField() = 0;
     virtual void storeToField() = 0;
+    // Shows the control as editable() says; called through refreshReadOnly().
     virtual void applyReadOnly() = 0;
+    void refreshReadOnly();
     // The control accepts input (its own flag and the link's).
     bool editable() const;
     bool userReadOnly_ = false;
+    bool applyingReadOnly_ = false;
     bool loading_ = false;
     DataLink *link_ = nullptr;
 };
@@ -130,8 +140,9 @@ public:
     // Only the digits 0-9 can be typed.
     void setDigitsOnly(bool on);
     bool digitsOnly() const { return digitsOnly_; }
-    void setReadOnly(bool ro);
-    bool isReadOnly() const { return userReadOnly_; }
+    // The data read-only flag of the base (Qt's own flag is the same one).
+    using DataControl::setReadOnly;
+    using DataControl::isReadOnly;
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
@@ -210,8 +221,6 @@ public:
     void setValues(const Variant &checked, const Variant &unchecked);
     const Variant &valueChecked() const { return checked_; }
     const Variant &valueUnchecked() const { return unchecked_; }
-    void setReadOnly(bool ro);
-    bool isReadOnly() const { return userReadOnly_; }
 
 protected:
     void focusOutEvent(QFocusEvent *e) override;
@@ -239,8 +248,6 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
     Variant value() const; // of the chosen item; Null when none
-    void setReadOnly(bool ro);
-    bool isReadOnly() const { return userReadOnly_; }
 
 signals:
     // The user chose an item (after it was written).
@@ -266,8 +273,9 @@ class DbMemo : public QPlainTextEdit, public DataControl {
     Q_OBJECT
 public:
     explicit DbMemo(QWidget *parent = nullptr, const QString &name = {});
-    void setReadOnly(bool ro);
-    bool isReadOnly() const { return userReadOnly_; }
+    // The data read-only flag of the base (Qt's own flag is the same one).
+    using DataControl::setReadOnly;
+    using DataControl::isReadOnly;
     QString text() const { return toPlainText(); }
 
 protected:
@@ -292,8 +300,6 @@ public:
     QString listText() const { return currentText(); }
     // What a user's choice does: select, move the list, write, closeUp.
     void choose(int index);
-    void setReadOnly(bool ro);
-    bool isReadOnly() const { return userReadOnly_; }
 
 signals:
     // The list closed (after a choice was written).
@@ -318,8 +324,9 @@ class DbSpinEdit : public QSpinBox, public DataControl {
     Q_OBJECT
 public:
     explicit DbSpinEdit(QWidget *parent = nullptr, const QString &name = {});
-    void setReadOnly(bool ro);
-    bool isReadOnly() const { return userReadOnly_; }
+    // The data read-only flag of the base (Qt's own flag is the same one).
+    using DataControl::setReadOnly;
+    using DataControl::isReadOnly;
 
 protected:
     void focusOutEvent(QFocusEvent *e) override;

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 namespace kv {
@@ -48,7 +49,7 @@ private:
         QKeySequence key;
         QString button;
     };
-    bool handleKey(QWidget *target, class QKeyEvent *event);
+    bool handleKey(QWidget *target, QKeyEvent *event);
 
     QPointer<QWidget> form_;
     bool enterAsTab_ = true;

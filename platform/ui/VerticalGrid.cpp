@@ -98,16 +98,8 @@ void VerticalGridRow::applyLook()
     if (!editor_)
         return;
     editor_->setEnabled(enabled_);
-    if (auto *e = qobject_cast<DbEdit *>(editor_))
-        e->setReadOnly(readOnly_);
-    else if (auto *c = qobject_cast<DbCheckBox *>(editor_))
-        c->setReadOnly(readOnly_);
-    else if (auto *r = qobject_cast<DbRadioGroup *>(editor_))
-        r->setReadOnly(readOnly_);
-    else if (auto *s = qobject_cast<DbSpinEdit *>(editor_))
-        s->setReadOnly(readOnly_);
-    else if (auto *l = qobject_cast<DbLookupCombo *>(editor_))
-        l->setReadOnly(readOnly_);
+    if (auto *data = dynamic_cast<DataControl *>(editor_))
+        data->setReadOnly(readOnly_);
     else if (auto *b = qobject_cast<ButtonEdit *>(editor_))
         b->setButtonEnabled(!readOnly_ && enabled_);
     QPalette p = editor_->palette();

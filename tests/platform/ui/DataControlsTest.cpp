@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -131,6 +133,38 @@ TEST(DbEdit, ReadOnlyControlOrDatasetTakesNoInput)
     }
 }
 
+TEST(DataControls, QtsOwnReadOnlyIsTheControlsFlag)
+{
+    // Set through a Qt base pointer or the property, the flag survives the
+    // dataset's state changes (which show the control as the field allows).
+    const std::function<QWidget *()> makers[] = {
+        [] { return new DbEdit; }, [] { return new DbMemo; }, [] { return new DbSpinEdit; }};
+    for (const auto &make : makers) {
+        for (bool viaProperty : {false, true}) {
+            auto ds = makeRows();
+            Form f;
+            QWidget *w = f.add(make());
+            SCOPED_TRACE(std::string(w->metaObject()->className()) + (viaProperty ? " property" : " base"));
+            auto *control = dynamic_cast<DataControl *>(w);
+            control->setDataSource(ds.get(), QStringLiteral("QTDE"));
+            if (viaProperty)
+                w->setProperty("readOnly", true);
+            else if (auto *line = qobject_cast<QLineEdit *>(w))
+                line->setReadOnly(true);
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                memo->setReadOnly(true);
+            else
+                qobject_cast<QAbstractSpinBox *>(w)->setReadOnly(true);
+            EXPECT_TRUE(control->isReadOnly());
+            ds->edit();
+            ds->cancel();
+            EXPECT_TRUE(w->property("readOnly").toBool());
+            control->setReadOnly(false);
+            EXPECT_FALSE(w->property("readOnly").toBool());
+        }
+    }
+}
+
 TEST(DataControls, TypedTextIsFilteredAndStoredAsTheFieldExpects)
 {
     struct Case {
@@ -218,7 +252,7 @@ TEST(DataControls, InvalidValueIsReportedAndTheFocusComesBack)
         EXPECT_EQ(f.dialogs.messages()[0].messageKind, MessageKind::Error);
         EXPECT_EQ(f.dialogs.messages()[0].text, QString::fromUtf8(c.message));
         EXPECT_TRUE((*ds)[hour ? QStringLiteral("HORA") : QStringLiteral("DATA")].isNull());
-        QTRY_VERIFY(e->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
     }
 }
 
@@ -357,7 +391,7 @@ TEST(DataControls, ExitHandlerRunsAfterTheWriteAndAnAbortKeepsTheFocus)
     QTest::keyClicks(e, QStringLiteral("0"));
     f.leave();
     EXPECT_EQ(seen, QStringLiteral("0"));
-    QTRY_VERIFY(e->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
     EXPECT_TRUE(f.dialogs.records().empty()); // the abort is silent
 
     e->selectAll();
