@@ -3,8 +3,8 @@
 # without the precompiled headers that would hide a missing include. A Qt
 # class the header declares by name must stay Qt's: a `class QKeyEvent *`
 # written inside one of our namespaces declares a new, empty type there, so
-# the check names every such class from inside all our namespaces, where the
-# two would be ambiguous.
+# the check asks, from inside each of our namespaces, that the class's name
+# still means Qt's class.
 
 function(kv_header_check name)
   cmake_parse_arguments(KV "" "" "DIRS;LIBS" ${ARGN})
@@ -24,10 +24,7 @@ function(kv_header_check name)
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES namespaces)
-  set(using_ns "")
-  foreach(ns IN LISTS namespaces)
-    string(APPEND using_ns "namespace ${ns} {}\nusing namespace ${ns};\n")
-  endforeach()
+
   get_target_property(qt_dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
   foreach(m Core Gui Widgets Sql Network Xml PrintSupport)
     get_target_property(more Qt6::${m} INTERFACE_INCLUDE_DIRECTORIES)
@@ -58,13 +55,16 @@ function(kv_header_check name)
       endforeach()
       if(qt_header)
         string(APPEND probes "#include <${qname}>\n")
-        string(APPEND probes "static_assert(sizeof(${qname} *) > 0, \"${qname} must be Qt's class\");\n")
+        foreach(ns IN LISTS namespaces)
+          string(APPEND probes "namespace ${ns} { static_assert(std::is_same_v<${qname}, ::${qname}>, "
+                               "\"${qname} in namespace ${ns} must be Qt's class\"); }\n")
+        endforeach()
       endif()
     endforeach()
     set(src ${CMAKE_BINARY_DIR}/header_check/${id}.cpp)
     set(content "// Generated: ${rel} compiles on its own.\n#include \"${rel}\"\n#include \"${rel}\"\n")
     if(probes)
-      string(APPEND content "${using_ns}${probes}")
+      string(APPEND content "#include <type_traits>\n${probes}")
     endif()
     # Written only when changed, so a configure run rebuilds nothing.
     if(EXISTS ${src})
