@@ -48,8 +48,10 @@ Database::Database(const QString &databaseName, QObject *parent) : QObject(paren
 
 Database::~Database()
 {
-    for (Dataset *d : std::vector<Dataset *>(m_datasets))
+    for (Dataset *d : std::vector<Dataset *>(m_datasets)) {
         d->close();
+        d->releaseStatement();
+    }
     if (m_own)
         disconnect();
     registry().removeAll(QPointer<Database>(this));
@@ -248,8 +250,10 @@ void Database::unregisterDataset(Dataset *d)
 
 void Database::closeDatasets()
 {
-    for (Dataset *d : std::vector<Dataset *>(m_datasets))
+    for (Dataset *d : std::vector<Dataset *>(m_datasets)) {
         d->close();
+        d->releaseStatement();
+    }
 }
 
 } // namespace kv

@@ -53,6 +53,9 @@ public:
     // --- open / close ---------------------------------------------------------
     void open();
     void close();
+    // Lets go of what the dataset keeps on its connection (a prepared
+    // statement); the connection is about to close.
+    virtual void releaseStatement() {}
     bool active() const { return m_state != DatasetState::Inactive; }
     void setActive(bool a) { a ? open() : close(); }
     DatasetState state() const { return m_state; }

@@ -83,6 +83,51 @@ Query::~Query()
 {
     if (m_registeredWith)
         m_registeredWith->unregisterDataset(this);
+    releaseStatement();
+}
+
+void Query::releaseStatement()
+{
+    m_statement.reset();
+    m_statementText.clear();
+    m_statementPlaceholders.clear();
+    m_statementConnection.clear();
+}
+
+QSqlQuery &Query::runStatement()
+{
+    params();
+    const QString text = sqlText();
+    const QSqlDatabase connection = database()->connection();
+    const bool reuse = m_statement && m_statementText == text && m_statementDriver
+                       && m_statementDriver == connection.driver()
+                       && m_statementConnection == connection.connectionName() && connection.isOpen();
+    if (!reuse) {
+        releaseStatement();
+        auto statement = std::make_unique<QSqlQuery>(connection);
+        statement->setForwardOnly(true);
+        if (!statement->prepare(text))
+            throw DbError(errorText(statement->lastError()));
+        m_statement = std::move(statement);
+        m_statementText = text;
+        m_statementPlaceholders = parsePlaceholders(text);
+        m_statementConnection = connection.connectionName();
+        m_statementDriver = connection.driver();
+    }
+    QSqlQuery &q = *m_statement;
+    q.finish();
+    for (const QString &placeholder : std::as_const(m_statementPlaceholders)) {
+        const Param *p = m_params.find(placeholder.mid(1));
+        if (!p || !p->bound())
+            throw Error(QStringLiteral("No value for parameter '%1'").arg(placeholder.mid(1)));
+        q.bindValue(placeholder, p->toQVariant());
+    }
+    if (!q.exec()) {
+        const QString error = errorText(q.lastError());
+        releaseStatement();
+        throw DbError(error);
+    }
+    return q;
 }
 
 void Query::setDatabaseName(const QString &name)
@@ -149,19 +194,11 @@ QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QSt
 void Query::openData()
 {
     Database *db = database();
-    params();
-    const QString text = sqlText();
-    QSqlQuery q = run(
-        text,
-        [this](const QString &name) {
-            const Param *p = m_params.find(name);
-            if (!p || !p->bound())
-                throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
-            return p->toQVariant();
-        },
-        true);
-    if (!q.isSelect())
+    QSqlQuery &q = runStatement();
+    if (!q.isSelect()) {
+        q.finish();
         throw DbError(QStringLiteral("The statement gives no rows"));
+    }
     const QSqlRecord rec = q.record();
     QStringList names;
     std::vector<FieldType> types;
@@ -197,6 +234,8 @@ void Query::openData()
             values.push_back(Variant::fromQVariant(q.value(i)));
         appendLoadedRow(std::move(values));
     }
+    // The rows are in memory: the statement stays prepared, its cursor closed.
+    q.finish();
     if (m_registeredWith && m_registeredWith != db)
         m_registeredWith->unregisterDataset(this);
     db->registerDataset(this);
@@ -205,17 +244,9 @@ void Query::openData()
 
 void Query::execSQL()
 {
-    params();
-    QSqlQuery q = run(
-        sqlText(),
-        [this](const QString &name) {
-            const Param *p = m_params.find(name);
-            if (!p || !p->bound())
-                throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
-            return p->toQVariant();
-        },
-        true);
+    QSqlQuery &q = runStatement();
     m_rowsAffected = q.numRowsAffected();
+    q.finish();
 }
 
 quint64 Query::currentTransactionSerial() const

@@ -10,8 +10,11 @@
 #include "platform/db/Params.h"
 
 #include <QPointer>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <memory>
 
 namespace kv {
 
@@ -64,6 +67,9 @@ public:
     QString generatedSql(WriteKind kind, const std::vector<Variant> &values,
                          const std::vector<Variant> &oldValues) const;
 
+    // Lets go of the statement kept prepared (the connection is closing).
+    void releaseStatement() override;
+
 protected:
     void openData() override;
     void writeRow(WriteKind kind, const std::vector<Variant> &values,
@@ -73,6 +79,10 @@ protected:
 private:
     QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf,
                   bool forwardOnly);
+    // Runs the statement of sql() with the parameters' values: prepared once
+    // while its text and connection stay the same, every parameter bound
+    // again at each run.
+    QSqlQuery &runStatement();
     // Both answer the number of rows the statement changed (-1: unknown).
     int writeGenerated(WriteKind kind, const std::vector<Variant> &values,
                        const std::vector<Variant> &oldValues);
@@ -85,6 +95,11 @@ private:
     QStringList m_sql;
     QString m_paramsFor;
     Params m_params;
+    std::unique_ptr<QSqlQuery> m_statement;
+    QString m_statementText;
+    QStringList m_statementPlaceholders;
+    QString m_statementConnection;
+    QPointer<QSqlDriver> m_statementDriver;
     int m_rowsAffected = -1;
     QString m_updateTable;
     QString m_keyFields;

@@ -448,6 +448,49 @@ TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
     EXPECT_EQ(parseParamNames("BEGIN x := :a; y := 'b:c'; END; -- :d\n:e"), QStringList({"a", "e"}));
 }
 
+TEST_F(DatasetTest, AReusedStatementBindsEveryParameterAgain)
+{
+    // One query opened again and again, as a writer reads each order's items:
+    // each run sees the values of that run, whichever parameter changed.
+    Query q("Data_Base");
+    q.setSql("SELECT ID FROM KARVO_GER.TESTE_PEDIDO WHERE NOME = :nome AND VALOR > :minimo ORDER BY ID");
+    const struct {
+        const char *nome;
+        double minimo;
+        QStringList ids;
+    } runs[] = {
+        {"Alfa", 0, {"10", "30"}}, {"Alfa", 2, {"30"}}, {"Beta", 2, {"20"}}, {"Beta", 3, {}}, {"Alfa", 0, {"10", "30"}},
+    };
+    for (const auto &r : runs) {
+        SCOPED_TRACE(std::string(r.nome) + " " + std::to_string(r.minimo));
+        q.close();
+        q.paramByName("nome").setAsString(QString::fromUtf8(r.nome));
+        q.paramByName("minimo").setAsFloat(r.minimo);
+        q.open();
+        QStringList ids;
+        for (q.first(); !q.eof(); q.next())
+            ids << q.fieldByName("ID")->asString();
+        EXPECT_EQ(ids, r.ids);
+    }
+    // A value cleared to Null is bound as Null, then a value again.
+    q.close();
+    q.paramByName("nome").clear();
+    q.open();
+    EXPECT_EQ(q.recordCount(), 0);
+    q.close();
+    q.paramByName("nome").setAsString("Beta");
+    q.open();
+    EXPECT_EQ(q.fieldByName("ID")->asString(), "20");
+
+    // Another connection of the database: the statement is prepared there anew.
+    database->detach();
+    database->attach(conn);
+    q.close();
+    q.paramByName("minimo").setAsFloat(0);
+    q.open();
+    EXPECT_EQ(q.fieldByName("ID")->asString(), "20");
+}
+
 TEST_F(DatasetTest, ExecuteAndRowsAffected)
 {
     Query q("DATA_BASE");
