@@ -197,6 +197,7 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                       {"ESPECIE", "NF"}, {"SERIE", "1"}, {"TIPO_MONITORAMENTO", "DRI"},
                       {"IDENTIFICACAO_AMBIENTE_NFE", 2}, {"PESO_MINIMO_EXPEDICAO", 60}, {"PESO_MAXIMO_EXPEDICAO", 40},
                       {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25}, {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
+                      {"HR_EXECUCAO_MAIOR_ACUMULO", 0.25}, {"IMPRIME_ETQ_CLIENTE_EXPEDICAO", "N"},
                       {"INTEGRA_SAFE_TRACE", 0}, {"USUARIO_SAFE_TRACE", "safetrace"}, {"SENHA_SAFE_TRACE", "demo-safe-trace"},
                       {"DADOS_ADICIONAIS_DANFE", QStringLiteral("Mercadoria inspecionada pelo SIF. %1").arg(QString::fromUtf8(e.razao))}});
 

@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlQuery>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -33,6 +36,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
 
 namespace demo = standin::erpdb::demo;
@@ -81,9 +85,11 @@ public:
     Respondedor()
     {
         timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [] {
+        connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget *w = QApplication::activeModalWidget();
             if (!w)
+                return;
+            if (antes && antes(w))
                 return;
             if (auto *box = qobject_cast<QMessageBox *>(w)) {
                 out() << "  [mensagem] " << QString(box->text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << Qt::endl;
@@ -118,6 +124,9 @@ public:
         });
         timer_.start();
     }
+
+    // Called first with each modal window; true when it took care of it.
+    std::function<bool(QWidget *)> antes;
 
 private:
     QTimer timer_;
@@ -227,6 +236,88 @@ bool geraEmpresa(QWidget *form, int empresa, const QDir &pasta)
     return true;
 }
 
+// Types a text into an edit as the keyboard does.
+void digita(QLineEdit *edit, const QString &texto)
+{
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar c : texto) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+// The detail editor of the session's company, opened from the list with
+// "&Altera": one field of "Parâmetros Gerais" and one of "Pedido" changed,
+// "&Grava" pressed, and the row read back from the database.
+int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &respondedor,
+                     const standin::host::Session &session)
+{
+    const auto le = [&] {
+        QSqlQuery q(QSqlDatabase::database(kConexao));
+        q.prepare(QStringLiteral("SELECT PERCENTUAL_LIMITE_TROCA, TABELA_PRECO_DESCENTRALIZADA "
+                                 "FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E"));
+        q.bindValue(QStringLiteral(":E"), session.company);
+        if (!q.exec() || !q.next())
+            return QString();
+        return QStringLiteral("\"Limite Troca\" = %1, \"Filtrar Tabelas de Preço por Empresa\" = %2")
+            .arg(q.value(0).toString(), q.value(1).toString());
+    };
+    out() << Qt::endl << "== Detalhe da empresa " << session.company << " antes: " << le() << Qt::endl;
+    bool editado = false;
+    respondedor.antes = [&](QWidget *w) {
+        // An editor that did not save is closed without saving.
+        if (auto *box = qobject_cast<QMessageBox *>(w);
+            box && editado && box->text().startsWith(QStringLiteral("Dados alterados")) && box->button(QMessageBox::No)) {
+            out() << "  [mensagem] " << box->text() << " Não" << Qt::endl;
+            box->button(QMessageBox::No)->click();
+            return true;
+        }
+        if (w->objectName() != QLatin1String("F_ParametrosVendaDetalhe") || editado)
+            return false;
+        editado = true;
+        // Acts once this answer returns, so that the windows the editor opens are answered too.
+        QTimer::singleShot(0, w, [w] {
+        try {
+        out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
+        auto *abas = filho<QTabWidget>(w, "PageControl1");
+        QStringList nomes;
+        for (int i = 0; i < abas->count(); ++i)
+            nomes << abas->tabText(i);
+        out() << "  abas: " << nomes.join(QStringLiteral(" | ")) << Qt::endl;
+        auto *limite = filho<QLineEdit>(w, "DBEdit4");
+        const QString novo = limite->text().startsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7");
+        digita(limite, novo);
+        out() << "  \"Parâmetros Gerais\": Limite Troca := " << novo << Qt::endl;
+        abas->setCurrentWidget(filho<QWidget>(w, "TabSheet7"));
+        auto *filtro = filho<QAbstractButton>(w, "chkTabelaPrecoDescentralizada");
+        filtro->click();
+        out() << "  \"Pedido\": Filtrar Tabelas de Preço por Empresa := " << (filtro->isChecked() ? "1" : "0")
+              << Qt::endl;
+        out() << "  &Grava" << Qt::endl;
+        filho<QAbstractButton>(w, "B_Grava")->click();
+        if (w->isVisible()) {
+            out() << "  o editor não gravou; fechado sem gravar" << Qt::endl;
+            w->close();
+        }
+        } catch (const std::exception &e) {
+            out() << "Falha da demonstração: " << e.what() << Qt::endl;
+            w->close();
+        }
+        });
+        return true;
+    };
+    lista->setCurrentIndex(lista->model()->index(linha, 0));
+    filho<QAbstractButton>(form, "btnAltera")->click();
+    respondedor.antes = {};
+    if (!editado) {
+        out() << "O editor de parâmetros não abriu." << Qt::endl;
+        return 1;
+    }
+    out() << "== Detalhe da empresa " << session.company << " lido de volta: " << le() << Qt::endl;
+    return 0;
+}
+
 // The sales plug-in, loaded as the host loads it: its parameter list shown
 // modeless, and the companies it lists printed from the list's grid.
 int listaParametrosVenda(const standin::host::Session &session)
@@ -253,9 +344,13 @@ int listaParametrosVenda(const standin::host::Session &session)
             const int colEmpresa = coluna(lista, QStringLiteral("Empresa"));
             const int colRazao = coluna(lista, QStringLiteral("Razão Social"));
             out() << "== \"" << form->windowTitle() << "\": " << lista->model()->rowCount() << " empresa(s)" << Qt::endl;
-            for (int r = 0; r < lista->model()->rowCount(); ++r)
+            int linha = -1;
+            for (int r = 0; r < lista->model()->rowCount(); ++r) {
                 out() << "  empresa " << celula(lista, r, colEmpresa) << "  " << celula(lista, r, colRazao) << Qt::endl;
-            resultado = 0;
+                if (celula(lista, r, colEmpresa) == QString::number(session.company))
+                    linha = r;
+            }
+            resultado = linha < 0 ? 1 : alteraParametros(form, lista, linha, respondedor, session);
         } catch (const std::exception &e) {
             out() << "Falha da demonstração: " << e.what() << Qt::endl;
         }
@@ -285,7 +380,7 @@ int walk(const QString &databaseFile, const QString &outputFolder)
     out() << "Plug-in carregado: " << caminho << Qt::endl;
 
     int resultado = 1;
-    Respondedor respondedor;
+    auto respondedor = std::make_unique<Respondedor>();
     standin::host::runRouting(plugin, db, session, 0, [&] {
         QApplication::processEvents();
         QWidget *form = topo(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
@@ -305,6 +400,7 @@ int walk(const QString &databaseFile, const QString &outputFolder)
         }
     });
     plugin.unload();
+    respondedor.reset(); // the sales walk answers its own windows
     if (listaParametrosVenda(session) != 0)
         resultado = 1;
     return resultado;
