@@ -255,21 +255,19 @@ void Engine::buildField(const FieldRow &f)
     QWidget *parent = container(f.section, page_);
     QFormLayout *form = formOf(parent);
     QWidget *control = nullptr;
+    // A captioned control bound to the column.
+    const auto captioned = [&](QWidget *w) {
+        bindControl(w, f.column);
+        form->addRow(f.caption, w);
+        return w;
+    };
     switch (f.kind) {
-    case FieldKind::Edit: {
-        auto *e = new DbEdit(parent, f.control);
-        bindControl(e, f.column);
-        form->addRow(f.caption, e);
-        control = e;
+    case FieldKind::Edit:
+        control = captioned(new DbEdit(parent, f.control));
         break;
-    }
-    case FieldKind::Hour: {
-        auto *e = new DbHourEdit(parent, f.control);
-        bindControl(e, f.column);
-        form->addRow(f.caption, e);
-        control = e;
+    case FieldKind::Hour:
+        control = captioned(new DbHourEdit(parent, f.control));
         break;
-    }
     case FieldKind::Code: {
         auto *row = new QWidget(parent);
         auto *h = new QHBoxLayout(row);
@@ -316,13 +314,9 @@ void Engine::buildField(const FieldRow &f)
         control = r;
         break;
     }
-    case FieldKind::Memo: {
-        auto *m = new DbMemo(parent, f.control);
-        bindControl(m, f.column);
-        form->addRow(f.caption, m);
-        control = m;
+    case FieldKind::Memo:
+        control = captioned(new DbMemo(parent, f.control));
         break;
-    }
     case FieldKind::Combo: {
         auto *c = new DbLookupCombo(parent, f.control);
         const auto it = lists_.find(f.listQuery);
@@ -330,9 +324,7 @@ void Engine::buildField(const FieldRow &f)
             c->setListSource(it->second, f.listKey, f.listField);
         else
             noteMissing(f.listQuery);
-        bindControl(c, f.column);
-        form->addRow(f.caption, c);
-        control = c;
+        control = captioned(c);
         break;
     }
     case FieldKind::Label: {
