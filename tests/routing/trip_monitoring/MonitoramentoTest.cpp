@@ -1,0 +1,521 @@
+// The monitoring form's call frame: token reuse window, log situations,
+// parameter checks, the JSON lookup, and one resource call per kind of answer
+// against the loopback providers.
+#include "platform/core/Settings.h"
+#include "platform/db/Database.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "standin/erpdb/Builder.h"
+#include "standin/erpdb/ErpDb.h"
+#include "standin/peers/FakeMonitoramento.h"
+
+#include <QSqlQuery>
+#include <QTextEdit>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace routing::monitoramento;
+using standin::peers::Answer;
+using standin::peers::FakeMonitoramento;
+
+namespace {
+
+const QDateTime kT(QDate(2024, 3, 15), QTime(10, 0, 0));
+const QString kSenhaApi = QStringLiteral("uuid-Secreto-9911");
+const QString kTokenAntigo = QStringLiteral("tok-antigo-123456");
+
+QString txt(const std::string &s) { return QString::fromStdString(s); }
+
+// A form whose per-load "Envia" runs the call a test gives.
+class FormTeste : public TF_IntegracaoMonitoramentoViagens {
+public:
+    std::function<void(FormTeste &)> envia;
+
+protected:
+    void OperacaoEnvia() override
+    {
+        if (envia)
+            envia(*this);
+    }
+};
+
+struct LinhaLog {
+    QString identificador, chave, situacao, envio, retorno, mensagem;
+    int resolve;
+};
+
+class Monitoramento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conexao_ = QStringLiteral("mon-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
+        standin::erpdb::setServerTime(db_, kT);
+        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
+        database_->attach(conexao_);
+    }
+
+    void TearDown() override
+    {
+        form_.reset();
+        database_.reset();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(conexao_);
+    }
+
+    // Company 1 on the layout, its API 10 at the fake, resources Authenticate and Viagem.
+    void parametriza(const QString &layout, const std::string &url, const QVariant &token = QVariant(),
+                     const QVariant &ponteiro = QVariant())
+    {
+        standin::erpdb::Builder b(db_);
+        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"),
+                 {{"CODIGO_EMPRESA", 1}, {"LAYOUT_INTEGRACAO", layout}, {"ID_API_CARGA_PATHFIND", 10},
+                  {"ID_API_CARGA_TRAFEGUS", 10}, {"ID_API_RAVEX", 10}, {"CODIGO_PGR_PADRAO", "PGR1"}});
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"),
+                 {{"ID_INTEGRACAO_API", 10}, {"NOME", "API"}, {"DOMINIO", " OP "}, {"USUARIO", "usuario"},
+                  {"SENHA", kSenhaApi}, {"TOKEN", token}, {"URL", txt(url)}});
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"),
+                 {{"ID_INTEGRACAO_RECURSO", 100}, {"ID_INTEGRACAO_API", 10}, {"NOME_RECURSO", "Authenticate"},
+                  {"STORED_PROCEDURE", layout == "X" ? "/token" : "/login"}, {"PONTEIRO_INTEGRACAO", ponteiro}});
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"),
+                 {{"ID_INTEGRACAO_RECURSO", 101}, {"ID_INTEGRACAO_API", 10}, {"NOME_RECURSO", "Viagem"},
+                  {"STORED_PROCEDURE", "/viagem/:id_rota"}});
+    }
+
+    FormTeste &abre()
+    {
+        form_ = std::make_unique<FormTeste>();
+        form_->vCodigoEmpresa = 1;
+        form_->FormShow();
+        return *form_;
+    }
+
+    std::vector<LinhaLog> log()
+    {
+        std::vector<LinhaLog> linhas;
+        QSqlQuery q(db_);
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "SELECT identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao "
+            "FROM KARVO_MAT.INTEGRACAO_LOG ORDER BY id_integracao_log")));
+        while (q.next())
+            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toInt()});
+        return linhas;
+    }
+
+    QVariant valor(const QString &sql)
+    {
+        QSqlQuery q(db_);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    static std::size_t posts(const FakeMonitoramento &f, const std::string &path)
+    {
+        std::size_t n = 0;
+        for (const auto &r : f.requests())
+            n += r.method == "POST" && r.path == path;
+        return n;
+    }
+
+    QString conexao_;
+    QSqlDatabase db_;
+    std::unique_ptr<kv::Database> database_;
+    std::unique_ptr<FormTeste> form_;
+};
+
+TEST(MonitoramentoRegras, SituacaoEFlagPorStatus)
+{
+    const struct {
+        int status;
+        const char *situacao;
+        int resolve;
+    } casos[] = {{200, "Integração Concluida", 0},          {201, "Integração Concluida", 0},
+                 {299, "Integração Concluida", 0},          {300, "Integração Pendente (Cliente)", 1},
+                 {404, "Integração Pendente (Cliente)", 1}, {414, "Integração Pendente (Cliente)", 1},
+                 {415, "ERRO DESCONHECIDO", 1},             {499, "ERRO DESCONHECIDO", 1},
+                 {500, "Integração Pendente (Servidor)", 1}, {511, "Integração Pendente (Servidor)", 1},
+                 {512, "ERRO DESCONHECIDO", 1},             {999, "Integração Pendente (Falha)", 1},
+                 {0, "ERRO DESCONHECIDO", 1},               {199, "ERRO DESCONHECIDO", 1}};
+    for (const auto &c : casos) {
+        const SituacaoLog s = situacaoPorStatus(c.status);
+        EXPECT_EQ(s.situacao, QString::fromUtf8(c.situacao)) << c.status;
+        EXPECT_EQ(s.resolve, c.resolve) << c.status;
+    }
+}
+
+TEST(MonitoramentoRegras, IdentificadorComTipo)
+{
+    EXPECT_EQ(identificadorComTipo(QString(), 0), QStringLiteral("INCLUSÃO"));
+    EXPECT_EQ(identificadorComTipo(QStringLiteral("Atualização Token"), 0), QStringLiteral("Atualização Token INCLUSÃO"));
+    EXPECT_EQ(identificadorComTipo(QStringLiteral("X"), 1), QStringLiteral("X ALTERAÇÃO"));
+    EXPECT_EQ(identificadorComTipo(QString(), 2), QStringLiteral("CONSULTA"));
+    EXPECT_EQ(identificadorComTipo(QStringLiteral("X"), 3), QStringLiteral("X EXCLUSÃO"));
+    EXPECT_EQ(identificadorComTipo(QStringLiteral("X"), 4), QStringLiteral("X PATCH"));
+    EXPECT_EQ(identificadorComTipo(QStringLiteral("X"), 5), QStringLiteral("X"));
+    EXPECT_EQ(identificadorComTipo(QString(), -1), QString());
+}
+
+TEST(MonitoramentoRegras, CamposJsonString)
+{
+    const struct {
+        const char *json, *chave, *esperado;
+    } casos[] = {
+        {R"({"success":true,"data":"abc"})", "success", "true"},
+        {R"({"success":true,"data":"abc"})", "DATA", "abc"},
+        {R"({" id ":7})", "id", "7"},
+        {R"({"data":[],"id":5})", "id", ""},
+        {R"({"a":{"ID":"x"}})", "id", "x"},
+        {R"({"a":[{"b":{"id":"fundo"}}],"id":"raso"})", "id", "fundo"},
+        {R"({"a":[1,2],"id":"x"})", "id", ""},
+        {R"({"v":null,"n":1.5})", "v", "null"},
+        {R"({"n":1.5})", "n", "1.5"},
+        {R"({"nome":"São Paulo"})", "nome", "São Paulo"},
+        {R"([{"id":1}])", "id", ""},
+        {"não é json", "id", ""},
+        {R"({"x":1})", "id", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(camposJsonString(QString::fromUtf8(c.json), QString::fromUtf8(c.chave)), QString::fromUtf8(c.esperado))
+            << c.json << " / " << c.chave;
+}
+
+TEST(MonitoramentoRegras, TextoSeguroMascaraCredenciais)
+{
+    const QString t = textoSeguro(QStringLiteral(R"({"operationCode":"OP","userCode":"u","uuid":"zz-secreto"})"));
+    EXPECT_FALSE(t.contains(QStringLiteral("zz-secreto")));
+    EXPECT_TRUE(t.contains(QStringLiteral(R"("userCode":"u")")));
+    EXPECT_FALSE(textoSeguro(QStringLiteral(R"({"a":{"access_token":"abc.def"}})")).contains(QStringLiteral("abc.def")));
+    EXPECT_EQ(textoSeguro(QStringLiteral("texto comum")), QStringLiteral("texto comum"));
+}
+
+// The stored token is reused until 120 minutes after the last "Authenticate"
+// call; later one token request, the token stored and one log row.
+TEST_F(Monitoramento, JanelaDoToken)
+{
+    const struct {
+        int minutos;
+        bool novo;
+    } casos[] = {{0, false}, {119, false}, {120, false}, {121, true}, {600, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.minutos);
+        TearDown();
+        SetUp();
+        FakeMonitoramento fake(FakeMonitoramento::Provedor::Pathfind);
+        fake.credenciais("usuario", kSenhaApi.toStdString());
+        fake.aceitaToken(kTokenAntigo.toStdString());
+        parametriza(QStringLiteral("P"), fake.url(), kTokenAntigo, kT.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        standin::erpdb::setServerTime(db_, kT.addSecs(c.minutos * 60));
+        auto &f = abre();
+        ASSERT_EQ(f.vIdApi, 10);
+        ASSERT_TRUE(f.Autenticacao(f.vIdApi, QStringLiteral("Authenticate")));
+        EXPECT_EQ(posts(fake, "/login"), c.novo ? 1u : 0u);
+        const QString token = valor(QStringLiteral("SELECT token FROM KARVO_MAT.INTEGRACAO_API")).toString();
+        const auto linhas = log();
+        if (!c.novo) {
+            EXPECT_EQ(f.accessToken, kTokenAntigo);
+            EXPECT_EQ(token, kTokenAntigo);
+            EXPECT_TRUE(linhas.empty());
+            continue;
+        }
+        ASSERT_EQ(fake.tokensEmitidos().size(), 1u);
+        EXPECT_EQ(token, txt(fake.tokensEmitidos().front()));
+        EXPECT_EQ(f.accessToken, token);
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0].identificador, QStringLiteral("Atualização Token INCLUSÃO"));
+        EXPECT_EQ(linhas[0].situacao, QStringLiteral("Integração Concluida"));
+        // Neither the password nor the token reach the log.
+        EXPECT_FALSE(linhas[0].envio.contains(kSenhaApi)) << linhas[0].envio.toStdString();
+        EXPECT_TRUE(linhas[0].envio.contains(QStringLiteral("\"userCode\":\"usuario\"")));
+        EXPECT_FALSE(linhas[0].retorno.contains(token));
+        EXPECT_FALSE(linhas[0].mensagem.contains(token));
+        EXPECT_EQ(valor(QStringLiteral("SELECT ponteiro_integracao FROM KARVO_MAT.INTEGRACAO_RECURSO "
+                                       "WHERE id_integracao_recurso = 100"))
+                      .toString(),
+                  kT.addSecs(c.minutos * 60).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        // The next call uses the new token.
+        fake.always("GET", "/viagem/*", Answer::json(R"({"success":true,"data":"1"})"));
+        ChamadaRecurso ch;
+        ch.recurso = QStringLiteral("Viagem");
+        EXPECT_TRUE(f.chamaRecurso(f.vIdApi, ch));
+        EXPECT_EQ(fake.lastRequest().header("Authorization"), "Bearer " + token.toStdString());
+    }
+}
+
+// A refused token request is logged as a failure without the password, keeps
+// the stored token and does not restart the window; no pointer means no validity.
+TEST_F(Monitoramento, TokenRecusadoNaoReiniciaJanela)
+{
+    FakeMonitoramento fake(FakeMonitoramento::Provedor::Pathfind);
+    fake.credenciais("usuario", "outra-senha");
+    parametriza(QStringLiteral("P"), fake.url(), kTokenAntigo, QVariant());
+    auto &f = abre();
+    EXPECT_FALSE(f.Autenticacao(f.vIdApi, QStringLiteral("Authenticate")));
+    EXPECT_EQ(posts(fake, "/login"), 1u);
+    EXPECT_TRUE(f.vErro);
+    EXPECT_EQ(f.vIdentificador, QStringLiteral("Validação Token Pendente"));
+    EXPECT_EQ(f.vStatusCode, 401);
+    EXPECT_EQ(valor(QStringLiteral("SELECT token FROM KARVO_MAT.INTEGRACAO_API")).toString(), kTokenAntigo);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ponteiro_integracao FROM KARVO_MAT.INTEGRACAO_RECURSO "
+                                     "WHERE id_integracao_recurso = 100"))
+                    .isNull());
+    const auto linhas = log();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].identificador, QStringLiteral("Atualização Token Falha INCLUSÃO"));
+    EXPECT_EQ(linhas[0].situacao, QStringLiteral("Integração Pendente (Falha)"));
+    EXPECT_FALSE(linhas[0].envio.contains(kSenhaApi));
+    EXPECT_FALSE(f.memoRetorno->toPlainText().contains(kSenhaApi));
+    EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("Erro ao executar ")));
+}
+
+TEST_F(Monitoramento, RavexPedeTokenComContaDaInstalacao)
+{
+    FakeMonitoramento fake(FakeMonitoramento::Provedor::Ravex);
+    fake.credenciais("logistica@example.com", "Rvx-Senha-12");
+    kv::Settings::instance().set(QString::fromLatin1(kv::setting::RavexUser), QStringLiteral("logistica@example.com"));
+    kv::Settings::instance().set(QString::fromLatin1(kv::setting::RavexPassword), QStringLiteral("Rvx-Senha-12"));
+    parametriza(QStringLiteral("X"), fake.url());
+    auto &f = abre();
+    ASSERT_TRUE(f.Autenticacao(f.vIdApi, QStringLiteral("Authenticate")));
+    const auto r = fake.lastRequest();
+    EXPECT_EQ(r.path, "/token");
+    EXPECT_EQ(r.body, "password=Rvx-Senha-12&username=logistica%40example.com&grant_type=password");
+    EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
+    const auto linhas = log();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].envio, QStringLiteral("{}"));
+    for (const QString &t : {linhas[0].retorno, linhas[0].mensagem, f.memoRetorno->toPlainText()}) {
+        EXPECT_FALSE(t.contains(QStringLiteral("Rvx-Senha-12")));
+        EXPECT_FALSE(t.contains(QStringLiteral("logistica@example.com")));
+        EXPECT_FALSE(t.contains(txt(fake.tokensEmitidos().front())));
+    }
+}
+
+TEST_F(Monitoramento, TrafegusUsaBasic)
+{
+    FakeMonitoramento fake(FakeMonitoramento::Provedor::Trafegus);
+    fake.credenciais("usuario", kSenhaApi.toStdString());
+    fake.codigoAplicacao("123");
+    fake.always("GET", "/viagem/*", Answer::json(R"({"success":true,"data":"9"})"));
+    parametriza(QStringLiteral("T"), fake.url());
+    auto &f = abre();
+    ASSERT_TRUE(f.Autenticacao(f.vIdApi, QStringLiteral("Authenticate")));
+    EXPECT_EQ(fake.requestCount(), 0u);
+    ChamadaRecurso ch;
+    ch.recurso = QStringLiteral("Viagem");
+    ch.cabecalhos = {{QStringLiteral("X-App-Trafegus"), QStringLiteral("123")}};
+    ch.cabecalhosPrivados = {QStringLiteral("X-App-Trafegus")};
+    EXPECT_TRUE(f.chamaRecurso(f.vIdApi, ch));
+    EXPECT_EQ(standin::peers::credenciaisBasic(fake.lastRequest()), "usuario:" + kSenhaApi.toStdString());
+    EXPECT_EQ(fake.recusados(), 0u);
+}
+
+TEST_F(Monitoramento, ValidaParametrizacao)
+{
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
+                                        {{"CODIGO_EQUIPAMENTO", 5}, {"NUMERO_PLACA", "ABC 1234"}, {"TIPO_RODADO", "03"}});
+    const struct {
+        const char *layout;
+        bool semApi, semPgr;
+        int status;
+        const char *acao;
+        bool semRotaId, semPoi;
+        bool esperado;
+        const char *identificador, *mensagem;
+    } casos[] = {
+        {"R", true, true, 0, "Envia", false, false, true, "", ""},
+        {"P", true, false, 0, "Envia", false, false, false, "API não encontrada", "Atenção, API para comunicação"},
+        {"P", false, false, 1, "Cancela", false, false, false, "Viagem não liberada", "Atenção viagem não liberada!"},
+        {"P", false, false, 3, "Envia", false, false, false, "77", "Viagem Liberada"},
+        {"P", false, false, 2, "Envia", false, false, false, "77", "Viagem em Liberação, utilize a opção Resolve"},
+        {"P", false, false, 0, "Resolve", false, false, false, "77", "Atenção, viagem não enviada, utilize o botão Envia"},
+        {"P", false, false, 0, "Envia", true, false, false, "Pedido sem id de monitoramento",
+         "Atenção, pedido 501 não possui id de monitoramento informado "},
+        {"P", false, false, 0, "Envia", false, true, false, "Pedido sem poi de monitoramento",
+         "Atenção, pedido 501 não possui poi de monitoramento informado "},
+        {"P", false, false, 0, "Envia", false, false, true, "", ""},
+        {"T", true, false, 0, "Envia", false, false, false, "API não encontrada", "Atenção, API para comunicação"},
+        {"T", false, true, 0, "Envia", false, false, false, "Código PGR Padrão não encontrada",
+         "Atenção, Código PGR Padrão"},
+        {"T", false, false, 1, "Envia", false, false, false, "77", "Atenção Viagem Agendada, utilize a opção resolve!"},
+        {"T", false, false, 3, "Cancela", false, false, false, "77", "Atenção, Viagem Cancelada"},
+        {"T", false, false, 3, "Resolve", false, false, false, "77", "Atenção Viagem Cancelada"},
+        {"T", false, false, 2, "Envia", false, false, false, "77", "Atenção Viagem Enviada!"},
+        {"T", false, false, 0, "Envia", false, false, true, "", ""},
+        {"X", true, false, 0, "Envia", false, false, false, "API não encontrada", "Atenção, API para comunicação"},
+        {"X", false, false, 3, "Resolve", false, false, true, "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.acao + " " + std::to_string(c.status) + " " + c.identificador);
+        standin::erpdb::Builder b(db_);
+        b.exec(QStringLiteral("DELETE FROM KARVO_VEN.PARAMETROS"));
+        b.exec(QStringLiteral("DELETE FROM KARVO_VEN.ROMANEIO"));
+        b.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO"));
+        QVariantMap p{{"CODIGO_EMPRESA", 1}, {"LAYOUT_INTEGRACAO", QString::fromLatin1(c.layout)}};
+        if (!c.semApi) {
+            p[QStringLiteral("ID_API_CARGA_PATHFIND")] = 10;
+            p[QStringLiteral("ID_API_CARGA_TRAFEGUS")] = 10;
+            p[QStringLiteral("ID_API_RAVEX")] = 10;
+        }
+        if (!c.semPgr)
+            p[QStringLiteral("CODIGO_PGR_PADRAO")] = QStringLiteral("PGR");
+        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), p);
+        b.insert(QStringLiteral("KARVO_VEN.ROMANEIO"), {{"SEQUENCIAL_ROMANEIO", 77}, {"CODIGO_EMPRESA", 1},
+                                                        {"CODIGO_VEICULO", 5}, {"STATUS_MONITORAMENTO", c.status}});
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
+                 {{"SEQUENCIAL_PEDIDO", 501}, {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_ROMANEIO", 77},
+                  {"ROTA_MONITORAMENTO_ID", c.semRotaId ? QVariant() : QVariant("R1")},
+                  {"ROTA_MONITORAMENTO_POI", c.semPoi ? QVariant() : QVariant("POI1")}});
+        form_ = std::make_unique<FormTeste>();
+        form_->vCodigoEmpresa = 1;
+        form_->vSequencialRomaneio = 77;
+        form_->FormShow();
+        form_->actionButton = QString::fromLatin1(c.acao);
+        EXPECT_EQ(form_->ValidaParametrizacao(form_->vIdApi, QString::fromLatin1(c.layout)), c.esperado);
+        if (c.esperado) {
+            EXPECT_FALSE(form_->vErro);
+            EXPECT_TRUE(form_->memoRetorno->toPlainText().trimmed().isEmpty());
+        } else {
+            EXPECT_TRUE(form_->vErro);
+            EXPECT_EQ(form_->vStatusCode, 999);
+            EXPECT_EQ(form_->vIdentificador, QString::fromUtf8(c.identificador));
+            EXPECT_TRUE(form_->memoRetorno->toPlainText().contains(QString::fromUtf8(c.mensagem)))
+                << form_->memoRetorno->toPlainText().toStdString();
+        }
+    }
+}
+
+// One resource call per kind of answer, run through the action frame so that
+// a failure ends in the frame's log row.
+TEST_F(Monitoramento, ChamadaPorResultado)
+{
+    const struct {
+        const char *nome;
+        Answer resposta;
+        bool recusaConexao;
+        bool ok;
+        int status;
+        const char *situacao;
+        const char *noRetorno;
+    } casos[] = {
+        {"200 success", Answer::json(R"({"success":true,"data":"ID-9"})"), false, true, 200, "Integração Concluida", "ID-9"},
+        {"success false", Answer::json(R"({"success":false,"message":"recusado"})"), false, false, 999,
+         "Integração Pendente (Falha)", ""},
+        {"201", Answer::json(R"({"success":true,"data":"ID-9"})", 201), false, false, 999,
+         "Integração Pendente (Falha)", ""},
+        {"404", Answer::json(R"({"success":false})", 404), false, false, 404, "Integração Pendente (Cliente)", ""},
+        {"500", Answer::text("falha interna do servidor", 500), false, false, 500, "Integração Pendente (Servidor)", ""},
+        {"nao JSON", Answer::text("<html>ok</html>", 200, "text/html"), false, false, 999,
+         "Integração Pendente (Falha)", ""},
+        {"recusada", Answer(), true, false, 0, "ERRO DESCONHECIDO", ""},
+        {"tempo", [] { Answer a = Answer::json(R"({"success":true})"); a.delayMs = 3000; return a; }(), false, false, 0,
+         "ERRO DESCONHECIDO", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        FakeMonitoramento fake(FakeMonitoramento::Provedor::Pathfind);
+        fake.credenciais("usuario", kSenhaApi.toStdString());
+        fake.script("POST", "/viagem/*", c.resposta);
+        std::string url = fake.url();
+        std::unique_ptr<standin::peers::FakeServer> fechado;
+        if (c.recusaConexao) {
+            fechado = std::make_unique<standin::peers::FakeServer>();
+            url = fechado->url();
+            fechado->stop();
+        }
+        parametriza(QStringLiteral("P"), url);
+        standin::erpdb::Builder(db_).exec(
+            QStringLiteral("UPDATE KARVO_MAT.INTEGRACAO_RECURSO SET stored_procedure = '/login' "
+                           "WHERE id_integracao_recurso = 100"));
+        auto &f = abre();
+        f.setTimeoutMs(500);
+        f.vSequencialRomaneio = 77;
+        if (c.recusaConexao) // the token request goes to the live fake
+            standin::erpdb::Builder(db_).exec(QStringLiteral("UPDATE KARVO_MAT.INTEGRACAO_API SET url = '%1'")
+                                                  .arg(txt(fake.url())));
+        QString idGravado;
+        bool resultado = false;
+        f.envia = [&](FormTeste &form) {
+            ASSERT_TRUE(form.Autenticacao(form.vIdApi, QStringLiteral("Authenticate")));
+            if (c.recusaConexao)
+                standin::erpdb::Builder(db_).exec(
+                    QStringLiteral("UPDATE KARVO_MAT.INTEGRACAO_API SET url = '%1'").arg(txt(url)));
+            ChamadaRecurso ch;
+            ch.recurso = QStringLiteral("Viagem");
+            ch.metodo = QStringLiteral("POST");
+            ch.marcadores = {{QStringLiteral(":id_rota"), QStringLiteral("a/b c?d")}};
+            ch.corpo = kv::Json{{"nome", "Viagem"}};
+            ch.gravaId = [&](const QString &id) { idGravado = id; };
+            ch.textoSucesso = QStringLiteral("Viagem enviada");
+            ch.identificador = QStringLiteral("Viagem");
+            ch.chave = QStringLiteral("77");
+            ch.identificadorPendente = QStringLiteral("Viagem Pendente");
+            ch.textoFalha = QStringLiteral("Erro ao enviar viagem: ");
+            resultado = form.chamaRecurso(form.vIdApi, ch);
+        };
+        f.btn_EnviaClick();
+        EXPECT_EQ(resultado, c.ok);
+        EXPECT_EQ(f.vStatusCode, c.status);
+        if (!c.recusaConexao) {
+            const auto reqs = fake.requests();
+            ASSERT_FALSE(reqs.empty());
+            EXPECT_EQ(reqs.back().target, "/viagem/a%2Fb%20c%3Fd");
+            EXPECT_EQ(reqs.back().body, R"({"nome":"Viagem"})");
+        }
+        const auto linhas = log();
+        ASSERT_EQ(linhas.size(), 2u); // the token request and the call
+        const LinhaLog &l = linhas.back();
+        EXPECT_EQ(l.situacao, QString::fromUtf8(c.situacao));
+        if (c.ok) {
+            EXPECT_EQ(idGravado, QStringLiteral("ID-9"));
+            EXPECT_EQ(l.identificador, QStringLiteral("Viagem INCLUSÃO"));
+            EXPECT_EQ(l.chave, QStringLiteral("77"));
+            EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("Viagem enviada")));
+        } else {
+            EXPECT_TRUE(idGravado.isEmpty());
+            EXPECT_EQ(l.identificador, QStringLiteral("Viagem Pendente INCLUSÃO"));
+            EXPECT_EQ(l.envio, QStringLiteral(R"({"nome":"Viagem"})"));
+            EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("Erro ao enviar viagem: ")));
+        }
+        if (std::string(c.nome) == "500") {
+            EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("falha interna do servidor")));
+        }
+    }
+}
+
+TEST_F(Monitoramento, RecursoSemLinhaAbortaSemLog)
+{
+    FakeMonitoramento fake(FakeMonitoramento::Provedor::Pathfind);
+    parametriza(QStringLiteral("P"), fake.url());
+    auto &f = abre();
+    f.envia = [](FormTeste &form) {
+        ChamadaRecurso ch;
+        ch.recurso = QStringLiteral("Inexistente");
+        form.chamaRecurso(form.vIdApi, ch);
+    };
+    f.btn_EnviaClick();
+    EXPECT_EQ(f.vStatusCode, 999);
+    EXPECT_EQ(f.vIdentificador, QStringLiteral("Autenticação Pendente"));
+    EXPECT_TRUE(f.memoRetorno->toPlainText().contains(
+        QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração")));
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(fake.requestCount(), 0u);
+}
+
+TEST_F(Monitoramento, AcaoRavexEmOutroLayoutAvisaEmVermelho)
+{
+    FakeMonitoramento fake(FakeMonitoramento::Provedor::Ravex);
+    parametriza(QStringLiteral("P"), fake.url());
+    auto &f = abre();
+    f.btnEnviaPedidosClick();
+    EXPECT_EQ(f.actionButton, QStringLiteral("Envia Pedido"));
+    EXPECT_TRUE(f.vErro);
+    EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("não é Ravex")));
+    EXPECT_EQ(fake.requestCount(), 0u);
+}
+
+} // namespace
