@@ -598,7 +598,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
             vStatusCode = respondeu && !resposta.isSuccess() ? resposta.status : (respondeu ? 999 : 0);
             vJsonEnvio = textoSeguro(enviado);
             vIdentificador = QStringLiteral("Validação Token Pendente");
-            exibirLog(QStringLiteral("Erro ao executar ") + resposta.text(), Qt::red);
+            exibirLog(QStringLiteral("Erro ao executar ") + textoSeguro(resposta.text()), Qt::red);
             resultado = false;
             vErro = true;
             try {
@@ -683,7 +683,7 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
         vStatusCode = r.chamou ? (r.status >= 200 && r.status <= 299 ? 999 : r.status) : 0;
         vJsonEnvio = enviado;
         vIdentificador = c.identificadorPendente;
-        exibirLog(c.textoFalha + r.texto + c.textoFechamento, Qt::red);
+        exibirLog(c.textoFalha + textoSeguro(r.texto) + c.textoFechamento, Qt::red);
         if (c.excecao == Excecao::Falso)
             return false;
         throw kv::Abort();

@@ -84,36 +84,27 @@ void FakeMonitoramento::scriptLogin(Answer answer)
     filaLogin_.push_back(std::move(answer));
 }
 
+FakeMonitoramento::Rota &FakeMonitoramento::rota(const std::string &method, const std::string &pathPattern)
+{
+    for (auto &r : rotas_)
+        if (r.method == method && r.pattern == pathPattern)
+            return r;
+    rotas_.push_back({method, pathPattern, {}, false, {}});
+    return rotas_.back();
+}
+
 void FakeMonitoramento::script(const std::string &method, const std::string &pathPattern, Answer answer)
 {
     std::lock_guard lock(mutex_);
-    for (auto &r : rotas_)
-        if (r.method == method && r.pattern == pathPattern) {
-            r.fila.push_back(std::move(answer));
-            return;
-        }
-    Rota r;
-    r.method = method;
-    r.pattern = pathPattern;
-    r.fila.push_back(std::move(answer));
-    rotas_.push_back(std::move(r));
+    rota(method, pathPattern).fila.push_back(std::move(answer));
 }
 
 void FakeMonitoramento::always(const std::string &method, const std::string &pathPattern, Answer answer)
 {
     std::lock_guard lock(mutex_);
-    for (auto &r : rotas_)
-        if (r.method == method && r.pattern == pathPattern) {
-            r.temFixa = true;
-            r.fixa = std::move(answer);
-            return;
-        }
-    Rota r;
-    r.method = method;
-    r.pattern = pathPattern;
+    Rota &r = rota(method, pathPattern);
     r.temFixa = true;
     r.fixa = std::move(answer);
-    rotas_.push_back(std::move(r));
 }
 
 std::vector<std::string> FakeMonitoramento::tokensEmitidos() const

@@ -64,6 +64,7 @@ private:
         bool temFixa = false;
         Answer fixa;
     };
+    Rota &rota(const std::string &method, const std::string &pathPattern); // lock held
     Answer responde(const Request &request);
     Answer login(const Request &request);
     bool autorizado(const Request &request) const;
