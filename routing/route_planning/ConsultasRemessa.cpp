@@ -144,7 +144,11 @@ QString sqlProdutos(bool cargaInicial)
                               "  JOIN KARVO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
                               "  WHERE PR.SITUACAO = 0\n"
                               "    AND M.CODIGO_FAMILIA IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 3)\n"
-                              "    AND M.CODIGO_GRUPO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 4)\n");
+                              "    AND M.CODIGO_GRUPO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 4)\n"
+                              // Only the (family, group) pairs chosen together, never their crossings.
+                              "    AND EXISTS (SELECT 1 FROM KARVO.CLAUSULA_IN CP\n"
+                              "                 WHERE CP.CHAVE = 3\n"
+                              "                   AND CP.CARACTER = TO_CHAR(M.CODIGO_FAMILIA) || ';' || TO_CHAR(M.CODIGO_GRUPO))\n");
     else
         sql += QStringLiteral("  FROM KARVO_VEN.PEDIDO P\n"
                               "  JOIN KARVO_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"

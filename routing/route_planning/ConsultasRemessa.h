@@ -1,7 +1,8 @@
 #pragma once
 // The queries of the route form that feed the Pathfind and Roadnet outgoing
 // files. Key lists of KARVO.CLAUSULA_IN: 1 the chosen orders, 2 the vehicles,
-// 3 the material families, 4 the material groups.
+// 3 the material families (and, as text "family;group", the pairs chosen
+// together), 4 the material groups.
 #include <QString>
 #include <QStringList>
 

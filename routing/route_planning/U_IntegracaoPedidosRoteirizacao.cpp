@@ -175,7 +175,9 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
 
     qryRetorno = novaQuery(this, QStringLiteral("qryRetorno"));
     qryProdutos = novaQuery(this, QStringLiteral("qryProdutos"), true);
+    qryProdutos->sql() = sqlListaProdutos();
     qryVeiculos = novaQuery(this, QStringLiteral("qryVeiculos"), true);
+    qryVeiculos->sql() = sqlListaVeiculos();
     // The queries of the outgoing route files and of the customer load.
     using routing::ConsultaRemessa;
     using routing::criaConsulta;
@@ -346,6 +348,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial()
     criaAbaCargaProdutos();
     criaAbaCargaVeiculos();
     criaAbaCargaClientes();
+    ligaCargaInicial();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaProdutos()
@@ -354,6 +357,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaProdutos()
     auto *lprod = new QVBoxLayout(tbProdutos);
     auto *barProd = new QHBoxLayout;
     btnCargaProdutos = botao(tbProdutos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
+    btnSelecionarTodosProdutos = botao(tbProdutos, barProd, QStringLiteral("btnSelecionarTodosProdutos"),
+                                       QStringLiteral("Selecionar Todos"));
+    btnDesmarcarTodosProdutos = botao(tbProdutos, barProd, QStringLiteral("btnDesmarcarTodosProdutos"),
+                                      QStringLiteral("Desmarcar Todos"));
+    btnInverterSelecaoProdutos = botao(tbProdutos, barProd, QStringLiteral("btnInverterSelecaoProdutos"),
+                                       QStringLiteral("Inverter Seleção"));
     barProd->addStretch(1);
     lprod->addLayout(barProd);
     cxGridCargaProduto = novoGrid(tbProdutos, lprod, QStringLiteral("cxGridCargaProduto"),
@@ -373,6 +382,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaVeiculos()
     auto *lvei = new QVBoxLayout(tbVeiculos);
     auto *barVei = new QHBoxLayout;
     btnCargaVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
+    btnSelecionarTodosVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnSelecionarTodosVeiculos"),
+                                       QStringLiteral("Selecionar Todos"));
+    btnDesmarcarTodosVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnDesmarcarTodosVeiculos"),
+                                      QStringLiteral("Desmarcar Todos"));
+    btnInverterSelecaoVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnInverterSelecaoVeiculos"),
+                                       QStringLiteral("Inverter Seleção"));
     barVei->addStretch(1);
     lvei->addLayout(barVei);
     cxGridCargaVeiculo = novoGrid(tbVeiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
@@ -590,14 +605,7 @@ void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
 
 void TF_IntegracaoPedidosRoteirizacao::localizaCargaClientes()
 {
-    Q_CargaIinicialCliente->close();
-    Q_CargaIinicialCliente->paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
-    // The customer period as it stands (not cut to the day).
-    Q_CargaIinicialCliente->paramByName(QStringLiteral("DATA_FATURAMENTO_INICIAL"))
-        .setAsDateTime(cxDtInicialCargaDados->date().startOfDay());
-    Q_CargaIinicialCliente->paramByName(QStringLiteral("DATA_FATURAMENTO_FINAL"))
-        .setAsDateTime(cxDtFinalCargaDados->date().startOfDay());
+    vinculaPeriodoClientes();
     Q_CargaIinicialCliente->open();
 }
 

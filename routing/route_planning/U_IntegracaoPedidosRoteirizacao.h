@@ -90,7 +90,13 @@ public:
     kv::GridView *cxGridCargaVeiculo;
     kv::GridView *cxGridCargaCliente;
     kv::SpeedButton *btnCargaProdutos;
+    kv::SpeedButton *btnSelecionarTodosProdutos;
+    kv::SpeedButton *btnDesmarcarTodosProdutos;
+    kv::SpeedButton *btnInverterSelecaoProdutos;
     kv::SpeedButton *btnCargaVeiculos;
+    kv::SpeedButton *btnSelecionarTodosVeiculos;
+    kv::SpeedButton *btnDesmarcarTodosVeiculos;
+    kv::SpeedButton *btnInverterSelecaoVeiculos;
     kv::SpeedButton *SpeedButton2;
     kv::DbDateEdit *cxDtInicialCargaDados;
     kv::DbDateEdit *cxDtFinalCargaDados;
@@ -142,6 +148,32 @@ public:
     void tabPedidosShow();
     // Customer list of the initial load.
     void localizaCargaClientes();
+
+    // Initial loads of the route planner: products of the ticked families and
+    // groups, the ticked vehicles, the customers billed in the customer period.
+    void pgPrincipalChange();
+    void pgCargaInicialChange();
+    void tbCargaInicialShow() {}
+    // Select all (1), clear (0) or invert (2) on the product (kind 1) or the
+    // vehicle (kind 2) list, for the rows the view shows.
+    void alteraSelecaoDataset(kv::GridView *view, int valor, int tipo, kv::Query *dataset);
+    void btnSelecionarTodosProdutosClick();
+    void btnDesmarcarTodosProdutosClick();
+    void btnInverterSelecaoProdutosClick();
+    void btnSelecionarTodosVeiculosClick();
+    void btnDesmarcarTodosVeiculosClick();
+    void btnInverterSelecaoVeiculosClick();
+    // Key lists 3 (families) and 4 (groups) of the ticked product rows, each
+    // row also as its own (family, group) pair; the number of ticked rows.
+    int carregaProdutosSelecionados(kv::Query *query);
+    // Key list 2 with the ticked vehicles; their number.
+    int carregaVeiculosSelecionados();
+    void btnCargaProdutosClick();
+    void btnCargaVeiculosClick();
+    void SpeedButton2Click();
+    // The statements of the product and vehicle lists (also read by tests).
+    static QStringList sqlListaProdutos();
+    static QStringList sqlListaVeiculos();
 
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -200,6 +232,13 @@ private:
     void criaAbaCargaProdutos();
     void criaAbaCargaVeiculos();
     void criaAbaCargaClientes();
+    void ligaCargaInicial();
+    // The company's output folder; the error box and kv::Abort when it has none.
+    QString pastaExportacao();
+    // Layout 4: the vehicles go through the trip-monitoring form.
+    void enviaVeiculosRavex();
+    // The customer period bound to the customer query as it stands.
+    void vinculaPeriodoClientes();
     void criaPainelProgresso();
     void abrePedidos(kv::Query *query);
     static void formataTotais(kv::Query &query);

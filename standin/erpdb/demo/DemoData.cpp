@@ -169,6 +169,27 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
         b.insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
                  {{"CODIGO_EQUIPAMENTO", v.codigo}, {"NUMERO_PLACA", v.placa}, {"DESCRICAO", v.descricao},
                   {"ATIVO_INATIVO", v.ativo}, {"CAPACIDADE_CARGA", v.carga}, {"CAPACIDADE_M3", v.m3}});
+    // Initial loads: the products' families and groups (one group out of use)
+    // and the trucks' model, owner and denomination.
+    b.insert(QStringLiteral("KARVO_MAT.FAMILIA"), {{"CODIGO_FAMILIA", 1}, {"NOME", "EMBUTIDOS"}});
+    b.insert(QStringLiteral("KARVO_MAT.FAMILIA"), {{"CODIGO_FAMILIA", 2}, {"NOME", "BOVINOS"}});
+    b.insert(QStringLiteral("KARVO_MAT.GRUPO"), {{"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 1}, {"NOME", "LINGUICAS"}});
+    b.insert(QStringLiteral("KARVO_MAT.GRUPO"), {{"CODIGO_FAMILIA", 2}, {"CODIGO_GRUPO", 1}, {"NOME", "HAMBURGUERES"}});
+    b.insert(QStringLiteral("KARVO_MAT.GRUPO"), {{"CODIGO_FAMILIA", 2}, {"CODIGO_GRUPO", 2}, {"NOME", "CORTES"}});
+    b.insert(QStringLiteral("KARVO_MAT.GRUPO"),
+             {{"CODIGO_FAMILIA", 2}, {"CODIGO_GRUPO", 3}, {"NOME", "MIUDOS"}, {"ATIVO", 0}});
+    const int materiais[][3] = {{1, 1, 1}, {2, 2, 1}, {3, 2, 2}}; // material (= product), family, group
+    for (const auto &m : materiais) {
+        b.insert(QStringLiteral("KARVO_MAT.MATERIAL"),
+                 {{"CODIGO_MATERIAL", m[0]}, {"CODIGO_FAMILIA", m[1]}, {"CODIGO_GRUPO", m[2]}});
+        b.exec(QStringLiteral("UPDATE KARVO_VEN.PRODUTO SET CODIGO_MATERIAL = :M WHERE CODIGO_PRODUTO = :M"),
+               {{"M", m[0]}});
+    }
+    b.insert(QStringLiteral("KARVO_FRO.MODELO"), {{"CODIGO_MODELO", 1}, {"DESCRICAO", "VW 24.280"}});
+    b.insert(QStringLiteral("KARVO_FRO.PROPRIETARIO"), {{"CODIGO_PROPRIETARIO", 1}, {"DESCRICAO", "FROTA PROPRIA"}});
+    b.insert(QStringLiteral("KARVO_FRO.DENOMINACAO"), {{"CODIGO_DENOMINACAO", 1}, {"DESCRICAO", "CAMINHAO TRUCK"}});
+    b.exec(QStringLiteral("UPDATE KARVO_FRO.EQUIPAMENTO SET UF_PLACA = 'PR', CODIGO_MODELO = 1, CODIGO_PROPRIETARIO = 1,"
+                          " CODIGO_DENOMINACAO = 1"));
 
     const QDateTime dia = hoje.startOfDay();
     // Ids far above what the sequence gives to records written later.

@@ -16,6 +16,17 @@ void RouteFiles::keys(int chave, const QList<int> &values)
         b.insert(QStringLiteral("KARVO.CLAUSULA_IN"), {{"CHAVE", chave}, {"NUMERO", v}});
 }
 
+void RouteFiles::pairs(const QList<QPair<int, int>> &values)
+{
+    standin::erpdb::Builder b(db_);
+    for (const auto &[familia, grupo] : values) {
+        keys(3, {familia});
+        keys(4, {grupo});
+        b.insert(QStringLiteral("KARVO.CLAUSULA_IN"),
+                 {{"CHAVE", 3}, {"CARACTER", QStringLiteral("%1;%2").arg(familia).arg(grupo)}});
+    }
+}
+
 void RouteFiles::fill()
 {
     standin::erpdb::Builder b(db_);

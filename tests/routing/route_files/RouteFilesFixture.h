@@ -49,6 +49,9 @@ protected:
     void fill();
     // Puts the keys into key list `chave` of KARVO.CLAUSULA_IN.
     void keys(int chave, const QList<int> &values);
+    // The (family, group) pairs of the initial product load: families in
+    // list 3, groups in list 4, each pair as "family;group" in list 3.
+    void pairs(const QList<QPair<int, int>> &values);
 
     kv::Query &consulta(routing::ConsultaRemessa c)
     {

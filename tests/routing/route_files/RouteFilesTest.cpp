@@ -180,8 +180,7 @@ TEST_F(RouteFiles, PathfindFilesMatchTheirLayouts)
 TEST_F(RouteFiles, RoadnetFilesMatchTheirLayouts)
 {
     keys(1, {100, 200, 300});
-    keys(3, {100});
-    keys(4, {200});
+    pairs({{100, 200}});
     QString clientes, pedidos;
     GeraRemessaClientesRoadnet(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), clientes);
     GeraRemessaProdutosRoadnet(folder(), 1, 1, consulta(ConsultaRemessa::CargaInicialProduto));
@@ -237,8 +236,7 @@ TEST_F(RouteFiles, TakenNamesGetACounterAndAreLeftAlone)
 TEST_F(RouteFiles, ProductWritersByPlannerAndMode)
 {
     keys(1, {300});
-    keys(3, {100});
-    keys(4, {200});
+    pairs({{100, 200}});
     using Escritor = void (*)(const QString &, int, int, kv::Query &, const routing::ProgressoRemessa &);
     const struct {
         const char *planner;
