@@ -17,6 +17,7 @@
 #include "routing/route_planning/U_ExportacaoPathFindVeiculos.h"
 #include "routing/route_planning/U_ExportacaoRoadnetClientes.h"
 #include "routing/route_planning/U_ExportacaoRoadnetProdutos.h"
+#include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
 #include <QLabel>
@@ -99,8 +100,11 @@ void TF_IntegracaoPedidosRoteirizacao::ligaCargaInicial()
         if (page == tbCargaInicial)
             routing::guarded([this] { pgPrincipalChange(); });
     });
-    connect(pgCargaInicial, &kv::PageControl::pageShown, this,
-            [this](QWidget *) { routing::guarded([this] { pgCargaInicialChange(); }); });
+    // The lists open when their tab is seen, not while the form arranges its tabs.
+    connect(pgCargaInicial, &kv::PageControl::pageShown, this, [this](QWidget *) {
+        if (pgPrincipal->activePage() == tbCargaInicial)
+            routing::guarded([this] { pgCargaInicialChange(); });
+    });
     liga(btnSelecionarTodosProdutos, &QAbstractButton::clicked, this, &Self::btnSelecionarTodosProdutosClick);
     liga(btnDesmarcarTodosProdutos, &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosProdutosClick);
     liga(btnInverterSelecaoProdutos, &QAbstractButton::clicked, this, &Self::btnInverterSelecaoProdutosClick);

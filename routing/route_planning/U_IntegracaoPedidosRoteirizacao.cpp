@@ -526,6 +526,8 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
     const bool ravex = layout == 4;
     pgCargaInicial->setPageVisible(tbProdutos, !ravex);
     pgCargaInicial->setPageVisible(tbCargaClientes, !ravex);
+    // Roadnet takes no vehicle load (hidden again on entering the tab).
+    pgCargaInicial->setPageVisible(tbVeiculos, layout != 5);
     const int idRavex = cxGridCargaVeiculo->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"));
     cxGridCargaVeiculo->setColumnVisible(idRavex, ravex);
     B_Gerar->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
