@@ -2,6 +2,7 @@
 
 #include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/Statement.h"
 
 #include <QHash>
 #include <QMutex>
@@ -32,20 +33,18 @@ struct ColumnInfo {
 QVector<ColumnInfo> columnInfo(sqlite3 *db, const QString &table)
 {
     QVector<ColumnInfo> out;
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-        return out;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    Statement st(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    while (st.step()) {
         ColumnInfo c;
-        c.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
-        c.type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2))).toUpper();
-        c.notNull = sqlite3_column_int(st, 3) != 0;
-        c.hasDefault = sqlite3_column_type(st, 4) != SQLITE_NULL;
-        c.pk = sqlite3_column_int(st, 5);
+        c.name = st.text(1);
+        c.type = st.text(2).toUpper();
+        c.notNull = st.integer(3) != 0;
+        c.hasDefault = !st.isNull(4);
+        c.pk = int(st.integer(5));
         out.push_back(c);
     }
-    sqlite3_finalize(st);
     return out;
 }
 } // namespace
@@ -77,7 +76,12 @@ Builder &Builder::insert(const QString &tableIn, const QVariantMap &given)
 {
     Connection *c = connectionOf(db_);
     const QString table = tableIn.toUpper();
-    const QVector<ColumnInfo> cols = columnInfo(c->handle(), table);
+    QVector<ColumnInfo> cols;
+    try {
+        cols = columnInfo(c->handle(), table);
+    } catch (const DbError &e) {
+        throw std::runtime_error(e.message().toStdString());
+    }
     if (cols.isEmpty())
         throw std::runtime_error(QStringLiteral("ERPDB builder: no table %1").arg(table).toStdString());
     QVariantMap values;

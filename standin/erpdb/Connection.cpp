@@ -1,9 +1,11 @@
 #include "standin/erpdb/Connection.h"
 
+#include "platform/core/Settings.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/Passwords.h"
 #include "standin/erpdb/PlSql.h"
 #include "standin/erpdb/SqlFunctions.h"
+#include "standin/erpdb/Statement.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -47,6 +49,8 @@ public:
             mem_.insert(name, {start - increment, increment});
             return;
         }
+        if (exists(name))
+            throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
         run(QStringLiteral("INSERT INTO SEQ(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)"), name, start - increment, increment);
     }
     void drop(const QString &name)
@@ -101,14 +105,11 @@ public:
                     throw DbError(exceeded(name, 1));
                 throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
             }
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, "SELECT VALUE FROM SEQ WHERE NAME = ?1", -1, &st, nullptr);
-            const QByteArray n = name.toUtf8();
-            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            qint64 v = 0;
-            if (sqlite3_step(st) == SQLITE_ROW)
-                v = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
+            Statement value(db, "SELECT VALUE FROM SEQ WHERE NAME = ?1");
+            value.bind(1, name);
+            if (!value.step())
+                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
+            const qint64 v = value.integer(0);
             exec(db, "COMMIT");
             return v;
         } catch (...) {
@@ -156,33 +157,21 @@ private:
     }
     void run(const QString &sql, const QString &name, qint64 a, qint64 b)
     {
-        sqlite3 *db = handle();
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-        const QByteArray n = name.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-        if (sqlite3_bind_parameter_count(st) >= 2)
-            sqlite3_bind_int64(st, 2, a);
-        if (sqlite3_bind_parameter_count(st) >= 3)
-            sqlite3_bind_int64(st, 3, b);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc == SQLITE_CONSTRAINT)
-            throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
-        if (rc != SQLITE_DONE)
-            throw DbError(QStringLiteral("ERPDB: sequence store: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        Statement st(handle(), sql);
+        st.bind(1, name);
+        if (st.parameterCount() >= 2)
+            st.bind(2, a);
+        if (st.parameterCount() >= 3)
+            st.bind(3, b);
+        st.run();
         names_ = loadNames();
     }
     QSet<QString> loadNames() const
     {
         QSet<QString> out;
-        sqlite3 *db = handle();
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT NAME FROM SEQ", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
-        sqlite3_finalize(st);
+        Statement st(handle(), "SELECT NAME FROM SEQ");
+        while (st.step())
+            out.insert(st.text(0));
         return out;
     }
 
@@ -299,39 +288,61 @@ QString firstWords(const QString &sql, int count)
     return w.join(QLatin1Char(' '));
 }
 
-QVariant readValue(sqlite3_stmt *st, int col, bool isDate, const QString &decl)
+} // namespace
+
+ColumnKind columnKind(const QString &declared, bool isDate)
 {
-    const int type = sqlite3_column_type(st, col);
-    static const QRegularExpression wholeNumber(QStringLiteral("^NUMBER\\(\\s*\\d+\\s*,\\s*0\\s*\\)$"));
-    const QString d = decl.toUpper();
-    const bool intDecl = d.startsWith(QLatin1String("INT")) ||
-                         (d.startsWith(QLatin1String("NUMBER(")) && !d.contains(QLatin1Char(',')) ) ||
-                         wholeNumber.match(d).hasMatch();
-    const bool realDecl = !intDecl && (d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("FLOAT")) ||
-                                       d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("DOUBLE")) ||
-                                       d.startsWith(QLatin1String("DECIMAL")) || d.startsWith(QLatin1String("NUMERIC")));
-    switch (type) {
+    if (isDate)
+        return ColumnKind::Date;
+    const QString d = declared.trimmed().toUpper();
+    if (d.startsWith(QLatin1String("INT")))
+        return ColumnKind::Integer;
+    if (d.startsWith(QLatin1String("NUMBER"))) {
+        // NUMBER(p) and NUMBER(p, 0) hold whole numbers.
+        const int comma = d.indexOf(QLatin1Char(','));
+        if (d.startsWith(QLatin1String("NUMBER(")) && (comma < 0 || d.mid(comma + 1).remove(QLatin1Char(')')).trimmed() == QLatin1String("0")))
+            return ColumnKind::Integer;
+        return ColumnKind::Decimal;
+    }
+    for (const char *real : {"FLOAT", "REAL", "DOUBLE", "DECIMAL", "NUMERIC"})
+        if (d.startsWith(QLatin1String(real)))
+            return ColumnKind::Decimal;
+    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("RAW")))
+        return ColumnKind::Bytes;
+    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT")))
+        return ColumnKind::Text;
+    return ColumnKind::Other;
+}
+
+namespace {
+
+QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
+{
+    switch (sqlite3_column_type(st, col)) {
     case SQLITE_NULL:
-        if (isDate)
+        switch (kind) {
+        case ColumnKind::Date:
             return QVariant(QMetaType::fromType<QDateTime>());
-        if (intDecl)
+        case ColumnKind::Integer:
             return QVariant(QMetaType::fromType<qlonglong>());
-        if (realDecl)
+        case ColumnKind::Decimal:
             return QVariant(QMetaType::fromType<double>());
-        if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("RAW")))
+        case ColumnKind::Bytes:
             return QVariant(QMetaType::fromType<QByteArray>());
-        return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QVariant(QMetaType::fromType<QString>());
+        }
     case SQLITE_INTEGER:
-        if (isDate)
+        if (kind == ColumnKind::Date)
             return fromDays(double(sqlite3_column_int64(st, col)));
-        if (realDecl)
+        if (kind == ColumnKind::Decimal)
             return double(sqlite3_column_int64(st, col));
         return qlonglong(sqlite3_column_int64(st, col));
     case SQLITE_FLOAT: {
         const double v = sqlite3_column_double(st, col);
-        if (isDate)
+        if (kind == ColumnKind::Date)
             return fromDays(v);
-        if (intDecl && v == std::floor(v))
+        if (kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18)
             return qlonglong(v);
         return v;
     }
@@ -406,6 +417,11 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     }
     sqlite3_busy_timeout(db_, 10000);
     sqlite3_extended_result_codes(db_, 1);
+    // Size of the statement log: a deployment setting, else the last 1000 statements.
+    bool limitOk = false;
+    const int limit = kv::Settings::instance().value(QStringLiteral("erpdb/statement_log_size")).toInt(&limitOk);
+    if (limitOk)
+        setLogLimit(limit);
     registerSqlFunctions(db_, this);
     sequences_ = std::make_unique<SequenceStore>(memory ? QString() : file);
     try {
@@ -480,13 +496,7 @@ double Connection::clockNow() const
 
 void Connection::setupSchema()
 {
-    auto hasMarker = [&]() {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'KV$SCHEMA'", -1, &st, nullptr);
-        const bool found = sqlite3_step(st) == SQLITE_ROW;
-        sqlite3_finalize(st);
-        return found;
-    };
+    auto hasMarker = [&]() { return Statement(db_, "SELECT 1 FROM sqlite_master WHERE name = 'KV$SCHEMA'").step(); };
     QDir dir(QStringLiteral(":/erpdb/schema"));
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     QHash<QString, QByteArray> hashes;
@@ -501,12 +511,9 @@ void Connection::setupSchema()
     }
     auto recorded = [&]() {
         QHash<QString, QByteArray> r;
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT FILE, HASH FROM KV$SCHEMA", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            r.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-                     QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
-        sqlite3_finalize(st);
+        Statement st(db_, "SELECT FILE, HASH FROM KV$SCHEMA");
+        while (st.step())
+            r.insert(st.text(0), st.text(1).toLatin1());
         return r;
     };
     if (hasMarker()) {
@@ -538,14 +545,7 @@ void Connection::setupSchema()
             } catch (const DbError &e) {
                 throw DbError(QStringLiteral("ERPDB: schema file %1: %2").arg(f, e.message()));
             }
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)", -1, &st, nullptr);
-            const QByteArray fn = f.toUtf8();
-            const QByteArray h = hashes.value(f);
-            sqlite3_bind_text(st, 1, fn.constData(), int(fn.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 2, h.constData(), int(h.size()), SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_finalize(st);
+            Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)").bind(1, f).bind(2, QString::fromLatin1(hashes.value(f))).run();
         }
         nativeExec(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -556,23 +556,22 @@ void Connection::setupSchema()
 
 void Connection::createTempTables()
 {
-    sqlite3_stmt *st = nullptr;
     QVector<QPair<QString, QString>> defs;
-    sqlite3_prepare_v2(db_, "SELECT NAME, SQL FROM KV$TEMP_TABLES ORDER BY rowid", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        defs.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)))});
-    sqlite3_finalize(st);
+    {
+        Statement st(db_, "SELECT NAME, SQL FROM KV$TEMP_TABLES ORDER BY rowid");
+        while (st.step())
+            defs.push_back({st.text(0), st.text(1)});
+    }
     for (const auto &d : defs) {
         QString sql = d.second;
         if (sql.startsWith(QLatin1String("CREATE TEMP TABLE ")))
             sql.insert(18, QLatin1String("IF NOT EXISTS "));
         nativeExec(sql);
-        addDateTriggers(d.first, true);
+        addColumnTriggers(d.first, true);
     }
 }
 
-void Connection::addDateTriggers(const QString &table, bool temp)
+void Connection::addColumnTriggers(const QString &table, bool temp)
 {
     QStringList dates;
     for (const auto &c : columns(table))
@@ -602,28 +601,21 @@ void Connection::addDateTriggers(const QString &table, bool temp)
 QVector<QPair<QString, QString>> Connection::columns(const QString &table) const
 {
     QVector<QPair<QString, QString>> out;
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-        return out;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        out.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
-                       QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)))});
-    sqlite3_finalize(st);
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    Statement st(db_, QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    while (st.step())
+        out.push_back({st.text(1), st.text(2)});
     return out;
 }
 
 QStringList Connection::tables() const
 {
     QStringList out;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db_,
-                       "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'KV$%' "
-                       "UNION SELECT name FROM sqlite_temp_master WHERE type = 'table' ORDER BY 1",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
+    Statement st(db_, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'KV$%' "
+                      "UNION SELECT name FROM sqlite_temp_master WHERE type = 'table' ORDER BY 1");
+    while (st.step())
+        out << st.text(0);
     return out;
 }
 
@@ -685,6 +677,15 @@ void Connection::logStatement(const QString &sql, const Binds &binds)
     if (!values.isEmpty())
         entry += QStringLiteral(" -- ") + values.join(QLatin1String(", "));
     log_ << entry;
+    while (log_.size() > logLimit_)
+        log_.removeFirst();
+}
+
+void Connection::setLogLimit(int limit)
+{
+    logLimit_ = qMax(0, limit);
+    while (log_.size() > logLimit_)
+        log_.removeFirst();
 }
 
 ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt)
@@ -768,15 +769,16 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
         const char *decl = sqlite3_column_decltype(st, c);
         const QString d = decl ? QString::fromUtf8(decl) : QString();
         rs.declTypes << d;
-        rs.dates << (d.toUpper().startsWith(QLatin1String("DATE")) || d.toUpper().startsWith(QLatin1String("TIMESTAMP")) ||
+        rs.dates << (d.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive) || d.startsWith(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive) ||
                      (c < dateHints.size() && dateHints.at(c)));
+        rs.kinds << columnKind(d, rs.dates.last());
     }
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
             QVector<QVariant> row(cols);
             for (int c = 0; c < cols; ++c)
-                row[c] = readValue(st, c, rs.dates.at(c), rs.declTypes.at(c));
+                row[c] = readValue(st, c, rs.kinds.at(c));
             rs.rows.push_back(std::move(row));
         } else if (rc == SQLITE_DONE) {
             break;
@@ -791,162 +793,170 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
     return rs;
 }
 
+// The words of a DDL statement: solid tokens, upper-case words and SCHEMA.NAME objects.
+struct Connection::Ddl {
+    Tokens all;
+    Tokens s;
+    explicit Ddl(const QString &sql) : all(tokenize(sql)), s(solid(all)) {}
+    QString w(int i) const { return i < s.size() ? s.at(i).text.toUpper() : QString(); }
+    // SCHEMA.NAME or NAME at solid index i.
+    QString objectName(int i) const
+    {
+        if (i + 2 < s.size() && s.at(i + 1).isOp("."))
+            return w(i) + QLatin1Char('.') + w(i + 2);
+        return w(i);
+    }
+    // Index into `all` of the solid token at index i (all.size() when there is none).
+    int allIndex(int i) const
+    {
+        int seen = 0;
+        for (int k = 0; k < all.size(); ++k)
+            if (!all.at(k).isBlank() && seen++ == i)
+                return k;
+        return int(all.size());
+    }
+};
+
 ResultSet Connection::runDdl(const QString &sql)
 {
     rewritten_.clear();
     dropStatements();
-    const Tokens all = tokenize(sql);
-    const Tokens s = solid(all);
-    auto w = [&](int i) { return i < s.size() ? s.at(i).text.toUpper() : QString(); };
-    auto objectName = [&](int i) {
-        // SCHEMA.NAME or NAME at solid index i.
-        if (i + 2 < s.size() && s.at(i + 1).isOp("."))
-            return w(i) + QLatin1Char('.') + w(i + 2);
-        return w(i);
-    };
-    if (w(0) == QLatin1String("COMMENT"))
+    const Ddl d(sql);
+    if (d.w(0) == QLatin1String("COMMENT"))
         return {};
-    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("SEQUENCE")) {
-        const QString name = objectName(2);
-        qint64 start = 1, inc = 1;
-        for (int i = 3; i + 1 < s.size(); ++i) {
-            auto num = [&](int k) {
-                bool neg = false;
-                if (k < s.size() && s.at(k).isOp("-")) {
-                    neg = true;
-                    ++k;
-                }
-                bool ok = false;
-                const qint64 v = k < s.size() && s.at(k).type == Token::Number ? s.at(k).text.toLongLong(&ok) : 0;
-                if (!ok)
-                    throw DbError(ora(1722, QStringLiteral("invalid number in CREATE SEQUENCE: %1").arg(s.value(k).text)));
-                return neg ? -v : v;
-            };
-            if (w(i) == QLatin1String("START") && w(i + 1) == QLatin1String("WITH"))
-                start = num(i + 2);
-            if (w(i) == QLatin1String("INCREMENT") && w(i + 1) == QLatin1String("BY"))
-                inc = num(i + 2);
-        }
-        sequences_->create(name, start, inc);
-        return {};
-    }
-    if (w(0) == QLatin1String("DROP") && w(1) == QLatin1String("SEQUENCE")) {
-        sequences_->drop(objectName(2));
-        return {};
-    }
-    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("GLOBAL") && w(2) == QLatin1String("TEMPORARY")) {
-        const QString name = objectName(4);
-        // CREATE TEMP TABLE "NAME" (...) without the ON COMMIT clause.
-        int onAt = -1;
-        for (int i = 0; i < all.size(); ++i)
-            if (all.at(i).isWord("ON") && nextSolid(all, i) >= 0 && all.at(nextSolid(all, i)).isWord("COMMIT"))
-                onAt = i;
-        if (onAt >= 0) {
-            const QString rest = joinTokens(all, onAt).toUpper().simplified();
-            if (!rest.startsWith(QLatin1String("ON COMMIT PRESERVE ROWS")))
-                throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: %1").arg(rest));
-        }
-        int tableAt = -1;
-        for (int i = 0; i < all.size(); ++i)
-            if (all.at(i).isWord("TABLE")) {
-                tableAt = i;
-                break;
-            }
-        const QString body = QStringLiteral("CREATE TEMP TABLE ") + joinTokens(all, tableAt + 1, onAt < 0 ? -1 : onAt);
-        const QString native = rewriteDdl(body, *this);
-        nativeExec(native);
-        addDateTriggers(name, true);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO KV$TEMP_TABLES(NAME, SQL) VALUES (?1, ?2)", -1, &st, nullptr);
-        const QByteArray n = name.toUtf8(), q = native.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, q.constData(), int(q.size()), SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            throw DbError(translateSqliteError(db_));
-        refreshDateColumns();
-        return {};
-    }
-    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("OR") && w(2) == QLatin1String("REPLACE") &&
-        w(3) == QLatin1String("VIEW")) {
-        const QString name = objectName(4);
-        nativeExec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(name));
-        int replaceAt = -1;
-        for (int i = 0; i < all.size(); ++i)
-            if (all.at(i).isWord("REPLACE")) {
-                replaceAt = i;
-                break;
-            }
-        const QString rest = QStringLiteral("CREATE ") + joinTokens(all, replaceAt + 1);
-        nativeExec(rewrite(rest, *this).sql);
-        return {};
-    }
-    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("VIEW")) {
-        nativeExec(rewrite(sql, *this).sql);
-        return {};
-    }
-    if (w(0) == QLatin1String("ALTER") && w(1) == QLatin1String("TABLE")) {
-        const QString name = objectName(2);
-        const int addAt = s.size() > 3 && s.at(3).isOp(".") ? 5 : 3;
-        if (w(addAt) != QLatin1String("ADD"))
-            throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: ALTER TABLE ... %1").arg(w(addAt)));
-        // ADD (col type, col type) or ADD col type.
-        int k = 0, seen = 0;
-        for (; k < all.size(); ++k)
-            if (!all.at(k).isBlank() && seen++ == addAt)
-                break;
-        int from = nextSolid(all, k);
-        if (from < 0 || all.at(from).isOp(";"))
-            throw DbError(ora(904, QStringLiteral("invalid identifier: nothing to add after ADD")));
-        int to = int(all.size());
-        if (all.at(from).isOp("(")) {
-            to = matchParen(all, from);
-            if (to < 0)
-                throw DbError(ora(907, QStringLiteral("missing right parenthesis")));
-            ++from;
-        }
-        QStringList defs;
-        int depth = 0, start = from;
-        for (int i = from; i < to; ++i) {
-            if (all.at(i).isOp("("))
-                ++depth;
-            else if (all.at(i).isOp(")"))
-                --depth;
-            else if (depth == 0 && all.at(i).isOp(",")) {
-                defs << joinTokens(all, start, i);
-                start = i + 1;
-            }
-        }
-        defs << joinTokens(all, start, to);
-        for (const QString &d : defs) {
-            QString def = d.trimmed();
-            if (def.endsWith(QLatin1Char(';')))
-                def.chop(1);
-            if (!def.isEmpty())
-                nativeExec(rewriteDdl(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(name, def), *this));
-        }
-        bool temp = false;
-        {
-            sqlite3_stmt *st = nullptr;
-            const QByteArray n = name.toUtf8();
-            sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_temp_master WHERE name = ?1", -1, &st, nullptr);
-            sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            temp = sqlite3_step(st) == SQLITE_ROW;
-            sqlite3_finalize(st);
-        }
-        if (temp)
-            throw DbError(QStringLiteral("ERPDB: ALTER of a session table; change its CREATE GLOBAL TEMPORARY TABLE instead"));
-        addDateTriggers(name, false);
-        refreshDateColumns();
-        return {};
-    }
-    const QString native = rewriteDdl(sql, *this);
-    nativeExec(native);
-    if (w(0) == QLatin1String("CREATE") && w(1) == QLatin1String("TABLE"))
-        addDateTriggers(objectName(2), false);
-    refreshDateColumns();
+    if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("SEQUENCE"))
+        createSequence(d);
+    else if (d.w(0) == QLatin1String("DROP") && d.w(1) == QLatin1String("SEQUENCE"))
+        sequences_->drop(d.objectName(2));
+    else if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("GLOBAL") && d.w(2) == QLatin1String("TEMPORARY"))
+        createSessionTable(d);
+    else if (d.w(0) == QLatin1String("CREATE") && (d.w(1) == QLatin1String("VIEW") || (d.w(1) == QLatin1String("OR") && d.w(3) == QLatin1String("VIEW"))))
+        createView(d);
+    else if (d.w(0) == QLatin1String("ALTER") && d.w(1) == QLatin1String("TABLE"))
+        alterTable(d);
+    else
+        createOrDrop(sql, d);
     return {};
+}
+
+void Connection::createSequence(const Ddl &d)
+{
+    const QString name = d.objectName(2);
+    const Tokens &s = d.s;
+    // A number after START WITH / INCREMENT BY, with its sign.
+    auto num = [&](int k) {
+        bool neg = false;
+        if (k < s.size() && s.at(k).isOp("-")) {
+            neg = true;
+            ++k;
+        }
+        bool ok = false;
+        const qint64 v = k < s.size() && s.at(k).type == Token::Number ? s.at(k).text.toLongLong(&ok) : 0;
+        if (!ok)
+            throw DbError(ora(1722, QStringLiteral("invalid number in CREATE SEQUENCE: %1").arg(s.value(k).text)));
+        return neg ? -v : v;
+    };
+    qint64 start = 1, inc = 1;
+    for (int i = 3; i < s.size(); ++i) {
+        if (d.w(i) == QLatin1String("START") && d.w(i + 1) == QLatin1String("WITH"))
+            start = num(i + 2);
+        if (d.w(i) == QLatin1String("INCREMENT") && d.w(i + 1) == QLatin1String("BY"))
+            inc = num(i + 2);
+    }
+    qint64 before = 0;
+    if (inc == 0 || __builtin_sub_overflow(start, inc, &before))
+        throw DbError(ora(4002, QStringLiteral("INCREMENT must be a nonzero integer that fits before START WITH")));
+    sequences_->create(name, start, inc);
+}
+
+void Connection::createSessionTable(const Ddl &d)
+{
+    const QString name = d.objectName(4);
+    const Tokens &all = d.all;
+    // CREATE TEMP TABLE "NAME" (...) without the ON COMMIT clause.
+    int onAt = -1;
+    for (int i = 0; i < all.size(); ++i)
+        if (all.at(i).isWord("ON") && nextSolid(all, i) >= 0 && all.at(nextSolid(all, i)).isWord("COMMIT"))
+            onAt = i;
+    if (onAt >= 0) {
+        const QString rest = joinTokens(all, onAt).toUpper().simplified();
+        if (!rest.startsWith(QLatin1String("ON COMMIT PRESERVE ROWS")))
+            throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: %1").arg(rest));
+    }
+    int tableAt = -1;
+    for (int i = 0; i < all.size() && tableAt < 0; ++i)
+        if (all.at(i).isWord("TABLE"))
+            tableAt = i;
+    const QString body = QStringLiteral("CREATE TEMP TABLE ") + joinTokens(all, tableAt + 1, onAt < 0 ? -1 : onAt);
+    const QString native = rewriteDdl(body, *this);
+    nativeExec(native);
+    addColumnTriggers(name, true);
+    Statement(db_, "INSERT OR REPLACE INTO KV$TEMP_TABLES(NAME, SQL) VALUES (?1, ?2)").bind(1, name).bind(2, native).run();
+    refreshDateColumns();
+}
+
+void Connection::createView(const Ddl &d)
+{
+    if (d.w(1) == QLatin1String("VIEW")) {
+        nativeExec(rewrite(joinTokens(d.all), *this).sql);
+        return;
+    }
+    // CREATE OR REPLACE VIEW: drop, then CREATE VIEW.
+    nativeExec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(d.objectName(4)));
+    const int replaceAt = d.allIndex(2);
+    nativeExec(rewrite(QStringLiteral("CREATE ") + joinTokens(d.all, replaceAt + 1), *this).sql);
+}
+
+void Connection::alterTable(const Ddl &d)
+{
+    const QString name = d.objectName(2);
+    const Tokens &all = d.all;
+    const int addAt = d.s.size() > 3 && d.s.at(3).isOp(".") ? 5 : 3;
+    if (d.w(addAt) != QLatin1String("ADD"))
+        throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: ALTER TABLE ... %1").arg(d.w(addAt)));
+    if (Statement(db_, "SELECT 1 FROM sqlite_temp_master WHERE name = ?1").bind(1, name).step())
+        throw DbError(QStringLiteral("ERPDB: ALTER of a session table; change its CREATE GLOBAL TEMPORARY TABLE instead"));
+    // ADD (col type, col type) or ADD col type.
+    int from = nextSolid(all, d.allIndex(addAt));
+    if (from < 0 || all.at(from).isOp(";"))
+        throw DbError(ora(904, QStringLiteral("invalid identifier: nothing to add after ADD")));
+    int to = int(all.size());
+    if (all.at(from).isOp("(")) {
+        to = matchParen(all, from);
+        if (to < 0)
+            throw DbError(ora(907, QStringLiteral("missing right parenthesis")));
+        ++from;
+    }
+    QStringList defs;
+    int depth = 0, start = from;
+    for (int i = from; i < to; ++i) {
+        if (all.at(i).isOp("("))
+            ++depth;
+        else if (all.at(i).isOp(")"))
+            --depth;
+        else if (depth == 0 && all.at(i).isOp(",")) {
+            defs << joinTokens(all, start, i);
+            start = i + 1;
+        }
+    }
+    defs << joinTokens(all, start, to);
+    for (const QString &def : std::as_const(defs)) {
+        QString column = def.trimmed();
+        if (column.endsWith(QLatin1Char(';')))
+            column.chop(1);
+        if (!column.isEmpty())
+            nativeExec(rewriteDdl(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(name, column), *this));
+    }
+    addColumnTriggers(name, false);
+    refreshDateColumns();
+}
+
+void Connection::createOrDrop(const QString &sql, const Ddl &d)
+{
+    nativeExec(rewriteDdl(sql, *this));
+    if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("TABLE"))
+        addColumnTriggers(d.objectName(2), false);
+    refreshDateColumns();
 }
 
 void Connection::setRole(const QString &sql)

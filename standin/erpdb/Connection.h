@@ -48,10 +48,15 @@ struct Binds {
     static Binds fromMap(const QVariantMap &map);
 };
 
+// How the values of a result column are read, decided once per statement
+// from the column's declared type (or, for an expression, what it computes).
+enum class ColumnKind { Date, Integer, Decimal, Bytes, Text, Other };
+
 struct ResultSet {
     QStringList names;
     QStringList declTypes;
     QVector<bool> dates;
+    QVector<ColumnKind> kinds;
     QVector<QVector<QVariant>> rows;
     int changes = 0;
     bool isSelect = false;
@@ -79,7 +84,11 @@ public:
 
     Session &session() { return session_; }
     sqlite3 *handle() const { return db_; }
-    QStringList &log() { return log_; }
+    // The last statements sent (a ring of at most logLimit() entries).
+    const QStringList &log() const { return log_; }
+    void clearLog() { log_.clear(); }
+    int logLimit() const { return logLimit_; }
+    void setLogLimit(int limit);
     // SYSDATE of the statement being run (days).
     double statementNow() const { return statementNow_; }
     double clockNow() const;
@@ -99,11 +108,17 @@ public:
 
 private:
     ResultSet runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints);
+    struct Ddl;
     ResultSet runDdl(const QString &sql);
+    void createSequence(const Ddl &d);
+    void createSessionTable(const Ddl &d);
+    void createView(const Ddl &d);
+    void alterTable(const Ddl &d);
+    void createOrDrop(const QString &sql, const Ddl &d);
     void setRole(const QString &sql);
     void setupSchema();
     void createTempTables();
-    void addDateTriggers(const QString &table, bool temp);
+    void addColumnTriggers(const QString &table, bool temp);
     void refreshDateColumns();
     void nativeExec(const QString &sql);
     void logStatement(const QString &sql, const Binds &binds);
@@ -111,6 +126,7 @@ private:
     sqlite3 *db_ = nullptr;
     Session session_;
     QStringList log_;
+    int logLimit_ = 1000;
     bool inTransaction_ = false;
     double statementNow_ = 0;
     int depth_ = 0;
@@ -128,6 +144,8 @@ private:
     std::unique_ptr<SequenceStore> sequences_;
     friend class PlSqlRunner;
 };
+
+ColumnKind columnKind(const QString &declared, bool isDate);
 
 // QVariant <-> stored value helpers.
 QVariant normalizeBind(const QVariant &v);

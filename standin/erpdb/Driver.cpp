@@ -7,22 +7,51 @@
 namespace standin::erpdb {
 
 namespace {
-QMetaType fieldType(const QString &decl, bool isDate, const QVariant &sample)
+QMetaType fieldType(const QString &decl, ColumnKind kind, const QVariant &sample)
 {
-    const QString d = decl.toUpper();
-    if (isDate)
+    switch (kind) {
+    case ColumnKind::Date:
         return QMetaType::fromType<QDateTime>();
-    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT")))
+    case ColumnKind::Text:
         return QMetaType::fromType<QString>();
-    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("RAW")))
+    case ColumnKind::Bytes:
         return QMetaType::fromType<QByteArray>();
-    if (!d.isEmpty() && sample.isValid())
+    default:
+        break;
+    }
+    if (!decl.isEmpty() && sample.isValid())
         return sample.metaType();
-    if (d.startsWith(QLatin1String("INT")))
+    if (kind == ColumnKind::Integer)
         return QMetaType::fromType<qlonglong>();
-    if (d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("FLOAT")))
+    if (kind == ColumnKind::Decimal)
         return QMetaType::fromType<double>();
     return sample.isValid() ? sample.metaType() : QMetaType::fromType<QString>();
+}
+
+// The Qt type of each result column, from its kind and its values: an
+// expression has no declared type, so its column is a decimal one when any
+// row holds a decimal, whatever the first row holds.
+QVector<QMetaType> fieldTypes(const ResultSet &rs)
+{
+    QVector<QMetaType> types;
+    for (int c = 0; c < rs.names.size(); ++c) {
+        QVariant sample;
+        for (const auto &row : rs.rows)
+            if (!row.at(c).isNull()) {
+                sample = row.at(c);
+                break;
+            }
+        if (!sample.isValid() && !rs.rows.isEmpty())
+            sample = rs.rows.first().at(c);
+        if (rs.declTypes.at(c).isEmpty() && sample.typeId() == QMetaType::LongLong)
+            for (const auto &row : rs.rows)
+                if (row.at(c).typeId() == QMetaType::Double) {
+                    sample = QVariant(QMetaType::fromType<double>());
+                    break;
+                }
+        types << fieldType(rs.declTypes.at(c), rs.kinds.at(c), sample);
+    }
+    return types;
 }
 } // namespace
 
@@ -141,8 +170,8 @@ QSqlRecord ErpDriver::record(const QString &tableName) const
     else
         t = t.toUpper();
     for (const auto &c : connection_->columns(t)) {
-        const bool isDate = c.second.toUpper().startsWith(QLatin1String("DATE"));
-        rec.append(QSqlField(c.first, fieldType(c.second, isDate, QVariant()), t));
+        const bool isDate = c.second.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
+        rec.append(QSqlField(c.first, fieldType(c.second, columnKind(c.second, isDate), QVariant()), t));
     }
     return rec;
 }
@@ -165,6 +194,7 @@ ErpResult::~ErpResult()
 void ErpResult::release()
 {
     rs_ = ResultSet{};
+    types_.clear();
     setActive(false);
     setAt(QSql::BeforeFirstRow);
 }
@@ -186,6 +216,7 @@ bool ErpResult::prepare(const QString &query)
 {
     sql_ = query;
     rs_ = ResultSet{};
+    types_.clear();
     setActive(false);
     setAt(QSql::BeforeFirstRow);
     return true;
@@ -194,6 +225,8 @@ bool ErpResult::prepare(const QString &query)
 bool ErpResult::exec()
 {
     rs_ = ResultSet{};
+    types_.clear();
+    released_ = 0;
     setActive(false);
     setAt(QSql::BeforeFirstRow);
     Connection *c = connection();
@@ -240,6 +273,8 @@ bool ErpResult::exec()
         setLastError(QSqlError(QString(), e.message(), QSqlError::StatementError));
         return false;
     }
+    if (rs_.isSelect)
+        types_ = fieldTypes(rs_);
     setSelect(rs_.isSelect);
     setActive(true);
     return true;
@@ -248,7 +283,7 @@ bool ErpResult::exec()
 QVariant ErpResult::data(int field)
 {
     const int row = at();
-    if (row < 0 || row >= rs_.rows.size() || field < 0 || field >= rs_.names.size())
+    if (row < 0 || row >= rs_.rows.size() || field < 0 || field >= rs_.rows.at(row).size())
         return QVariant();
     return rs_.rows.at(row).at(field);
 }
@@ -263,6 +298,11 @@ bool ErpResult::fetch(int i)
 {
     if (!isActive() || !isSelect() || i < 0 || i >= rs_.rows.size())
         return false;
+    // A forward-only reader never comes back: the rows it has passed are
+    // freed, so a list loading into its own rows does not hold the result twice.
+    if (isForwardOnly())
+        for (; released_ < i; ++released_)
+            rs_.rows[released_] = QVector<QVariant>();
     setAt(i);
     return true;
 }
@@ -280,26 +320,8 @@ QSqlRecord ErpResult::record() const
     QSqlRecord rec;
     if (!isActive() || !rs_.isSelect)
         return rec;
-    for (int c = 0; c < rs_.names.size(); ++c) {
-        QVariant sample;
-        for (const auto &row : rs_.rows)
-            if (!row.at(c).isNull()) {
-                sample = row.at(c);
-                break;
-            }
-        if (!sample.isValid() && !rs_.rows.isEmpty())
-            sample = rs_.rows.first().at(c);
-        // An expression has no declared type: its column is a decimal one when
-        // any row holds a decimal, whatever the first row holds.
-        if (rs_.declTypes.at(c).isEmpty() && sample.typeId() == QMetaType::LongLong)
-            for (const auto &row : rs_.rows)
-                if (row.at(c).typeId() == QMetaType::Double) {
-                    sample = QVariant(QMetaType::fromType<double>());
-                    break;
-                }
-        QSqlField f(rs_.names.at(c), fieldType(rs_.declTypes.at(c), rs_.dates.at(c), sample));
-        rec.append(f);
-    }
+    for (int c = 0; c < rs_.names.size() && c < types_.size(); ++c)
+        rec.append(QSqlField(rs_.names.at(c), types_.at(c)));
     return rec;
 }
 

@@ -61,6 +61,8 @@ protected:
 private:
     Connection *connection() const;
     ResultSet rs_;
+    QVector<QMetaType> types_; // of the columns, decided when the statement ran
+    int released_ = 0;         // rows before this one are freed (forward-only reading)
     QString sql_;
 };
 

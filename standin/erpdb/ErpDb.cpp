@@ -48,7 +48,13 @@ QStringList statementLog(const QSqlDatabase &db)
 void clearStatementLog(const QSqlDatabase &db)
 {
     if (Connection *c = connectionOf(db))
-        c->log().clear();
+        c->clearLog();
+}
+
+void setStatementLogLimit(const QSqlDatabase &db, int limit)
+{
+    if (Connection *c = connectionOf(db))
+        c->setLogLimit(limit);
 }
 
 QString rolePassword()

@@ -44,9 +44,12 @@ QSqlDatabase open(const QString &connectionName, const QString &file, const QStr
 // created when missing). An empty password removes the check. Not logged.
 void setUserPassword(const QSqlDatabase &db, const QString &user, const QString &password);
 
-// The statements sent on a connection (text with binds, passwords/tokens redacted), for tests.
+// The last statements sent on a connection (text with binds, passwords/tokens
+// redacted), for tests: a ring of the last 1000, or of the deployment setting
+// "erpdb/statement_log_size"; a test that reads more sets its own limit.
 QStringList statementLog(const QSqlDatabase &db);
 void clearStatementLog(const QSqlDatabase &db);
+void setStatementLogLimit(const QSqlDatabase &db, int limit);
 
 // The role password in force (environment, else the demo value).
 QString rolePassword();

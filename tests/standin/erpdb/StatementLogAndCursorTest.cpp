@@ -1,0 +1,113 @@
+// The stand-in's bookkeeping: its own statements fail loudly, the statement
+// log is a bounded ring, a forward-only reader frees what it passed, and the
+// schema has the indexes the ERP's lookups assume.
+#include "standin/erpdb/Connection.h"
+#include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/Statement.h"
+#include "tests/standin/erpdb/SqlHelpers.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+using namespace standin::erpdb;
+
+namespace {
+
+class StandIn : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        name_ = QUuid::createUuid().toString(QUuid::Id128);
+        db_ = open(name_, QStringLiteral(":memory:"));
+    }
+    void TearDown() override
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QString name_;
+    QSqlDatabase db_;
+};
+
+} // namespace
+
+TEST_F(StandIn, OwnStatementsFailLoudly)
+{
+    sqlite3 *handle = connectionOf(db_)->handle();
+    EXPECT_THROW(Statement(handle, "SELEC 1"), DbError);
+    Statement dup(handle, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES ('KARVO.sql', 'x')");
+    EXPECT_THROW(dup.run(), DbError) << "the schema file is recorded once";
+    Statement one(handle, "SELECT ?1");
+    one.bind(1, QStringLiteral("ação"));
+    ASSERT_TRUE(one.step());
+    EXPECT_EQ(one.text(0), QStringLiteral("ação"));
+    EXPECT_FALSE(one.step());
+}
+
+TEST_F(StandIn, StatementLogKeepsOnlyTheLastStatementsOverALongRun)
+{
+    setStatementLogLimit(db_, 10);
+    for (int n = 0; n < 5000; ++n)
+        erpdb_test::firstValue(db_, "SELECT :N FROM DUAL", {{":N", n}});
+    const QStringList log = statementLog(db_);
+    ASSERT_EQ(log.size(), 10);
+    EXPECT_EQ(log.first().toStdString(), "SELECT :N FROM DUAL -- :N=4990");
+    EXPECT_EQ(log.last().toStdString(), "SELECT :N FROM DUAL -- :N=4999");
+    setStatementLogLimit(db_, 3);
+    EXPECT_EQ(statementLog(db_).size(), 3);
+    EXPECT_EQ(statementLog(db_).last().toStdString(), "SELECT :N FROM DUAL -- :N=4999");
+}
+
+TEST_F(StandIn, ForwardOnlyReaderSeesEveryRowAndItsTypes)
+{
+    erpdb_test::execOk(db_, "CREATE TABLE KARVO.T_CURSOR (ID NUMBER(10), VALOR NUMBER(12,2), NOME VARCHAR2(10), QUANDO DATE)");
+    for (int n = 1; n <= 200; ++n)
+        erpdb_test::execOk(db_, "INSERT INTO KARVO.T_CURSOR VALUES (:ID, :V, :N, SYSDATE)", {{":ID", n}, {":V", n + 0.5}, {":N", QString::number(n)}});
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    ASSERT_TRUE(q.exec("SELECT ID, VALOR, NOME, QUANDO, NULL NADA FROM KARVO.T_CURSOR ORDER BY ID"));
+    qlonglong sum = 0;
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        sum += q.value(0).toLongLong();
+        EXPECT_EQ(q.value(1).toDouble(), q.value(0).toLongLong() + 0.5);
+    }
+    EXPECT_EQ(rows, 200);
+    EXPECT_EQ(sum, 200 * 201 / 2);
+    const QSqlRecord r = q.record();
+    EXPECT_EQ(r.field(0).metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(r.field(1).metaType(), QMetaType::fromType<double>());
+    EXPECT_EQ(r.field(2).metaType(), QMetaType::fromType<QString>());
+    EXPECT_EQ(r.field(3).metaType(), QMetaType::fromType<QDateTime>());
+    // A reader that may come back keeps every row.
+    QSqlQuery back(db_);
+    ASSERT_TRUE(back.exec("SELECT ID FROM KARVO.T_CURSOR ORDER BY ID"));
+    ASSERT_TRUE(back.last());
+    ASSERT_TRUE(back.first());
+    EXPECT_EQ(back.value(0).toInt(), 1);
+}
+
+TEST_F(StandIn, OrderLookupsUseTheirIndexes)
+{
+    struct Case {
+        const char *sql;
+        const char *index;
+    } cases[] = {
+        {"SELECT 1 FROM \"KARVO_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO = 1", "KARVO_VEN.IX_PEDIDO_INTEGRACAO_PEDIDO"},
+        {"SELECT 1 FROM \"KARVO_VEN.CLIENTE_INTEGRACAO\" WHERE CODIGO_CLIENTE = 1", "KARVO_VEN.IX_CLIENTE_INTEGRACAO_CLIENTE"},
+        {"SELECT 1 FROM \"KARVO_VEN.PEDIDO\" WHERE CODIGO_EMPRESA = 1", "KARVO_VEN.IX_PEDIDO_EMPRESA"},
+    };
+    sqlite3 *handle = connectionOf(db_)->handle();
+    for (const Case &c : cases) {
+        Statement plan(handle, QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(c.sql));
+        QString details;
+        while (plan.step())
+            details += plan.text(3) + QLatin1Char('\n');
+        EXPECT_TRUE(details.contains(QString::fromUtf8(c.index))) << c.sql << ": " << details.toStdString();
+    }
+}
