@@ -603,7 +603,14 @@ QVector<QPair<QString, QString>> Connection::columns(const QString &table) const
     QVector<QPair<QString, QString>> out;
     QString quoted = table;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    Statement st(db_, QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    // A view over a table of a schema file not loaded yet has no columns so far.
+    sqlite3_stmt *probe = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted).toUtf8();
+    const bool known = sqlite3_prepare_v2(db_, sql.constData(), -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (!known)
+        return out;
+    Statement st(db_, sql.constData());
     while (st.step())
         out.push_back({st.text(1), st.text(2)});
     return out;
