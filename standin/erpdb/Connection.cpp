@@ -629,15 +629,28 @@ QStringList Connection::tables() const
 void Connection::refreshDateColumns()
 {
     dateColumns_.clear();
+    columnDates_.clear();
     for (const QString &t : tables())
-        for (const auto &c : columns(t))
-            if (c.second.toUpper().startsWith(QLatin1String("DATE")))
+        for (const auto &c : columns(t)) {
+            const bool date = c.second.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
+            columnDates_[t].insert(c.first.toUpper(), date);
+            if (date)
                 dateColumns_.insert(c.first.toUpper());
+        }
 }
 
 bool Connection::isSequence(const QString &qualified) const { return sequences_->exists(qualified.toUpper()); }
 QString Connection::resolveSequence(const QString &bare) const { return sequences_->resolve(bare.toUpper()); }
 bool Connection::isDateColumn(const QString &column) const { return dateColumns_.contains(column.toUpper()); }
+
+int Connection::columnIsDate(const QString &table, const QString &column) const
+{
+    const auto t = columnDates_.constFind(table);
+    if (t == columnDates_.constEnd())
+        return -1;
+    const auto c = t->constFind(column.toUpper());
+    return c == t->constEnd() ? -1 : (*c ? 1 : 0);
+}
 
 qint64 Connection::nextVal(const QString &sequence)
 {
@@ -776,8 +789,9 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
         const char *decl = sqlite3_column_decltype(st, c);
         const QString d = decl ? QString::fromUtf8(decl) : QString();
         rs.declTypes << d;
+        // A column's declared type decides; only an expression (no declared type) takes the rewriter's hint.
         rs.dates << (d.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive) || d.startsWith(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive) ||
-                     (c < dateHints.size() && dateHints.at(c)));
+                     (d.isEmpty() && c < dateHints.size() && dateHints.at(c)));
         rs.kinds << columnKind(d, rs.dates.last());
     }
     for (;;) {

@@ -77,6 +77,9 @@ public:
     // COMMIT/ROLLBACK, DDL). Throws DbError.
     ResultSet execute(const QString &sql, const Binds &binds, bool logIt = true);
 
+    // Runs SQLite SQL as it stands (savepoints and the like); throws DbError.
+    void nativeExec(const QString &sql);
+
     void begin();
     void commit();
     void rollback();
@@ -99,6 +102,7 @@ public:
     bool isSequence(const QString &qualified) const override;
     QString resolveSequence(const QString &bare) const override;
     bool isDateColumn(const QString &column) const override;
+    int columnIsDate(const QString &table, const QString &column) const override;
 
     // Loads a file of statements separated by ";" (schema files, test data).
     void runScript(const QString &text);
@@ -120,7 +124,6 @@ private:
     void createTempTables();
     void addColumnTriggers(const QString &table, bool temp);
     void refreshDateColumns();
-    void nativeExec(const QString &sql);
     void logStatement(const QString &sql, const Binds &binds);
 
     sqlite3 *db_ = nullptr;
@@ -131,6 +134,7 @@ private:
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;
+    QHash<QString, QHash<QString, bool>> columnDates_; // table -> column -> declared DATE
     // Translations of the queries and DML seen on this connection (cleared by
     // DDL). Held by shared pointer: a routine run by a statement may add
     // entries (rehashing the table) or clear it while the statement still uses its own.

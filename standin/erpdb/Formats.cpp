@@ -2,7 +2,12 @@
 
 #include "standin/erpdb/DbError.h"
 
+#include <QRegularExpression>
+
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace standin::erpdb {
 
@@ -24,7 +29,7 @@ const char *const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "
                                "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 // Date format elements, longest first.
-const char *const kElements[] = {"YYYY", "HH24", "HH12", "MONTH", "MON", "YY", "RR", "MM", "DD", "HH", "MI", "SS", "D"};
+const char *const kElements[] = {"YYYY", "RRRR", "HH24", "HH12", "MONTH", "MON", "DDD", "YY", "RR", "MM", "DD", "HH", "MI", "SS", "D"};
 
 QString badFormat(const QString &fmt)
 {
@@ -109,8 +114,10 @@ QString formatDate(double days, const QString &fmt)
         if (el.isEmpty())
             throw DbError(badFormat(fmt));
         auto num = [&](int v, int width) { return fm ? QString::number(v) : QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); };
-        if (el == QLatin1String("YYYY"))
+        if (el == QLatin1String("YYYY") || el == QLatin1String("RRRR"))
             out += QStringLiteral("%1").arg(p.y, 4, 10, QLatin1Char('0'));
+        else if (el == QLatin1String("DDD"))
+            out += num(QDate(p.y, 1, 1).daysTo(QDate(p.y, p.mo, p.d)) + 1, 3);
         else if (el == QLatin1String("YY") || el == QLatin1String("RR"))
             out += QStringLiteral("%1").arg(p.y % 100, 2, 10, QLatin1Char('0'));
         else if (el == QLatin1String("MM"))
@@ -139,6 +146,7 @@ QString formatDate(double days, const QString &fmt)
 double parseDate(const QString &text, const QString &fmt)
 {
     DateParts p;
+    int dayOfYear = 0;
     bool pm = false, hasAmPm = false;
     const QString t = text.trimmed();
     int ti = 0;
@@ -180,6 +188,14 @@ double parseDate(const QString &text, const QString &fmt)
             throw DbError(badFormat(fmt));
         if (el == QLatin1String("YYYY"))
             p.y = readNum(4);
+        else if (el == QLatin1String("RRRR")) {
+            // Four digits as they stand; two take the century as RR does.
+            const int before = ti;
+            const int y = readNum(4);
+            p.y = ti - before > 2 ? y : (y < 50 ? 2000 + y : 1900 + y);
+        } else if (el == QLatin1String("DDD")) {
+            dayOfYear = readNum(3);
+        }
         else if (el == QLatin1String("YY") || el == QLatin1String("RR")) {
             const int y = readNum(4);
             p.y = y >= 100 ? y : (el == QLatin1String("RR") ? (y < 50 ? 2000 + y : 1900 + y) : 2000 + y);
@@ -218,6 +234,13 @@ double parseDate(const QString &text, const QString &fmt)
         throw DbError(ora(1830, QStringLiteral("date format picture ends before converting entire input string")));
     if (hasAmPm && pm && p.h < 12)
         p.h += 12;
+    if (dayOfYear > 0) {
+        const QDate day = QDate(p.y, 1, 1).addDays(dayOfYear - 1);
+        if (day.year() != p.y)
+            throw DbError(ora(1848, QStringLiteral("day of year must be between 1 and 365 (366 for leap year)")));
+        p.mo = day.month();
+        p.d = day.day();
+    }
     if (p.mo < 1 || p.mo > 12)
         throw DbError(ora(1843, QStringLiteral("not a valid month")));
     const QDate d(p.y, p.mo, 1);
@@ -228,19 +251,97 @@ double parseDate(const QString &text, const QString &fmt)
     return toDays(QDate(p.y, p.mo, p.d)) + (p.h * 3600 + p.mi * 60 + p.s) / 86400.0;
 }
 
+DecimalText decimalText(double value)
+{
+    DecimalText d;
+    if (value == 0 || !std::isfinite(value))
+        return d;
+    d.negative = value < 0;
+    // The shortest digits that read back as the same double: the decimal the value was written as.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(buf, size_t(r.ptr - buf));
+    const size_t e = text.find('e');
+    for (size_t k = 0; k < e; ++k)
+        if (text[k] != '.')
+            d.digits += text[k];
+    int exp = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp);
+    d.point = exp + 1;
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+double decimalValue(const DecimalText &d)
+{
+    if (d.digits.empty())
+        return 0;
+    const std::string text = (d.negative ? "-0." : "0.") + d.digits + 'e' + std::to_string(d.point);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+double roundDecimal(double value, int places, bool truncate)
+{
+    DecimalText d = decimalText(value);
+    if (d.digits.empty())
+        return value;
+    const int keep = d.point + places; // digits kept
+    if (keep >= int(d.digits.size()))
+        return value;
+    const bool up = !truncate && keep >= 0 && d.digits[size_t(keep)] >= '5';
+    d.digits.resize(size_t(qMax(0, keep)));
+    if (up) {
+        int k = int(d.digits.size()) - 1;
+        while (k >= 0 && d.digits[size_t(k)] == '9')
+            d.digits[size_t(k--)] = '0';
+        if (k >= 0)
+            ++d.digits[size_t(k)];
+        else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    if (d.digits.empty() || d.digits.find_first_not_of('0') == std::string::npos)
+        return 0;
+    return decimalValue(d);
+}
+
+double roundSignificant(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+    double v = value;
+    std::from_chars(buf, r.ptr, v);
+    return v;
+}
+
 QString numberText(double value, const Nls &nls)
 {
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    QString s = QString::number(value, 'g', 15);
-    if (s.contains(QLatin1Char('e')))
-        return s;
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    s.replace(QLatin1Char('.'), nls.decimal);
-    return s;
+    const DecimalText d = decimalText(value);
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const int n = int(d.digits.size());
+    QString out;
+    if (d.point > 40 || d.point < -38) {
+        // Beyond 40 characters: scientific, as "1.5E+45".
+        out = QString::fromLatin1(d.digits.substr(0, 1).c_str());
+        if (n > 1)
+            out += nls.decimal + QString::fromLatin1(d.digits.substr(1).c_str());
+        out += QStringLiteral("E%1%2").arg(d.point - 1 >= 0 ? QLatin1Char('+') : QLatin1Char('-')).arg(std::abs(d.point - 1), 2, 10, QLatin1Char('0'));
+    } else if (d.point <= 0) {
+        out = nls.decimal + QString(-d.point, QLatin1Char('0')) + QString::fromLatin1(d.digits.c_str()); // ".00001"
+    } else if (d.point >= n) {
+        out = QString::fromLatin1(d.digits.c_str()) + QString(d.point - n, QLatin1Char('0'));
+    } else {
+        out = QString::fromLatin1(d.digits.substr(0, size_t(d.point)).c_str()) + nls.decimal +
+              QString::fromLatin1(d.digits.substr(size_t(d.point)).c_str());
+    }
+    return d.negative ? QLatin1Char('-') + out : out;
 }
 
 QString formatNumber(double value, const QString &fmtIn, const Nls &nls)
@@ -331,9 +432,11 @@ double parseNumber(const QString &text, const Nls &nls)
             throw DbError(ora(1722, QStringLiteral("invalid number")));
         s.replace(nls.decimal, QLatin1Char('.'));
     }
+    // Digits with a sign, a point and an exponent; no "nan", "inf" or hexadecimal.
+    static const QRegularExpression shape(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok)
+    const double v = shape.match(s).hasMatch() ? s.toDouble(&ok) : 0;
+    if (!ok || !std::isfinite(v))
         throw DbError(ora(1722, QStringLiteral("invalid number")));
     return v;
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <string>
 
 namespace standin::erpdb {
 
@@ -29,8 +30,22 @@ QString formatDate(double days, const QString &fmt);
 double parseDate(const QString &text, const QString &fmt);
 // TO_CHAR(number, fmt) with Oracle's sign position; throws DbError on an unknown element.
 QString formatNumber(double value, const QString &fmt, const Nls &nls);
-// TO_CHAR(number) without a format: the shortest text, ".5" for 0.5.
+// TO_CHAR(number) without a format: the shortest text, ".5" for 0.5,
+// ".00001" and "1000000000000000" without exponent up to 40 characters.
 QString numberText(double value, const Nls &nls);
+
+// A NUMBER is decimal: a double stands for the shortest decimal that reads
+// back as it (0.1 is 0.1). Its digits ("15"), sign and point: 1.5 = 0.15 x 10^1.
+struct DecimalText {
+    std::string digits; // empty for zero
+    int point = 0;
+    bool negative = false;
+};
+DecimalText decimalText(double value);
+// ROUND (half away from zero) or TRUNC to `places` decimal places, on the decimal digits.
+double roundDecimal(double value, int places, bool truncate);
+// The value rounded to `digits` significant decimal digits (arithmetic results).
+double roundSignificant(double value, int digits = 15);
 // TO_NUMBER(text): the session's decimal character; throws ORA-01722.
 double parseNumber(const QString &text, const Nls &nls);
 // True when the format holds date elements (YYYY, MM, DD, HH24, MI, SS ...).

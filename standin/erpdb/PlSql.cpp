@@ -3,6 +3,8 @@
 #include "standin/erpdb/Routines.h"
 
 #include <QElapsedTimer>
+
+#include <sqlite3.h>
 #include <QSet>
 
 #include <cmath>
@@ -25,6 +27,19 @@ struct Handler {
 struct Decl {
     QString name;
     Tokens init;
+    int maxLength = -1;     // VARCHAR2(n) / CHAR(n)
+    bool isException = false;
+};
+
+// An exception declared in a block, raised by name.
+class UserException : public DbError {
+public:
+    explicit UserException(const QString &name)
+        : DbError(ora(6510, QStringLiteral("PL/SQL: unhandled user-defined exception (%1)").arg(name))), name_(name) {}
+    const QString &name() const { return name_; }
+
+private:
+    QString name_;
 };
 
 struct Stmt {
@@ -135,6 +150,11 @@ private:
                         d.init = rest.mid(k + 1);
                         break;
                     }
+                const Tokens type = solid(rest);
+                d.isException = !type.isEmpty() && type.first().isWord("EXCEPTION");
+                if (type.size() >= 4 && (type.first().isWord("VARCHAR2") || type.first().isWord("VARCHAR") || type.first().isWord("CHAR")) &&
+                    type.at(1).isOp("(") && type.at(2).type == Token::Number)
+                    d.maxLength = type.at(2).text.toInt();
                 b->decls.push_back(d);
             }
         }
@@ -379,17 +399,33 @@ public:
     void runBlock(const Stmt &b)
     {
         scopes_.push_back({});
+        lengths_.push_back({});
         struct Pop {
             QVector<QHash<QString, QVariant>> &s;
-            ~Pop() { s.pop_back(); }
-        } pop{scopes_};
-        for (const Decl &d : b.decls)
-            scopes_.last().insert(d.name, d.init.isEmpty() ? QVariant() : eval(d.init));
+            QVector<QHash<QString, int>> &l;
+            ~Pop()
+            {
+                s.pop_back();
+                l.pop_back();
+            }
+        } pop{scopes_, lengths_};
+        for (const Decl &d : b.decls) {
+            if (d.isException) {
+                exceptions_.insert(d.name);
+                continue;
+            }
+            if (d.maxLength >= 0)
+                lengths_.last().insert(d.name, d.maxLength);
+            scopes_.last().insert(d.name, QVariant());
+            if (!d.init.isEmpty())
+                assign(d.name, eval(d.init));
+        }
         try {
             run(b.body);
         } catch (const DbError &e) {
+            const auto *user = dynamic_cast<const UserException *>(&e);
             for (const Handler &h : b.handlers)
-                if (matches(h, e.message())) {
+                if (user ? (h.names.contains(user->name()) || h.names.contains(QStringLiteral("OTHERS"))) : matches(h, e.message())) {
                     scopes_.last().insert(QStringLiteral("SQLERRM"), e.message());
                     scopes_.last().insert(QStringLiteral("SQLCODE"), errorCode(e.message()));
                     lastError_ = e.message();
@@ -398,6 +434,31 @@ public:
                 }
             throw;
         }
+    }
+
+    // The block's savepoint: taken at its start and again after each COMMIT or ROLLBACK.
+    void mark()
+    {
+        c_.nativeExec(QStringLiteral("SAVEPOINT KV$BLOCK"));
+        marks_ = 1;
+    }
+    void undo()
+    {
+        if (marks_ == 0 || sqlite3_get_autocommit(c_.handle()))
+            return;
+        try {
+            c_.nativeExec(QStringLiteral("ROLLBACK TO KV$BLOCK"));
+            c_.nativeExec(QStringLiteral("RELEASE KV$BLOCK"));
+        } catch (const DbError &) {
+        }
+        marks_ = 0;
+    }
+    void release()
+    {
+        if (marks_ == 0 || sqlite3_get_autocommit(c_.handle()))
+            return;
+        c_.nativeExec(QStringLiteral("RELEASE KV$BLOCK"));
+        marks_ = 0;
     }
 
 private:
@@ -422,6 +483,8 @@ private:
                 return true;
             if (n == QLatin1String("INVALID_NUMBER") && m.startsWith(QLatin1String("ORA-01722")))
                 return true;
+            if (n == QLatin1String("VALUE_ERROR") && m.startsWith(QLatin1String("ORA-06502")))
+                return true;
         }
         return false;
     }
@@ -436,9 +499,22 @@ private:
         return nullptr;
     }
 
+    // Columns of the ERP tables a SQL statement names: in SQL, a column wins over a same-named variable.
+    QSet<QString> columnsOf(const Tokens &in) const
+    {
+        QSet<QString> columns;
+        const Tokens s = solid(in);
+        for (int k = 0; k + 2 < s.size(); ++k)
+            if (s.at(k).type == Token::Word && isErpSchema(s.at(k).text) && s.at(k + 1).isOp(".") && s.at(k + 2).type == Token::Word)
+                for (const auto &c : c_.columns(s.at(k).text.toUpper() + QLatin1Char('.') + s.at(k + 2).text.toUpper()))
+                    columns.insert(c.first.toUpper());
+        return columns;
+    }
+
     // Replaces variables, record fields and SQL%ROWCOUNT with binds.
     Tokens substitute(const Tokens &in, QVariantMap &locals)
     {
+        const QSet<QString> columns = columnsOf(in);
         Tokens out;
         for (int i = 0; i < in.size(); ++i) {
             const Token &t = in.at(i);
@@ -460,7 +536,8 @@ private:
                 continue;
             }
             QVariant *v = findVar(up);
-            if (!v) {
+            const bool record = v && v->metaType().id() == QMetaType::QVariantMap;
+            if (!v || (!record && columns.contains(up))) {
                 out << t;
                 continue;
             }
@@ -526,6 +603,14 @@ private:
         QVariant *v = findVar(name);
         if (!v)
             throw DbError(QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(name));
+        for (int k = int(lengths_.size()) - 1; k >= 0; --k) {
+            const auto it = lengths_.at(k).constFind(name);
+            if (it == lengths_.at(k).constEnd())
+                continue;
+            if (!value.isNull() && value.toString().size() > *it)
+                throw DbError(ora(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small")));
+            break;
+        }
         *v = value;
     }
 
@@ -570,9 +655,11 @@ private:
             return;
         case Stmt::Commit:
             c_.execute(QStringLiteral("COMMIT"), Binds{}, false);
+            mark();
             return;
         case Stmt::Rollback:
             c_.execute(QStringLiteral("ROLLBACK"), Binds{}, false);
+            mark();
             return;
         case Stmt::Block:
             runBlock(s);
@@ -661,7 +748,19 @@ private:
             }
             if (s.name == QLatin1String("NO_DATA_FOUND"))
                 throw DbError(ora(1403, QStringLiteral("no data found")));
-            throw DbError(ora(6510, QStringLiteral("PL/SQL: unhandled user-defined exception %1").arg(s.name)));
+            if (s.name == QLatin1String("TOO_MANY_ROWS"))
+                throw DbError(ora(1422, QStringLiteral("exact fetch returns more than requested number of rows")));
+            if (s.name == QLatin1String("ZERO_DIVIDE"))
+                throw DbError(ora(1476, QStringLiteral("divisor is equal to zero")));
+            if (s.name == QLatin1String("INVALID_NUMBER"))
+                throw DbError(ora(1722, QStringLiteral("invalid number")));
+            if (s.name == QLatin1String("VALUE_ERROR"))
+                throw DbError(ora(6502, QStringLiteral("PL/SQL: numeric or value error")));
+            if (s.name == QLatin1String("DUP_VAL_ON_INDEX"))
+                throw DbError(ora(1, QStringLiteral("unique constraint violated")));
+            if (!exceptions_.contains(s.name))
+                throw DbError(QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(s.name));
+            throw UserException(s.name);
         case Stmt::Return:
             throw Return{};
         case Stmt::Call:
@@ -696,9 +795,12 @@ private:
     Connection &c_;
     const Binds &binds_;
     QVector<QHash<QString, QVariant>> scopes_;
+    QVector<QHash<QString, int>> lengths_; // declared VARCHAR2 sizes, by scope
+    QSet<QString> exceptions_;             // declared exception names
     QString lastError_;
     qint64 steps_ = 0;
     QElapsedTimer clock_;
+    int marks_ = 0;
 };
 
 } // namespace
@@ -708,10 +810,17 @@ ResultSet runPlSql(Connection &connection, const QString &block, const Binds &bi
     Parser parser(tokenize(block));
     const auto top = parser.parseTop();
     Runner runner(connection, binds);
+    // The block is one statement: an exception it does not handle undoes
+    // what it changed since it began (or since its last COMMIT or ROLLBACK).
+    runner.mark();
     try {
         runner.runBlock(*top);
     } catch (const Return &) {
+    } catch (...) {
+        runner.undo();
+        throw;
     }
+    runner.release();
     return {};
 }
 

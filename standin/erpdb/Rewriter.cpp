@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace standin::erpdb {
 
 namespace {
@@ -44,8 +46,51 @@ const QSet<QString> &synonyms()
     return s;
 }
 
+// Oracle's SQL functions the stand-in answers (its own and SQLite's of the same meaning).
+bool isOracleFunction(const QString &upper)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("NVL"), QStringLiteral("NVL2"), QStringLiteral("DECODE"), QStringLiteral("TRUNC"), QStringLiteral("ROUND"),
+        QStringLiteral("TO_CHAR"), QStringLiteral("TO_DATE"), QStringLiteral("TO_NUMBER"), QStringLiteral("SUBSTR"), QStringLiteral("INSTR"),
+        QStringLiteral("LPAD"), QStringLiteral("RPAD"), QStringLiteral("REPLACE"), QStringLiteral("TRANSLATE"), QStringLiteral("UPPER"),
+        QStringLiteral("LOWER"), QStringLiteral("LENGTH"), QStringLiteral("TRIM"), QStringLiteral("LTRIM"), QStringLiteral("RTRIM"),
+        QStringLiteral("ADD_MONTHS"), QStringLiteral("LAST_DAY"), QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("GREATEST"),
+        QStringLiteral("LEAST"), QStringLiteral("SYS_CONTEXT"), QStringLiteral("MOD"), QStringLiteral("FLOOR"), QStringLiteral("CEIL"),
+        QStringLiteral("SIGN"), QStringLiteral("POWER"), QStringLiteral("CHR"), QStringLiteral("INITCAP"), QStringLiteral("CONCAT"),
+        QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"), QStringLiteral("MAX"),
+        QStringLiteral("ABS"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF"), QStringLiteral("CAST"), QStringLiteral("ROW_NUMBER"),
+        QStringLiteral("RANK"), QStringLiteral("DENSE_RANK"), QStringLiteral("OVER")};
+    return names.contains(upper);
+}
+
+// Words after which "name (" is a table, a column list or a type, not a call.
+bool namesBeforeParenthesis(const Token &t)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("INTO"), QStringLiteral("TABLE"), QStringLiteral("UPDATE"), QStringLiteral("FROM"), QStringLiteral("JOIN"),
+        QStringLiteral("REFERENCES"), QStringLiteral("ON"), QStringLiteral("KEY"), QStringLiteral("VIEW"), QStringLiteral("AS"),
+        QStringLiteral("WITH"), QStringLiteral("INDEX")};
+    return t.type == Token::Word && words.contains(t.text.toUpper());
+}
+
+// Keywords that may stand before a parenthesis.
+bool keywordBeforeParenthesis(const QString &upper)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("IN"), QStringLiteral("EXISTS"), QStringLiteral("VALUES"), QStringLiteral("AS"), QStringLiteral("ON"),
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("FROM"), QStringLiteral("JOIN"),
+        QStringLiteral("SELECT"), QStringLiteral("WHERE"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("WHEN"),
+        QStringLiteral("CASE"), QStringLiteral("BETWEEN"), QStringLiteral("LIKE"), QStringLiteral("IS"), QStringLiteral("DISTINCT"),
+        QStringLiteral("ALL"), QStringLiteral("ANY"), QStringLiteral("SOME"), QStringLiteral("UNION"), QStringLiteral("MINUS"),
+        QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("BY"), QStringLiteral("HAVING"), QStringLiteral("SET"),
+        QStringLiteral("USING"), QStringLiteral("RETURN"), QStringLiteral("END"), QStringLiteral("INTO"), QStringLiteral("ESCAPE"),
+        QStringLiteral("PARTITION"), QStringLiteral("VIEW"), QStringLiteral("WITH"), QStringLiteral("TABLE")};
+    return words.contains(upper);
+}
+
 // Pass 1: names, pseudo-columns, routines, sequences and plain Oracle-only syntax.
-Tokens passNames(const Tokens &in, const Catalog &catalog)
+// With strictCalls, a call of a function Oracle does not have is refused (ORA-00904).
+Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = false)
 {
     Tokens out;
     out.reserve(in.size());
@@ -161,7 +206,7 @@ Tokens passNames(const Tokens &in, const Catalog &catalog)
             const bool call = next >= 0 && in.at(next).isOp("(");
             const bool afterDot = prev >= 0 && in.at(prev).isOp(".");
             if (!afterDot && !call) {
-                if (first == QLatin1String("SYSDATE")) {
+                if (first == QLatin1String("SYSDATE") || first == QLatin1String("CURRENT_DATE")) {
                     out << word(QStringLiteral("KV_SYSDATE")) << op(QStringLiteral("(")) << op(QStringLiteral(")"));
                     continue;
                 }
@@ -196,6 +241,9 @@ Tokens passNames(const Tokens &in, const Catalog &catalog)
                 emitCall(first, i);
                 continue;
             }
+            if (strictCalls && !afterDot && call && !isOracleFunction(first) && !keywordBeforeParenthesis(first) &&
+                !(prev >= 0 && namesBeforeParenthesis(in.at(prev))))
+                throw DbError(ora(904, QStringLiteral("\"%1\": invalid identifier").arg(first)));
         }
         for (int k = 0; k < parts.size(); ++k) {
             if (k > 0)
@@ -377,6 +425,50 @@ Tokens passConcat(Tokens t)
         t = t.mid(0, leftStart) + repl + t.mid(chainEnd + 1);
         scanFrom = leftStart;
     }
+}
+
+// Oracle converts a text literal where a number or a date is needed: beside
+// + - * / to a number ('1,5' + 1 with the session's decimal comma), compared
+// with a number literal to a number ('2' > 10), compared with a DATE to a date
+// in the session's format (DATA_ENTREGA = '29/02/2024').
+Tokens passImplicitConversions(const Tokens &t, const Catalog &catalog)
+{
+    auto isArith = [](const Token &x) { return x.isOp("+") || x.isOp("-") || x.isOp("*") || x.isOp("/"); };
+    auto isCompare = [](const Token &x) {
+        return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=") || x.isOp(">=");
+    };
+    Tokens out;
+    out.reserve(t.size());
+    for (int k = 0; k < t.size(); ++k) {
+        const Token &tok = t.at(k);
+        if (tok.type != Token::String) {
+            out << tok;
+            continue;
+        }
+        const int p = prevSolid(t, k), n = nextSolid(t, k);
+        QString wrap;
+        if ((p >= 0 && isArith(t.at(p))) || (n >= 0 && isArith(t.at(n)))) {
+            wrap = QStringLiteral("TO_NUMBER");
+        } else if ((p >= 0 && isCompare(t.at(p))) || (n >= 0 && isCompare(t.at(n)))) {
+            // The other side of the comparison: a number literal or a DATE expression.
+            const bool before = p >= 0 && isCompare(t.at(p));
+            const int o = before ? prevSolid(t, p) : nextSolid(t, n);
+            if (o >= 0 && t.at(o).type == Token::Number) {
+                wrap = QStringLiteral("TO_NUMBER");
+            } else if (o >= 0) {
+                const int from = before ? primaryStart(t, o) : o;
+                const int to = before ? o : primaryEnd(t, o);
+                if (from >= 0 && to >= from && isDateExpr(slice(t, from, to + 1), catalog))
+                    wrap = QStringLiteral("KV_TEXT_TO_DATE");
+            }
+        }
+        if (wrap.isEmpty()) {
+            out << tok;
+            continue;
+        }
+        out << word(wrap) << op(QStringLiteral("(")) << tok << op(QStringLiteral(")"));
+    }
+    return out;
 }
 
 // TRUNC / ROUND / TO_CHAR of a DATE expression get their date forms.
@@ -618,21 +710,30 @@ Tokens passRownum(Tokens t)
             throw unsupported(QStringLiteral("ROWNUM together with ORDER BY, GROUP BY, DISTINCT or UNION"));
     const int prev = prevSolid(t, at);
     const int opAt = nextSolid(t, at);
-    const int valAt = opAt >= 0 ? nextSolid(t, opAt) : -1;
+    int valAt = opAt >= 0 ? nextSolid(t, opAt) : -1;
+    // A negative literal: its sign, then the number.
+    const bool negative = valAt >= 0 && t.at(valAt).isOp("-") && nextSolid(t, valAt) >= 0 &&
+                          t.at(nextSolid(t, valAt)).type == Token::Number;
+    if (negative)
+        valAt = nextSolid(t, valAt);
     if (depth != 0 || prev < 0 || opAt < 0 || valAt < 0 || !(t.at(prev).isWord("WHERE") || t.at(prev).isWord("AND")) ||
         !(t.at(valAt).type == Token::Number || t.at(valAt).type == Token::Param))
         throw unsupported(QStringLiteral("ROWNUM outside \"WHERE ... ROWNUM <= n\""));
-    QString limit;
+    // The rows ROWNUM <= v, < v or = v lets through: a literal is counted here, a bind when the statement runs.
+    Tokens limit;
     const QString o = t.at(opAt).text;
     const Token &v = t.at(valAt);
-    if (o == QLatin1String("<="))
-        limit = v.text;
-    else if (o == QLatin1String("<") && v.type == Token::Number)
-        limit = QString::number(v.text.toLongLong() - 1);
-    else if (o == QLatin1String("=") && v.text == QLatin1String("1"))
-        limit = QStringLiteral("1");
-    else
+    const int mode = o == QLatin1String("<=") ? 0 : o == QLatin1String("<") ? 1 : o == QLatin1String("=") ? 2 : -1;
+    if (mode < 0)
         throw unsupported(QStringLiteral("ROWNUM %1 %2").arg(o, v.text));
+    if (v.type == Token::Number) {
+        const double n = negative ? -v.text.toDouble() : v.text.toDouble();
+        const double rows = mode == 0 ? std::floor(n) : mode == 1 ? std::ceil(n) - 1 : (n == 1 ? 1 : 0);
+        limit << Token{Token::Number, QString::number(qint64(qBound(0.0, rows, 9e15)))};
+    } else {
+        limit << word(QStringLiteral("KV_ROWNUM_LIMIT")) << op(QStringLiteral("(")) << v << op(QStringLiteral(","))
+              << Token{Token::Number, QString::number(mode)} << op(QStringLiteral(")"));
+    }
     const int after = nextSolid(t, valAt);
     int from = at, to = valAt + 1;
     if (t.at(prev).isWord("AND"))
@@ -646,7 +747,8 @@ Tokens passRownum(Tokens t)
     int end = int(t.size());
     while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))
         --end;
-    t.insert(end, Token{Token::Number, limit});
+    for (int k = int(limit.size()) - 1; k >= 0; --k)
+        t.insert(end, limit.at(k));
     t.insert(end, space());
     t.insert(end, word(QStringLiteral("LIMIT")));
     t.insert(end, space());
@@ -753,8 +855,16 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
                                     : isDateExpr(args.at(0), catalog);
         static const QSet<QString> firstArg = {QStringLiteral("NVL"), QStringLiteral("COALESCE"), QStringLiteral("GREATEST"),
                                                QStringLiteral("LEAST"), QStringLiteral("MAX"), QStringLiteral("MIN")};
-        if (firstArg.contains(name) && !args.isEmpty())
-            return isDateExpr(args.at(0), catalog);
+        if (firstArg.contains(name) && !args.isEmpty()) {
+            // A bind or NULL says nothing of the type: the next argument does (NVL(:D, SYSDATE)).
+            for (const Tokens &a : args) {
+                const Tokens sa = solid(a);
+                if (sa.size() == 1 && (sa.first().type == Token::Param || sa.first().isWord("NULL")))
+                    continue;
+                return isDateExpr(a, catalog);
+            }
+            return false;
+        }
         if (name == QLatin1String("NVL2") && args.size() >= 2)
             return isDateExpr(args.at(1), catalog);
         if (name == QLatin1String("DECODE") && args.size() >= 3)
@@ -771,14 +881,50 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
     return false;
 }
 
-Rewritten rewrite(const QString &oracleSql, const Catalog &catalog)
+namespace {
+// The catalog as one statement sees it: a column is a date when it is one in
+// a table the statement names (a same-named column elsewhere does not count).
+class StatementCatalog : public Catalog {
+public:
+    StatementCatalog(const Catalog &base, const Tokens &mapped) : base_(base)
+    {
+        for (const Token &t : mapped)
+            if (t.type == Token::QuotedIdent && t.text.contains(QLatin1Char('.')))
+                tables_ << t.text.mid(1, t.text.size() - 2);
+    }
+    bool isSequence(const QString &qualified) const override { return base_.isSequence(qualified); }
+    QString resolveSequence(const QString &bare) const override { return base_.resolveSequence(bare); }
+    bool isDateColumn(const QString &column) const override
+    {
+        if (!base_.isDateColumn(column))
+            return false;
+        bool known = false;
+        for (const QString &table : tables_) {
+            const int kind = base_.columnIsDate(table, column);
+            if (kind > 0)
+                return true;
+            known = known || kind == 0;
+        }
+        return !known; // a column of no table named here (a subquery's alias): by its name
+    }
+    int columnIsDate(const QString &table, const QString &column) const override { return base_.columnIsDate(table, column); }
+
+private:
+    const Catalog &base_;
+    QStringList tables_;
+};
+} // namespace
+
+Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
 {
     const Tokens original = tokenize(oracleSql);
     checkNesting(original);
     // Oracle's headings of the select items without alias.
     const QVector<SelectItem> origItems = selectItems(original);
-    Tokens t = passNames(original, catalog);
+    Tokens t = passNames(original, baseCatalog, true);
+    const StatementCatalog catalog(baseCatalog, t);
     t = passRownum(t);
+    t = passImplicitConversions(t, catalog);
     t = passDateFunctions(t, catalog);
     t = passConcat(t);
     t = passDivision(t);

@@ -17,8 +17,14 @@ public:
     virtual bool isSequence(const QString &qualified) const = 0;
     // The qualified name of a sequence named without schema, or empty.
     virtual QString resolveSequence(const QString &bare) const = 0;
-    // True when a column of that name is declared DATE (used for expressions).
+    // True when a column of that name is declared DATE in some table (used for expressions).
     virtual bool isDateColumn(const QString &column) const = 0;
+    // 1 when the table has the column declared DATE, 0 when it has it otherwise, -1 when it has no such column.
+    virtual int columnIsDate(const QString &table, const QString &column) const
+    {
+        (void)table;
+        return isDateColumn(column) ? 1 : -1;
+    }
 };
 
 struct Rewritten {

@@ -72,6 +72,8 @@ QString text(sqlite3_context *ctx, const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
+    if (v.metaType().id() == QMetaType::LongLong)
+        return QString::number(v.toLongLong());
     if (isNumber(v))
         return numberText(v.toDouble(), conn(ctx)->session().nls);
     return v.toString();
@@ -220,17 +222,9 @@ double truncDate(double d, const QString &fmtIn)
 // Decimal places of ROUND and TRUNC: beyond +-38 nothing changes any more.
 int places(double v) { return int(std::clamp<qint64>(integral(v), -38, 38)); }
 
-double roundNumber(double v, int places)
-{
-    const double f = std::pow(10.0, places);
-    return std::round(v * f) / f; // half away from zero, as Oracle
-}
+double roundNumber(double v, int places) { return roundDecimal(v, places, false); }
 
-double truncNumber(double v, int places)
-{
-    const double f = std::pow(10.0, places);
-    return std::trunc(v * f + (v >= 0 ? 1e-9 : -1e-9)) / f;
-}
+double truncNumber(double v, int places) { return roundDecimal(v, places, true); }
 
 FN(fnTrunc)
 {
@@ -618,6 +612,20 @@ FN(fnSysContext)
     });
 }
 
+// LIMIT of "ROWNUM <= :v" (mode 0), "< :v" (1) or "= :v" (2).
+FN(fnRownumLimit)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_int64(ctx, 0);
+        const double v = number(ctx, arg(argv, 0));
+        const qint64 mode = sqlite3_value_int64(argv[1]);
+        const double rows = mode == 0 ? std::floor(v) : mode == 1 ? std::ceil(v) - 1 : (v == 1 ? 1 : 0);
+        sqlite3_result_int64(ctx, integral(qMax(0.0, rows)));
+    });
+}
+
 FN(fnMod)
 {
     (void)argc;
@@ -706,7 +714,7 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
         {"GREATEST", -1, fnGreatest, false},   {"LEAST", -1, fnLeast, false},        {"SYS_CONTEXT", 2, fnSysContext, false},
         {"MOD", 2, fnMod, false},              {"FLOOR", 1, fnFloor, false},         {"CEIL", 1, fnCeil, false},
         {"SIGN", 1, fnSign, false},            {"POWER", 2, fnPower, false},         {"CHR", 1, fnChr, false},
-        {"INITCAP", 1, fnInitcap, false},
+        {"INITCAP", 1, fnInitcap, false},      {"KV_ROWNUM_LIMIT", 2, fnRownumLimit, false},
     };
     for (const Def &d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0), connection, d.fn,

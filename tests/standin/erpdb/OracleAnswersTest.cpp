@@ -1,0 +1,169 @@
+// Oracle's own answers where a plain SQLite translation would differ: one row
+// per fact, the statement and what Oracle answers (a value or its error).
+#include "standin/erpdb/ErpDb.h"
+#include "tests/standin/erpdb/CaseTable.h"
+#include "tests/standin/erpdb/SqlHelpers.h"
+
+#include <QUuid>
+
+using namespace standin::erpdb;
+using erpdb_test::Answer;
+
+namespace {
+
+class OracleAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        name_ = QUuid::createUuid().toString(QUuid::Id128);
+        db_ = open(name_, QStringLiteral(":memory:"));
+        setServerTime(db_, QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
+    }
+    void TearDown() override
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    void exec(const QString &sql, const QVariantMap &binds = {}) { erpdb_test::execOk(db_, sql, binds); }
+    int rows(const QString &sql)
+    {
+        QSqlQuery q(db_);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        int n = 0;
+        while (q.next())
+            ++n;
+        return n;
+    }
+    QString name_;
+    QSqlDatabase db_;
+};
+
+} // namespace
+
+TEST_F(OracleAnswers, NumbersAreDecimal)
+{
+    const Answer cases[] = {
+        {"SELECT TO_CHAR(0.00001) FROM DUAL", ".00001"},
+        {"SELECT TO_CHAR(1e15) FROM DUAL", "1000000000000000"},
+        {"SELECT TO_CHAR(-0.5) || '|' || TO_CHAR(123.45) || '|' || TO_CHAR(-48.123456) FROM DUAL", "-.5|123.45|-48.123456"},
+        {"SELECT TO_CHAR(9223372036854775807) FROM DUAL", "9223372036854775807"},
+        {"SELECT ROUND(1.005, 2) FROM DUAL", "1.01"},
+        {"SELECT ROUND(-1.005, 2) FROM DUAL", "-1.01"},
+        {"SELECT ROUND(99.995, 2) FROM DUAL", "100"},
+        {"SELECT ROUND(0.5) || '/' || ROUND(0.49999) FROM DUAL", "1/0"},
+        {"SELECT TRUNC(0.9999999999) FROM DUAL", "0"},
+        {"SELECT TRUNC(1.99, 1) FROM DUAL", "1.9"},
+        {"SELECT ROUND(1234.5, -2) FROM DUAL", "1200"},
+        {"SELECT ROUND(2.5, NULL) FROM DUAL", "<null>"},
+        {"SELECT TRUNC(2.5, NULL) FROM DUAL", "<null>"},
+        {"SELECT TO_NUMBER('nan') FROM DUAL", "ORA-01722"},
+        {"SELECT TO_NUMBER('inf') FROM DUAL", "ORA-01722"},
+        {"SELECT TO_NUMBER('0x10') FROM DUAL", "ORA-01722"},
+        {"SELECT TO_NUMBER(' -1.5e2 ') FROM DUAL", "-150"},
+        {"SELECT 'abc' + 1 FROM DUAL", "ORA-01722"},
+        {"SELECT 2 * '3' FROM DUAL", "6"},
+        {"SELECT CASE WHEN '2' > 10 THEN 'texto' ELSE 'numero' END FROM DUAL", "numero"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // Under the session's decimal comma a text converts with it.
+    exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    const Answer comma[] = {
+        {"SELECT '1,5' + 1 FROM DUAL", "2.5"},
+        {"SELECT '1.5' + 1 FROM DUAL", "ORA-01722"},
+        {"SELECT TO_CHAR(0.00001) FROM DUAL", ",00001"},
+    };
+    erpdb_test::expectAnswers(db_, comma);
+}
+
+TEST_F(OracleAnswers, DatesFormatsAndTypes)
+{
+    exec("CREATE TABLE KARVO.T_TIPOS (ID NUMBER, DATA_ENTREGA NUMBER(10), QUANDO DATE)");
+    exec("INSERT INTO KARVO.T_TIPOS VALUES (1, 5, TO_DATE('29/02/2024', 'DD/MM/YYYY'))");
+    const Answer cases[] = {
+        {"SELECT TO_CHAR(SYSDATE, 'DDD') FROM DUAL", "080"},
+        {"SELECT TO_CHAR(TO_DATE('01/01/2024', 'DD/MM/YYYY'), 'DDD') FROM DUAL", "001"},
+        {"SELECT TO_CHAR(SYSDATE, 'DD/MM/RRRR') FROM DUAL", "20/03/2024"},
+        {"SELECT TO_CHAR(TO_DATE('20/03/2024', 'DD/MM/RRRR'), 'YYYY-MM-DD') FROM DUAL", "2024-03-20"},
+        {"SELECT TO_CHAR(TO_DATE('20/03/24', 'DD/MM/RRRR'), 'YYYY') || TO_CHAR(TO_DATE('20/03/97', 'DD/MM/RRRR'), 'YYYY') FROM DUAL", "20241997"},
+        {"SELECT TO_CHAR(TO_DATE('060/2024', 'DDD/YYYY'), 'DD/MM/YYYY') FROM DUAL", "29/02/2024"},
+        {"SELECT TO_DATE('367/2024', 'DDD/YYYY') FROM DUAL", "ORA-01848"},
+        {"SELECT CURRENT_DATE FROM DUAL", "2024-03-20 14:05:09"},
+        {"SELECT NVL(NULL, SYSDATE) FROM DUAL", "2024-03-20 14:05:09"},
+        // A NUMBER column named like a DATE column of another table stays a number.
+        {"SELECT DATA_ENTREGA FROM KARVO.T_TIPOS", "5"},
+        {"SELECT DATA_ENTREGA + 1 FROM KARVO.T_TIPOS", "6"},
+        {"SELECT QUANDO + 1 FROM KARVO.T_TIPOS", "2024-03-01 00:00:00"},
+        // A text compared with a DATE converts in the session's date format.
+        {"SELECT ID FROM KARVO.T_TIPOS WHERE QUANDO = '29/02/2024'", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_TIPOS WHERE '28/02/2024' < QUANDO", "1"},
+        {"SELECT ID FROM KARVO.T_TIPOS WHERE QUANDO = '2024-02-29'", "ORA-018"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    const QVariant d = erpdb_test::firstValue(db_, "SELECT NVL(:D, SYSDATE) FROM DUAL", {{":D", QVariant()}});
+    EXPECT_EQ(d.metaType(), QMetaType::fromType<QDateTime>());
+    EXPECT_EQ(d.toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
+}
+
+TEST_F(OracleAnswers, RownumAndFunctionsOracleDoesNotHave)
+{
+    exec("CREATE TABLE KARVO.T_TRES (ID NUMBER)");
+    for (int n = 1; n <= 3; ++n)
+        exec("INSERT INTO KARVO.T_TRES VALUES (:N)", {{":N", n}});
+    EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM < 2.5"), 2);
+    EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM < 0"), 0);
+    EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM <= -1"), 0);
+    EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM = 2"), 0);
+    EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM <= 2.9"), 2);
+    for (const auto &[value, expected] : {std::pair{QVariant(2.5), 2}, {QVariant(-1), 0}, {QVariant(), 0}, {QVariant(10), 3}}) {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(q.prepare("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM < :N"));
+        q.bindValue(":N", value);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        int n = 0;
+        while (q.next())
+            ++n;
+        EXPECT_EQ(n, expected) << value.toString().toStdString();
+    }
+    const Answer cases[] = {
+        {"SELECT IFNULL(NULL, 1) FROM DUAL", "ORA-00904"},
+        {"SELECT PRINTF('%d', 1) FROM DUAL", "ORA-00904"},
+        {"SELECT KV_CALL('KARVO.PKG_KARVO.GET_EMPRESA') FROM DUAL", "ORA-00904"},
+        {"SELECT ID FROM KARVO.T_TRES WHERE ID IN (1) AND EXISTS (SELECT 1 FROM DUAL) AND COALESCE(ID, 0) = NVL(ID, 0)", "1"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
+
+TEST_F(OracleAnswers, PlSqlBlocks)
+{
+    exec("CREATE TABLE KARVO.T_ATOM (ID NUMBER)");
+    const Answer cases[] = {
+        // An unhandled exception undoes the whole block.
+        {"BEGIN INSERT INTO KARVO.T_ATOM VALUES (1); INSERT INTO KARVO.NAO_EXISTE VALUES (1); END;", "ORA-00942"},
+        {"SELECT COUNT(*) FROM KARVO.T_ATOM", "0"},
+        // ... since its last COMMIT.
+        {"BEGIN INSERT INTO KARVO.T_ATOM VALUES (2); COMMIT; INSERT INTO KARVO.T_ATOM VALUES (3); "
+         "RAISE_APPLICATION_ERROR(-20001, 'falhou'); END;",
+         "ORA-20001"},
+        {"SELECT COUNT(*) || '/' || MAX(ID) FROM KARVO.T_ATOM", "1/2"},
+        // A handled exception keeps what the block did.
+        {"BEGIN INSERT INTO KARVO.T_ATOM VALUES (4); RAISE NO_DATA_FOUND; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_ATOM WHERE ID = 4", "1"},
+        // In SQL a column wins over a variable of the same name.
+        {"DECLARE ID NUMBER := 99; BEGIN UPDATE KARVO.T_ATOM SET ID = ID + 10 WHERE ID = 2; END;", "<done>"},
+        {"SELECT MAX(ID) FROM KARVO.T_ATOM", "12"},
+        // Declared sizes hold.
+        {"DECLARE v VARCHAR2(2) := 'abcdef'; BEGIN NULL; END;", "ORA-06502"},
+        {"DECLARE v VARCHAR2(2); BEGIN v := 'abc'; END;", "ORA-06502"},
+        {"DECLARE v VARCHAR2(3); BEGIN v := 'abc'; END;", "<done>"},
+        {"DECLARE v VARCHAR2(1); BEGIN v := 'ab'; EXCEPTION WHEN VALUE_ERROR THEN INSERT INTO KARVO.T_ATOM VALUES (40); END;", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_ATOM WHERE ID = 40", "1"},
+        // User-defined exceptions.
+        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN e_falta THEN INSERT INTO KARVO.T_ATOM VALUES (50); END;", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_ATOM WHERE ID = 50", "1"},
+        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "ORA-06510"},
+        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN OTHERS THEN INSERT INTO KARVO.T_ATOM VALUES (60); END;", "<done>"},
+        {"BEGIN RAISE e_nada; END;", "PLS-00201"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
