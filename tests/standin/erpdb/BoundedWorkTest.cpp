@@ -13,23 +13,9 @@ using erpdb_test::Answer;
 
 namespace {
 
-class BoundedWork : public ::testing::Test {
+class BoundedWork : public erpdb_test::MemoryDb {
 protected:
-    void SetUp() override
-    {
-        name_ = QUuid::createUuid().toString(QUuid::Id128);
-        db_ = open(name_, QStringLiteral(":memory:"));
-        setServerTime(db_, QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
-    }
-    void TearDown() override
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
     QString answer(const QString &sql) { return erpdb_test::answerOf(db_, sql); }
-    QString name_;
-    QSqlDatabase db_;
 };
 
 QString nested(int depth)

@@ -11,20 +11,8 @@ using erpdb_test::Answer;
 
 namespace {
 
-class OracleAnswers : public ::testing::Test {
+class OracleAnswers : public erpdb_test::MemoryDb {
 protected:
-    void SetUp() override
-    {
-        name_ = QUuid::createUuid().toString(QUuid::Id128);
-        db_ = open(name_, QStringLiteral(":memory:"));
-        setServerTime(db_, QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
-    }
-    void TearDown() override
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
     void exec(const QString &sql, const QVariantMap &binds = {}) { erpdb_test::execOk(db_, sql, binds); }
     int rows(const QString &sql)
     {
@@ -35,8 +23,6 @@ protected:
             ++n;
         return n;
     }
-    QString name_;
-    QSqlDatabase db_;
 };
 
 } // namespace

@@ -15,20 +15,8 @@ using namespace standin::erpdb;
 
 namespace {
 
-class OracleSubset : public ::testing::Test {
+class OracleSubset : public erpdb_test::MemoryDb {
 protected:
-    void SetUp() override
-    {
-        name_ = QUuid::createUuid().toString(QUuid::Id128);
-        db_ = open(name_, QStringLiteral(":memory:"));
-        setServerTime(db_, QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
-    }
-    void TearDown() override
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
     QVariant value(const QString &sql, const QVariantMap &binds = {}) { return erpdb_test::firstValue(db_, sql, binds); }
     QString error(const QString &sql)
     {
@@ -36,8 +24,6 @@ protected:
         return q.exec(sql) ? QString() : q.lastError().text();
     }
     void exec(const QString &sql, const QVariantMap &binds = {}) { erpdb_test::execOk(db_, sql, binds); }
-    QString name_;
-    QSqlDatabase db_;
 };
 
 struct TextCase {

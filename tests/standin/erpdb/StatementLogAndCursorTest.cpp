@@ -16,22 +16,7 @@ using namespace standin::erpdb;
 
 namespace {
 
-class StandIn : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        name_ = QUuid::createUuid().toString(QUuid::Id128);
-        db_ = open(name_, QStringLiteral(":memory:"));
-    }
-    void TearDown() override
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    QString name_;
-    QSqlDatabase db_;
-};
+class StandIn : public erpdb_test::MemoryDb {};
 
 } // namespace
 
