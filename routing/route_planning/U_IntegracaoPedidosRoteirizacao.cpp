@@ -140,6 +140,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     criaAbaPendentes();
     criaAbaInconsistentes();
     criaAbaEnviados();
+    criaAbaRoteirizados();
     criaAbaCargaInicial();
     criaPainelProgresso();
 }
@@ -202,6 +203,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaBarraFerramentas()
                                              QStringLiteral("Processar Arquivo de Retorno"));
     liga(B_Localizar, &QAbstractButton::clicked, this, &Self::B_LocalizarClick);
     liga(B_Gerar, &QAbstractButton::clicked, this, &Self::B_GerarClick);
+    liga(B_ProcessarRetorno, &QAbstractButton::clicked, this, &Self::B_ProcessarRetornoClick);
 }
 
 // Company and period.
@@ -567,11 +569,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         abrePedidos(Q_PedidosInconsistente);
     else if (aba == tabPedidoEnviado)
         abrePedidos(Q_PedidosEnviados);
-    // The route-return list exists once its statement is set.
-    if (!qryRetorno->sql().isEmpty()) {
-        qryRetorno->close();
-        qryRetorno->open();
-    }
+    qryRetorno->close();
+    qryRetorno->open();
     pnlProgressBar->hide();
     kv::processMessages();
 }

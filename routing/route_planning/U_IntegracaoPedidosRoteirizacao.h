@@ -81,6 +81,13 @@ public:
     kv::SpeedButton *b_InverterSelecaoEnviados;
     kv::SpeedButton *SpeedButton1;
 
+    // Route returns ("Roteirizados").
+    QFrame *cxGridRota;
+    kv::GridView *cxGridRotaDBTableView1;
+    kv::SpeedButton *btnDetalhesRota;
+    kv::SpeedButton *btnExcluirRota;
+    kv::SpeedButton *btnVisualizarArq;
+
     // Initial loads: products, vehicles, customers and the customer period.
     kv::PageControl *pgCargaInicial;
     QWidget *tbProdutos;
@@ -114,6 +121,7 @@ public:
     kv::Query *Q_PedidosEnviados;
     // Route returns of the period.
     kv::Query *qryRetorno;
+    kv::Query *qryDesfazerRoteirizador;
     // Initial-load lists.
     kv::Query *qryProdutos;
     kv::Query *qryVeiculos;
@@ -211,6 +219,16 @@ public:
     // SITUACAO_INTEGRACAO of the customer's Visilog record; nothing when there is none.
     std::optional<QString> situacaoClienteIntegrado(const QString &cliente);
 
+    // Route returns: import of the planner's answer, the list, its loads and
+    // orders, the returned file, the undo.
+    void B_ProcessarRetornoClick();
+    void qryRetornoBeforeOpen();
+    void btnDetalhesRotaClick();
+    void btnExcluirRotaClick();
+    void btnVisualizarArqClick();
+    // The copy of the returned file last shown (tests read it).
+    QString arquivoRetornoExibido;
+
     // The three order statements (also read by tests).
     enum class ListaPedidos { Pendentes, Inconsistentes, Enviados };
     static QStringList sqlPedidos(ListaPedidos lista);
@@ -228,6 +246,7 @@ private:
     void criaAbaPendentes();
     void criaAbaInconsistentes();
     void criaAbaEnviados();
+    void criaAbaRoteirizados();
     void criaAbaCargaInicial();
     void criaAbaCargaProdutos();
     void criaAbaCargaVeiculos();

@@ -23,6 +23,7 @@ Registry &registry()
 void registerBuiltinRoutines()
 {
     registerKarvoRoutines();
+    registerRomaneioRoutines();
 }
 
 void ensureBuiltins()

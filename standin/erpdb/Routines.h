@@ -57,5 +57,6 @@ Routine findRoutine(const QString &qualifiedName);
 
 // Areas of routines (one per file under routines/).
 void registerKarvoRoutines();
+void registerRomaneioRoutines();
 
 } // namespace standin::erpdb

@@ -6,7 +6,10 @@
 // widgets it shows, found by their object names: for each company with route
 // files of its own, "&Localizar", "Selecionar Todos" and "&Gerar", answering
 // the message boxes it raises; then the files written and the orders now in
-// "Enviados" are printed. Then the sales plug-in is loaded the same way and the
+// "Enviados" are printed. For the Pathfind company the walk then imports the
+// route return shipped with the demo (RETORNO_PATHFIND.txt, the planner's
+// answer for its sent orders) through "&Processar Retorno" and prints the
+// route return and the loads created. Then the sales plug-in is loaded the same way and the
 // companies its parameter list shows are printed.
 //   erp_demo --walk [--database FILE] [--out DIR]
 // With --prepare it only creates the database (the windowed demo then runs
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -44,6 +48,8 @@ namespace demo = standin::erpdb::demo;
 namespace {
 
 const QString kConexao = QStringLiteral("HostSession");
+// The Pathfind route return of the demo's sent orders.
+const QString kRetornoPathfind = QStringLiteral(KV_DEMO_DIR "/RETORNO_PATHFIND.txt");
 
 QTextStream &out()
 {
@@ -78,6 +84,24 @@ int prepare(const QString &databaseFile, const QString &outputFolder)
     return 0;
 }
 
+// The visible cells of a grid, one line per row.
+void imprimeLinhas(const QTableView *grid)
+{
+    const QAbstractItemModel *m = grid->model();
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            titulos << m->headerData(c, Qt::Horizontal).toString();
+    out() << "    " << titulos.join(QStringLiteral("  ")) << Qt::endl;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                celulas << m->index(r, c).data().toString().trimmed();
+        out() << "    " << celulas.join(QStringLiteral("  ")) << Qt::endl;
+    }
+}
+
 // Answers every modal window the plug-in opens while the walk runs: a message
 // box is printed and answered Yes (or OK); any other window is printed and closed.
 class Respondedor : public QObject {
@@ -102,17 +126,24 @@ public:
                     box->reject();
                 return;
             }
+            // The file dialog of "&Processar Retorno": the demo's route return.
+            if (auto *arquivo = qobject_cast<QFileDialog *>(w)) {
+                out() << "  [arquivo] " << kRetornoPathfind << Qt::endl;
+                arquivo->selectFile(kRetornoPathfind);
+                QMetaObject::invokeMethod(arquivo, "accept");
+                return;
+            }
+            // The loads of a route return.
+            if (auto *cargas = w->findChild<QTableView *>(QStringLiteral("cxGridRomaneios"))) {
+                out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
+                imprimeLinhas(cargas);
+                w->close();
+                return;
+            }
             // The SEFAZ check's window: its result rows.
             if (auto *consulta = w->findChild<QTableView *>(QStringLiteral("cxGridConsultaView"))) {
                 out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
-                const QAbstractItemModel *m = consulta->model();
-                for (int r = 0; r < m->rowCount(); ++r) {
-                    QStringList celulas;
-                    for (int c = 0; c < m->columnCount(); ++c)
-                        if (!consulta->isColumnHidden(c))
-                            celulas << m->index(r, c).data().toString().trimmed();
-                    out() << "    " << celulas.join(QStringLiteral("  ")) << Qt::endl;
-                }
+                imprimeLinhas(consulta);
                 w->close();
                 return;
             }
@@ -318,6 +349,25 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
     return 0;
 }
 
+// The Pathfind company's route return imported through "&Processar Retorno";
+// the route returns listed afterwards and the loads of the new one.
+bool importaRetornoPathfind(QWidget *form)
+{
+    if (!escolheEmpresa(form, demo::kEmpresaPathfind))
+        return false;
+    out() << Qt::endl << "== Processar Retorno (" << form->windowTitle() << "): " << kRetornoPathfind << Qt::endl;
+    auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
+    pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoRoteirizado"));
+    clica(form, "B_ProcessarRetorno");
+    auto *retornos = filho<QTableView>(form, "cxGridRotaDBTableView1");
+    out() << "Roteirizados: " << retornos->model()->rowCount() << " retorno(s)" << Qt::endl;
+    imprimeLinhas(retornos);
+    if (retornos->model()->rowCount() == 0)
+        return false;
+    clica(form, "btnDetalhesRota");
+    return true;
+}
+
 // The sales plug-in, loaded as the host loads it: its parameter list shown
 // modeless, and the companies it lists printed from the list's grid.
 int listaParametrosVenda(const standin::host::Session &session)
@@ -394,6 +444,8 @@ int walk(const QString &databaseFile, const QString &outputFolder)
                                 demo::kEmpresaRoadnet})
                 if (!geraEmpresa(form, empresa, pasta))
                     resultado = 1;
+            if (!importaRetornoPathfind(form))
+                resultado = 1;
         } catch (const std::exception &e) {
             out() << "Falha da demonstração: " << e.what() << Qt::endl;
             resultado = 1;

@@ -1,0 +1,432 @@
+#include "routing/route_planning/ImportacaoRotas.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "routing/shell/Rotinas.h"
+
+#include <QLocale>
+
+#include <initializer_list>
+#include <utility>
+
+namespace routing {
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+using Valores = std::initializer_list<std::pair<const char *, kv::Variant>>;
+
+void prepara(kv::Query &q, const QString &sql, Valores valores)
+{
+    q.setSql(sql);
+    for (const auto &[nome, valor] : valores)
+        q.paramByName(QLatin1String(nome)).setValue(valor);
+}
+
+void executa(const QString &sql, Valores valores)
+{
+    kv::Query q(kDataBase);
+    prepara(q, sql, valores);
+    q.execSQL();
+}
+
+// The first row's first column; Null when there is no row.
+kv::Variant consulta(const QString &sql, Valores valores)
+{
+    kv::Query q(kDataBase);
+    prepara(q, sql, valores);
+    q.open();
+    return q.isEmpty() ? kv::Variant::null() : q.field(0)->value();
+}
+
+kv::Variant numero(double v) { return kv::Variant(v); }
+
+// Latitude and longitude as degrees within range; nothing when not.
+std::optional<double> grau(const QString &texto, double limite)
+{
+    bool ok = false;
+    const double v = texto.toDouble(&ok); // "C" rules: "." is the separator, no grouping
+    if (!ok || v < -limite || v > limite)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+double numeroDoArquivo(const QString &texto, int linha)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        throw kv::ConvertError(QStringLiteral("'%1' não é um valor numérico válido (linha %2).").arg(t).arg(linha));
+    return v;
+}
+
+ImportacaoRotas::ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio)
+    : empresa_(empresa)
+    , fretePadrao_(fretePadrao.isEmpty() ? QStringLiteral("0") : fretePadrao)
+    , idTipoDespesaPedagio_(idTipoDespesaPedagio)
+{
+}
+
+ImportacaoRotas::~ImportacaoRotas()
+{
+    try {
+        desfaz();
+    } catch (...) {
+    }
+}
+
+double ImportacaoRotas::inicia(const QString &nomeArquivo)
+{
+    LimpaClausulaIn(1);
+    LimpaClausulaIn(2);
+    kv::Database *db = kv::Database::byName(kDataBase);
+    transacaoPropria_ = !db->inTransaction();
+    if (transacaoPropria_)
+        db->startTransaction();
+    emAndamento_ = true;
+    usuario_ = GetDbUser();
+    idRetorno_ = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+    executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
+                           "  (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)\n"
+                           "VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, SYSDATE, :NOME_ARQUIVO, 'F')"),
+            {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+             {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+             {"NOME_ARQUIVO", kv::Variant(nomeArquivo)}});
+    return idRetorno_;
+}
+
+double ImportacaoRotas::novaRota(const DadosRota &rota)
+{
+    LimpaClausulaIn(3);
+    romaneio_ = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
+    veiculo_ = codigoVeiculo(rota.placa);
+    if (veiculo_ == 0)
+        recusa(0, QStringLiteral("Veículo não cadastrado."), rota.placa);
+    executa(QStringLiteral(
+                "INSERT INTO KARVO_VEN.ROMANEIO\n"
+                "  (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO,\n"
+                "   KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,\n"
+                "   NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO,\n"
+                "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
+                "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA)\n"
+                "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
+                "   'PR', 'L', 'E', :CODIGO_MODALIDADE_FRETE, :KM_FINAL, :VALOR_PEDAGIO, :USUARIO_VISTO,\n"
+                "   :CODIGO_VEICULO, SYSDATE, SYSDATE)"),
+            {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+             {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+             {"CODIGO_MODALIDADE_FRETE", kv::Variant(fretePadrao_)},
+             {"KM_FINAL", numero(rota.distancia)},
+             {"VALOR_PEDAGIO", numero(rota.pedagio)},
+             {"USUARIO_VISTO", kv::Variant(usuario_)},
+             {"CODIGO_VEICULO", veiculo_ > 0 ? kv::Variant(veiculo_) : kv::Variant::null()}});
+    GravaClausulaIn(2, numero(romaneio_));
+    if (idTipoDespesaPedagio_ > 0 && rota.pedagio > 0)
+        lancaDespesaPedagio(rota);
+    return romaneio_;
+}
+
+void ImportacaoRotas::gravaPolyline(const QString &polyline)
+{
+    if (romaneio_ <= 0)
+        return;
+    executa(QStringLiteral("UPDATE KARVO_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR\n"
+                           " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+            {{"POLYLINE_ROTEIRIZADOR", kv::Variant(polyline)}, {"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+}
+
+void ImportacaoRotas::recusa(double pedido, const QString &motivo, const QString &placa)
+{
+    if (pedido > 0)
+        executa(QStringLiteral("BEGIN\n"
+                               "  DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+                               "END;"),
+                {{"SEQUENCIAL_PEDIDO", numero(pedido)}});
+    Inconsistencia i;
+    i.id = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"));
+    i.romaneio = romaneio_;
+    i.pedido = pedido;
+    i.descricao = motivo;
+    i.empresa = empresa_;
+    i.data = DataHoraServidor();
+    i.placa = placa;
+    GravaClausulaIn(1, numero(i.id));
+    inconsistencias_.push_back(std::move(i));
+    ++recusas_;
+}
+
+bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
+{
+    // One read answers the three checks: the order of the company, its load
+    // (when that load exists) and its situation.
+    kv::Query q(kDataBase);
+    prepara(q,
+            QStringLiteral("SELECT P.SITUACAO, P.SEQUENCIAL_LOCAL_ENTREGA, R.SEQUENCIAL_ROMANEIO\n"
+                           "  FROM KARVO_VEN.PEDIDO P\n"
+                           "  LEFT JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+                           " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                           "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            {{"SEQUENCIAL_PEDIDO", numero(p.pedido)}, {"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+    q.open();
+    if (q.isEmpty()) {
+        recusa(p.pedido, QStringLiteral("O pedido não é da empresa selecionada."), p.placa);
+        return false;
+    }
+    const kv::Variant carga = q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->value();
+    if (!carga.isNullOrEmpty()) {
+        recusa(p.pedido, QStringLiteral("O pedido já está vinculado ao romaneio %1.").arg(qint64(carga.toDouble())),
+               p.placa);
+        return false;
+    }
+    const QString situacao = q.fieldByName(QStringLiteral("SITUACAO"))->asString();
+    if (situacao == QLatin1String("C") || situacao == QLatin1String("R")) {
+        recusa(p.pedido, QStringLiteral("O pedido está cancelado ou reprovado."), p.placa);
+        return false;
+    }
+    // The route's missing vehicle is already listed.
+    if (veiculo_ == 0) {
+        ++recusas_;
+        return false;
+    }
+    const double localEntrega = q.fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->asFloat();
+    std::optional<double> latitude, longitude;
+    if (!p.latitude.isEmpty() || !p.longitude.isEmpty()) {
+        latitude = grau(p.latitude, 90);
+        longitude = grau(p.longitude, 180);
+        if (!latitude || !longitude) {
+            recusa(p.pedido, QStringLiteral("Coordenadas inválidas: %1 %2.").arg(p.latitude, p.longitude), p.placa);
+            return false;
+        }
+    }
+
+    executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
+                           "  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA,\n"
+                           "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
+                           "VALUES (KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID_RETORNO_ROTEIRIZADOR,\n"
+                           "   :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO)"),
+            {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+             {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+             {"PLACA", kv::Variant(p.placa)},
+             {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
+             {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+    GravaClausulaIn(3, numero(p.pedido));
+    if (p.rotaId)
+        executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
+                               "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+                               "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+                               "       DATA_INCLUSAO_ROMANEIO = SYSDATE,\n"
+                               "       ROTA_MONITORAMENTO_ID = :ROTA_MONITORAMENTO_ID,\n"
+                               "       ROTA_MONITORAMENTO_CODIGO = :ROTA_MONITORAMENTO_CODIGO,\n"
+                               "       ROTA_MONITORAMENTO_POI = :ROTA_MONITORAMENTO_POI\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                 {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
+                 {"ROTA_MONITORAMENTO_ID", kv::Variant(*p.rotaId)},
+                 {"ROTA_MONITORAMENTO_CODIGO", kv::Variant(p.rotaCodigo)},
+                 {"ROTA_MONITORAMENTO_POI", kv::Variant(p.rotaPoi)},
+                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+    else
+        executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
+                               "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+                               "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+                               "       DATA_INCLUSAO_ROMANEIO = SYSDATE\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                 {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
+                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+    if (latitude && atualizarCoordenadas() == 1) {
+        if (localEntrega > 0) {
+            executa(QStringLiteral("UPDATE KARVO_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE\n"
+                                   " WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA"),
+                    {{"LATITUDE", kv::Variant(*latitude)},
+                     {"LONGITUDE", kv::Variant(*longitude)},
+                     {"SEQUENCIAL_LOCAL_ENTREGA", numero(localEntrega)}});
+        } else {
+            bool ok = false;
+            const double cliente = p.cliente.toDouble(&ok);
+            if (ok)
+                executa(QStringLiteral("UPDATE KARVO_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE\n"
+                                       " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                        {{"LATITUDE", kv::Variant(*latitude)},
+                         {"LONGITUDE", kv::Variant(*longitude)},
+                         {"CODIGO_CLIENTE", numero(cliente)}});
+        }
+    }
+    return true;
+}
+
+int ImportacaoRotas::atualizarCoordenadas()
+{
+    if (!atualizarCoordenadas_) {
+        const kv::Variant v = consulta(QStringLiteral("SELECT ATUALIZAR_COORDENADAS_CLIENTE FROM KARVO_VEN.PARAMETROS\n"
+                                                      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                                       {{"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+        atualizarCoordenadas_ = v.isNullOrEmpty() ? 0 : v.toInt();
+    }
+    return *atualizarCoordenadas_;
+}
+
+int ImportacaoRotas::codigoVeiculo(const QString &placa)
+{
+    const kv::Variant v = consulta(
+        QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO\n"
+                       "  FROM KARVO_FRO.EQUIPAMENTO E\n"
+                       "  LEFT JOIN KARVO_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO\n"
+                       " WHERE E.ATIVO_INATIVO = 'A'\n"
+                       "   AND REPLACE(TRIM(E.NUMERO_PLACA), '-', ' ') = REPLACE(TRIM(:PLACA), '-', ' ')"),
+        {{"PLACA", kv::Variant(placa.trimmed())}});
+    return v.isNullOrEmpty() ? 0 : v.toInt();
+}
+
+void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
+{
+    const kv::Variant categoria = consulta(QStringLiteral("SELECT ID_CATEGORIA_VIAGEM FROM KARVO_VEN.PARAMETROS\n"
+                                                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                                           {{"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+    if (categoria.isNullOrEmpty())
+        recusa(0, QStringLiteral("Não foi configurado a Categoria de Viagem no Parametros de Vendas."), rota.placa);
+
+    kv::Query tipo(kDataBase);
+    prepara(tipo,
+            QStringLiteral("SELECT ID_GRUPO_DESPESA, NECESSITA_APROVACAO FROM KARVO_FRO.TIPO_DESPESA\n"
+                           " WHERE SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA"),
+            {{"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
+    tipo.open();
+    const double grupo = tipo.isEmpty() ? 0 : tipo.fieldByName(QStringLiteral("ID_GRUPO_DESPESA"))->asFloat();
+    const bool aprovacao = !tipo.isEmpty() && tipo.fieldByName(QStringLiteral("NECESSITA_APROVACAO"))->asInteger() == 1;
+
+    const kv::Variant fornecedor = consulta(
+        QStringLiteral("SELECT F.CODIGO_FORNECEDOR\n"
+                       "  FROM KARVO_MAT.FORNECEDOR F\n"
+                       "  JOIN KARVO_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                       "  JOIN KARVO_FIS.EMPRESA EM ON EM.CGC = EN.CPF_CNPJ\n"
+                       " WHERE EM.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        {{"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+    if (fornecedor.isNullOrEmpty())
+        recusa(0, QStringLiteral("Não Existe nenhuma Fornecedor vinculados a Empresa."), rota.placa);
+
+    // Without a vehicle (already listed), a category or a supplier the
+    // expense cannot be written; the import is rolled back anyway.
+    if (veiculo_ == 0 || categoria.isNullOrEmpty() || fornecedor.isNullOrEmpty())
+        return;
+
+    const kv::Variant hoje = kv::Variant::fromDate(DataHoraServidor().date());
+    kv::Variant controle = consulta(QStringLiteral("SELECT SEQUENCIAL_CONTROLE FROM KARVO_FRO.LANCAMENTO_DESPESA\n"
+                                                   " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+                                    {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+    try {
+        if (controle.isNullOrEmpty()) {
+            const kv::Variant proprietario =
+                BuscaValor(QStringLiteral("KARVO_FRO.EQUIPAMENTO"), QStringLiteral("CODIGO_PROPRIETARIO"),
+                           QStringLiteral("CODIGO_EQUIPAMENTO"), QString(), kv::Variant(veiculo_));
+            executa(QStringLiteral(
+                        "INSERT INTO KARVO_FRO.LANCAMENTO_DESPESA\n"
+                        "  (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, DATA_VIAGEM, DATA_FINAL_VIAGEM,\n"
+                        "   QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM)\n"
+                        "VALUES (KARVO_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO,\n"
+                        "   :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL,\n"
+                        "   :SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"),
+                    {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo_)},
+                     {"CODIGO_PROPRIETARIO", proprietario.isNullOrEmpty() ? kv::Variant::null()
+                                                                          : numero(proprietario.toDouble())},
+                     {"DATA_VIAGEM", hoje},
+                     {"DATA_FINAL_VIAGEM", hoje},
+                     {"QUANTIDADE_ENTREGA", kv::Variant(rota.entregas)},
+                     {"KM_INICIAL", numero(0)},
+                     {"KM_FINAL", numero(rota.distancia)},
+                     {"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                     {"ID_CATEGORIA_VIAGEM", numero(categoria.toDouble())}});
+            controle = consulta(QStringLiteral("SELECT SEQUENCIAL_CONTROLE FROM KARVO_FRO.LANCAMENTO_DESPESA\n"
+                                               " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+                                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+        } else {
+            executa(QStringLiteral("UPDATE KARVO_FRO.LANCAMENTO_DESPESA\n"
+                                   "   SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, KM_INICIAL = :KM_INICIAL,\n"
+                                   "       KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = :DATA_FINAL_VIAGEM,\n"
+                                   "       QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA\n"
+                                   " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+                    {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo_)},
+                     {"KM_INICIAL", numero(0)},
+                     {"KM_FINAL", numero(rota.distancia)},
+                     {"DATA_FINAL_VIAGEM", hoje},
+                     {"QUANTIDADE_ENTREGA", kv::Variant(rota.entregas)},
+                     {"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+        }
+    } catch (const kv::DbError &e) {
+        recusa(0, e.message(), rota.placa);
+        return;
+    }
+
+    try {
+        executa(QStringLiteral(
+                    "BEGIN\n"
+                    "  UPDATE KARVO_FRO.ITEM_LANCAMENTO_DESPESA\n"
+                    "     SET DATA_OCORRENCIA = :DATA_OCORRENCIA, VALOR_DESPESA = :VALOR_DESPESA,\n"
+                    "         ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,\n"
+                    "         SITUACAO_APROVACAO = :SITUACAO_APROVACAO, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER\n"
+                    "   WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE\n"
+                    "     AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA;\n"
+                    "  IF SQL%ROWCOUNT = 0 THEN\n"
+                    "    INSERT INTO KARVO_FRO.ITEM_LANCAMENTO_DESPESA\n"
+                    "      (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA,\n"
+                    "       VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, CODIGO_FORNECEDOR, SITUACAO_APROVACAO,\n"
+                    "       DATA_CRIACAO, USUARIO_CRIACAO)\n"
+                    "    VALUES (KARVO_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE,\n"
+                    "       :SEQUENCIAL_TIPO_DESPESA, :DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A',\n"
+                    "       :CODIGO_FORNECEDOR, :SITUACAO_APROVACAO, SYSDATE, USER);\n"
+                    "  END IF;\n"
+                    "END;"),
+                {{"DATA_OCORRENCIA", hoje},
+                 {"VALOR_DESPESA", numero(rota.pedagio)},
+                 {"ID_GRUPO_DESPESA", grupo > 0 ? numero(grupo) : numero(0)},
+                 {"CODIGO_FORNECEDOR", numero(fornecedor.toDouble())},
+                 {"SITUACAO_APROVACAO", kv::Variant(aprovacao ? QStringLiteral("P") : QStringLiteral("A"))},
+                 {"SEQUENCIAL_CONTROLE", numero(controle.toDouble())},
+                 {"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
+    } catch (const kv::DbError &e) {
+        recusa(0, e.message(), rota.placa);
+    }
+}
+
+bool ImportacaoRotas::conclui(const QByteArray &arquivo)
+{
+    if (recusas_ > 0) {
+        desfaz();
+        return false;
+    }
+    // The stored file and the renumbering belong to the import: a failure of
+    // either leaves nothing behind.
+    kv::Query q(kDataBase);
+    q.setSql(QStringLiteral("UPDATE KARVO_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO\n"
+                            " WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR"));
+    q.paramByName(QStringLiteral("ARQUIVO")).setAsBlob(arquivo);
+    q.paramByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR")).setAsFloat(idRetorno_);
+    q.execSQL();
+    executa(QStringLiteral("BEGIN\n"
+                           "  FOR r IN (SELECT NUMERO FROM KARVO.CLAUSULA_IN WHERE CHAVE = 2) LOOP\n"
+                           "    karvo_ven.pkg_romaneio.ajusta_sequencia_pedidos(r.NUMERO);\n"
+                           "  END LOOP;\n"
+                           "END;"),
+            {});
+    if (transacaoPropria_)
+        kv::Database::byName(kDataBase)->commit();
+    emAndamento_ = false;
+    return true;
+}
+
+void ImportacaoRotas::desfaz()
+{
+    if (!emAndamento_)
+        return;
+    emAndamento_ = false;
+    kv::Database *db = kv::Database::find(kDataBase);
+    if (db && db->inTransaction())
+        db->rollback();
+}
+
+} // namespace routing

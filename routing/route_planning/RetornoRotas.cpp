@@ -1,0 +1,235 @@
+// The route form's "Roteirizados" tab and "&Processar Retorno": the import of
+// the planner's answer, the route returns of the period, their loads and
+// orders, the returned file and the undo.
+#include "platform/core/Cp1252.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
+#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_planning/U_ImportacaoPathFindRotas.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/route_planning/U_RoteirizadosDetalhes.h"
+#include "routing/shell/Aplicacao.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+using Self = TF_IntegracaoPedidosRoteirizacao;
+
+// The returned file's copy: the stored name's last element only, always ".txt",
+// in a new file of the temporary folder (never one the name could point at).
+QString salvaCopiaTemporaria(const QString &nomeArquivo, const QByteArray &conteudo)
+{
+    QString base = nomeArquivo;
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    base = QFileInfo(base).completeBaseName();
+    base.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_\\-]")));
+    if (base.isEmpty())
+        base = QStringLiteral("retorno");
+    QTemporaryFile arquivo(QDir(QDir::tempPath()).filePath(base.left(100) + QStringLiteral("_XXXXXX.txt")));
+    arquivo.setAutoRemove(false);
+    if (!arquivo.open() || arquivo.write(conteudo) != conteudo.size())
+        throw kv::Error(QStringLiteral("Não foi possível gravar o arquivo de retorno: ") + arquivo.errorString());
+    return arquivo.fileName();
+}
+
+} // namespace
+
+void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
+{
+    qryRetorno->sql() = QStringList{
+        QStringLiteral("SELECT R.CODIGO_EMPRESA, R.ID_RETORNO_ROTEIRIZADOR, R.DATA_IMPORTACAO,"),
+        QStringLiteral("       DECODE(R.SITUACAO, 'P', 'Pendente', 'F', 'Finalizado') SITUACAODESC,"),
+        QStringLiteral("       R.SITUACAO, R.ARQUIVO, R.NOME_ARQUIVO, R.INCONSISTENCIAS"),
+        QStringLiteral("  FROM KARVO_VEN.RETORNO_ROTEIRIZADOR R"),
+        QStringLiteral(" WHERE R.CODIGO_EMPRESA = :codigo_empresa"),
+        QStringLiteral("   AND TRUNC(R.DATA_IMPORTACAO) BETWEEN TRUNC(:data_inicial) AND TRUNC(:data_final)"),
+        QStringLiteral(" ORDER BY R.ID_RETORNO_ROTEIRIZADOR"),
+    };
+    qryRetorno->beforeOpen = [this](kv::Dataset &) { qryRetornoBeforeOpen(); };
+    qryDesfazerRoteirizador = new kv::Query(QStringLiteral("Data_Base"), this);
+    qryDesfazerRoteirizador->setObjectName(QStringLiteral("qryDesfazerRoteirizador"));
+    qryDesfazerRoteirizador->sql() = QStringList{
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  KARVO_VEN.pkg_romaneio.desfazer_roteirizados(p_id_retorno_roteirizador => :p_id_retorno_roteirizador);"),
+        QStringLiteral("END;"),
+    };
+
+    auto *l = new QHBoxLayout(tabPedidoRoteirizado);
+    cxGridRota = new QFrame(tabPedidoRoteirizado);
+    cxGridRota->setObjectName(QStringLiteral("cxGridRota"));
+    auto *gl = new QVBoxLayout(cxGridRota);
+    gl->setContentsMargins(0, 0, 0, 0);
+    cxGridRotaDBTableView1 = new kv::GridView(cxGridRota, QStringLiteral("cxGridRotaDBTableView1"));
+    gl->addWidget(cxGridRotaDBTableView1);
+    l->addWidget(cxGridRota, 1);
+    kv::GridView *v = cxGridRotaDBTableView1;
+    v->setDataset(qryRetorno);
+    v->addColumn(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("Código"));
+    v->addColumn(QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("Data Importação"));
+    v->addColumn(QStringLiteral("INCONSISTENCIAS"), QStringLiteral("Inconsistências"));
+    v->addColumn(QStringLiteral("SITUACAODESC"), QStringLiteral("Situação"), false);
+    v->addColumn(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), false);
+    v->addColumn(QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), false);
+    v->addColumn(QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO"), false);
+    v->setReadOnly(true);
+    v->setUserSorting(true);
+
+    auto *painel = new QVBoxLayout;
+    btnDetalhesRota = new kv::SpeedButton(QStringLiteral("btnDetalhesRota"), QStringLiteral("Detalhes"),
+                                          QStringLiteral("Visualizar Detalhes"), tabPedidoRoteirizado);
+    btnExcluirRota = new kv::SpeedButton(QStringLiteral("btnExcluirRota"), QStringLiteral("Excluir"),
+                                         QStringLiteral("Excluir Rota"), tabPedidoRoteirizado);
+    btnVisualizarArq = new kv::SpeedButton(QStringLiteral("btnVisualizarArq"), QStringLiteral("Arquivo"),
+                                           QStringLiteral("Visualizar Arquivo de Retorno"), tabPedidoRoteirizado);
+    for (kv::SpeedButton *b : {btnDetalhesRota, btnExcluirRota, btnVisualizarArq})
+        painel->addWidget(b);
+    painel->addStretch(1);
+    l->addLayout(painel);
+    btnVisualizarArq->setEnabled(false);
+    // The file button follows the focused route return.
+    qryRetorno->afterScroll = [this](kv::Dataset &d) {
+        const kv::Field *f = d.active() && !d.isEmpty() ? d.findField(QStringLiteral("ARQUIVO")) : nullptr;
+        btnVisualizarArq->setEnabled(f && !f->value().isNullOrEmpty() && !f->asString().isEmpty());
+    };
+    qryRetorno->afterOpen = qryRetorno->afterScroll;
+    routing::liga(btnDetalhesRota, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
+    routing::liga(btnExcluirRota, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
+    routing::liga(btnVisualizarArq, &QAbstractButton::clicked, this, &Self::btnVisualizarArqClick);
+    new TF_RoteirizadosDetalhes(this);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
+{
+    kv::Param &empresa = qryRetorno->paramByName(QStringLiteral("codigo_empresa"));
+    const kv::Variant chave = cmbEmpresa->keyValue();
+    if (chave.isNullOrEmpty()) {
+        empresa.setDataType(kv::ParamType::Float);
+        empresa.clear();
+    } else {
+        empresa.setAsFloat(chave.toDouble());
+    }
+    qryRetorno->paramByName(QStringLiteral("data_inicial")).setAsDate(edtDataInicial->date());
+    qryRetorno->paramByName(QStringLiteral("data_final")).setAsDate(edtDataFinal->date());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
+{
+    if (!kv::dialogs().yesNo(QStringLiteral("Deseja Confirmar o Processo de Retorno?")))
+        return;
+    const int layout = layoutExportacao();
+    if (layout < 2 || layout > 5)
+        return;
+    const kv::Variant chave = cmbEmpresa->keyValue();
+    const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
+    if (empresa == 0) {
+        kv::dialogs().information(QStringLiteral("Atenção! Selecione a empresa que deseja fazer a importação."));
+        if (cmbEmpresa->isEnabled() && cmbEmpresa->isVisible())
+            cmbEmpresa->setFocus();
+        return;
+    }
+    if (layout != 3) {
+        // The other planners' answers are imported by their own importers.
+        kv::dialogs().information(QStringLiteral("Importação de retorno não disponível para este roteirizador."));
+        return;
+    }
+    kv::FileRequest pedido;
+    pedido.filter = QStringLiteral("Arquivos de Texto (*.txt)|*.TXT");
+    pedido.mustExist = true;
+    const QString arquivo = kv::dialogs().openFile(pedido);
+    if (arquivo.isEmpty())
+        return;
+    std::unique_ptr<TF_ImportacaoPathFindRotas> importador(new TF_ImportacaoPathFindRotas(this));
+    const kv::Field *pedagio = Q_Parametros->findField(QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
+    importador->idTipoDespesaPedagio = pedagio ? pedagio->asFloat() : 0;
+    const kv::Field *monitoramento = Q_Parametros->findField(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"));
+    const kv::Field *integracao = Q_Parametros->findField(QStringLiteral("LAYOUT_INTEGRACAO"));
+    const bool largo = monitoramento && monitoramento->asInteger() == 1 && integracao
+                       && integracao->asString() == QLatin1String("P");
+    const double resultado = largo ? importador->processaRetorno14_6(arquivo, empresa)
+                                   : importador->processaRetorno(arquivo, empresa);
+    if (resultado == routing::kRetornoRecusado)
+        importador->exec();
+    qryRetorno->close();
+    qryRetorno->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick()
+{
+    if (!F_RoteirizadosDetalhes)
+        new TF_RoteirizadosDetalhes(this);
+    F_RoteirizadosDetalhes->dsrRetorno = qryRetorno;
+    F_RoteirizadosDetalhes->exec();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty())
+        return;
+    const kv::Field *conteudo = qryRetorno->fieldByName(QStringLiteral("ARQUIVO"));
+    if (conteudo->value().isNullOrEmpty())
+        return;
+    // A large object reads back as 8-bit text: one character per byte.
+    const QByteArray bytes = conteudo->asString().toLatin1();
+    arquivoRetornoExibido =
+        salvaCopiaTemporaria(qryRetorno->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(), bytes);
+    // Shown in a text view of our own, never handed to another program.
+    auto *janela = new QDialog(this);
+    janela->setObjectName(QStringLiteral("frmArquivoRetorno"));
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setWindowTitle(QFileInfo(arquivoRetornoExibido).fileName());
+    auto *l = new QVBoxLayout(janela);
+    auto *texto = new QPlainTextEdit(janela);
+    texto->setObjectName(QStringLiteral("txtArquivoRetorno"));
+    texto->setReadOnly(true);
+    texto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    texto->setPlainText(kv::cp1252::decode(bytes));
+    l->addWidget(texto);
+    janela->resize(900, 600);
+    janela->show();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty())
+        return;
+    if (!kv::dialogs().yesNo(QStringLiteral("Deseja desfazer a rota importada pelo sistema?"), windowTitle()))
+        return;
+    const double id = qryRetorno->fieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"))->asFloat();
+    QString erro;
+    if (layoutExportacao() == 4) {
+        kv::dialogs().information(QStringLiteral("Processo desfazer rota Ravex não permitido."), windowTitle());
+        qryRetorno->close();
+        qryRetorno->open();
+        return;
+    }
+    try {
+        qryDesfazerRoteirizador->paramByName(QStringLiteral("p_id_retorno_roteirizador")).setAsFloat(id);
+        qryDesfazerRoteirizador->execSQL();
+    } catch (const kv::Error &e) {
+        erro = e.message();
+    }
+    qryRetorno->close();
+    qryRetorno->open();
+    const bool listado = qryRetorno->locate(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), kv::Variant(id));
+    if (!erro.isEmpty())
+        kv::dialogs().error(QStringLiteral("A rota não pode ser desfeita: ") + erro, windowTitle());
+    else if (listado)
+        kv::dialogs().information(QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."),
+                                  windowTitle());
+    else
+        kv::dialogs().information(QStringLiteral("Processo desfazer rota concluído."), windowTitle());
+}

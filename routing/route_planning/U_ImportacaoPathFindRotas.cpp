@@ -1,0 +1,220 @@
+#include "routing/route_planning/U_ImportacaoPathFindRotas.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Progress.h"
+#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/shell/Aplicacao.h"
+#include "routing/shell/Rotinas.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+QPointer<TF_ImportacaoPathFindRotas> F_ImportacaoPathFindRotas;
+
+namespace {
+
+const QString kFalhou = QStringLiteral("Não foi possível importar o arquivo!");
+
+// 1-based position and length of a fixed-width field, trimmed.
+QString campo(const QString &linha, int posicao, int tamanho)
+{
+    return linha.mid(posicao - 1, tamanho).trimmed();
+}
+
+QString fretePadrao()
+{
+    if (!F_IntegracaoPedidosRoteirizacao || !F_IntegracaoPedidosRoteirizacao->Q_Parametros->active()
+        || F_IntegracaoPedidosRoteirizacao->Q_Parametros->isEmpty())
+        return QStringLiteral("0");
+    return F_IntegracaoPedidosRoteirizacao->Q_Parametros->fieldByName(QStringLiteral("FRETE_PADRAO"))->asString();
+}
+
+} // namespace
+
+TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent)
+    : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_ImportacaoPathFindRotas"));
+    setWindowTitle(QStringLiteral("Importação Pathfind Inconsistências"));
+    F_ImportacaoPathFindRotas = this;
+
+    qryInconsistencias = new kv::Dataset(this);
+    qryInconsistencias->setObjectName(QStringLiteral("qryInconsistencias"));
+    qryInconsistencias->addField(QStringLiteral("ID_INCONSISTENCIA"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("SEQUENCIAL_ROMANEIO"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("DESCRICAO_INCONSISTENCIA"), kv::FieldType::String, 250);
+    qryInconsistencias->addField(QStringLiteral("CODIGO_EMPRESA"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("DATA_IMPORTACAO"), kv::FieldType::DateTime);
+    qryInconsistencias->addField(QStringLiteral("PLACA"), kv::FieldType::String, 20);
+    qryInconsistencias->setCachedUpdates(true);
+
+    auto *l = new QVBoxLayout;
+    clientLayout()->addLayout(l, 1);
+    cxGridPendentes = new kv::GridView(clientArea(), QStringLiteral("cxGridPendentes"));
+    cxGridPendentes->setDataset(qryInconsistencias);
+    cxGridPendentes->addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
+    cxGridPendentes->addColumn(QStringLiteral("PLACA"), QStringLiteral("Placa"));
+    cxGridPendentes->addColumn(QStringLiteral("DESCRICAO_INCONSISTENCIA"), QStringLiteral("Mensagem"));
+    cxGridPendentes->setReadOnly(true);
+    l->addWidget(cxGridPendentes, 1);
+    auto *rodape = new QHBoxLayout;
+    btnExportarExcel = new kv::SpeedButton(QStringLiteral("btnExportarExcel"), QStringLiteral("Exportar"),
+                                           QStringLiteral("Exportar"), clientArea());
+    rodape->addWidget(btnExportarExcel);
+    rodape->addStretch(1);
+    l->addLayout(rodape);
+    routing::liga(btnExportarExcel, &QAbstractButton::clicked, this, &TF_ImportacaoPathFindRotas::btnExportarExcelClick);
+    FormCreate();
+}
+
+TF_ImportacaoPathFindRotas::~TF_ImportacaoPathFindRotas() = default;
+
+double TF_ImportacaoPathFindRotas::processaRetorno(const QString &caminho, int codigo_empresa)
+{
+    return importa(caminho, codigo_empresa, false);
+}
+
+double TF_ImportacaoPathFindRotas::processaRetorno14_6(const QString &caminho, int codigo_empresa)
+{
+    return importa(caminho, codigo_empresa, true);
+}
+
+void TF_ImportacaoPathFindRotas::btnExportarExcelClick()
+{
+    ExportaGridExcel(cxGridPendentes);
+}
+
+void TF_ImportacaoPathFindRotas::listaInconsistencias(const routing::ImportacaoRotas &importacao)
+{
+    qryInconsistencias->close();
+    qryInconsistencias->open();
+    // The newest first.
+    for (const routing::Inconsistencia &i : importacao.inconsistencias()) {
+        qryInconsistencias->first();
+        qryInconsistencias->insert();
+        qryInconsistencias->fieldByName(QStringLiteral("ID_INCONSISTENCIA"))->setAsFloat(i.id);
+        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->setAsFloat(i.romaneio);
+        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->setAsFloat(i.pedido);
+        qryInconsistencias->fieldByName(QStringLiteral("DESCRICAO_INCONSISTENCIA"))->setAsString(i.descricao.left(250));
+        qryInconsistencias->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setAsFloat(i.empresa);
+        qryInconsistencias->fieldByName(QStringLiteral("DATA_IMPORTACAO"))->setAsDateTime(i.data);
+        qryInconsistencias->fieldByName(QStringLiteral("PLACA"))->setAsString(i.placa);
+        qryInconsistencias->post();
+    }
+    qryInconsistencias->first();
+}
+
+double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, bool largo)
+{
+    QByteArray bytes;
+    {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly)) {
+            kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
+                                + arquivo.errorString());
+            return routing::kRetornoFalhou;
+        }
+        bytes = arquivo.readAll();
+    }
+    QStringList linhas = kv::cp1252::decode(bytes).split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
+        linhas.removeLast();
+    if (linhas.isEmpty()) {
+        kv::dialogs().information(kFalhou + QLatin1Char('\r') + QStringLiteral("O arquivo selecionado está vazio."));
+        return routing::kRetornoFalhou;
+    }
+    if (linhas.first().size() != 90) {
+        kv::dialogs().information(kFalhou + QLatin1Char('\r')
+                                  + QStringLiteral("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
+        return routing::kRetornoFalhou;
+    }
+    if (campo(linhas.first(), 1, 7) != QLatin1String("HEADER")) {
+        kv::dialogs().information(kFalhou + QLatin1Char('\r')
+                                  + QStringLiteral("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
+        return routing::kRetornoFalhou;
+    }
+
+    routing::ImportacaoRotas importacao(empresa, fretePadrao(), idTipoDespesaPedagio);
+    kv::ProgressPanel *progresso =
+        F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->pnlProgressBar : nullptr;
+    try {
+        importacao.inicia(QFileInfo(caminho).fileName());
+        if (progresso)
+            progresso->start(int(linhas.size()), QStringLiteral("Importando rotas..."));
+        std::optional<QString> rotaDoArquivo;
+        for (int i = 0; i < linhas.size(); ++i) {
+            const QString &linha = linhas.at(i);
+            if (progresso)
+                progresso->step();
+            if (linha.trimmed().isEmpty())
+                continue;
+            if (campo(linha, 1, 7) == QLatin1String("HEADER")) {
+                routing::DadosRota rota;
+                rota.placa = campo(linha, 8, 8);
+                rota.entregas = int(routing::numeroDoArquivo(campo(linha, 25, 2), i + 1));
+                rota.distancia = routing::numeroDoArquivo(campo(linha, 76, 8), i + 1);
+                rota.pedagio = routing::numeroDoArquivo(campo(linha, 84, 7), i + 1);
+                importacao.novaRota(rota);
+            } else if (linha.contains(QLatin1String("POLY"))) {
+                const int acento = linha.indexOf(QChar(0x00B4));
+                importacao.gravaPolyline(acento >= 0 ? linha.mid(acento + 1) : linha.left(linha.size() - 1));
+            } else {
+                routing::DadosPedidoRota p;
+                const int base = largo ? 27 : 0; // the wide layout's order fields lie 27 characters further
+                if (largo) {
+                    p.rotaCodigo = campo(linha, 1, 9);
+                    p.rotaId = campo(linha, 10, 25);
+                    p.rotaPoi = campo(linha, 87, 15);
+                }
+                p.placa = campo(linha, 8 + base, 8);
+                p.ordem = int(routing::numeroDoArquivo(campo(linha, 17 + base, 3), i + 1));
+                p.cliente = campo(linha, 20 + base, 15);
+                p.pedido = routing::numeroDoArquivo(campo(linha, 44 + base, 15), i + 1);
+                p.latitude = campo(linha, largo ? 105 : 62, 10);
+                p.longitude = campo(linha, largo ? 116 : 73, 10);
+                if (largo) {
+                    if (!rotaDoArquivo)
+                        rotaDoArquivo = p.rotaId;
+                    if (*p.rotaId != *rotaDoArquivo) {
+                        importacao.recusa(p.pedido, QStringLiteral("Atenção, todos os pedidos devem ter o mesmo idRoute."),
+                                          p.placa);
+                        continue;
+                    }
+                }
+                importacao.vinculaPedido(p);
+            }
+        }
+        if (!importacao.conclui(bytes)) {
+            if (progresso)
+                progresso->finish();
+            listaInconsistencias(importacao);
+            kv::dialogs().error(QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
+                                               "dados! Favor verique."));
+            return routing::kRetornoRecusado;
+        }
+    } catch (const std::exception &e) {
+        importacao.desfaz();
+        if (progresso)
+            progresso->finish();
+        const auto *erro = dynamic_cast<const kv::Error *>(&e);
+        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
+                            + (erro ? erro->message() : QString::fromUtf8(e.what())));
+        return routing::kRetornoFalhou;
+    }
+    if (progresso)
+        progresso->finish();
+    kv::dialogs().information(QStringLiteral("Arquivo importado com sucesso!"));
+    return importacao.idRetorno();
+}
