@@ -114,16 +114,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
 
 void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
 {
-    kv::Param &empresa = qryRetorno->paramByName(QStringLiteral("codigo_empresa"));
-    const kv::Variant chave = cmbEmpresa->keyValue();
-    if (chave.isNullOrEmpty()) {
-        empresa.setDataType(kv::ParamType::Float);
-        empresa.clear();
-    } else {
-        empresa.setAsFloat(chave.toDouble());
-    }
-    qryRetorno->paramByName(QStringLiteral("data_inicial")).setAsDate(edtDataInicial->date());
-    qryRetorno->paramByName(QStringLiteral("data_final")).setAsDate(edtDataFinal->date());
+    ligaEmpresaPeriodo(qryRetorno);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()

@@ -578,6 +578,12 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 void TF_IntegracaoPedidosRoteirizacao::abrePedidos(kv::Query *query)
 {
     query->close();
+    ligaEmpresaPeriodo(query);
+    query->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::ligaEmpresaPeriodo(kv::Query *query)
+{
     kv::Param &empresa = query->paramByName(QStringLiteral("CODIGO_EMPRESA"));
     const kv::Variant chave = cmbEmpresa->keyValue();
     if (chave.isNullOrEmpty()) {
@@ -588,7 +594,6 @@ void TF_IntegracaoPedidosRoteirizacao::abrePedidos(kv::Query *query)
     }
     query->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(edtDataInicial->date());
     query->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(edtDataFinal->date());
-    query->open();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::formataTotais(kv::Query &query)

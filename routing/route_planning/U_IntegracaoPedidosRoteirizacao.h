@@ -260,6 +260,8 @@ private:
     void vinculaPeriodoClientes();
     void criaPainelProgresso();
     void abrePedidos(kv::Query *query);
+    // Company of the combo and the form's period bound to a list's statement.
+    void ligaEmpresaPeriodo(kv::Query *query);
     static void formataTotais(kv::Query &query);
     static void marcaSelecao(kv::GridView *view, int valor);
     void criaConsultasIntegracao();
