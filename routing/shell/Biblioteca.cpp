@@ -1,5 +1,6 @@
 #include "routing/shell/Biblioteca.h"
 #include "routing/webservices/WebServices.h"
+#include "routing/shell/UDeDadosParaJSON.h"
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -73,6 +74,7 @@ void InicializaBiblioteca(const QString &hostFolder)
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     F_Erro = new TF_Erro();
+    criaCamposJSON();
     DataModule_Library = new TDataModule_Library(&app, hostFolder);
     kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
     kv::loadQtTranslation();
@@ -186,6 +188,7 @@ void LibExit()
     libera(F_PesquisaGlobal5);
     libera(F_PesquisaGlobal5Report);
     libera(F_Erro);
+    liberaCamposJSON();
     libera(DataModule_Library);
 }
 
