@@ -8,10 +8,14 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QAction;
+class QCheckBox;
+class QPushButton;
 
 namespace kv {
 class GridView;
@@ -36,7 +40,7 @@ public:
     kv::GridView *DBGrid1;
     kv::Query *Query;
 
-    void DBGrid3D1DblClick();
+    virtual void DBGrid3D1DblClick();
 
 protected:
     // Shows every field of the query as a column (after each open).
@@ -64,7 +68,7 @@ public:
     QAction *Pesquisar1;
 
     // Runs the search of the panel.
-    void B_BuscaClick();
+    virtual void B_BuscaClick();
     // Sorts by the column (header click).
     void DBGrid1TitleClick(int column);
     void B_SairClick();
@@ -75,15 +79,52 @@ protected:
                      const QString &orderField);
     void showEvent(QShowEvent *event) override;
 
+    // Puts the search line (column, operator, bound text) in place of the old
+    // one, between the WHERE and the ORDER BY comment lines.
+    bool insereWhere();
+    // After a search: one row presses OK (reference rules), more go to the first.
+    void depoisDaBusca();
+    virtual void reabre();
+
 private:
-    void reabre();
     bool referencia_; // TF_PesquisaGlobal5's rules (ROWID hidden, one row presses OK)
 };
 
+// The caller writes its SELECT (filtering with the text parameter WordSearch)
+// into Query, sets ResultField and WordSearch, then calls Open.
 class TF_PesquisaGlobal : public PesquisaBase {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal(QWidget *parent = nullptr) : PesquisaBase(QStringLiteral("F_PesquisaGlobal"), parent) {}
+    explicit TF_PesquisaGlobal(QWidget *parent = nullptr);
+
+    QList<kv::Variant> Results;
+    int ResultField = 1;
+    bool WordSearch = false;
+    QWidget *TableForm = nullptr;
+
+    kv::Panel *PanelPesquisa;
+    QLineEdit *Word_Search;
+    QRadioButton *RadioButton1;
+    QRadioButton *RadioButton2;
+    QRadioButton *RadioButton3;
+    kv::SpeedButton *B_Pesquisa;
+    kv::PopupMenu *PopupMenu1;
+    QAction *Pesquisar1;
+
+    // Column ResultField of the chosen row (every column into Results), or Null.
+    kv::Variant Open();
+    // Column i (from 1) of the chosen row.
+    kv::Variant GetResults(int i) const;
+    void B_PesquisaClick();
+    // Sorts by the column: ascending, descending on a second click.
+    void OrdenaPorColuna(int column);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void defineParametro();
+    void reabre();
 };
 
 class TF_PesquisaGlobal2 : public PesquisaPalavra {
@@ -102,13 +143,50 @@ public:
                      const QString &orderField);
 };
 
-class TF_PesquisaGlobal5Report : public PesquisaBase {
+// What the caller of TF_PesquisaGlobal5Report fills in.
+struct TParametrosPesquisa
+{
+    QString Sql;
+    kv::Variant ResultField = kv::Variant(1);
+    kv::Variant DefaultField = kv::Variant(2);
+    kv::Variant DefaultOperator = kv::Variant(3);
+    QString nomeCampoAtivo;
+    pgStyle Style = pgWordSearch;
+    bool utilizaMultiplasSelecao = false;
+};
+
+// The report search: single or multiple selection, optional active filter.
+class TF_PesquisaGlobal5Report : public PesquisaPalavra {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal5Report(QWidget *parent = nullptr)
-        : PesquisaBase(QStringLiteral("F_PesquisaGlobal5Report"), parent)
-    {
-    }
+    explicit TF_PesquisaGlobal5Report(QWidget *parent = nullptr);
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    kv::Panel *pnlMultiplasSelecao;
+    QPushButton *b_SelecionarTodos;
+    QPushButton *b_DesmarcarTodos;
+    QPushButton *b_InverterSelecao;
+    kv::Panel *pnlAtivo;
+    QCheckBox *chkAtivos;
+    QCheckBox *chkInativos;
+
+    // The chosen value or values; nullopt when cancelled.
+    std::optional<QStringList> Open();
+    void LimpaParametros();
+    void MontaConsulta();
+    void B_BuscaClick() override;
+    // Sets ("1"), clears ("0") or flips SEL of every row.
+    void marcaTodos(int modo); // 1 set, 0 clear, -1 flip
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void montaSql();
+    void ligaColunas();
+    void DBGrid3D1DblClick() override;
+    void reabre() override;
 };
 
 extern QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
