@@ -520,6 +520,8 @@ const QStringList &sqlLista()
         QStringLiteral("     , P.ALMOXARIFADO_LABEL_7"),
         QStringLiteral("     , P.ALMOXARIFADO_LABEL_8"),
         QStringLiteral("     , P.ALMOXARIFADO_LABEL_9"),
+        QStringLiteral("     , P.HORA_INICIAL"),
+        QStringLiteral("     , P.HORA_FINAL"),
         QStringLiteral("     , E.RAZAO_SOCIAL"),
         QStringLiteral("     , (SELECT L.DESCRICAO FROM KARVO_FIN.TIPO_BAIXA L WHERE L.CODIGO_TIPO_BAIXA = P.CODIGO_BAIXA_DEVOLUCAO) DESCRICAO_BAIXA_DEVOLUCAO"),
         QStringLiteral("     , (SELECT L.DESCRICAO FROM KARVO_FIN.TIPO_BAIXA L WHERE L.CODIGO_TIPO_BAIXA = P.CODIGO_BAIXA_CANCELAMENTO_NOTA) DESC_BAIXA_CANCELAMENTO_NOTA"),
@@ -1258,6 +1260,8 @@ const QStringList &colunasBase()
         QStringLiteral("ALMOXARIFADO_LABEL_7"),
         QStringLiteral("ALMOXARIFADO_LABEL_8"),
         QStringLiteral("ALMOXARIFADO_LABEL_9"),
+        QStringLiteral("HORA_INICIAL"),
+        QStringLiteral("HORA_FINAL"),
     };
     return names;
 }

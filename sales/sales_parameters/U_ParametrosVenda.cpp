@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "sales/sales_parameters/ParametrosSql.h"
+#include "sales/sales_parameters/RegrasParametros.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "sales/shell/C_DetailGridXE.h"
 #include "sales/shell/U_Global_Library.h"
@@ -508,6 +509,9 @@ void TF_ParametrosVenda::MainTableAfterInsert()
 
 void TF_ParametrosVenda::MainTableBeforePost()
 {
+    QWidget *editor = m_detalhe ? static_cast<QWidget *>(m_detalhe.data()) : F_ParametrosVendaDetalhe;
+    sales::parametros::regrasAntesDoBloco(*MainTable, editor, textoDadosAdicionais());
+    sales::parametros::regrasAposBloco(*MainTable, editor);
 }
 
 void TF_ParametrosVenda::MainTableAfterOpen()

@@ -33,8 +33,9 @@ protected:
             INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Frigorífico Doze');
             INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (13, 'Frigorífico Treze');
             INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, PERCENTUAL_LIMITE_TROCA, IMPRIME_ETQ_CLIENTE_EXPEDICAO,
-                                              HR_EXECUCAO_MAIOR_ACUMULO, OBSERVACAO)
-                 VALUES (13, 5, 'N', 0.5, 'antes');
+                                              HR_EXECUCAO_MAIOR_ACUMULO, OBSERVACAO, CODIGO_BAIXA_CANCELAMENTO_NOTA,
+                                              CODIGO_INSTRUCAO_CANCELAMENTO)
+                 VALUES (13, 5, 'N', 0.5, 'antes', 1, 1);
             INSERT INTO KARVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANA');
             INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)
                  VALUES (1, 'Transportes Um', 1);

@@ -28,7 +28,10 @@ protected:
             b.insert(QStringLiteral("KARVO_FIS.EMPRESA"),
                      {{"CODIGO_EMPRESA", e}, {"RAZAO_SOCIAL", QStringLiteral("EMPRESA %1").arg(e)}});
         for (int e : {1, 2, 3})
-            b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", e}, {"DADOS_ADICIONAIS_DANFE", "antigo"}});
+            b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", e},
+                                                              {"DADOS_ADICIONAIS_DANFE", "antigo"},
+                                                              {"CODIGO_BAIXA_CANCELAMENTO_NOTA", 1},
+                                                              {"CODIGO_INSTRUCAO_CANCELAMENTO", 1}});
         form = std::make_unique<TF_ParametrosVenda>();
     }
     void TearDown() override
@@ -195,11 +198,13 @@ TEST_F(ListaParametros, NewRowTakesItsDefaults)
     tabela().cancel();
 }
 
-TEST_F(ListaParametros, NewRowWithOnlyTheCompanyIsSaved)
+TEST_F(ListaParametros, NewRowWithOnlyTheCompanyAndTheMandatoryCodesIsSaved)
 {
     form->btnLocalizaClick();
     tabela().insert();
     tabela()[QStringLiteral("CODIGO_EMPRESA")].setValue(kv::Variant(4));
+    tabela()[QStringLiteral("CODIGO_BAIXA_CANCELAMENTO_NOTA")].setValue(kv::Variant(1));
+    tabela()[QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")].setValue(kv::Variant(1));
     tabela()[QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")].setValue(kv::Variant(QStringLiteral("NAO GRAVAR")));
     std::vector<kv::Variant> values, old;
     for (int i = 0; i < tabela().fieldCount(); ++i) {
@@ -251,6 +256,8 @@ TEST_F(ListaParametros, ToolbarOpensTheRecordEditorOnTheCurrentRow)
 
     noEditor = [&](TCF_DetailGridXE &editor) {
         tabela()[QStringLiteral("CODIGO_EMPRESA")].setValue(kv::Variant(4));
+        tabela()[QStringLiteral("CODIGO_BAIXA_CANCELAMENTO_NOTA")].setValue(kv::Variant(1));
+        tabela()[QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")].setValue(kv::Variant(1));
         editor.Grava();
     };
     form->btnNovo->click();
@@ -264,6 +271,79 @@ TEST_F(ListaParametros, ToolbarOpensTheRecordEditorOnTheCurrentRow)
     form->btnExclui->click();
     EXPECT_EQ(gravado(QStringLiteral("CODIGO_EMPRESA"), 2).toString(), QStringLiteral("<sem linha>"));
     EXPECT_EQ(empresasListadas(), (QList<int>{1, 3, 4}));
+}
+
+TEST_F(ListaParametros, SaveRulesStopWithTheirMessageOrCompleteTheRow)
+{
+    struct Caso {
+        const char *nome;
+        std::vector<std::pair<const char *, kv::Variant>> valores;
+        const char *mensagem; // nullptr: the row is saved
+    };
+    const Caso casos[] = {
+        {"passes", {}, nullptr},
+        {"days to limit the load date", {{"LIMITA_DATA_ROMANEIO", 1}, {"DIAS_DATA_ROMANEIO", 0}},
+         "Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"},
+        {"negative days pass", {{"LIMITA_DATA_ROMANEIO", 1}, {"DIAS_DATA_ROMANEIO", -1}}, nullptr},
+        {"rural series out of range", {{"SERIE_NFE_ENT_PRODUTOR_RURAL", "1"}},
+         "Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!"},
+        {"rural series not a number", {{"SERIE_NFE_SAI_PRODUTOR_RURAL", "A1"}},
+         "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!"},
+        {"rural series in range", {{"SERIE_NFE_SAI_PRODUTOR_RURAL", "969"}}, nullptr},
+        {"cancellation write-off", {{"CODIGO_BAIXA_CANCELAMENTO_NOTA", kv::Variant::null()}},
+         "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
+        {"cancellation instruction", {{"CODIGO_INSTRUCAO_CANCELAMENTO", kv::Variant::null()}},
+         "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!"},
+        {"consumer section out of order",
+         {{"DADOS_ADICIONAIS_DANFE", "<final_trecho_consumidor_final> x <inicio_trecho_consumidor_final>"}},
+         "Atenção: Verifique nos Dados Adicionais DANFE, o trecho de observação para consumidor final.\nA variável "
+         "<inicio_trecho_consumidor_final> deve estar posicionada ANTES da variável <final_trecho_consumidor_final> "},
+        {"only the end tag", {{"DADOS_ADICIONAIS_DANFE", "x <final_trecho_consumidor_final>"}}, nullptr},
+        {"one ICMS-ST field alone", {{"EMPRESA_LOCAL_ICMSST_ANT", 2}},
+         "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
+         "demais também deverão conter valores! "},
+        {"order hours equal", {{"ATIVA_HORARIO_PEDIDOS", 1}, {"HORA_INICIAL", 1 / 3.0}, {"HORA_FINAL", 1 / 3.0}},
+         "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!"},
+        {"order start after end", {{"ATIVA_HORARIO_PEDIDOS", 1}, {"HORA_INICIAL", 0.375}, {"HORA_FINAL", 1 / 3.0}},
+         "Atenção! Hora inicial não pode ser maior que a hora final, por favor verifique."},
+        {"Multi CT-e without its API", {{"ATIVAR_INTEGRACAO_MULTI_CTE", 1}, {"CODIGO_FILIAL_INTEG_MULTI_CTE", 3},
+                                         {"ID_INTEGRACAO_API_MULTI_CTE", 99}},
+         "API Integração Multi CTe não localizada. Por favor verifique."},
+    };
+    kv::Database &db = sales::dbxConnection();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        form->btnLocalizaClick();
+        tabela().first();
+        tabela().edit();
+        tabela()[QStringLiteral("LAYOUT_EXPORTACAO_DADOS")].setValue(kv::Variant(1));
+        tabela()[QStringLiteral("ID_TIPO_DESPESA_PEDAGIO")].setValue(kv::Variant(7));
+        for (const auto &[coluna, valor] : c.valores)
+            tabela()[QString::fromLatin1(coluna)].setValue(valor);
+        db.startTransaction();
+        bool salvo = true;
+        try {
+            tabela().post();
+            db.commit();
+        } catch (const kv::Abort &) {
+            salvo = false;
+            db.rollback();
+        }
+        EXPECT_EQ(salvo, c.mensagem == nullptr);
+        if (c.mensagem) {
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.mensagem));
+            EXPECT_TRUE(tabela().isEditing()) << "the row stays for correction";
+            tabela().cancel();
+            tabela().cancelUpdates();
+        } else {
+            EXPECT_TRUE(dialogs.messages().empty());
+            EXPECT_TRUE(gravado(QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"), 1).isNull()) << "toll expense only for Pathfind";
+            EXPECT_EQ(gravado(QStringLiteral("VALIDA_LINHA_PROD_PEDIDO_WEB"), 1).toInt(), 0);
+            tabela().commitUpdates();
+        }
+    }
 }
 
 TEST_F(ListaParametros, BillingCalculationMethodM)
