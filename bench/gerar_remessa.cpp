@@ -58,8 +58,7 @@ qint64 leTudo(QSqlQuery &q)
 // The demo database with n more pending orders of the Pathfind company.
 class Cenario {
 public:
-    explicit Cenario(int n)
-        : conexao_(QStringLiteral("bench-gerar-%1").arg(n))
+    explicit Cenario(int n) : conexao_(QStringLiteral("bench-gerar-%1").arg(n))
     {
         db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
         standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
@@ -71,16 +70,25 @@ public:
         for (int i = 1; i <= n; ++i) {
             const int numero = 100000 + i;
             b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
-                     {{"SEQUENCIAL_PEDIDO", numero}, {"NUMERO_PEDIDO", numero}, {"CODIGO_EMPRESA", kEmpresa},
+                     {{"SEQUENCIAL_PEDIDO", numero},
+                      {"NUMERO_PEDIDO", numero},
+                      {"CODIGO_EMPRESA", kEmpresa},
                       {"CODIGO_CLIENTE", i % 2 ? demo::kClienteAtacado : demo::kClienteVarejo},
-                      {"CODIGO_REPRESENTANTE", 1 + i % 2}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 2}, {"FECHADO", 1},
-                      {"SITUACAO", demo::kSituacaoRoteirizar}, {"DATA_EMISSAO", dia}, {"DATA_FATURAMENTO", dia},
+                      {"CODIGO_REPRESENTANTE", 1 + i % 2},
+                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 2},
+                      {"FECHADO", 1},
+                      {"SITUACAO", demo::kSituacaoRoteirizar},
+                      {"DATA_EMISSAO", dia},
+                      {"DATA_FATURAMENTO", dia},
                       {"DATA_ENTREGA", dia}});
             for (int item = 1; item <= 3; ++item)
-                b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-                         {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", item}, {"CODIGO_PRODUTO", item},
-                          {"QUANTIDADE", 2 + item}, {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", item == 3 ? "K" : "U"},
-                          {"VALOR_UNITARIO", 10.5 * item}});
+                b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                                   {"SEQUENCIAL_ITEM", item},
+                                                                   {"CODIGO_PRODUTO", item},
+                                                                   {"QUANTIDADE", 2 + item},
+                                                                   {"EXPEDIDO", 0},
+                                                                   {"TIPO_UNIDADE_MEDIDA", item == 3 ? "K" : "U"},
+                                                                   {"VALOR_UNITARIO", 10.5 * item}});
         }
         b.exec(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(kEmpresa));
         database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
@@ -257,7 +265,11 @@ void BM_GerarPathfind(benchmark::State &state)
         double(std::chrono::duration_cast<std::chrono::microseconds>(form).count()) / double(state.iterations()) / n;
 }
 
-BENCHMARK(BM_GerarPathfind)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2)
+BENCHMARK(BM_GerarPathfind)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
     ->Complexity(benchmark::oN);
 
 } // namespace

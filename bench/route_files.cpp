@@ -43,22 +43,32 @@ public:
         standin::erpdb::setServerTime(db_, QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
         standin::erpdb::Builder b(db_);
         b.insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "Frigorífico Modelo"}});
-        b.insert("KARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 10}, {"RAZAO_SOCIAL", "Açougue São João"}, {"UF", "SP"},
-                                       {"SITUACAO", "A"}});
+        b.insert("KARVO_FIN.CLIENTE",
+                 {{"CODIGO_CLIENTE", 10}, {"RAZAO_SOCIAL", "Açougue São João"}, {"UF", "SP"}, {"SITUACAO", "A"}});
         b.insert("KARVO_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 12}, {"RAZAO_SOCIAL", "DISTRIBUIÇÃO José"}});
         for (int p = 1; p <= kItens; ++p)
-            b.insert("KARVO_VEN.PRODUTO", {{"CODIGO_PRODUTO", p}, {"DESCRICAO", QStringLiteral("Produto %1").arg(p)},
-                                           {"PESO_LIQUIDO", 0.5 * p}, {"PESO_BRUTO", 0.55 * p},
-                                           {"QUANTIDADE_CAIXA", 12}, {"SITUACAO", 0}});
+            b.insert("KARVO_VEN.PRODUTO", {{"CODIGO_PRODUTO", p},
+                                           {"DESCRICAO", QStringLiteral("Produto %1").arg(p)},
+                                           {"PESO_LIQUIDO", 0.5 * p},
+                                           {"PESO_BRUTO", 0.55 * p},
+                                           {"QUANTIDADE_CAIXA", 12},
+                                           {"SITUACAO", 0}});
         QSqlDatabase(db_).transaction();
         for (int seq = 1; seq <= n; ++seq) {
-            b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", seq}, {"NUMERO_PEDIDO", seq + 5000},
-                                          {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 10}, {"CODIGO_REPRESENTANTE", 12},
-                                          {"SITUACAO", "F"}, {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), QTime())}});
+            b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", seq},
+                                          {"NUMERO_PEDIDO", seq + 5000},
+                                          {"CODIGO_EMPRESA", 1},
+                                          {"CODIGO_CLIENTE", 10},
+                                          {"CODIGO_REPRESENTANTE", 12},
+                                          {"SITUACAO", "F"},
+                                          {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), QTime())}});
             for (int item = 1; item <= kItens; ++item)
-                b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", seq}, {"SEQUENCIAL_ITEM", item},
-                                                   {"CODIGO_PRODUTO", item}, {"TIPO_UNIDADE_MEDIDA", "K"},
-                                                   {"QUANTIDADE", 2.5 * item}, {"VALOR_UNITARIO", 10.0 + item}});
+                b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", seq},
+                                                   {"SEQUENCIAL_ITEM", item},
+                                                   {"CODIGO_PRODUTO", item},
+                                                   {"TIPO_UNIDADE_MEDIDA", "K"},
+                                                   {"QUANTIDADE", 2.5 * item},
+                                                   {"VALOR_UNITARIO", 10.0 + item}});
             b.insert("KARVO.CLAUSULA_IN", {{"CHAVE", 1}, {"NUMERO", seq}});
         }
         QSqlDatabase(db_).commit();

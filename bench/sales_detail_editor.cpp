@@ -29,7 +29,10 @@
 
 namespace {
 
-QString S(const char *s) { return QString::fromUtf8(s); }
+QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 struct Statement {
     QString sql;
@@ -54,10 +57,11 @@ struct Env {
         for (const QString &c : sales::parametros::colunasBase())
             if (c != S("CODIGO_EMPRESA"))
                 fill << c + S(" = 1");
-        standin::erpdb::runScript(admin, S("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Doze');"
-                                           "INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (12);"
-                                           "UPDATE KARVO_VEN.PARAMETROS SET ")
-                                             + fill.join(S(", ")) + S(" WHERE CODIGO_EMPRESA = 12;"));
+        standin::erpdb::runScript(admin,
+                                  S("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Doze');"
+                                    "INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (12);"
+                                    "UPDATE KARVO_VEN.PARAMETROS SET ")
+                                      + fill.join(S(", ")) + S(" WHERE CODIGO_EMPRESA = 12;"));
         scope = std::make_unique<kv::DialogsScope>(dialogs);
         sales::InicializaBiblioteca();
         const QByteArray text = (S("DRIVER NAME=KVERPDB\r\nSERVER NAME=") + file

@@ -18,8 +18,7 @@ inline constexpr double kMsPerDay = 86400000.0;
 // system: the integer part is the date, the fraction the time).
 double dateOnly(double days);
 
-class Clock
-{
+class Clock {
 public:
     using Source = std::function<QDateTime()>;
 

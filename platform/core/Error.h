@@ -8,8 +8,7 @@
 
 namespace kv {
 
-class Error : public std::exception
-{
+class Error : public std::exception {
 public:
     explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
     const QString &message() const noexcept { return m_message; }
@@ -21,20 +20,21 @@ private:
 };
 
 // A value that cannot be converted to the type asked for.
-class ConvertError : public Error
-{
+class ConvertError : public Error {
 public:
     using Error::Error;
 };
 
 // The silent abort: raised by an event handler (or anything else) to stop the
 // operation in progress without a message.
-class Abort : public Error
-{
+class Abort : public Error {
 public:
     Abort() : Error(QStringLiteral("Operation aborted")) {}
 };
 
-[[noreturn]] inline void abort() { throw Abort(); }
+[[noreturn]] inline void abort()
+{
+    throw Abort();
+}
 
 } // namespace kv

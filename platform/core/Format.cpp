@@ -43,8 +43,7 @@ QStringList splitSections(const QString &format)
     return out;
 }
 
-struct Token
-{
+struct Token {
     enum Kind { Literal, Digit0, DigitHash, Point, Comma, Exp } kind;
     QString text; // literal text, or exponent sign and digits ("+00")
 };
@@ -67,8 +66,7 @@ QList<Token> tokenize(const QString &s)
             t.append(Token{Token::Point, QString()});
         } else if (c == u',') {
             t.append(Token{Token::Comma, QString()});
-        } else if ((c == u'E' || c == u'e') && i + 1 < s.size()
-                   && (s.at(i + 1) == u'+' || s.at(i + 1) == u'-')) {
+        } else if ((c == u'E' || c == u'e') && i + 1 < s.size() && (s.at(i + 1) == u'+' || s.at(i + 1) == u'-')) {
             QString e = s.at(i + 1);
             int j = i + 2;
             while (j < s.size() && s.at(j) == u'0')
@@ -141,8 +139,7 @@ void digitsOf(double value, int decimals, QString &intPart, QString &fracPart)
         intPart = QStringLiteral("0");
 }
 
-QString formatSection(const QList<Token> &tokens, double value, const FormatSettings &fs,
-                      bool withSign)
+QString formatSection(const QList<Token> &tokens, double value, const FormatSettings &fs, bool withSign)
 {
     // Layout of the picture.
     int pointIdx = -1;
@@ -394,14 +391,12 @@ double strToFloat(const QString &text)
 
 namespace {
 
-const char *const kShortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                    "jul", "ago", "set", "out", "nov", "dez"};
-const char *const kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",
-                                   "maio",    "junho",     "julho",    "agosto",
-                                   "setembro", "outubro",  "novembro", "dezembro"};
+const char *const kShortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+const char *const kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                   "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 const char *const kShortDays[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-const char *const kLongDays[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                 "quinta-feira", "sexta-feira", "sábado"};
+const char *const kLongDays[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                 "quinta-feira", "sexta-feira",   "sábado"};
 
 QString pad(int v, int width)
 {

@@ -7,8 +7,7 @@
 
 namespace kv {
 
-struct FormatSettings
-{
+struct FormatSettings {
     QChar decimalSeparator = u',';
     QChar thousandSeparator = u'.';
     QChar dateSeparator = u'/';

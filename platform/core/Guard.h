@@ -20,8 +20,7 @@ QString exceptionText(const std::exception_ptr &error);
 
 // Runs work; what escapes it goes to report(std::exception_ptr). True when the
 // work ended normally.
-template <typename Work, typename Report>
-bool guard(Work &&work, Report &&report) noexcept
+template <typename Work, typename Report> bool guard(Work &&work, Report &&report) noexcept
 {
     try {
         work();

@@ -35,23 +35,37 @@ int systemRenameNoReplace(const char *from, const char *to)
 #endif
 }
 
-int systemLink(const char *from, const char *to) { return ::link(from, to); }
-int systemRename(const char *from, const char *to) { return ::rename(from, to); }
+int systemLink(const char *from, const char *to)
+{
+    return ::link(from, to);
+}
+int systemRename(const char *from, const char *to)
+{
+    return ::rename(from, to);
+}
 
-QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+QString errnoText(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
 
 // The file system does not offer the call (as opposed to a failure of it).
 bool unsupported(int e)
 {
-    return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP || e == EPERM || e == EXDEV ||
-           e == EMLINK;
+    return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP || e == EPERM || e == EXDEV || e == EMLINK;
 }
 
-QByteArray native(const QString &path) { return QFile::encodeName(path); }
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 } // namespace
 
-PublishCalls systemPublishCalls() { return {&systemRenameNoReplace, &systemLink, &systemRename}; }
+PublishCalls systemPublishCalls()
+{
+    return {&systemRenameNoReplace, &systemLink, &systemRename};
+}
 
 PublishCalls &publishCalls()
 {
@@ -117,7 +131,8 @@ void PublishedFile::finishWriting()
     const bool ok = ::fsync(fd) == 0;
     const int e = errno;
     if (::close(fd) != 0 || !ok)
-        throw Error(QStringLiteral("Erro de gravação no arquivo \"%1\": %2").arg(shownName_, errnoText(ok ? errno : e)));
+        throw Error(
+            QStringLiteral("Erro de gravação no arquivo \"%1\": %2").arg(shownName_, errnoText(ok ? errno : e)));
 }
 
 int PublishedFile::publishNew(const std::function<QString(int)> &candidato, int limite)

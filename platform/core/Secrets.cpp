@@ -30,7 +30,7 @@ QStringList &secrets()
 bool isCredentialParam(const QString &name)
 {
     const QString n = name.toLower();
-    static const QStringList whole = {QStringLiteral("key"), QStringLiteral("sig"), QStringLiteral("pwd"),
+    static const QStringList whole = {QStringLiteral("key"),  QStringLiteral("sig"),  QStringLiteral("pwd"),
                                       QStringLiteral("pass"), QStringLiteral("code"), QStringLiteral("auth")};
     static const QStringList parts = {QStringLiteral("token"),     QStringLiteral("senha"),
                                       QStringLiteral("password"),  QStringLiteral("secret"),

@@ -55,8 +55,7 @@ QString Settings::defaultFile()
     const QString env = qEnvironmentVariable("KARVO_SETTINGS");
     if (!env.isEmpty())
         return env;
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QDir::currentPath();
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return QDir(dir).filePath(QStringLiteral("karvo.ini"));
 }
 
@@ -100,9 +99,8 @@ void Settings::set(const QString &key, const QString &value)
     const QString prefix = QString::fromLatin1(setting::PathsSection) + u'/';
     if (k.startsWith(prefix)) {
         const QString from = normalizeFolder(key.mid(prefix.size()));
-        m_paths.removeIf([&](const QPair<QString, QString> &p) {
-            return p.first.compare(from, Qt::CaseInsensitive) == 0;
-        });
+        m_paths.removeIf(
+            [&](const QPair<QString, QString> &p) { return p.first.compare(from, Qt::CaseInsensitive) == 0; });
         m_paths.append({from, normalizeFolder(value)});
         std::sort(m_paths.begin(), m_paths.end(),
                   [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });

@@ -16,19 +16,19 @@ namespace kv {
 
 namespace setting {
 // Keys ("section/name") of the values the plug-ins read.
-inline constexpr const char *RolePassword = "database/role_password";        // secret
-inline constexpr const char *PdvPassword = "database/pdv_password";          // secret
+inline constexpr const char *RolePassword = "database/role_password"; // secret
+inline constexpr const char *PdvPassword = "database/pdv_password";   // secret
 inline constexpr const char *RavexUser = "ravex/user";
-inline constexpr const char *RavexPassword = "ravex/password";                // secret
+inline constexpr const char *RavexPassword = "ravex/password";                      // secret
 inline constexpr const char *TrafegusApplicationCode = "trafegus/application_code"; // secret
 inline constexpr const char *VisilogUrl = "visilog/url";
 inline constexpr const char *VisilogUser = "visilog/user";
-inline constexpr const char *VisilogPassword = "visilog/password";          // secret
+inline constexpr const char *VisilogPassword = "visilog/password"; // secret
 inline constexpr const char *VisilogLocation = "visilog/location";
-inline constexpr const char *CepTokenPrefix = "cep/token_prefix";           // secret
-inline constexpr const char *CepTokenSuffix = "cep/token_suffix";           // secret
-inline constexpr const char *CepServiceCode = "cep/service_code";           // one character
-inline constexpr const char *CepUrl = "cep/url";                            // SOAP endpoint (".../soap/IVQTCep")
+inline constexpr const char *CepTokenPrefix = "cep/token_prefix"; // secret
+inline constexpr const char *CepTokenSuffix = "cep/token_suffix"; // secret
+inline constexpr const char *CepServiceCode = "cep/service_code"; // one character
+inline constexpr const char *CepUrl = "cep/url";                  // SOAP endpoint (".../soap/IVQTCep")
 // Decimal separator of the generic route-planner text files ("," when not set).
 inline constexpr const char *RouteFileDecimalSeparator = "route_files/decimal_separator";
 // Section whose entries map Windows folders to local paths:
@@ -37,8 +37,7 @@ inline constexpr const char *RouteFileDecimalSeparator = "route_files/decimal_se
 inline constexpr const char *PathsSection = "paths";
 } // namespace setting
 
-class Settings
-{
+class Settings {
 public:
     // The process-wide settings, loaded on first use.
     static Settings &instance();

@@ -93,42 +93,33 @@ bool Variant::isInteger() const
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64:
-        return true;
-    default:
-        return false;
+    case VarType::Int64: return true;
+    default: return false;
     }
 }
 
 bool Variant::isNumeric() const
 {
-    return isInteger() || m_type == VarType::Single || m_type == VarType::Double
-           || m_type == VarType::Currency;
+    return isInteger() || m_type == VarType::Single || m_type == VarType::Double || m_type == VarType::Currency;
 }
 
 QString Variant::toString() const
 {
     switch (m_type) {
     case VarType::Empty:
-    case VarType::Null:
-        return QString();
-    case VarType::Boolean:
-        return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
+    case VarType::Null: return QString();
+    case VarType::Boolean: return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64:
-        return QString::number(std::get<qint64>(m_v));
+    case VarType::Int64: return QString::number(std::get<qint64>(m_v));
     case VarType::Single:
     case VarType::Double:
-    case VarType::Currency:
-        return floatToStr(std::get<double>(m_v));
-    case VarType::Date:
-        return dateTimeToStr(fromDateValue(std::get<double>(m_v)));
+    case VarType::Currency: return floatToStr(std::get<double>(m_v));
+    case VarType::Date: return dateTimeToStr(fromDateValue(std::get<double>(m_v)));
     case VarType::String:
-    case VarType::UString:
-        return std::get<QString>(m_v);
+    case VarType::UString: return std::get<QString>(m_v);
     }
     return QString();
 }
@@ -150,24 +141,19 @@ double Variant::toDouble() const
 {
     switch (m_type) {
     case VarType::Empty:
-    case VarType::Null:
-        return 0;
-    case VarType::Boolean:
-        return std::get<bool>(m_v) ? -1 : 0;
+    case VarType::Null: return 0;
+    case VarType::Boolean: return std::get<bool>(m_v) ? -1 : 0;
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64:
-        return double(std::get<qint64>(m_v));
+    case VarType::Int64: return double(std::get<qint64>(m_v));
     case VarType::Single:
     case VarType::Double:
     case VarType::Currency:
-    case VarType::Date:
-        return std::get<double>(m_v);
+    case VarType::Date: return std::get<double>(m_v);
     case VarType::String:
-    case VarType::UString:
-        return textToDouble(std::get<QString>(m_v));
+    case VarType::UString: return textToDouble(std::get<QString>(m_v));
     }
     return 0;
 }
@@ -179,8 +165,7 @@ qint64 Variant::toInt64() const
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64:
-        return std::get<qint64>(m_v);
+    case VarType::Int64: return std::get<qint64>(m_v);
     case VarType::String:
     case VarType::UString: {
         bool ok = false;
@@ -213,10 +198,8 @@ bool Variant::toBool() const
 {
     switch (m_type) {
     case VarType::Empty:
-    case VarType::Null:
-        return false;
-    case VarType::Boolean:
-        return std::get<bool>(m_v);
+    case VarType::Null: return false;
+    case VarType::Boolean: return std::get<bool>(m_v);
     case VarType::String:
     case VarType::UString: {
         const QString t = std::get<QString>(m_v).trimmed();
@@ -226,8 +209,7 @@ bool Variant::toBool() const
             return false;
         return toDouble() != 0;
     }
-    default:
-        return toDouble() != 0;
+    default: return toDouble() != 0;
     }
 }
 
@@ -253,26 +235,19 @@ QVariant Variant::toQVariant() const
 {
     switch (m_type) {
     case VarType::Empty:
-    case VarType::Null:
-        return QVariant();
-    case VarType::Boolean:
-        return QVariant(std::get<bool>(m_v));
+    case VarType::Null: return QVariant();
+    case VarType::Boolean: return QVariant(std::get<bool>(m_v));
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
-    case VarType::Word:
-        return QVariant(int(std::get<qint64>(m_v)));
-    case VarType::Int64:
-        return QVariant(qlonglong(std::get<qint64>(m_v)));
+    case VarType::Word: return QVariant(int(std::get<qint64>(m_v)));
+    case VarType::Int64: return QVariant(qlonglong(std::get<qint64>(m_v)));
     case VarType::Single:
     case VarType::Double:
-    case VarType::Currency:
-        return QVariant(std::get<double>(m_v));
-    case VarType::Date:
-        return QVariant(fromDateValue(std::get<double>(m_v)));
+    case VarType::Currency: return QVariant(std::get<double>(m_v));
+    case VarType::Date: return QVariant(fromDateValue(std::get<double>(m_v)));
     case VarType::String:
-    case VarType::UString:
-        return QVariant(std::get<QString>(m_v));
+    case VarType::UString: return QVariant(std::get<QString>(m_v));
     }
     return QVariant();
 }
@@ -282,16 +257,11 @@ Variant Variant::fromQVariant(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return null();
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return Variant(v.toBool());
-    case QMetaType::Short:
-        return fromSmallInt(qint16(v.toInt()));
-    case QMetaType::UChar:
-        return fromByte(quint8(v.toUInt()));
-    case QMetaType::UShort:
-        return fromWord(quint16(v.toUInt()));
-    case QMetaType::Int:
-        return Variant(v.toInt());
+    case QMetaType::Bool: return Variant(v.toBool());
+    case QMetaType::Short: return fromSmallInt(qint16(v.toInt()));
+    case QMetaType::UChar: return fromByte(quint8(v.toUInt()));
+    case QMetaType::UShort: return fromWord(quint16(v.toUInt()));
+    case QMetaType::Int: return Variant(v.toInt());
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
@@ -302,37 +272,25 @@ Variant Variant::fromQVariant(const QVariant &v)
             return Variant(int(n));
         return Variant(qint64(n));
     }
-    case QMetaType::Float:
-        return fromSingle(v.toFloat());
-    case QMetaType::Double:
-        return Variant(v.toDouble());
-    case QMetaType::QDateTime:
-        return fromDateTime(v.toDateTime());
-    case QMetaType::QDate:
-        return fromDate(v.toDate());
-    case QMetaType::QTime:
-        return fromDate(double(v.toTime().msecsSinceStartOfDay()) / kMsPerDay);
-    case QMetaType::QByteArray:
-        return fromAnsiString(QString::fromLatin1(v.toByteArray()));
-    default:
-        return Variant(v.toString());
+    case QMetaType::Float: return fromSingle(v.toFloat());
+    case QMetaType::Double: return Variant(v.toDouble());
+    case QMetaType::QDateTime: return fromDateTime(v.toDateTime());
+    case QMetaType::QDate: return fromDate(v.toDate());
+    case QMetaType::QTime: return fromDate(double(v.toTime().msecsSinceStartOfDay()) / kMsPerDay);
+    case QMetaType::QByteArray: return fromAnsiString(QString::fromLatin1(v.toByteArray()));
+    default: return Variant(v.toString());
     }
 }
 
 static int family(VarType t)
 {
     switch (t) {
-    case VarType::Empty:
-        return 0;
-    case VarType::Null:
-        return 1;
-    case VarType::Boolean:
-        return 2;
+    case VarType::Empty: return 0;
+    case VarType::Null: return 1;
+    case VarType::Boolean: return 2;
     case VarType::String:
-    case VarType::UString:
-        return 3;
-    default:
-        return 4; // numbers and dates
+    case VarType::UString: return 3;
+    default: return 4; // numbers and dates
     }
 }
 
@@ -343,12 +301,9 @@ bool Variant::operator==(const Variant &o) const
         return false;
     switch (f) {
     case 0:
-    case 1:
-        return true;
-    case 2:
-        return std::get<bool>(m_v) == std::get<bool>(o.m_v);
-    case 3:
-        return std::get<QString>(m_v) == std::get<QString>(o.m_v);
+    case 1: return true;
+    case 2: return std::get<bool>(m_v) == std::get<bool>(o.m_v);
+    case 3: return std::get<QString>(m_v) == std::get<QString>(o.m_v);
     default:
         if (isInteger() && o.isInteger())
             return std::get<qint64>(m_v) == std::get<qint64>(o.m_v);

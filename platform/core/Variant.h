@@ -12,24 +12,23 @@
 namespace kv {
 
 enum class VarType {
-    Empty,      // never assigned
-    Null,       // database NULL
-    SmallInt,   // 16-bit integer
-    Integer,    // 32-bit integer
-    Single,     // 32-bit float
+    Empty,    // never assigned
+    Null,     // database NULL
+    SmallInt, // 16-bit integer
+    Integer,  // 32-bit integer
+    Single,   // 32-bit float
     Double,
-    Currency,   // fixed point, 4 decimals
-    Date,       // days since 1899-12-30, fraction = time of day
+    Currency, // fixed point, 4 decimals
+    Date,     // days since 1899-12-30, fraction = time of day
     Boolean,
-    Byte,       // unsigned 8-bit
-    Word,       // unsigned 16-bit
+    Byte, // unsigned 8-bit
+    Word, // unsigned 16-bit
     Int64,
-    String,     // 8-bit (code-page) text
-    UString,    // UTF-16 text
+    String,  // 8-bit (code-page) text
+    UString, // UTF-16 text
 };
 
-class Variant
-{
+class Variant {
 public:
     Variant() = default; // Empty
     Variant(bool v);
@@ -44,8 +43,8 @@ public:
     static Variant fromByte(quint8 v);
     static Variant fromWord(quint16 v);
     static Variant fromSingle(float v);
-    static Variant fromCurrency(double v);          // rounded to 4 decimals
-    static Variant fromDate(double days);           // days since 1899-12-30
+    static Variant fromCurrency(double v);           // rounded to 4 decimals
+    static Variant fromDate(double days);            // days since 1899-12-30
     static Variant fromDateTime(const QDateTime &v); // invalid -> Null
     static Variant fromDate(const QDate &v);         // invalid -> Null
     static Variant fromAnsiString(const QString &v); // 8-bit text
@@ -54,8 +53,8 @@ public:
     bool isEmpty() const { return m_type == VarType::Empty; }
     bool isNull() const { return m_type == VarType::Null; }
     bool isNullOrEmpty() const { return isEmpty() || isNull(); }
-    bool isNumeric() const;  // integers, floats, currency
-    bool isInteger() const;  // SmallInt, Integer, Byte, Word, Int64
+    bool isNumeric() const; // integers, floats, currency
+    bool isInteger() const; // SmallInt, Integer, Byte, Word, Int64
     bool isText() const { return m_type == VarType::String || m_type == VarType::UString; }
     bool isDate() const { return m_type == VarType::Date; }
 

@@ -16,8 +16,7 @@ QList<QPointer<Database>> &registry()
     return r;
 }
 
-struct TxnState
-{
+struct TxnState {
     bool active = false;
     quint64 serial = 0;
 };

@@ -17,14 +17,12 @@ namespace kv {
 class Dataset;
 
 // A database error, with the database's own text.
-class DbError : public Error
-{
+class DbError : public Error {
 public:
     using Error::Error;
 };
 
-class Database : public QObject
-{
+class Database : public QObject {
     Q_OBJECT
 public:
     explicit Database(const QString &databaseName = QStringLiteral("Data_Base"), QObject *parent = nullptr);

@@ -4,8 +4,7 @@
 
 namespace kv {
 
-struct Dataset::Row
-{
+struct Dataset::Row {
     std::vector<Variant> values;
     std::vector<Variant> loaded; // as loaded or at the last commitUpdates
     bool loadedExists = true;    // false: inserted since
@@ -28,10 +27,10 @@ Dataset::~Dataset() = default;
 
 // --- notifications -----------------------------------------------------------------
 
-#define KV_NOTIFY(call)            \
-    do {                           \
-        if (m_disabled == 0)       \
-            emit call;             \
+#define KV_NOTIFY(call)                                                                                                \
+    do {                                                                                                               \
+        if (m_disabled == 0)                                                                                           \
+            emit call;                                                                                                 \
     } while (0)
 
 static void fire(const Dataset::Handler &h, Dataset &d)
@@ -591,9 +590,8 @@ bool Dataset::updatesPending() const
 {
     if (!m_deleted.empty())
         return true;
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const RowPtr &r) {
-        return r->pending || !r->loadedExists || r->values != r->loaded;
-    });
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const RowPtr &r) { return r->pending || !r->loadedExists || r->values != r->loaded; });
 }
 
 UpdateStatus Dataset::updateStatus() const
@@ -772,7 +770,7 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
     if (!changed)
         return;
     const auto found = std::find(m_rows.begin(), m_rows.end(), current);
-    m_cur = m_rows.empty() ? -1
+    m_cur = m_rows.empty()          ? -1
             : found != m_rows.end() ? int(found - m_rows.begin())
                                     : std::clamp(m_cur, 0, int(m_rows.size()) - 1);
     m_bof = m_cur <= 0;

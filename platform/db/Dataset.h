@@ -25,14 +25,12 @@ namespace kv {
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 
-struct LocateOptions
-{
+struct LocateOptions {
     bool caseInsensitive = false;
     bool partialKey = false; // text values match by prefix
 };
 
-class Dataset : public QObject
-{
+class Dataset : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(Dataset &)>;
@@ -68,7 +66,7 @@ public:
     // --- fields ---------------------------------------------------------------
     int fieldCount() const { return int(m_fields.size()); }
     Field *field(int i) const { return m_fields.at(size_t(i)).get(); }
-    Field *findField(const QString &name) const; // case-insensitive; nullptr when absent
+    Field *findField(const QString &name) const;   // case-insensitive; nullptr when absent
     Field *fieldByName(const QString &name) const; // raises Error "Field 'X' not found"
     Field &operator[](const QString &name) const { return *fieldByName(name); }
     QStringList fieldNames() const;
@@ -136,12 +134,12 @@ signals:
     // write the text still being typed into their field.
     void updateRecord();
     void stateChanged(kv::DatasetState state);
-    void currentChanged(int row);                 // cursor moved
-    void fieldChanged(int row, int fieldIndex);   // a value of a row changed
-    void rowChanged(int row);                     // several values of a row changed
+    void currentChanged(int row);               // cursor moved
+    void fieldChanged(int row, int fieldIndex); // a value of a row changed
+    void rowChanged(int row);                   // several values of a row changed
     void rowInserted(int row);
     void rowRemoved(int row);
-    void reset();                                 // opened, closed, reloaded
+    void reset(); // opened, closed, reloaded
 
 protected:
     struct Row;
@@ -151,8 +149,7 @@ protected:
     // addField, no rows).
     virtual void openData();
     // Writes one change to the database. Raises on failure.
-    virtual void writeRow(WriteKind kind, const std::vector<Variant> &values,
-                          const std::vector<Variant> &oldValues);
+    virtual void writeRow(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);
     // A write was made inside a transaction of this serial (0: none); used to
     // put the row back into the log when the transaction rolls back.
     virtual quint64 currentTransactionSerial() const { return 0; }
@@ -163,8 +160,7 @@ protected:
     void appendLoadedRow(std::vector<Variant> values);
     // Sets the field list to these columns, keeping the Field objects (and
     // their display settings) of names that stay.
-    void reuseFields(const QStringList &names, const std::vector<FieldType> &types,
-                     const std::vector<int> &sizes);
+    void reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes);
 
 public:
     // Called by the Database when a transaction rolls back: rows written in it
@@ -190,9 +186,9 @@ private:
 
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<RowPtr> m_rows;
-    std::vector<RowPtr> m_deleted;    // deleted rows still to be written / restorable
+    std::vector<RowPtr> m_deleted;      // deleted rows still to be written / restorable
     std::vector<RowPtr> m_deletedInTxn; // written at once inside an open transaction
-    std::vector<Variant> m_editStart; // values at the start of edit / insert
+    std::vector<Variant> m_editStart;   // values at the start of edit / insert
     DatasetState m_state = DatasetState::Inactive;
     int m_cur = -1;
     bool m_eof = true;

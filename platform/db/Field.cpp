@@ -11,8 +11,7 @@ namespace kv {
 
 Field::Field(Dataset *dataset, int index, QString name, FieldType type)
     : m_dataset(dataset), m_index(index), m_name(std::move(name)), m_type(type)
-{
-}
+{}
 
 Variant Field::value() const
 {
@@ -30,8 +29,7 @@ static Variant convertTo(FieldType type, const Variant &v)
     if (v.isNullOrEmpty())
         return Variant::null();
     switch (type) {
-    case FieldType::String:
-        return v.isText() ? v : Variant(v.toString());
+    case FieldType::String: return v.isText() ? v : Variant(v.toString());
     case FieldType::Integer:
     case FieldType::Int64: {
         if (v.isInteger())
@@ -54,15 +52,13 @@ static Variant convertTo(FieldType type, const Variant &v)
         if (v.isText() && v.toString().trimmed().isEmpty())
             return Variant::null();
         return Variant::fromCurrency(v.toDouble());
-    case FieldType::Boolean:
-        return Variant(v.toBool());
+    case FieldType::Boolean: return Variant(v.toBool());
     case FieldType::DateTime:
         if (v.isText() && v.toString().trimmed().isEmpty())
             return Variant::null();
         return Variant::fromDate(v.toDateValue());
     case FieldType::Blob:
-    case FieldType::Unknown:
-        break;
+    case FieldType::Unknown: break;
     }
     return v;
 }

@@ -19,8 +19,7 @@ enum class ProviderFlag { InUpdate = 1, InWhere = 2, InKey = 4 };
 Q_DECLARE_FLAGS(ProviderFlags, ProviderFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProviderFlags)
 
-class Field
-{
+class Field {
 public:
     Field(Dataset *dataset, int index, QString name, FieldType type);
 
@@ -41,11 +40,11 @@ public:
     bool canModify() const;
     bool isNull() const { return value().isNullOrEmpty(); }
 
-    QString asString() const;   // Null -> ""
-    double asFloat() const;     // Null -> 0
-    int asInteger() const;      // Null -> 0
-    qint64 asLargeInt() const;  // Null -> 0
-    bool asBoolean() const;     // Null -> false
+    QString asString() const;     // Null -> ""
+    double asFloat() const;       // Null -> 0
+    int asInteger() const;        // Null -> 0
+    qint64 asLargeInt() const;    // Null -> 0
+    bool asBoolean() const;       // Null -> false
     QDateTime asDateTime() const; // Null -> invalid
     void setAsString(const QString &v);
     void setAsFloat(double v);

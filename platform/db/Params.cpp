@@ -12,8 +12,7 @@ bool isNameChar(QChar c)
 }
 
 // Calls fn(spelling, name) for each placeholder outside literals and comments.
-template<typename Fn>
-void scanPlaceholders(const QString &sql, Fn fn)
+template <typename Fn> void scanPlaceholders(const QString &sql, Fn fn)
 {
     const int n = sql.size();
     for (int i = 0; i < n; ++i) {

@@ -14,8 +14,7 @@ namespace kv {
 
 enum class ParamType { Unknown, Float, Integer, String, Date, DateTime, Boolean, Blob };
 
-class Param
-{
+class Param {
 public:
     explicit Param(QString name) : m_name(std::move(name)) {}
 
@@ -26,13 +25,42 @@ public:
     bool isNull() const { return m_value.isNullOrEmpty(); }
     bool bound() const { return !m_value.isEmpty(); }
 
-    void setAsFloat(double v) { m_type = ParamType::Float; m_value = v; }
-    void setAsInteger(int v) { m_type = ParamType::Integer; m_value = v; }
-    void setAsString(const QString &v) { m_type = ParamType::String; m_value = v; }
-    void setAsDate(const QDate &v) { m_type = ParamType::Date; m_value = Variant::fromDate(v); }
-    void setAsDateTime(const QDateTime &v) { m_type = ParamType::DateTime; m_value = Variant::fromDateTime(v); }
-    void setAsBoolean(bool v) { m_type = ParamType::Boolean; m_value = v; }
-    void setAsBlob(const QByteArray &v) { m_type = ParamType::Blob; m_blob = v; m_value = Variant(QString()); }
+    void setAsFloat(double v)
+    {
+        m_type = ParamType::Float;
+        m_value = v;
+    }
+    void setAsInteger(int v)
+    {
+        m_type = ParamType::Integer;
+        m_value = v;
+    }
+    void setAsString(const QString &v)
+    {
+        m_type = ParamType::String;
+        m_value = v;
+    }
+    void setAsDate(const QDate &v)
+    {
+        m_type = ParamType::Date;
+        m_value = Variant::fromDate(v);
+    }
+    void setAsDateTime(const QDateTime &v)
+    {
+        m_type = ParamType::DateTime;
+        m_value = Variant::fromDateTime(v);
+    }
+    void setAsBoolean(bool v)
+    {
+        m_type = ParamType::Boolean;
+        m_value = v;
+    }
+    void setAsBlob(const QByteArray &v)
+    {
+        m_type = ParamType::Blob;
+        m_blob = v;
+        m_value = Variant(QString());
+    }
     // Keeps the declared type when there is one; otherwise the value's own.
     void setValue(const Variant &v) { m_value = v; }
     void clear() { m_value = Variant::null(); }
@@ -48,8 +76,7 @@ private:
     QByteArray m_blob;
 };
 
-class Params
-{
+class Params {
 public:
     int count() const { return int(m_items.size()); }
     Param &at(int i) { return m_items.at(size_t(i)); }

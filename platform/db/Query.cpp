@@ -19,34 +19,26 @@ QString errorText(const QSqlError &e)
 FieldType fieldTypeOf(QMetaType::Type t)
 {
     switch (t) {
-    case QMetaType::Bool:
-        return FieldType::Boolean;
+    case QMetaType::Bool: return FieldType::Boolean;
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::UChar:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UInt:
-        return FieldType::Integer;
+    case QMetaType::UInt: return FieldType::Integer;
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Long:
-    case QMetaType::ULong:
-        return FieldType::Int64;
+    case QMetaType::ULong: return FieldType::Int64;
     case QMetaType::Double:
-    case QMetaType::Float:
-        return FieldType::Float;
+    case QMetaType::Float: return FieldType::Float;
     case QMetaType::QDateTime:
     case QMetaType::QDate:
-    case QMetaType::QTime:
-        return FieldType::DateTime;
-    case QMetaType::QByteArray:
-        return FieldType::Blob;
-    case QMetaType::QString:
-        return FieldType::String;
-    default:
-        return FieldType::Unknown;
+    case QMetaType::QTime: return FieldType::DateTime;
+    case QMetaType::QByteArray: return FieldType::Blob;
+    case QMetaType::QString: return FieldType::String;
+    default: return FieldType::Unknown;
     }
 }
 
@@ -176,8 +168,7 @@ Params &Query::params()
     return m_params;
 }
 
-QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QString &)> &valueOf,
-                     bool forwardOnly)
+QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QString &)> &valueOf, bool forwardOnly)
 {
     Database *db = database();
     QSqlQuery q(db->connection());
@@ -283,10 +274,11 @@ void Query::writeRow(WriteKind kind, const std::vector<Variant> &values, const s
     if (own)
         db->startTransaction();
     try {
-        const int n = m_explicit ? writeExplicit(explicitText, values, oldValues)
-                                 : writeGenerated(kind, values, oldValues);
+        const int n =
+            m_explicit ? writeExplicit(explicitText, values, oldValues) : writeGenerated(kind, values, oldValues);
         if (counted && n >= 0 && n != 1) {
-            const QString table = m_updateTable.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(m_updateTable);
+            const QString table =
+                m_updateTable.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(m_updateTable);
             if (n == 0)
                 throw DbError(QStringLiteral("Record not found or changed by another user%1").arg(table));
             throw DbError(QStringLiteral("%1 records matched instead of one%2").arg(n).arg(table));
@@ -305,8 +297,7 @@ void Query::writeRow(WriteKind kind, const std::vector<Variant> &values, const s
 }
 
 namespace {
-struct Generated
-{
+struct Generated {
     QString sql;
     QHash<QString, QVariant> binds;
     bool nothing = false;
@@ -384,9 +375,7 @@ Generated generate(const Query &q, Dataset::WriteKind kind, const std::vector<Va
         g.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1String(", ")), where());
         break;
     }
-    case Dataset::WriteKind::Delete:
-        g.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where());
-        break;
+    case Dataset::WriteKind::Delete: g.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where()); break;
     }
     return g;
 }
@@ -398,18 +387,17 @@ QString Query::generatedSql(WriteKind kind, const std::vector<Variant> &values,
     return generate(*this, kind, values, oldValues).sql;
 }
 
-int Query::writeGenerated(WriteKind kind, const std::vector<Variant> &values,
-                          const std::vector<Variant> &oldValues)
+int Query::writeGenerated(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues)
 {
     const Generated g = generate(*this, kind, values, oldValues);
     if (g.nothing)
         return 1;
-    QSqlQuery q = run(g.sql, [&](const QString &name) { return g.binds.value(name); }, true);
+    QSqlQuery q = run(
+        g.sql, [&](const QString &name) { return g.binds.value(name); }, true);
     return q.numRowsAffected();
 }
 
-int Query::writeExplicit(const QString &text, const std::vector<Variant> &values,
-                         const std::vector<Variant> &oldValues)
+int Query::writeExplicit(const QString &text, const std::vector<Variant> &values, const std::vector<Variant> &oldValues)
 {
     QSqlQuery q = run(
         text,

@@ -18,8 +18,7 @@
 
 namespace kv {
 
-class Query : public Dataset
-{
+class Query : public Dataset {
     Q_OBJECT
 public:
     explicit Query(QObject *parent = nullptr);
@@ -58,9 +57,21 @@ public:
     const QString &keyFields() const { return m_keyFields; }
     // Explicit statements (an empty list: that kind is not written). A query
     // with explicit statements takes no required flags from the database.
-    void setInsertSql(const QStringList &lines) { m_insertSql = lines; m_explicit = true; }
-    void setModifySql(const QStringList &lines) { m_modifySql = lines; m_explicit = true; }
-    void setDeleteSql(const QStringList &lines) { m_deleteSql = lines; m_explicit = true; }
+    void setInsertSql(const QStringList &lines)
+    {
+        m_insertSql = lines;
+        m_explicit = true;
+    }
+    void setModifySql(const QStringList &lines)
+    {
+        m_modifySql = lines;
+        m_explicit = true;
+    }
+    void setDeleteSql(const QStringList &lines)
+    {
+        m_deleteSql = lines;
+        m_explicit = true;
+    }
     bool usesExplicitStatements() const { return m_explicit; }
 
     // The statement generated for a row (for tests and diagnostics).
@@ -72,22 +83,18 @@ public:
 
 protected:
     void openData() override;
-    void writeRow(WriteKind kind, const std::vector<Variant> &values,
-                  const std::vector<Variant> &oldValues) override;
+    void writeRow(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues) override;
     quint64 currentTransactionSerial() const override;
 
 private:
-    QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf,
-                  bool forwardOnly);
+    QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf, bool forwardOnly);
     // Runs the statement of sql() with the parameters' values: prepared once
     // while its text and connection stay the same, every parameter bound
     // again at each run.
     QSqlQuery &runStatement();
     // Both answer the number of rows the statement changed (-1: unknown).
-    int writeGenerated(WriteKind kind, const std::vector<Variant> &values,
-                       const std::vector<Variant> &oldValues);
-    int writeExplicit(const QString &text, const std::vector<Variant> &values,
-                      const std::vector<Variant> &oldValues);
+    int writeGenerated(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);
+    int writeExplicit(const QString &text, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);
 
     QString m_databaseName = QStringLiteral("Data_Base");
     QPointer<Database> m_database;

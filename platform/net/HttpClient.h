@@ -24,7 +24,7 @@ namespace kv {
 class HttpError : public std::runtime_error {
 public:
     enum class Kind { Connect, Timeout, Tls, Redirect, BadRequest, TooLarge, Other };
-    HttpError(Kind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+    HttpError(Kind kind, const std::string &text) : std::runtime_error(text), kind_(kind) {}
     Kind kind() const { return kind_; }
 
 private:
@@ -36,14 +36,12 @@ using HttpHeaders = std::vector<std::pair<QString, QString>>;
 struct HttpAuth {
     enum class Scheme { None, Basic, Bearer };
     Scheme scheme = Scheme::None;
-    QString user;      // Basic
-    QString password;  // Basic
-    QString token;     // Bearer
+    QString user;     // Basic
+    QString password; // Basic
+    QString token;    // Bearer
 
-    static HttpAuth basic(const QString& user, const QString& password) {
-        return {Scheme::Basic, user, password, {}};
-    }
-    static HttpAuth bearer(const QString& token) { return {Scheme::Bearer, {}, {}, token}; }
+    static HttpAuth basic(const QString &user, const QString &password) { return {Scheme::Basic, user, password, {}}; }
+    static HttpAuth bearer(const QString &token) { return {Scheme::Bearer, {}, {}, token}; }
     // The value of the Authorization header; empty for None.
     QByteArray headerValue() const;
 };
@@ -51,14 +49,14 @@ struct HttpAuth {
 struct HttpRequest {
     QString method = QStringLiteral("GET");
     QString url;
-    HttpHeaders headers;  // names and values; CR, LF and NUL are refused
+    HttpHeaders headers; // names and values; CR, LF and NUL are refused
     QByteArray body;
-    QString contentType;  // sent as Content-Type when not empty
-    HttpAuth auth;        // sent with the first request (preemptive)
-    int timeoutMs = 30000;  // whole call, redirects included
+    QString contentType;   // sent as Content-Type when not empty
+    HttpAuth auth;         // sent with the first request (preemptive)
+    int timeoutMs = 30000; // whole call, redirects included
     bool followRedirects = true;
     int maxRedirects = 10;
-    QString caFile;  // trusted certificates (PEM) in place of the system's store; empty: the system's
+    QString caFile; // trusted certificates (PEM) in place of the system's store; empty: the system's
     // Headers (besides Authorization, Proxy-Authorization and Cookie) that carry
     // credentials: like those they are dropped when a redirect leads to another
     // scheme, host or port.
@@ -72,12 +70,12 @@ struct HttpRequest {
 
 struct HttpResponse {
     int status = 0;
-    HttpHeaders headers;  // of the final answer, in the order received
+    HttpHeaders headers; // of the final answer, in the order received
     QByteArray body;
-    QString url;  // the address that gave this answer (after redirects)
+    QString url; // the address that gave this answer (after redirects)
 
     // First header of that name (case-insensitive); empty when absent.
-    QString header(const QString& name) const;
+    QString header(const QString &name) const;
     // The body decoded as UTF-8.
     QString text() const { return QString::fromUtf8(body); }
     bool isSuccess() const { return status >= 200 && status < 300; }
@@ -89,28 +87,27 @@ public:
     // Sends the request and waits. Throws HttpError when no answer came. The
     // request's credentials (authentication, credential and private headers)
     // are registered as secrets for redaction.
-    HttpResponse send(const HttpRequest& request) const;
+    HttpResponse send(const HttpRequest &request) const;
 
-    HttpResponse get(const QString& url, const HttpHeaders& headers = {},
-                     const HttpAuth& auth = {}, int timeoutMs = 30000) const;
-    HttpResponse post(const QString& url, const QByteArray& body, const QString& contentType,
-                      const HttpHeaders& headers = {}, const HttpAuth& auth = {},
-                      int timeoutMs = 30000) const;
+    HttpResponse get(const QString &url, const HttpHeaders &headers = {}, const HttpAuth &auth = {},
+                     int timeoutMs = 30000) const;
+    HttpResponse post(const QString &url, const QByteArray &body, const QString &contentType,
+                      const HttpHeaders &headers = {}, const HttpAuth &auth = {}, int timeoutMs = 30000) const;
 };
 
 // Percent-encodes a value for a URL path segment or a query value: every byte
 // of its UTF-8 form other than A-Z a-z 0-9 - . _ ~ is written as %XX, so the
 // value can never add a separator, a parameter or a fragment.
-QString percentEncode(const QString& value);
+QString percentEncode(const QString &value);
 
 // "k1=v1&k2=v2" with keys and values percent-encoded, in the given order.
-QString buildQuery(const std::vector<std::pair<QString, QString>>& params);
+QString buildQuery(const std::vector<std::pair<QString, QString>> &params);
 
 // The URL with the query appended ("?" or "&" as needed).
-QString appendQuery(const QString& url, const std::vector<std::pair<QString, QString>>& params);
+QString appendQuery(const QString &url, const std::vector<std::pair<QString, QString>> &params);
 
 // True when the value can be sent as a header name / value.
-bool isValidHeaderName(const QString& name);
-bool isValidHeaderValue(const QString& value);
+bool isValidHeaderName(const QString &name);
+bool isValidHeaderValue(const QString &value);
 
-}  // namespace kv
+} // namespace kv

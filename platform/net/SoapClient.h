@@ -23,13 +23,13 @@ enum class SoapStyle { DocumentLiteral, RpcEncoded };
 
 struct SoapParam {
     QString name;
-    QVariant value;  // QString, integers, double, bool, QDateTime; a null QVariant is sent as nil
+    QVariant value; // QString, integers, double, bool, QDateTime; a null QVariant is sent as nil
 };
 
 struct SoapCall {
-    QString endpoint;    // service address
-    QString soapAction;  // sent quoted in the SOAPAction header
-    QString ns;          // namespace of the operation element
+    QString endpoint;   // service address
+    QString soapAction; // sent quoted in the SOAPAction header
+    QString ns;         // namespace of the operation element
     QString operation;
     SoapStyle style = SoapStyle::DocumentLiteral;
     std::vector<SoapParam> params;
@@ -42,7 +42,7 @@ struct SoapCall {
 // The service answered with a SOAP fault.
 class SoapFault : public std::runtime_error {
 public:
-    SoapFault(const QString& code, const QString& text, const QString& detail);
+    SoapFault(const QString &code, const QString &text, const QString &detail);
     QString code() const { return code_; }
     QString text() const { return text_; }
     QString detail() const { return detail_; }
@@ -54,7 +54,7 @@ private:
 // The answer was not a SOAP message (or an HTTP error without a fault).
 class SoapError : public std::runtime_error {
 public:
-    SoapError(const QString& text, int status = 0);
+    SoapError(const QString &text, int status = 0);
     int status() const { return status_; }
 
 private:
@@ -70,16 +70,16 @@ public:
     // Text of the result element; empty when nil or absent.
     QString resultText() const;
     // Follows href="#id" to the element carrying that id; other elements as they are.
-    QDomElement resolve(const QDomElement& element) const;
+    QDomElement resolve(const QDomElement &element) const;
     // Child elements of an array (or struct) element, each resolved.
-    QList<QDomElement> items(const QDomElement& array) const;
+    QList<QDomElement> items(const QDomElement &array) const;
     // Text of the child of that local name (resolved); empty when absent or nil.
-    QString field(const QDomElement& parent, const QString& name) const;
+    QString field(const QDomElement &parent, const QString &name) const;
 
     QDomDocument document() const { return doc_; }
 
     // Reads an answer body; throws SoapFault or SoapError.
-    static SoapResponse parse(const QByteArray& xml, int httpStatus);
+    static SoapResponse parse(const QByteArray &xml, int httpStatus);
 
 private:
     QDomDocument doc_;
@@ -89,10 +89,10 @@ private:
 
 // The envelope of a call (UTF-8). Throws SoapError for text that XML cannot
 // carry (control characters).
-QByteArray buildSoapEnvelope(const SoapCall& call);
+QByteArray buildSoapEnvelope(const SoapCall &call);
 
 // Sends the call and reads its answer. Throws HttpError (no answer),
 // SoapFault or SoapError.
-SoapResponse callSoap(const HttpClient& http, const SoapCall& call);
+SoapResponse callSoap(const HttpClient &http, const SoapCall &call);
 
-}  // namespace kv
+} // namespace kv

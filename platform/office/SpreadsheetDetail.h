@@ -14,8 +14,10 @@
 namespace kv::detail {
 
 // The display format a cell is written with.
-inline QString effectiveFormat(const SheetCell& c) {
-    if (!c.format.isEmpty()) return c.format;
+inline QString effectiveFormat(const SheetCell &c)
+{
+    if (!c.format.isEmpty())
+        return c.format;
     if (c.type == SheetCell::Type::Date) {
         const double frac = c.number - std::floor(c.number);
         return frac == 0 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss");
@@ -24,10 +26,13 @@ inline QString effectiveFormat(const SheetCell& c) {
 }
 
 // Text cut to what a cell holds, without splitting a surrogate pair.
-inline QString cellText(const QString& t) {
-    if (t.size() <= kMaxCellText) return t;
+inline QString cellText(const QString &t)
+{
+    if (t.size() <= kMaxCellText)
+        return t;
     qsizetype n = kMaxCellText;
-    if (t.at(n - 1).isHighSurrogate()) --n;
+    if (t.at(n - 1).isHighSurrogate())
+        --n;
     return t.left(n);
 }
 
@@ -36,25 +41,28 @@ inline QString cellText(const QString& t) {
 // permissions of a file created normally.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const QString& path) : path_(path) {
+    explicit ReplacingFile(const QString &path) : path_(path)
+    {
         try {
             file_ = std::make_unique<PublishedFile>(QFileInfo(path).absolutePath(), QStringLiteral("export"), path);
-        } catch (const Error& e) {
+        } catch (const Error &e) {
             throw SpreadsheetError(e.what());
         }
     }
     QString tempPath() const { return file_->tempPath(); }
-    void write(const QByteArray& bytes) {
+    void write(const QByteArray &bytes)
+    {
         try {
             file_->write(bytes);
-        } catch (const Error& e) {
+        } catch (const Error &e) {
             throw SpreadsheetError(e.what());
         }
     }
-    void commit() {
+    void commit()
+    {
         try {
             file_->publishReplacing(path_);
-        } catch (const Error& e) {
+        } catch (const Error &e) {
             throw SpreadsheetError(e.what());
         }
     }
@@ -64,4 +72,4 @@ private:
     std::unique_ptr<PublishedFile> file_;
 };
 
-}  // namespace kv::detail
+} // namespace kv::detail

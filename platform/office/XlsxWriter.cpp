@@ -16,14 +16,17 @@ constexpr lxw_row_t kMaxRows = 1048576;
 constexpr lxw_col_t kMaxCols = 16384;
 
 struct WorkbookCloser {
-    void operator()(lxw_workbook* wb) const {
-        if (wb) workbook_close(wb);
+    void operator()(lxw_workbook *wb) const
+    {
+        if (wb)
+            workbook_close(wb);
     }
 };
 
 // Characters XML 1.0 cannot carry: C0 controls other than tab, line feed and
 // carriage return are dropped; lone surrogates, U+FFFE and U+FFFF become U+FFFD.
-QString xmlSafe(const QString& t) {
+QString xmlSafe(const QString &t)
+{
     QString out;
     out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
@@ -43,39 +46,46 @@ QString xmlSafe(const QString& t) {
 
 // Readers take "_xHHHH_" in a cell for an escaped character: a literal one has
 // its underscore written as "_x005F_".
-QString escapeUnderscoreForm(const QString& t) {
+QString escapeUnderscoreForm(const QString &t)
+{
     // Every underscore that starts such a form, overlapping ones included.
     static const QRegularExpression form(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
-    if (!t.contains(QLatin1String("_x"))) return t;
+    if (!t.contains(QLatin1String("_x")))
+        return t;
     return QString(t).replace(form, QStringLiteral("_x005F_"));
 }
 
 // The text of a cell as written: safe for XML, cut to what a cell holds (the
 // escapes do not count against the reader's limit, but the writer counts them).
-QByteArray xlsxCellText(const QString& text) {
+QByteArray xlsxCellText(const QString &text)
+{
     QString safe = detail::cellText(xmlSafe(text));
     QString out = escapeUnderscoreForm(safe);
     while (out.size() > kMaxCellText) {
         qsizetype n = safe.size() - (out.size() - kMaxCellText);
-        if (n > 0 && safe.at(n - 1).isHighSurrogate()) --n;
+        if (n > 0 && safe.at(n - 1).isHighSurrogate())
+            --n;
         safe.truncate(n);
         out = escapeUnderscoreForm(safe);
     }
     return out.toUtf8();
 }
 
-void check(lxw_error err, const char* what) {
+void check(lxw_error err, const char *what)
+{
     if (err != LXW_NO_ERROR)
         throw SpreadsheetError(std::string(what) + ": " + lxw_strerror(err));
 }
 
-}  // namespace
+} // namespace
 
-void writeXlsx(const Workbook& book, const QString& path) {
-    for (const Sheet& s : book.sheets) {
+void writeXlsx(const Workbook &book, const QString &path)
+{
+    for (const Sheet &s : book.sheets) {
         const size_t rows = s.rows.size() + (s.header.empty() ? 0 : 1);
         size_t cols = s.header.size();
-        for (const auto& r : s.rows) cols = std::max(cols, r.size());
+        for (const auto &r : s.rows)
+            cols = std::max(cols, r.size());
         if (rows > kMaxRows || cols > kMaxCols)
             throw SpreadsheetError("A planilha excede o limite de linhas ou colunas do formato XLSX.");
     }
@@ -86,28 +96,33 @@ void writeXlsx(const Workbook& book, const QString& path) {
     options.constant_memory = LXW_FALSE;
     options.use_zip64 = LXW_TRUE;
     std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new_opt(tmpName.constData(), &options));
-    if (!wb) throw SpreadsheetError("Não foi possível criar o arquivo: " + path.toStdString());
+    if (!wb)
+        throw SpreadsheetError("Não foi possível criar o arquivo: " + path.toStdString());
 
-    std::map<std::pair<QString, bool>, lxw_format*> formats;
-    auto formatFor = [&](const QString& numFormat, bool bold) -> lxw_format* {
-        if (numFormat.isEmpty() && !bold) return nullptr;
-        auto& f = formats[{numFormat, bold}];
+    std::map<std::pair<QString, bool>, lxw_format *> formats;
+    auto formatFor = [&](const QString &numFormat, bool bold) -> lxw_format * {
+        if (numFormat.isEmpty() && !bold)
+            return nullptr;
+        auto &f = formats[{numFormat, bold}];
         if (!f) {
             f = workbook_add_format(wb.get());
-            if (!numFormat.isEmpty()) format_set_num_format(f, numFormat.toUtf8().constData());
-            if (bold) format_set_bold(f);
+            if (!numFormat.isEmpty())
+                format_set_num_format(f, numFormat.toUtf8().constData());
+            if (bold)
+                format_set_bold(f);
         }
         return f;
     };
 
     std::vector<QString> names;
     const std::vector<Sheet> fallback{Sheet{}};
-    const std::vector<Sheet>& sheets = book.sheets.empty() ? fallback : book.sheets;
-    for (const Sheet& s : sheets) {
+    const std::vector<Sheet> &sheets = book.sheets.empty() ? fallback : book.sheets;
+    for (const Sheet &s : sheets) {
         const QString name = fitSheetName(xmlSafe(s.name), names);
         names.push_back(name);
-        lxw_worksheet* ws = workbook_add_worksheet(wb.get(), name.toUtf8().constData());
-        if (!ws) throw SpreadsheetError("Nome de planilha inválido: " + name.toStdString());
+        lxw_worksheet *ws = workbook_add_worksheet(wb.get(), name.toUtf8().constData());
+        if (!ws)
+            throw SpreadsheetError("Nome de planilha inválido: " + name.toStdString());
 
         for (size_t c = 0; c < s.columnWidths.size() && c < kMaxCols; ++c)
             if (s.columnWidths[c] > 0)
@@ -116,17 +131,16 @@ void writeXlsx(const Workbook& book, const QString& path) {
 
         lxw_row_t row = 0;
         if (!s.header.empty()) {
-            lxw_format* bold = formatFor({}, true);
+            lxw_format *bold = formatFor({}, true);
             for (size_t c = 0; c < s.header.size(); ++c)
-                check(worksheet_write_string(ws, row, lxw_col_t(c),
-                                             xlsxCellText(s.header[c]).constData(), bold),
+                check(worksheet_write_string(ws, row, lxw_col_t(c), xlsxCellText(s.header[c]).constData(), bold),
                       "Cabeçalho");
             ++row;
         }
-        for (const auto& cells : s.rows) {
+        for (const auto &cells : s.rows) {
             for (size_t c = 0; c < cells.size(); ++c) {
-                const SheetCell& cell = cells[c];
-                lxw_format* fmt = formatFor(detail::effectiveFormat(cell), cell.bold);
+                const SheetCell &cell = cells[c];
+                lxw_format *fmt = formatFor(detail::effectiveFormat(cell), cell.bold);
                 const auto col = lxw_col_t(c);
                 lxw_error err = LXW_NO_ERROR;
                 switch (cell.type) {
@@ -134,8 +148,7 @@ void writeXlsx(const Workbook& book, const QString& path) {
                     if (cell.text.isEmpty())
                         err = worksheet_write_blank(ws, row, col, fmt);
                     else
-                        err = worksheet_write_string(ws, row, col,
-                                                     xlsxCellText(cell.text).constData(), fmt);
+                        err = worksheet_write_string(ws, row, col, xlsxCellText(cell.text).constData(), fmt);
                     break;
                 case SheetCell::Type::Number:
                 case SheetCell::Type::Date:
@@ -147,9 +160,7 @@ void writeXlsx(const Workbook& book, const QString& path) {
                 case SheetCell::Type::Boolean:
                     err = worksheet_write_boolean(ws, row, col, cell.boolean ? 1 : 0, fmt);
                     break;
-                case SheetCell::Type::Blank:
-                    err = worksheet_write_blank(ws, row, col, fmt);
-                    break;
+                case SheetCell::Type::Blank: err = worksheet_write_blank(ws, row, col, fmt); break;
                 }
                 check(err, "Célula");
             }
@@ -161,4 +172,4 @@ void writeXlsx(const Workbook& book, const QString& path) {
     file.commit();
 }
 
-}  // namespace kv
+} // namespace kv

@@ -32,45 +32,58 @@ struct UnitInfo;
 
 // How a member is held.
 enum class MemberKind : std::uint8_t {
-    String, Int, Short, Long, Double, Boolean, UnsignedByte, Enumeration,
-    Decimal, DateTime, Object, ObjectArray, SimpleArray, Variant, XmlDocument,
+    String,
+    Int,
+    Short,
+    Long,
+    Double,
+    Boolean,
+    UnsignedByte,
+    Enumeration,
+    Decimal,
+    DateTime,
+    Object,
+    ObjectArray,
+    SimpleArray,
+    Variant,
+    XmlDocument,
 };
 
 struct ElementInfo {
-    const ElementDecl* decl = nullptr;
+    const ElementDecl *decl = nullptr;
     QString name;
     MemberKind kind = MemberKind::String;
-    const TypeInfo* type = nullptr;  // Object, ObjectArray (the array type), SimpleArray, Enumeration
+    const TypeInfo *type = nullptr; // Object, ObjectArray (the array type), SimpleArray, Enumeration
     std::uint16_t flags = 0;
-    QString itemName;                // registered array item name; empty when none
+    QString itemName; // registered array item name; empty when none
     bool optional() const { return flags & xfOptional; }
     bool nillable() const { return flags & xfNillable; }
 };
 
 struct TypeInfo {
-    const TypeDecl* decl = nullptr;
-    const UnitInfo* unit = nullptr;
-    QString name;       // internal name
-    QString xmlName;    // external name, else the internal name
-    QString ns;         // resolved namespace
+    const TypeDecl *decl = nullptr;
+    const UnitInfo *unit = nullptr;
+    QString name;    // internal name
+    QString xmlName; // external name, else the internal name
+    QString ns;      // resolved namespace
     TypeKind kind = TypeKind::Complex;
-    const TypeInfo* base = nullptr;          // ElementClass: complex type; Array: item type (declared ones)
+    const TypeInfo *base = nullptr;           // ElementClass: complex type; Array: item type (declared ones)
     MemberKind itemKind = MemberKind::String; // Array: how items are held
-    std::vector<ElementInfo> elements;       // Complex only
+    std::vector<ElementInfo> elements;        // Complex only
 
     // The complex type whose members a data object of this type has.
-    const TypeInfo& dataClass() const { return kind == TypeKind::ElementClass && base ? *base : *this; }
-    const ElementInfo* element(std::string_view name) const;
+    const TypeInfo &dataClass() const { return kind == TypeKind::ElementClass && base ? *base : *this; }
+    const ElementInfo *element(std::string_view name) const;
     int elementIndex(std::string_view name) const;
 };
 
-using ObjectArray = std::vector<DataObject*>;   // items owned by the holding object
-using SimpleArray = std::vector<QVariant>;      // text, numbers, enumeration ordinals, variants, bytes
+using ObjectArray = std::vector<DataObject *>; // items owned by the holding object
+using SimpleArray = std::vector<QVariant>;     // text, numbers, enumeration ordinals, variants, bytes
 
 // Value of one member. Pointers passed in are owned by the data object from then on.
-using Value = std::variant<std::monostate, QString, std::int32_t, std::int16_t, std::int64_t, double, bool,
-                           std::uint8_t, TXSDecimal*, TXSDateTime*, DataObject*, ObjectArray, SimpleArray,
-                           QVariant, IXMLDocument>;
+using Value =
+    std::variant<std::monostate, QString, std::int32_t, std::int16_t, std::int64_t, double, bool, std::uint8_t,
+                 TXSDecimal *, TXSDateTime *, DataObject *, ObjectArray, SimpleArray, QVariant, IXMLDocument>;
 
 // What a setter hands back when it replaces owned members: the previous
 // object, or the previous array's items that the new array does not hold.
@@ -83,11 +96,11 @@ struct Released {
 class DataObject : public TRemotable {
 public:
     // type: a complex type or an element class (which behaves as its complex type).
-    explicit DataObject(const TypeInfo& type);
+    explicit DataObject(const TypeInfo &type);
     ~DataObject() override;
 
-    const TypeInfo& type() const { return *type_; }
-    const TypeInfo& dataClass() const { return type_->dataClass(); }
+    const TypeInfo &type() const { return *type_; }
+    const TypeInfo &dataClass() const { return type_->dataClass(); }
 
     // Set<Element>: optional elements only (throws std::logic_error otherwise, or
     // on a value of the wrong kind). Stores the value and marks it specified.
@@ -97,13 +110,13 @@ public:
     bool specified(std::string_view element, std::uint16_t index = 0) const;
 
     // The field itself (direct access; sets no flag).
-    const Value& field(std::string_view element) const;
+    const Value &field(std::string_view element) const;
     Released setField(std::string_view element, Value value);
 
     // Whether the runtime writes the element: required, or optional and specified.
     bool written(std::string_view element) const;
 
-    template <class T> const T& get(std::string_view element) const { return std::get<T>(field(element)); }
+    template <class T> const T &get(std::string_view element) const { return std::get<T>(field(element)); }
 
 private:
     struct Slot {
@@ -113,18 +126,18 @@ private:
     Released store(int index, Value value);
     int indexOf(std::string_view element) const;
 
-    const TypeInfo* type_;
+    const TypeInfo *type_;
     std::vector<Slot> slots_;
 };
 
 // Creates a data object of a registered type (complex type or element class);
 // nullptr when the type is not a data class.
-std::unique_ptr<DataObject> createObject(const TypeInfo& type);
+std::unique_ptr<DataObject> createObject(const TypeInfo &type);
 
 // Writes the object as the element `elementName`: elements in declaration
 // order, required ones always, optional ones only when specified; null
 // nillable members as nil.
-void writeObject(QXmlStreamWriter& out, const DataObject& object, const QString& elementName);
-QString objectToXml(const DataObject& object, const QString& elementName);
+void writeObject(QXmlStreamWriter &out, const DataObject &object, const QString &elementName);
+QString objectToXml(const DataObject &object, const QString &elementName);
 
 } // namespace kv::soap

@@ -59,14 +59,14 @@ namespace kv::soap {
 // Element flag set (passed as the flags of members, parameters, return elements).
 enum ElementFlag : std::uint16_t {
     xfNone = 0,
-    xfOptional = 1,     // may be absent; written only when specified
-    xfUnbounded = 2,    // repeats
-    xfNillable = 4,     // may be written as nil
-    xfUnqualified = 8,  // written without a namespace
+    xfOptional = 1,    // may be absent; written only when specified
+    xfUnbounded = 2,   // repeats
+    xfNillable = 4,    // may be written as nil
+    xfUnqualified = 8, // written without a namespace
     xfAttribute = 16,
     xfText = 32,
     xfAny = 64,
-    xfReference = 128,  // refers to a schema element (XML document)
+    xfReference = 128, // refers to a schema element (XML document)
     xfQualified = 256,
 };
 
@@ -85,81 +85,81 @@ enum class NsRole : std::uint8_t {
 
 struct NsRef {
     NsRole role = NsRole::None;
-    const char* text = nullptr;  // Literal: the URI; DataContract: the CLR namespace
+    const char *text = nullptr; // Literal: the URI; DataContract: the CLR namespace
 };
 
 // One element (member) of a complex type, in schema order.
 struct ElementDecl {
-    const char* name;
-    const char* type;               // type reference (see above)
+    const char *name;
+    const char *type;               // type reference (see above)
     std::uint16_t flags = xfNone;   // ElementFlag sum; optional ones get setter + stored reader
-    const char* itemName = nullptr; // array item name registered for this member, if any
+    const char *itemName = nullptr; // array item name registered for this member, if any
 };
 
 enum class TypeKind : std::uint8_t {
-    Complex,       // data class
-    ElementClass,  // class derived from a complex type's class, same XML name, no members
-    Array,         // dynamic array of `base`
-    Enumeration,   // one-byte ordinal of `values`
-    NamedText,     // a string registered under its own XML name
+    Complex,      // data class
+    ElementClass, // class derived from a complex type's class, same XML name, no members
+    Array,        // dynamic array of `base`
+    Enumeration,  // one-byte ordinal of `values`
+    NamedText,    // a string registered under its own XML name
 };
 
 struct TypeDecl {
     TypeKind kind;
-    const char* name;                  // internal name, unique within the unit
-    const char* externalName;          // XML name when it differs from `name`, else nullptr
+    const char *name;         // internal name, unique within the unit
+    const char *externalName; // XML name when it differs from `name`, else nullptr
     NsRef ns;
-    const char* base = nullptr;        // ElementClass: its complex type; Array: item type; NamedText: "xs:string"
-    std::span<const ElementDecl> elements = {};   // Complex
-    std::span<const char* const> values = {};     // Enumeration, in order (ordinal = index)
+    const char *base = nullptr; // ElementClass: its complex type; Array: item type; NamedText: "xs:string"
+    std::span<const ElementDecl> elements = {}; // Complex
+    std::span<const char *const> values = {};   // Enumeration, in order (ordinal = index)
 };
 
 enum class ParamMode : std::uint8_t {
-    In,        // read-only input
-    ConstRef,  // read-only, passed by reference
-    Var,       // in and out (by reference)
-    Out,       // output only
+    In,       // read-only input
+    ConstRef, // read-only, passed by reference
+    Var,      // in and out (by reference)
+    Out,      // output only
 };
 
 struct ParamDecl {
-    const char* name;
-    const char* type;               // type reference
+    const char *name;
+    const char *type; // type reference
     ParamMode mode = ParamMode::In;
     bool record = false;            // registers a RegisterParamInfo record
     std::uint16_t flags = xfNone;   // record's flag set
     NsRef ns = {};                  // record's Namespace attribute (None: no attribute)
-    const char* itemName = nullptr; // record's ArrayItemName attribute
+    const char *itemName = nullptr; // record's ArrayItemName attribute
 };
 
 struct OperationDecl {
-    const char* name;
+    const char *name;
     std::span<const ParamDecl> params = {};
-    const char* result = nullptr;         // type reference; nullptr for a procedure
+    const char *result = nullptr; // type reference; nullptr for a procedure
     // Operation details (registered only when the interface registers them):
-    const char* returnName = nullptr;     // [ReturnName="..."] and the return element's record
-    std::uint16_t returnFlags = xfNone;   // RegisterMethodInfo return flags
-    std::uint16_t returnParamFlags = xfNone;  // return element record flags
-    NsRef returnNs = {};                  // return element record Namespace attribute
-    const char* returnItemName = nullptr; // return element record ArrayItemName attribute
+    const char *returnName = nullptr;        // [ReturnName="..."] and the return element's record
+    std::uint16_t returnFlags = xfNone;      // RegisterMethodInfo return flags
+    std::uint16_t returnParamFlags = xfNone; // return element record flags
+    NsRef returnNs = {};                     // return element record Namespace attribute
+    const char *returnItemName = nullptr;    // return element record ArrayItemName attribute
 };
 
 struct InterfaceDecl {
-    const char* name;
-    const char* guid;                 // "{XXXXXXXX-...}"
-    NsRef ns;                         // target namespace
-    const char* encoding;             // "" for none
+    const char *name;
+    const char *guid;     // "{XXXXXXXX-...}"
+    NsRef ns;             // target namespace
+    const char *encoding; // "" for none
     // Default SOAP action: the namespace value (when actionAfterNamespace) followed by actionText.
     bool actionAfterNamespace;
-    const char* actionText;           // may hold "%operationName%"; "" for an empty action
-    bool document;                    // registers ioDocument
-    bool operationDetails;            // registers method and parameter records
+    const char *actionText; // may hold "%operationName%"; "" for an empty action
+    bool document;          // registers ioDocument
+    bool operationDetails;  // registers method and parameter records
     std::span<const OperationDecl> operations;
 };
 
 struct UnitDecl {
-    const char* name;                                   // e.g. "WSIntegracaoRavex"
-    std::span<const InterfaceDecl> interfaces;          // in registration order
-    std::span<const std::span<const TypeDecl>> typeGroups = {};  // registered group after group
+    const char *name;                                           // e.g. "WSIntegracaoRavex"
+    std::span<const InterfaceDecl> interfaces;                  // in registration order
+    std::span<const std::span<const TypeDecl>> typeGroups = {}; // registered group after group
 };
 
 } // namespace kv::soap

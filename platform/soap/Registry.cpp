@@ -6,25 +6,25 @@
 
 namespace kv::soap {
 
-const OperationInfo* InterfaceInfo::operation(const QString& n) const
+const OperationInfo *InterfaceInfo::operation(const QString &n) const
 {
-    for (const auto& op : operations)
+    for (const auto &op : operations)
         if (op.name == n)
             return &op;
     return nullptr;
 }
 
-const TypeInfo* UnitInfo::type(const QString& internalName) const
+const TypeInfo *UnitInfo::type(const QString &internalName) const
 {
-    for (const auto& t : types)
+    for (const auto &t : types)
         if (t->name == internalName)
             return t.get();
     return nullptr;
 }
 
-const InterfaceInfo* UnitInfo::interface(const QString& n) const
+const InterfaceInfo *UnitInfo::interface(const QString &n) const
 {
-    for (const auto& i : interfaces)
+    for (const auto &i : interfaces)
         if (i.name == n)
             return &i;
     return nullptr;
@@ -32,16 +32,16 @@ const InterfaceInfo* UnitInfo::interface(const QString& n) const
 
 // ---- invokable registry
 
-void TInvokableClassRegistry::record(const QString& method, QStringList args)
+void TInvokableClassRegistry::record(const QString &method, QStringList args)
 {
     calls_.push_back({++rt_.seq_, rt_.currentUnit_, method, std::move(args)});
 }
 
-void TInvokableClassRegistry::RegisterInterface(const InterfaceInfo& intf, const QString& ns, const QString& encoding,
-                                                const QString& doc, const QString& externalName)
+void TInvokableClassRegistry::RegisterInterface(const InterfaceInfo &intf, const QString &ns, const QString &encoding,
+                                                const QString &doc, const QString &externalName)
 {
     record(QStringLiteral("RegisterInterface"), {intf.name, intf.guid, ns, encoding, doc, externalName});
-    Entry& e = entries_[intf.name];
+    Entry &e = entries_[intf.name];
     e.info = &intf;
     e.ns = ns;
     e.encoding = encoding;
@@ -49,45 +49,44 @@ void TInvokableClassRegistry::RegisterInterface(const InterfaceInfo& intf, const
     e.externalName = externalName;
 }
 
-void TInvokableClassRegistry::RegisterDefaultSOAPAction(const InterfaceInfo& intf, const QString& action)
+void TInvokableClassRegistry::RegisterDefaultSOAPAction(const InterfaceInfo &intf, const QString &action)
 {
     record(QStringLiteral("RegisterDefaultSOAPAction"), {intf.name, action});
-    Entry& e = entries_[intf.name];
+    Entry &e = entries_[intf.name];
     e.soapAction = action;
     e.hasSoapAction = true;
 }
 
-void TInvokableClassRegistry::RegisterInvokeOptions(const InterfaceInfo& intf, const QString& option)
+void TInvokableClassRegistry::RegisterInvokeOptions(const InterfaceInfo &intf, const QString &option)
 {
     record(QStringLiteral("RegisterInvokeOptions"), {intf.name, option});
     entries_[intf.name].options.insert(option);
 }
 
-void TInvokableClassRegistry::RegisterMethodInfo(const InterfaceInfo& intf, const QString& method,
-                                                 const QString& externalName, const QString& returnAttrs,
+void TInvokableClassRegistry::RegisterMethodInfo(const InterfaceInfo &intf, const QString &method,
+                                                 const QString &externalName, const QString &returnAttrs,
                                                  std::uint16_t returnFlags)
 {
     record(QStringLiteral("RegisterMethodInfo"),
            {intf.name, method, externalName, returnAttrs, QString::number(returnFlags)});
 }
 
-void TInvokableClassRegistry::RegisterParamInfo(const InterfaceInfo& intf, const QString& method,
-                                                const QString& param, const QString& externalName,
-                                                const QString& attrs, std::uint16_t flags)
+void TInvokableClassRegistry::RegisterParamInfo(const InterfaceInfo &intf, const QString &method, const QString &param,
+                                                const QString &externalName, const QString &attrs, std::uint16_t flags)
 {
     record(QStringLiteral("RegisterParamInfo"),
            {intf.name, method, param, externalName, attrs, QString::number(flags)});
 }
 
-const TInvokableClassRegistry::Entry* TInvokableClassRegistry::entry(const QString& interfaceName) const
+const TInvokableClassRegistry::Entry *TInvokableClassRegistry::entry(const QString &interfaceName) const
 {
     auto it = entries_.find(interfaceName);
     return it == entries_.end() ? nullptr : &it->second;
 }
 
-QString TInvokableClassRegistry::soapAction(const QString& interfaceName, const QString& operation) const
+QString TInvokableClassRegistry::soapAction(const QString &interfaceName, const QString &operation) const
 {
-    const Entry* e = entry(interfaceName);
+    const Entry *e = entry(interfaceName);
     if (!e || !e->hasSoapAction)
         return {};
     QString a = e->soapAction;
@@ -96,21 +95,21 @@ QString TInvokableClassRegistry::soapAction(const QString& interfaceName, const 
 
 // ---- remotable type registry
 
-void TRemotableTypeRegistry::record(const QString& method, QStringList args)
+void TRemotableTypeRegistry::record(const QString &method, QStringList args)
 {
     calls_.push_back({++rt_.seq_, rt_.currentUnit_, method, std::move(args)});
 }
 
-bool TRemotableTypeRegistry::add(const TypeInfo& type, const QString& ns, const QString& internalName,
-                                 const QString& externalName)
+bool TRemotableTypeRegistry::add(const TypeInfo &type, const QString &ns, const QString &internalName,
+                                 const QString &externalName)
 {
-    auto& unitEntries = entries_[rt_.currentUnit_];
+    auto &unitEntries = entries_[rt_.currentUnit_];
     if (unitEntries.count(internalName)) {
-        qWarning("SOAP type registry: %s already holds the internal name %s",
-                 qUtf8Printable(rt_.currentUnit_), qUtf8Printable(internalName));
+        qWarning("SOAP type registry: %s already holds the internal name %s", qUtf8Printable(rt_.currentUnit_),
+                 qUtf8Printable(internalName));
         return false;
     }
-    Entry& e = unitEntries[internalName];
+    Entry &e = unitEntries[internalName];
     e.type = &type;
     e.ns = ns;
     e.internalName = internalName;
@@ -119,19 +118,18 @@ bool TRemotableTypeRegistry::add(const TypeInfo& type, const QString& ns, const 
     return true;
 }
 
-bool TRemotableTypeRegistry::RegisterXSClass(const TypeInfo& cls, const QString& ns, const QString& internalName,
-                                             const QString& externalName, bool scalar, const QString& multiRef)
+bool TRemotableTypeRegistry::RegisterXSClass(const TypeInfo &cls, const QString &ns, const QString &internalName,
+                                             const QString &externalName, bool scalar, const QString &multiRef)
 {
     if (!add(cls, ns, internalName, externalName))
         return false;
-    record(QStringLiteral("RegisterXSClass"),
-           {cls.name, ns, internalName, externalName, scalar ? QStringLiteral("true") : QStringLiteral("false"),
-            multiRef});
+    record(QStringLiteral("RegisterXSClass"), {cls.name, ns, internalName, externalName,
+                                               scalar ? QStringLiteral("true") : QStringLiteral("false"), multiRef});
     return true;
 }
 
-bool TRemotableTypeRegistry::RegisterXSInfo(const TypeInfo& type, const QString& ns, const QString& internalName,
-                                            const QString& externalName)
+bool TRemotableTypeRegistry::RegisterXSInfo(const TypeInfo &type, const QString &ns, const QString &internalName,
+                                            const QString &externalName)
 {
     if (!add(type, ns, internalName, externalName))
         return false;
@@ -139,18 +137,17 @@ bool TRemotableTypeRegistry::RegisterXSInfo(const TypeInfo& type, const QString&
     return true;
 }
 
-void TRemotableTypeRegistry::RegisterExternalPropName(const TypeInfo& cls, const QString& member,
-                                                      const QString& attrs)
+void TRemotableTypeRegistry::RegisterExternalPropName(const TypeInfo &cls, const QString &member, const QString &attrs)
 {
     record(QStringLiteral("RegisterExternalPropName"), {cls.name, member, attrs});
-    auto& unitEntries = entries_[rt_.currentUnit_];
+    auto &unitEntries = entries_[rt_.currentUnit_];
     auto it = unitEntries.find(cls.name);
     if (it != unitEntries.end())
         it->second.externalPropNames[member] = attrs;
 }
 
-const TRemotableTypeRegistry::Entry* TRemotableTypeRegistry::entry(const QString& unit,
-                                                                   const QString& internalName) const
+const TRemotableTypeRegistry::Entry *TRemotableTypeRegistry::entry(const QString &unit,
+                                                                   const QString &internalName) const
 {
     auto u = entries_.find(unit);
     if (u == entries_.end())
@@ -159,9 +156,9 @@ const TRemotableTypeRegistry::Entry* TRemotableTypeRegistry::entry(const QString
     return it == u->second.end() ? nullptr : &it->second;
 }
 
-const TRemotableTypeRegistry::Entry* TRemotableTypeRegistry::findXml(const QString& ns, const QString& xmlName) const
+const TRemotableTypeRegistry::Entry *TRemotableTypeRegistry::findXml(const QString &ns, const QString &xmlName) const
 {
-    for (const Entry* e : order_)
+    for (const Entry *e : order_)
         if (e->ns == ns && e->xmlName() == xmlName)
             return e;
     return nullptr;
@@ -169,20 +166,17 @@ const TRemotableTypeRegistry::Entry* TRemotableTypeRegistry::findXml(const QStri
 
 // ---- runtime
 
-SoapRuntime::SoapRuntime(NamespaceSettings settings)
-    : settings_(std::move(settings)), inv_(*this), rem_(*this)
-{
-}
+SoapRuntime::SoapRuntime(NamespaceSettings settings) : settings_(std::move(settings)), inv_(*this), rem_(*this) {}
 
 SoapRuntime::~SoapRuntime() = default;
 
-SoapRuntime& SoapRuntime::global()
+SoapRuntime &SoapRuntime::global()
 {
     static SoapRuntime rt;
     return rt;
 }
 
-const UnitInfo* SoapRuntime::unit(const QString& name) const
+const UnitInfo *SoapRuntime::unit(const QString &name) const
 {
     auto it = units_.find(name);
     return it == units_.end() ? nullptr : it->second.get();
@@ -192,33 +186,33 @@ std::vector<RegistryCall> SoapRuntime::allCalls() const
 {
     std::vector<RegistryCall> all = inv_.calls();
     all.insert(all.end(), rem_.calls().begin(), rem_.calls().end());
-    std::sort(all.begin(), all.end(), [](const RegistryCall& a, const RegistryCall& b) { return a.seq < b.seq; });
+    std::sort(all.begin(), all.end(), [](const RegistryCall &a, const RegistryCall &b) { return a.seq < b.seq; });
     return all;
 }
 
-std::vector<RegistryCall> SoapRuntime::callsOf(const QString& unitName) const
+std::vector<RegistryCall> SoapRuntime::callsOf(const QString &unitName) const
 {
     std::vector<RegistryCall> out;
-    for (auto& c : allCalls())
+    for (auto &c : allCalls())
         if (c.unit == unitName)
             out.push_back(std::move(c));
     return out;
 }
 
-TInvokableClassRegistry& InvRegistry()
+TInvokableClassRegistry &InvRegistry()
 {
     return SoapRuntime::global().invokable();
 }
 
-TRemotableTypeRegistry& RemClassRegistry()
+TRemotableTypeRegistry &RemClassRegistry()
 {
     return SoapRuntime::global().remotable();
 }
 
-std::unique_ptr<DataObject> createObject(const QString& unitName, const QString& type, const SoapRuntime& rt)
+std::unique_ptr<DataObject> createObject(const QString &unitName, const QString &type, const SoapRuntime &rt)
 {
-    const UnitInfo* u = rt.unit(unitName);
-    const TypeInfo* t = u ? u->type(type) : nullptr;
+    const UnitInfo *u = rt.unit(unitName);
+    const TypeInfo *t = u ? u->type(type) : nullptr;
     return t ? createObject(*t) : nullptr;
 }
 

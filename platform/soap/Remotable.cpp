@@ -3,7 +3,7 @@
 namespace kv::soap {
 
 namespace {
-thread_local TDataContext* tCurrentContext = nullptr;
+thread_local TDataContext *tCurrentContext = nullptr;
 }
 
 TDataContext::TDataContext() : previous_(tCurrentContext)
@@ -16,7 +16,7 @@ TDataContext::~TDataContext()
     tCurrentContext = previous_;
 }
 
-TDataContext* TDataContext::current()
+TDataContext *TDataContext::current()
 {
     return tCurrentContext;
 }
@@ -31,7 +31,7 @@ TRemotable::~TRemotable()
 {
     // Leave the context only if it is still the open one of this thread.
     if (context_) {
-        for (TDataContext* c = tCurrentContext; c; c = c->previous_) {
+        for (TDataContext *c = tCurrentContext; c; c = c->previous_) {
             if (c == context_) {
                 c->objects_.erase(this);
                 break;

@@ -19,29 +19,29 @@ class TDataContext {
 public:
     TDataContext();
     ~TDataContext();
-    TDataContext(const TDataContext&) = delete;
-    TDataContext& operator=(const TDataContext&) = delete;
+    TDataContext(const TDataContext &) = delete;
+    TDataContext &operator=(const TDataContext &) = delete;
 
-    bool holds(const TRemotable* object) const { return objects_.count(object) != 0; }
+    bool holds(const TRemotable *object) const { return objects_.count(object) != 0; }
     std::size_t size() const { return objects_.size(); }
 
-    static TDataContext* current();
+    static TDataContext *current();
 
 private:
     friend class TRemotable;
-    std::unordered_set<const TRemotable*> objects_;
-    TDataContext* previous_;
+    std::unordered_set<const TRemotable *> objects_;
+    TDataContext *previous_;
 };
 
 class TRemotable {
 public:
     TRemotable();
     virtual ~TRemotable();
-    TRemotable(const TRemotable&) = delete;
-    TRemotable& operator=(const TRemotable&) = delete;
+    TRemotable(const TRemotable &) = delete;
+    TRemotable &operator=(const TRemotable &) = delete;
 
 private:
-    TDataContext* context_ = nullptr;
+    TDataContext *context_ = nullptr;
 };
 
 // A dateTime value; its holder frees it.
@@ -49,9 +49,9 @@ class TXSDateTime : public TRemotable {
 public:
     TXSDateTime() = default;
     explicit TXSDateTime(QDateTime value) : value_(std::move(value)) {}
-    const QDateTime& value() const { return value_; }
+    const QDateTime &value() const { return value_; }
     void setValue(QDateTime value) { value_ = std::move(value); }
-    QString toXml() const;  // ISO 8601 with offset
+    QString toXml() const; // ISO 8601 with offset
 private:
     QDateTime value_;
 };
@@ -61,8 +61,9 @@ class TXSDecimal : public TRemotable {
 public:
     TXSDecimal() = default;
     explicit TXSDecimal(QString text) : text_(std::move(text)) {}
-    const QString& text() const { return text_; }
+    const QString &text() const { return text_; }
     void setText(QString text) { text_ = std::move(text); }
+
 private:
     QString text_ = QStringLiteral("0");
 };
@@ -72,8 +73,9 @@ class XmlDocument {
 public:
     XmlDocument() = default;
     explicit XmlDocument(QDomDocument doc) : doc_(std::move(doc)) {}
-    QDomDocument& dom() { return doc_; }
-    const QDomDocument& dom() const { return doc_; }
+    QDomDocument &dom() { return doc_; }
+    const QDomDocument &dom() const { return doc_; }
+
 private:
     QDomDocument doc_;
 };

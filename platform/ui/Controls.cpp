@@ -208,8 +208,10 @@ void PopupMenu::attachTo(QWidget *form)
         if (!a->isSeparator())
             form_->addAction(a);
     form_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(form_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { if (form_) popup(form_->mapToGlobal(pos)); });
+    connect(form_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (form_)
+            popup(form_->mapToGlobal(pos));
+    });
 }
 
 void PopupMenu::actionEvent(QActionEvent *event)

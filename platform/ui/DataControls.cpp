@@ -57,8 +57,7 @@ DataLink::DataLink(QWidget *control, std::function<void()> load, std::function<v
                    std::function<void()> stateChanged)
     : QObject(control), control_(control), load_(std::move(load)), store_(std::move(store)),
       stateChanged_(std::move(stateChanged))
-{
-}
+{}
 
 void DataLink::setDataSource(Dataset *dataset, const QString &fieldName)
 {
@@ -76,7 +75,10 @@ void DataLink::connectDataset()
     if (!dataset_)
         return;
     Dataset *ds = dataset_;
-    auto full = [this] { if (!changing_) reload(); };
+    auto full = [this] {
+        if (!changing_)
+            reload();
+    };
     connections_.push_back(connect(ds, &Dataset::reset, this, full));
     connections_.push_back(connect(ds, &Dataset::currentChanged, this, full));
     connections_.push_back(connect(ds, &Dataset::stateChanged, this, full));
@@ -435,7 +437,9 @@ void DbHourEdit::setMinutes(int minutes)
     if (minutes < 0)
         setText(QString());
     else
-        setText(QStringLiteral("%1:%2").arg(minutes / 60 % 24, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0')));
+        setText(QStringLiteral("%1:%2")
+                    .arg(minutes / 60 % 24, 2, 10, QLatin1Char('0'))
+                    .arg(minutes % 60, 2, 10, QLatin1Char('0')));
 }
 
 void DbHourEdit::loadFromField()
@@ -525,8 +529,9 @@ DbCurrencyEdit::DbCurrencyEdit(QWidget *parent, const QString &name) : DbEdit(pa
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (!link_->isBound()) {
             double v = 0;
-            unbound_ = text().isEmpty() ? Variant::null()
-                       : tryStrToFloat(text(), v, formatSettings()) ? Variant(v) : unbound_;
+            unbound_ = text().isEmpty()                             ? Variant::null()
+                       : tryStrToFloat(text(), v, formatSettings()) ? Variant(v)
+                                                                    : unbound_;
         }
     });
 }
@@ -721,8 +726,8 @@ bool DbRadioGroup::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress && !editable()) {
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (ke->key() == Qt::Key_Space || ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down ||
-            ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Right)
+        if (ke->key() == Qt::Key_Space || ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down
+            || ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Right)
             return true;
     }
     return QGroupBox::eventFilter(watched, event);
@@ -749,8 +754,7 @@ void DbRadioGroup::loadFromField()
         const Variant v = f->value();
         for (int i = 0; i < count() && found < 0; ++i) {
             const Variant item = i < values_.size() ? values_[i] : Variant(captions_[i]);
-            if (item.isNumeric() && v.isNumeric() ? item.toDouble() == v.toDouble()
-                                                    : item.toString() == v.toString())
+            if (item.isNumeric() && v.isNumeric() ? item.toDouble() == v.toDouble() : item.toString() == v.toString())
                 found = i;
         }
     }

@@ -26,7 +26,6 @@ class QGridLayout;
 
 namespace kv {
 
-
 // The tie between a control and its field.
 class DataLink : public QObject {
     Q_OBJECT
@@ -141,8 +140,8 @@ public:
     void setDigitsOnly(bool on);
     bool digitsOnly() const { return digitsOnly_; }
     // The data read-only flag of the base (Qt's own flag is the same one).
-    using DataControl::setReadOnly;
     using DataControl::isReadOnly;
+    using DataControl::setReadOnly;
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
@@ -194,7 +193,11 @@ class DbCurrencyEdit : public DbEdit {
     Q_OBJECT
 public:
     explicit DbCurrencyEdit(QWidget *parent = nullptr, const QString &name = {});
-    void setDisplayFormat(const QString &format) { format_ = format; loadFromField(); }
+    void setDisplayFormat(const QString &format)
+    {
+        format_ = format;
+        loadFromField();
+    }
     const QString &displayFormat() const { return format_; }
     // Null when empty.
     Variant value() const;
@@ -274,8 +277,8 @@ class DbMemo : public QPlainTextEdit, public DataControl {
 public:
     explicit DbMemo(QWidget *parent = nullptr, const QString &name = {});
     // The data read-only flag of the base (Qt's own flag is the same one).
-    using DataControl::setReadOnly;
     using DataControl::isReadOnly;
+    using DataControl::setReadOnly;
     QString text() const { return toPlainText(); }
 
 protected:
@@ -325,8 +328,8 @@ class DbSpinEdit : public QSpinBox, public DataControl {
 public:
     explicit DbSpinEdit(QWidget *parent = nullptr, const QString &name = {});
     // The data read-only flag of the base (Qt's own flag is the same one).
-    using DataControl::setReadOnly;
     using DataControl::isReadOnly;
+    using DataControl::setReadOnly;
 
 protected:
     void focusOutEvent(QFocusEvent *e) override;

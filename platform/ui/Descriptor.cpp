@@ -48,8 +48,7 @@ bool emptyCode(const Variant &v)
 
 Engine::Engine(QWidget *form, Services services, QObject *parent)
     : QObject(parent ? parent : form), form_(form), services_(std::move(services))
-{
-}
+{}
 
 Engine::~Engine() = default;
 
@@ -176,9 +175,7 @@ void Engine::buildSection(const Section &s, QWidget *page)
         w = box;
         break;
     }
-    case SectionKind::PageControl:
-        w = new PageControl(parent, s.name);
-        break;
+    case SectionKind::PageControl: w = new PageControl(parent, s.name); break;
     case SectionKind::VerticalGrid: {
         auto *grid = new VerticalGrid(parent, s.name);
         if (record_)
@@ -187,8 +184,7 @@ void Engine::buildSection(const Section &s, QWidget *page)
         w = grid;
         break;
     }
-    case SectionKind::Category:
-        return;
+    case SectionKind::Category: return;
     case SectionKind::Page: {
         auto *pc = qobject_cast<PageControl *>(parent);
         if (!pc)
@@ -234,7 +230,8 @@ bool Engine::buildGridRow(const FieldRow &f)
     if (f.kind == FieldKind::Radio)
         row->setItems(f.items, f.values);
     if (f.kind == FieldKind::Check)
-        row->setValues(f.values.size() == 2 ? f.values.at(0) : Variant(1), f.values.size() == 2 ? f.values.at(1) : Variant(0));
+        row->setValues(f.values.size() == 2 ? f.values.at(0) : Variant(1),
+                       f.values.size() == 2 ? f.values.at(1) : Variant(0));
     if (f.kind == FieldKind::Combo) {
         const auto it = lists_.find(f.listQuery);
         if (it != lists_.end() && it->second)
@@ -262,12 +259,8 @@ void Engine::buildField(const FieldRow &f)
         return w;
     };
     switch (f.kind) {
-    case FieldKind::Edit:
-        control = captioned(new DbEdit(parent, f.control));
-        break;
-    case FieldKind::Hour:
-        control = captioned(new DbHourEdit(parent, f.control));
-        break;
+    case FieldKind::Edit: control = captioned(new DbEdit(parent, f.control)); break;
+    case FieldKind::Hour: control = captioned(new DbHourEdit(parent, f.control)); break;
     case FieldKind::Code: {
         auto *row = new QWidget(parent);
         auto *h = new QHBoxLayout(row);
@@ -314,9 +307,7 @@ void Engine::buildField(const FieldRow &f)
         control = r;
         break;
     }
-    case FieldKind::Memo:
-        control = captioned(new DbMemo(parent, f.control));
-        break;
+    case FieldKind::Memo: control = captioned(new DbMemo(parent, f.control)); break;
     case FieldKind::Combo: {
         auto *c = new DbLookupCombo(parent, f.control);
         const auto it = lists_.find(f.listQuery);
@@ -548,8 +539,7 @@ void Engine::runLookup(const QString &control)
             first = v;
     }
     switch (l.check) {
-    case LookupCheck::Plain:
-        break;
+    case LookupCheck::Plain: break;
     case LookupCheck::MustExist:
         if (first.isNullOrEmpty()) {
             dialogs().message({l.icon, QString(), l.message});

@@ -54,30 +54,32 @@ struct Section {
 };
 
 enum class FieldKind {
-    Edit,        // text edit bound to the column
-    Code,        // code edit with a search button and its description beside it
-    Check,       // check box: values = {checked, unchecked}
-    Radio,       // radio group: items (captions) and values
+    Edit,  // text edit bound to the column
+    Code,  // code edit with a search button and its description beside it
+    Check, // check box: values = {checked, unchecked}
+    Radio, // radio group: items (captions) and values
     Memo,
-    Hour,        // "HH:MM" edit
-    Combo,       // lookup combo over a list (listQuery, listKey, listField)
-    Unbound,     // check box bound to no column (set by hand-written code)
-    Label,       // a caption of its own (hand-written code may change it)
+    Hour,    // "HH:MM" edit
+    Combo,   // lookup combo over a list (listQuery, listKey, listField)
+    Unbound, // check box bound to no column (set by hand-written code)
+    Label,   // a caption of its own (hand-written code may change it)
 };
 
 // One control of a tab and the column it edits.
 struct FieldRow {
-    QString section{};          // where it stands; empty: the tab page
+    QString section{}; // where it stands; empty: the tab page
     QString caption{};
-    QString column{};           // column of the record (empty for Unbound and Label)
-    QString control{};          // objectName
+    QString column{};  // column of the record (empty for Unbound and Label)
+    QString control{}; // objectName
     FieldKind kind = FieldKind::Edit;
-    QString button{};           // Code: the search button's objectName
-    QString description{};      // Code: the description column shown beside it
-    QStringList items{};        // Radio: captions
-    QList<Variant> values{};    // Radio: stored values; Check: {checked, unchecked}
-    int columns = 1;          // Radio: columns
-    QString listQuery{}; QString listKey{}; QString listField{}; // Combo
+    QString button{};        // Code: the search button's objectName
+    QString description{};   // Code: the description column shown beside it
+    QStringList items{};     // Radio: captions
+    QList<Variant> values{}; // Radio: stored values; Check: {checked, unchecked}
+    int columns = 1;         // Radio: columns
+    QString listQuery{};
+    QString listKey{};
+    QString listField{}; // Combo
     QString hint{};
 };
 
@@ -97,7 +99,10 @@ enum class LookupCheck {
 // One value read by a lookup: table.field where key = the code [and (extra)],
 // written into the record's column `into`.
 struct LookupStep {
-    QString table{}; QString field{}; QString key{}; QString extra{};
+    QString table{};
+    QString field{};
+    QString key{};
+    QString extra{};
     QString into{};
 };
 
@@ -108,15 +113,15 @@ using ActiveTest = std::function<bool(const Lookup &, const Variant &code)>;
 // Code lookup on exit (and after a search): reads the code, fills the
 // description columns.
 struct Lookup {
-    QString control{};          // the code edit
-    QString column{};           // the code column
-    bool readsText = false;   // the code is the edit's text, not the column
+    QString control{};      // the code edit
+    QString column{};       // the code column
+    bool readsText = false; // the code is the edit's text, not the column
     EmptyCode onEmpty = EmptyCode::Clear;
     std::vector<LookupStep> steps{};
     LookupCheck check = LookupCheck::Plain;
-    QString message{};          // MustExist / Active
+    QString message{}; // MustExist / Active
     MessageKind icon = MessageKind::Error;
-    ActiveTest active{};        // Active
+    ActiveTest active{}; // Active
     // (e) a lookup of its own: replaces the steps; runs with the code.
     std::function<void(const Variant &code)> custom{};
 };
@@ -125,8 +130,8 @@ struct Lookup {
 // goes into the code column and the code's lookup runs.
 struct Search {
     QString button{};
-    QString control{};          // the code edit (takes the focus)
-    QString column{};           // the code column
+    QString control{}; // the code edit (takes the focus)
+    QString column{};  // the code column
     QString sql{};
     // The SELECT holds a condition on the record's company: its number takes the
     // place of "{empresa}", or is appended when the text has none.
@@ -150,7 +155,7 @@ struct Switch {
     QString box{};
     QStringList dependents{};
     OffColour offColour = OffColour::ButtonFace;
-    bool inverted = false;    // enabled exactly when the box is NOT checked
+    bool inverted = false; // enabled exactly when the box is NOT checked
     // Members that also clear or default columns (runs on a click by the user only).
     std::function<void(bool checked)> onClick{};
 };
@@ -161,9 +166,9 @@ enum class ChildBinding {
 };
 
 enum class ChildWrite {
-    AtOnce,     // its buttons apply each change to the database at once
-    OnSave,     // edited in place, posted and applied by the record's save
-    AfterPost,  // edited in place, applies its changes in its own after-post
+    AtOnce,    // its buttons apply each change to the database at once
+    OnSave,    // edited in place, posted and applied by the record's save
+    AfterPost, // edited in place, applies its changes in its own after-post
 };
 
 struct ChildColumn {
@@ -173,24 +178,28 @@ struct ChildColumn {
 
 // A list of the company's rows in a table of its own.
 struct ChildList {
-    QString query{};              // objectName of the query
-    QStringList sql{};            // with the parameter :<companyParam>
+    QString query{};   // objectName of the query
+    QStringList sql{}; // with the parameter :<companyParam>
     QString updateTable{};
-    QString keyField{};           // id column, filled from the sequence
+    QString keyField{}; // id column, filled from the sequence
     QString sequence{};
     QString companyColumn = QStringLiteral("CODIGO_EMPRESA"); // column set to the record's company
     QString companyParam = QStringLiteral("CODIGO_EMPRESA");
     ChildBinding binding = ChildBinding::BeforeOpen;
     ChildWrite write = ChildWrite::AtOnce;
     std::vector<std::pair<QString, Variant>> defaults{}; // further new-row values
-    QStringList displayOnly{};    // columns of the SELECT that are not written
+    QStringList displayOnly{};                           // columns of the SELECT that are not written
     std::function<void(Dataset &)> beforePost{};
     // Grid showing it (optional).
-    QString section{}; QString grid{};
+    QString section{};
+    QString grid{};
     std::vector<ChildColumn> columns{};
     // User list: add and remove buttons; the add SELECT offers the users.
-    QString addButton{}; QString removeButton{}; QString addHint{}; QString removeHint{};
-    QString addSql{};             // the company's number as in Search::appendCompany
+    QString addButton{};
+    QString removeButton{};
+    QString addHint{};
+    QString removeHint{};
+    QString addSql{}; // the company's number as in Search::appendCompany
     QString userColumn = QStringLiteral("USUARIO");
 };
 
@@ -203,7 +212,7 @@ struct Routine {
 
 // One tab: its page and its tables.
 struct Tab {
-    QString name{};     // objectName of the page
+    QString name{}; // objectName of the page
     QString caption{};
     std::vector<Section> sections{};
     std::vector<FieldRow> fields{};
@@ -234,7 +243,6 @@ struct Services {
 };
 
 class Engine : public QObject {
-
 public:
     Engine(QWidget *form, Services services, QObject *parent = nullptr);
     ~Engine() override;

@@ -71,9 +71,12 @@ QString toQtFilter(const std::vector<FileFilter> &filters)
         // Match both cases of each pattern: the host's dialogs ignore case.
         QStringList pats;
         for (const QString &p : f.patterns) {
-            if (!pats.contains(p)) pats << p;
-            if (!pats.contains(p.toLower())) pats << p.toLower();
-            if (!pats.contains(p.toUpper())) pats << p.toUpper();
+            if (!pats.contains(p))
+                pats << p;
+            if (!pats.contains(p.toLower()))
+                pats << p.toLower();
+            if (!pats.contains(p.toUpper()))
+                pats << p.toUpper();
         }
         items << QStringLiteral("%1 (%2)").arg(f.description, pats.join(QLatin1Char(' ')));
     }
@@ -145,7 +148,7 @@ QString Dialogs::saveFile(const FileRequest &request, int *chosenFilter)
         return name;
     if (request.overwritePrompt && fileExists(name)) {
         const QString text = request.overwriteText.isEmpty() ? QStringLiteral("Arquivo já existe. Deseja substituí-lo?")
-                                                               : request.overwriteText;
+                                                             : request.overwriteText;
         if (!yesNo(text, request.title, MessageKind::Confirmation))
             return {};
     }
@@ -207,7 +210,10 @@ DialogResult QtDialogs::message(const MessageRequest &request)
     case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
     case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
     }
-    struct Btn { QMessageBox::StandardButton qt; DialogResult result; };
+    struct Btn {
+        QMessageBox::StandardButton qt;
+        DialogResult result;
+    };
     std::vector<Btn> buttons;
     switch (request.buttons) {
     case MessageButtons::Ok: buttons = {{QMessageBox::Ok, DialogResult::Ok}}; break;
@@ -218,7 +224,8 @@ DialogResult QtDialogs::message(const MessageRequest &request)
         buttons = {{QMessageBox::Yes, DialogResult::Yes}, {QMessageBox::No, DialogResult::No}};
         break;
     case MessageButtons::YesNoCancel:
-        buttons = {{QMessageBox::Yes, DialogResult::Yes}, {QMessageBox::No, DialogResult::No},
+        buttons = {{QMessageBox::Yes, DialogResult::Yes},
+                   {QMessageBox::No, DialogResult::No},
                    {QMessageBox::Cancel, DialogResult::Cancel}};
         break;
     }
@@ -241,9 +248,9 @@ DialogResult QtDialogs::message(const MessageRequest &request)
         if (b.qt == answer)
             return b.result;
     // Closed by the window's close box.
-    return request.buttons == MessageButtons::Ok ? DialogResult::Ok
+    return request.buttons == MessageButtons::Ok      ? DialogResult::Ok
            : request.buttons == MessageButtons::YesNo ? DialogResult::No
-                                                       : DialogResult::Cancel;
+                                                      : DialogResult::Cancel;
 }
 
 static FileAnswer runFileDialog(QWidget *parent, const FileRequest &request, QFileDialog::AcceptMode mode)

@@ -27,7 +27,7 @@ enum class DialogResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ig
 
 struct MessageRequest {
     MessageKind kind = MessageKind::Plain;
-    QString title;          // empty: the application's title
+    QString title; // empty: the application's title
     QString text;
     MessageButtons buttons = MessageButtons::Ok;
     DialogResult defaultButton = DialogResult::None; // None: the first button
@@ -47,19 +47,19 @@ QString toQtFilter(const std::vector<FileFilter> &filters);
 
 struct FileRequest {
     QString title;
-    QString filter;          // "description|pattern|..." form
-    int filterIndex = 1;     // 1-based, as the host's dialogs count
-    QString defaultExt;      // without the dot; added to a name typed without extension
+    QString filter;      // "description|pattern|..." form
+    int filterIndex = 1; // 1-based, as the host's dialogs count
+    QString defaultExt;  // without the dot; added to a name typed without extension
     QString initialDir;
-    QString fileName;        // proposed name
+    QString fileName;             // proposed name
     bool overwritePrompt = false; // save: ask before replacing an existing file
-    QString overwriteText;   // question asked; empty: a standard text
-    bool mustExist = false;  // open: the file must exist
+    QString overwriteText;        // question asked; empty: a standard text
+    bool mustExist = false;       // open: the file must exist
 };
 
 // What a file dialog answered (before the service adds the default extension).
 struct FileAnswer {
-    QString fileName;        // empty: cancelled
+    QString fileName; // empty: cancelled
     int filterIndex = 1;
 };
 
@@ -77,8 +77,7 @@ public:
     void warning(const QString &text, const QString &title = {});
     void error(const QString &text, const QString &title = {});
     // Yes/No question: true for Yes.
-    bool yesNo(const QString &text, const QString &title = {},
-               MessageKind kind = MessageKind::Confirmation,
+    bool yesNo(const QString &text, const QString &title = {}, MessageKind kind = MessageKind::Confirmation,
                DialogResult defaultButton = DialogResult::Yes);
     DialogResult yesNoCancel(const QString &text, const QString &title = {},
                              MessageKind kind = MessageKind::Confirmation);
@@ -163,11 +162,11 @@ public:
         MessageKind messageKind = MessageKind::Plain;
         MessageButtons buttons = MessageButtons::Ok;
         QString title;
-        QString text;            // message text
-        FileRequest file;        // file requests
+        QString text;                             // message text
+        FileRequest file;                         // file requests
         DialogResult result = DialogResult::None; // what was answered
-        QString answer;          // file / folder answered
-        bool scripted = false;   // false: no scripted answer was left
+        QString answer;                           // file / folder answered
+        bool scripted = false;                    // false: no scripted answer was left
     };
 
     // Answers, consumed in order by the requests of the matching family.
@@ -192,14 +191,26 @@ public:
 
     // Files that count as existing for the overwrite question; when not set
     // the real file system answers.
-    void setExistingFiles(const QStringList &files) { existing_ = files; useExisting_ = true; }
+    void setExistingFiles(const QStringList &files)
+    {
+        existing_ = files;
+        useExisting_ = true;
+    }
 
     DialogResult message(const MessageRequest &request) override;
     QString chooseFolder(const QString &title, const QString &initialDir) override;
     void setClipboardText(const QString &text) override { clipboard_ = text; }
     QString clipboardText() override { return clipboard_; }
-    void beginWait() override { ++waitDepth_; ++waitCount_; }
-    void endWait() override { if (waitDepth_ > 0) --waitDepth_; }
+    void beginWait() override
+    {
+        ++waitDepth_;
+        ++waitCount_;
+    }
+    void endWait() override
+    {
+        if (waitDepth_ > 0)
+            --waitDepth_;
+    }
     bool fileExists(const QString &fileName) override;
 
 protected:

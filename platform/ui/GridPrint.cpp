@@ -42,8 +42,7 @@ QFont printFont()
 
 GridPrinter::GridPrinter(const QAbstractItemModel *model, std::vector<PrintColumn> columns, PrintSetup setup)
     : model_(model), columns_(std::move(columns)), setup_(std::move(setup))
-{
-}
+{}
 
 GridPrinter GridPrinter::fromView(const QTableView *view, PrintSetup setup)
 {
@@ -77,7 +76,10 @@ QFont headerFont()
 }
 
 // Cell padding, in device pixels of the natural size.
-double cellPadding(double dpmm) { return 1.5 * dpmm; }
+double cellPadding(double dpmm)
+{
+    return 1.5 * dpmm;
+}
 
 } // namespace
 
@@ -173,8 +175,9 @@ void GridPrinter::paintPage(QPainter &p, const PrintPlan &plan, int page, const 
     };
 
     p.setFont(headerFont());
-    drawRow(0, printedRow(plan, -1, p.device()), [](int) { return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter); },
-            true, false);
+    drawRow(
+        0, printedRow(plan, -1, p.device()), [](int) { return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter); }, true,
+        false);
     p.setFont(printFont());
 
     const int rows = model_ ? model_->rowCount() : 0;
@@ -182,8 +185,9 @@ void GridPrinter::paintPage(QPainter &p, const PrintPlan &plan, int page, const 
     const int last = std::min(rows, first + plan.rowsPerPage);
     for (int r = first; r < last; ++r) {
         const double y = (r - first + 1) * rowHeight;
-        drawRow(y, printedRow(plan, r, p.device()),
-                [&](int c) { return cellAlignment(model_, r, columns_[c].modelColumn); }, false, (r - first) % 2 == 1);
+        drawRow(
+            y, printedRow(plan, r, p.device()),
+            [&](int c) { return cellAlignment(model_, r, columns_[c].modelColumn); }, false, (r - first) % 2 == 1);
     }
     p.restore();
 }

@@ -24,12 +24,12 @@ struct PrintSetup {
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF marginsMm{12.7, 12.7, 12.7, 12.7}; // left, top, right, bottom
-    double headerMm = 6.35;  // from the top edge to the page header
-    double footerMm = 6.35;  // from the bottom edge to the page footer
-    bool shading = true;     // grey column header and banded rows
-    bool fitToWidth = true;  // a narrower table widened to the printable width (a wider
-                             // one is always scaled down to it, fonts included)
-    QString title;           // page header text
+    double headerMm = 6.35;                      // from the top edge to the page header
+    double footerMm = 6.35;                      // from the bottom edge to the page footer
+    bool shading = true;                         // grey column header and banded rows
+    bool fitToWidth = true;                      // a narrower table widened to the printable width (a wider
+                                                 // one is always scaled down to it, fonts included)
+    QString title;                               // page header text
 };
 
 struct PrintColumn {

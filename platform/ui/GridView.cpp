@@ -94,8 +94,8 @@ int DatasetModel::fieldIndex(int column) const
         fieldCache_.assign(columns_.size(), -1);
     const QString &name = columns_[size_t(column)].fieldName;
     int &cached = fieldCache_[size_t(column)];
-    if (cached >= 0 && cached < dataset_->fieldCount() &&
-        dataset_->field(cached)->name().compare(name, Qt::CaseInsensitive) == 0)
+    if (cached >= 0 && cached < dataset_->fieldCount()
+        && dataset_->field(cached)->name().compare(name, Qt::CaseInsensitive) == 0)
         return cached;
     Field *f = dataset_->findField(name);
     cached = f ? f->index() : -1;
@@ -114,9 +114,9 @@ void DatasetModel::setValue(int row, int column, const Variant &value, bool post
 {
     const int fi = fieldIndex(column);
     if (fi < 0)
-        throw Error(QStringLiteral("Field '%1' not found").arg(column >= 0 && column < int(columns_.size())
-                                                                   ? columns_[size_t(column)].fieldName
-                                                                   : QString::number(column)));
+        throw Error(QStringLiteral("Field '%1' not found")
+                        .arg(column >= 0 && column < int(columns_.size()) ? columns_[size_t(column)].fieldName
+                                                                          : QString::number(column)));
     if (dataset_->recNo() != row)
         dataset_->moveTo(row);
     if (!dataset_->isEditing())
@@ -148,10 +148,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     const Variant v = dataset_->valueAt(index.row(), fi);
     switch (role) {
-    case Qt::DisplayRole:
-        return col.checkBox ? QVariant() : QVariant(dataset_->field(fi)->displayText(v));
-    case Qt::EditRole:
-        return col.checkBox ? v.toQVariant() : QVariant(v.isNullOrEmpty() ? QString() : v.toString());
+    case Qt::DisplayRole: return col.checkBox ? QVariant() : QVariant(dataset_->field(fi)->displayText(v));
+    case Qt::EditRole: return col.checkBox ? v.toQVariant() : QVariant(v.isNullOrEmpty() ? QString() : v.toString());
     case Qt::CheckStateRole:
         if (col.checkBox)
             return sameValue(v, col.checkedValue) ? Qt::Checked : Qt::Unchecked;
@@ -164,8 +162,7 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -216,8 +213,8 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn &col = columns_[size_t(index.column())];
     const int fi = fieldIndex(index.column());
-    const bool writable = !readOnly_ && !col.readOnly && fi >= 0 && !dataset_->readOnly() &&
-                          !dataset_->field(fi)->readOnly();
+    const bool writable =
+        !readOnly_ && !col.readOnly && fi >= 0 && !dataset_->readOnly() && !dataset_->field(fi)->readOnly();
     if (writable)
         f |= col.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return f;
@@ -579,8 +576,8 @@ void GridView::setReadOnly(bool ro)
 {
     model_->setReadOnly(ro);
     setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
-                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
+                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

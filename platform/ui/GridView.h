@@ -23,17 +23,17 @@
 namespace kv {
 
 struct GridColumn {
-    QString name;       // object name of the column
+    QString name; // object name of the column
     QString fieldName;
     QString caption;
     bool visible = true;
-    bool checkBox = false;        // shown as a check box
+    bool checkBox = false; // shown as a check box
     Variant checkedValue = Variant(1);
     Variant uncheckedValue = Variant(0);
     bool readOnly = false;
     bool filterable = true;
     bool sortable = true;
-    int width = 0;                // pixels; 0: fitted
+    int width = 0; // pixels; 0: fitted
 };
 
 // Table model over a dataset; one model column per grid column.
@@ -111,13 +111,13 @@ private:
 
 // How a cell is drawn; the colour hook may change it.
 struct CellStyle {
-    QColor text;        // invalid: the grid's colour
-    QColor background;  // invalid: the grid's colour
+    QColor text;       // invalid: the grid's colour
+    QColor background; // invalid: the grid's colour
     bool bold = false;
 };
 struct CellInfo {
-    int row = -1;       // dataset row
-    int column = -1;    // model column
+    int row = -1;    // dataset row
+    int column = -1; // model column
     bool selected = false;
     Variant value;
 };

@@ -27,7 +27,10 @@ qint64 steadyMs()
 
 ProgressPace::Clock g_clock = nullptr;
 
-qint64 now() { return g_clock ? g_clock() : steadyMs(); }
+qint64 now()
+{
+    return g_clock ? g_clock() : steadyMs();
+}
 
 } // namespace
 
@@ -42,9 +45,15 @@ bool ProgressPace::due()
     return true;
 }
 
-void ProgressPace::restart() { last_ = now(); }
+void ProgressPace::restart()
+{
+    last_ = now();
+}
 
-void ProgressPace::setClock(Clock clock) { g_clock = clock; }
+void ProgressPace::setClock(Clock clock)
+{
+    g_clock = clock;
+}
 
 // --- panel ---------------------------------------------------------------------
 

@@ -39,8 +39,7 @@ class ProgressPanel : public QFrame {
     Q_OBJECT
 public:
     // Object names of the panel, the bar and the label.
-    explicit ProgressPanel(QWidget *parent = nullptr,
-                           const QString &panelName = QStringLiteral("pnlProgressBar"),
+    explicit ProgressPanel(QWidget *parent = nullptr, const QString &panelName = QStringLiteral("pnlProgressBar"),
                            const QString &barName = QStringLiteral("cxProgressBar"),
                            const QString &labelName = QStringLiteral("cxLblProgressBar"));
 

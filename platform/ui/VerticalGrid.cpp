@@ -191,33 +191,70 @@ QWidget *VerticalGrid::makeEditor(VerticalGridRow &row)
     QWidget *w = nullptr;
     DataControl *c = nullptr;
     switch (row.kind_) {
-    case RowEditor::None:
-        return nullptr;
-    case RowEditor::Text: { auto *e = new DbEdit; w = e; c = e; break; }
-    case RowEditor::Check: { auto *e = new DbCheckBox; w = e; c = e; break; }
+    case RowEditor::None: return nullptr;
+    case RowEditor::Text: {
+        auto *e = new DbEdit;
+        w = e;
+        c = e;
+        break;
+    }
+    case RowEditor::Check: {
+        auto *e = new DbCheckBox;
+        w = e;
+        c = e;
+        break;
+    }
     case RowEditor::Switch: {
         auto *e = new DbCheckBox;
         e->setValues(Variant("1"), Variant("0"));
         auto caption = [e] { e->setText(e->isChecked() ? QStringLiteral("Sim") : QStringLiteral("Não")); };
         connect(e, &QCheckBox::toggled, e, caption);
         caption();
-        w = e; c = e;
+        w = e;
+        c = e;
         break;
     }
     case RowEditor::Radio: {
         auto *e = new DbRadioGroup;
         e->setFlat(true);
-        w = e; c = e;
+        w = e;
+        c = e;
         break;
     }
-    case RowEditor::Spin: { auto *e = new DbSpinEdit; w = e; c = e; break; }
-    case RowEditor::Date: { auto *e = new DbDateEdit; w = e; c = e; break; }
-    case RowEditor::Time: { auto *e = new DbHourEdit; w = e; c = e; break; }
-    case RowEditor::Currency: { auto *e = new DbCurrencyEdit; w = e; c = e; break; }
-    case RowEditor::List: { auto *e = new DbLookupCombo; w = e; c = e; break; }
+    case RowEditor::Spin: {
+        auto *e = new DbSpinEdit;
+        w = e;
+        c = e;
+        break;
+    }
+    case RowEditor::Date: {
+        auto *e = new DbDateEdit;
+        w = e;
+        c = e;
+        break;
+    }
+    case RowEditor::Time: {
+        auto *e = new DbHourEdit;
+        w = e;
+        c = e;
+        break;
+    }
+    case RowEditor::Currency: {
+        auto *e = new DbCurrencyEdit;
+        w = e;
+        c = e;
+        break;
+    }
+    case RowEditor::List: {
+        auto *e = new DbLookupCombo;
+        w = e;
+        c = e;
+        break;
+    }
     case RowEditor::Button: {
         auto *e = new ButtonEdit;
-        w = e; c = e->edit();
+        w = e;
+        c = e->edit();
         VerticalGridRow *r = &row;
         connect(e, &ButtonEdit::buttonClicked, this, [r] {
             if (r->onButtonClick)

@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-
 namespace routing {
 
 namespace {
@@ -101,8 +100,9 @@ QString pastaLocal(const QString &pasta)
     const QString local = kv::Settings::instance().mapPath(limpa);
     static const QRegularExpression naoMapeada(QStringLiteral("^([A-Za-z]:|//)"));
     if (naoMapeada.match(local).hasMatch())
-        throw kv::Error(QStringLiteral("A pasta \"%1\" não tem uma pasta local correspondente nas configurações da instalação.")
-                            .arg(limpa));
+        throw kv::Error(
+            QStringLiteral("A pasta \"%1\" não tem uma pasta local correspondente nas configurações da instalação.")
+                .arg(limpa));
     return local;
 }
 
@@ -117,15 +117,13 @@ QString nomeNaPasta(const QString &pasta, const QString &arquivo)
 
 ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &radical)
     // The server's date, day-month-year whatever the session's separators.
-    : ArquivoRemessa(pasta, radical + QLatin1Char('-') + DataHoraServidor().date().toString(QStringLiteral("dd-MM-yyyy")),
+    : ArquivoRemessa(pasta,
+                     radical + QLatin1Char('-') + DataHoraServidor().date().toString(QStringLiteral("dd-MM-yyyy")),
                      QStringLiteral(".txt"))
-{
-}
+{}
 
 ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &base, const QString &extensao)
-    : m_pasta(pasta)
-    , m_base(base)
-    , m_extensao(extensao)
+    : m_pasta(pasta), m_base(base), m_extensao(extensao)
 {
     m_pastaLocal = pastaLocal(pasta);
     if (m_pastaLocal.isEmpty())
@@ -217,8 +215,9 @@ void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
         erro = kv::redactSecrets(kv::exceptionText(e));
     }
     fecha();
-    const QString mensagem = QStringLiteral("Não foi possível gerar o arquivo de remessa para ") + assunto +
-                             QStringLiteral("! ") + QLatin1Char('\r') + QStringLiteral("Ocorreu o seguinte erro: ") + erro;
+    const QString mensagem = QStringLiteral("Não foi possível gerar o arquivo de remessa para ") + assunto
+                             + QStringLiteral("! ") + QLatin1Char('\r') + QStringLiteral("Ocorreu o seguinte erro: ")
+                             + erro;
     kv::dialogs().error(mensagem);
     throw RemessaNaoGerada(mensagem);
 }

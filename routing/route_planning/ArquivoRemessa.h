@@ -32,8 +32,7 @@ struct ProgressoRemessa {
     ProgressoRemessa() = default;
     ProgressoRemessa(QWidget *form, QWidget *painel, QProgressBar *barra, QLabel *rotulo)
         : form(form), pnlProgressBar(painel), cxProgressBar(barra), cxLblProgressBar(rotulo)
-    {
-    }
+    {}
 
     QWidget *form = nullptr;
     QWidget *pnlProgressBar = nullptr;

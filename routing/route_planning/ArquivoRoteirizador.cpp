@@ -61,7 +61,10 @@ QString texto(const kv::Variant &v)
     return v.toString();
 }
 
-QString campoTexto(const LinhaPedido &linha, const char *campo) { return texto(linha(campo)); }
+QString campoTexto(const LinhaPedido &linha, const char *campo)
+{
+    return texto(linha(campo));
+}
 double campoNumero(const LinhaPedido &linha, const char *campo)
 {
     const kv::Variant v = linha(campo);
@@ -118,8 +121,10 @@ TPedidoRoteirizador pedidoRoteirizador(const LinhaPedido &linha, QChar separador
     p.FIdCliente = identificador(linha, "CODIGO_CLIENTE", 15, dono);
     p.FNumeroPedido = identificador(linha, "SEQUENCIAL_PEDIDO", 15, dono);
     p.FPedidoInativo = PreencheDireita(campoTexto(linha, "PEDIDO_INATIVO"), 1, kBranco);
-    p.FPeso = numeroRoteirizador(campoNumero(linha, "TOTAL_PESO"), separadorDecimal, dono, QStringLiteral("TOTAL_PESO"));
-    p.FVolume = numeroRoteirizador(campoNumero(linha, "TOTAL_QTDE"), separadorDecimal, dono, QStringLiteral("TOTAL_QTDE"));
+    p.FPeso =
+        numeroRoteirizador(campoNumero(linha, "TOTAL_PESO"), separadorDecimal, dono, QStringLiteral("TOTAL_PESO"));
+    p.FVolume =
+        numeroRoteirizador(campoNumero(linha, "TOTAL_QTDE"), separadorDecimal, dono, QStringLiteral("TOTAL_QTDE"));
     p.FSituacaoPedido = campoTexto(linha, "SITUACAO");
     return p;
 }
@@ -193,8 +198,14 @@ namespace {
 
 using Celula = kv::SheetCell;
 
-Celula txt(const QString &t) { return Celula::fromText(t); }
-Celula num(double v) { return Celula::fromNumber(v); }
+Celula txt(const QString &t)
+{
+    return Celula::fromText(t);
+}
+Celula num(double v)
+{
+    return Celula::fromNumber(v);
+}
 
 struct Coluna {
     const char *titulo;
@@ -216,15 +227,33 @@ kv::Sheet folha(const QString &nome, std::initializer_list<Coluna> colunas)
 
 } // namespace
 
-kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos, const std::function<void(int)> &aCadaRegistro)
+kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos,
+                          const std::function<void(int)> &aCadaRegistro)
 {
-    kv::Sheet s = folha(QStringLiteral("Pedidos_xls"),
-                        {{"Documento", 12}, {"CNPJ Cliente", 15}, {"Nome", 7}, {"Dt. Registro", 15},
-                         {"Dt Prevista de Operacao", 26}, {"Peso", 7}, {"Volume", 9}, {"Valor", 8},
-                         {"Tempo Servico", 16}, {"Inicio Janela", 16}, {"Fim Janela", 13}, {"Endereco", 11},
-                         {"Numero", 9}, {"Bairro", 9}, {"Cidade", 9}, {"Estado (UF)", 14}, {"CEP", 6},
-                         {"Complemento", 14}, {"Referencia", 13}, {"Longitude", 12}, {"Latitude", 11}, {"Obs.", 7},
-                         {"Tipo Trans (D,I)", 19}, {"Tipo Operacao", 16}});
+    kv::Sheet s = folha(QStringLiteral("Pedidos_xls"), {{"Documento", 12},
+                                                        {"CNPJ Cliente", 15},
+                                                        {"Nome", 7},
+                                                        {"Dt. Registro", 15},
+                                                        {"Dt Prevista de Operacao", 26},
+                                                        {"Peso", 7},
+                                                        {"Volume", 9},
+                                                        {"Valor", 8},
+                                                        {"Tempo Servico", 16},
+                                                        {"Inicio Janela", 16},
+                                                        {"Fim Janela", 13},
+                                                        {"Endereco", 11},
+                                                        {"Numero", 9},
+                                                        {"Bairro", 9},
+                                                        {"Cidade", 9},
+                                                        {"Estado (UF)", 14},
+                                                        {"CEP", 6},
+                                                        {"Complemento", 14},
+                                                        {"Referencia", 13},
+                                                        {"Longitude", 12},
+                                                        {"Latitude", 11},
+                                                        {"Obs.", 7},
+                                                        {"Tipo Trans (D,I)", 19},
+                                                        {"Tipo Operacao", 16}});
     for (int i = 0; i < pedidos.tamanho(); ++i) {
         const TPedidoRastreador &p = pedidos[i];
         if (aCadaRegistro)
@@ -232,11 +261,12 @@ kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos, cons
         const Celula previsao = p.FDTPrevistaOperacao == 0
                                     ? Celula::blank()
                                     : Celula::fromSerialDate(p.FDTPrevistaOperacao, QStringLiteral("dd/mm/yyyy"));
-        s.rows.push_back({txt(p.FDocumento), txt(p.FCNPJCliente), txt(p.FNome), txt(p.FDTRegistro), previsao,
-                          num(p.FPeso), num(p.FVolume), num(p.FValor), num(p.FTempoServico), num(p.FInicioJanela),
-                          num(p.FFimJanela), txt(p.FEndereco), txt(p.FNumero), txt(p.FBairro), txt(p.FCidade),
-                          txt(p.FEstadoUF), txt(p.FCEP), txt(p.FComplemento), txt(p.FReferencia), num(p.FLongitude),
-                          num(p.FLatitude), txt(p.FObs), txt(p.FTipoTrans), txt(p.FTipoOperacao)});
+        s.rows.push_back(
+            {txt(p.FDocumento), txt(p.FCNPJCliente), txt(p.FNome),        txt(p.FDTRegistro),   previsao,
+             num(p.FPeso),      num(p.FVolume),      num(p.FValor),       num(p.FTempoServico), num(p.FInicioJanela),
+             num(p.FFimJanela), txt(p.FEndereco),    txt(p.FNumero),      txt(p.FBairro),       txt(p.FCidade),
+             txt(p.FEstadoUF),  txt(p.FCEP),         txt(p.FComplemento), txt(p.FReferencia),   num(p.FLongitude),
+             num(p.FLatitude),  txt(p.FObs),         txt(p.FTipoTrans),   txt(p.FTipoOperacao)});
     }
     return s;
 }
@@ -244,32 +274,56 @@ kv::Sheet planilhaPedidos(const ListaRegistros<TPedidoRastreador> &pedidos, cons
 kv::Sheet planilhaClientes(const ListaRegistros<TClienteRastreador> &clientes,
                            const std::function<void(int)> &aCadaRegistro)
 {
-    kv::Sheet s = folha(QStringLiteral("Clientes_xls"),
-                        {{"ID_Entrada", 13}, {"CNPJ", 7}, {"Nome", 7}, {"Endereco", 11}, {"Numero", 9},
-                         {"Referencia", 13}, {"Bairro", 9}, {"Cidade", 9}, {"Estado (UF)", 14}, {"CEP", 6},
-                         {"Interface", 12}, {"Complemento", 14}, {"Latitude", 11}, {"Longitude", 12},
-                         {"Tipo Transp (D,I)", 20}, {"Dt. Registro", 15}, {"Inicio Janela", 16}, {"Fim Janela", 13},
-                         {"Tempo Servico", 16}, {"Cod. Setor", 13}, {"Descr. Setor", 15}, {"Cod. SubSetor", 16},
-                         {"Descr. SubSetor", 18}, {"Cod Regiao", 13}, {"Descr. Regiao", 16}, {"Obs.", 7},
-                         {"Endere. Transp", 17}, {"Num. Transp", 14}, {"CEP Transp", 13}, {"Bairro Transp", 16},
-                         {"Cidade Transp", 16}, {"Estado (UF) Transp", 21}, {"Complemento Transp", 21},
-                         {"Nome Transp", 14}, {"Latitude Transp", 18}, {"Longitude Transp", 19}});
+    kv::Sheet s = folha(QStringLiteral("Clientes_xls"), {{"ID_Entrada", 13},
+                                                         {"CNPJ", 7},
+                                                         {"Nome", 7},
+                                                         {"Endereco", 11},
+                                                         {"Numero", 9},
+                                                         {"Referencia", 13},
+                                                         {"Bairro", 9},
+                                                         {"Cidade", 9},
+                                                         {"Estado (UF)", 14},
+                                                         {"CEP", 6},
+                                                         {"Interface", 12},
+                                                         {"Complemento", 14},
+                                                         {"Latitude", 11},
+                                                         {"Longitude", 12},
+                                                         {"Tipo Transp (D,I)", 20},
+                                                         {"Dt. Registro", 15},
+                                                         {"Inicio Janela", 16},
+                                                         {"Fim Janela", 13},
+                                                         {"Tempo Servico", 16},
+                                                         {"Cod. Setor", 13},
+                                                         {"Descr. Setor", 15},
+                                                         {"Cod. SubSetor", 16},
+                                                         {"Descr. SubSetor", 18},
+                                                         {"Cod Regiao", 13},
+                                                         {"Descr. Regiao", 16},
+                                                         {"Obs.", 7},
+                                                         {"Endere. Transp", 17},
+                                                         {"Num. Transp", 14},
+                                                         {"CEP Transp", 13},
+                                                         {"Bairro Transp", 16},
+                                                         {"Cidade Transp", 16},
+                                                         {"Estado (UF) Transp", 21},
+                                                         {"Complemento Transp", 21},
+                                                         {"Nome Transp", 14},
+                                                         {"Latitude Transp", 18},
+                                                         {"Longitude Transp", 19}});
     for (int i = 0; i < clientes.tamanho(); ++i) {
         const TClienteRastreador &c = clientes[i];
         if (aCadaRegistro)
             aCadaRegistro(i);
-        s.rows.push_back({txt(c.FIDEntrada),     txt(c.FCNPJ),          txt(c.FNome),
-                          txt(c.FEndereco),      txt(c.FNumero),        txt(c.FReferencia),
-                          txt(c.FBairro),        txt(c.FCidade),        txt(c.FEstadoUF),
-                          txt(c.FCEP),           txt(c.FInterface),     txt(c.FComplemento),
-                          num(c.FLatitude),      num(c.FLongitude),     txt(c.FTipoTransp),
-                          txt(c.FDTRegistro),    num(c.FInicioJanela),  num(c.FFimJanela),
-                          num(c.FTempoServico),  txt(c.FCodSetor),      txt(c.FDescSetor),
-                          txt(c.FCodSubSetor),   txt(c.FDescSubSetor),  txt(c.FCodRegiao),
-                          txt(c.FDescRegiao),    txt(c.FObs),           txt(c.FEndereTransp),
-                          txt(c.FNumTransp),     txt(c.FCepTransp),     txt(c.FBairroTransp),
-                          txt(c.FCidadeTransp),  txt(c.FEstadoUFTransp), txt(c.FComplemTransp),
-                          txt(c.FNomeTransp),    num(c.FLatitudeTransp), num(c.FLongitudeTransp)});
+        s.rows.push_back(
+            {txt(c.FIDEntrada),     txt(c.FCNPJ),         txt(c.FNome),           txt(c.FEndereco),
+             txt(c.FNumero),        txt(c.FReferencia),   txt(c.FBairro),         txt(c.FCidade),
+             txt(c.FEstadoUF),      txt(c.FCEP),          txt(c.FInterface),      txt(c.FComplemento),
+             num(c.FLatitude),      num(c.FLongitude),    txt(c.FTipoTransp),     txt(c.FDTRegistro),
+             num(c.FInicioJanela),  num(c.FFimJanela),    num(c.FTempoServico),   txt(c.FCodSetor),
+             txt(c.FDescSetor),     txt(c.FCodSubSetor),  txt(c.FDescSubSetor),   txt(c.FCodRegiao),
+             txt(c.FDescRegiao),    txt(c.FObs),          txt(c.FEndereTransp),   txt(c.FNumTransp),
+             txt(c.FCepTransp),     txt(c.FBairroTransp), txt(c.FCidadeTransp),   txt(c.FEstadoUFTransp),
+             txt(c.FComplemTransp), txt(c.FNomeTransp),   num(c.FLatitudeTransp), num(c.FLongitudeTransp)});
     }
     return s;
 }
@@ -284,7 +338,8 @@ QString mensagemSemPastaExportacao()
 
 QString baseArquivoRoteirizador(TipoArquivoRoteirizador tipo, const QDateTime &momento)
 {
-    const bool pedidos = tipo == TipoArquivoRoteirizador::PedidosTexto || tipo == TipoArquivoRoteirizador::PedidosPlanilha;
+    const bool pedidos =
+        tipo == TipoArquivoRoteirizador::PedidosTexto || tipo == TipoArquivoRoteirizador::PedidosPlanilha;
     // The date and time as the system writes them ("14/12/2026 17:16:05",
     // the time left out at midnight), without separators.
     QString carimbo = kv::dateTimeToStr(momento, kv::FormatSettings::brazil());
@@ -319,22 +374,23 @@ QString gravaTexto(const DestinoRoteirizador &destino, TipoArquivoRoteirizador t
     iniciaProgresso(destino, registros);
     const bool pedidos = tipo == TipoArquivoRoteirizador::PedidosTexto;
     QString nome;
-    executaEscritor(
-        pedidos ? QStringLiteral("pedidos") : QStringLiteral("clientes"),
-        [&] {
-            ArquivoRemessa arquivo(destino.pasta, baseArquivoRoteirizador(tipo, destino.momento), QStringLiteral(".txt"));
-            destino.progresso.texto(QStringLiteral("Gerando Arquivo ") + arquivo.nomeSemPasta() + QStringLiteral("..."));
-            for (int i = 0; i < registros; ++i) {
-                destino.progresso.posicao(i);
-                arquivo.escreve(linha(i));
-                arquivo.fimDeLinha();
-                destino.progresso.repinta();
-            }
-            destino.progresso.atualiza();
-            arquivo.publica();
-            nome = arquivo.nomeSemPasta();
-        },
-        {});
+    executaEscritor(pedidos ? QStringLiteral("pedidos") : QStringLiteral("clientes"),
+                    [&] {
+                        ArquivoRemessa arquivo(destino.pasta, baseArquivoRoteirizador(tipo, destino.momento),
+                                               QStringLiteral(".txt"));
+                        destino.progresso.texto(QStringLiteral("Gerando Arquivo ") + arquivo.nomeSemPasta()
+                                                + QStringLiteral("..."));
+                        for (int i = 0; i < registros; ++i) {
+                            destino.progresso.posicao(i);
+                            arquivo.escreve(linha(i));
+                            arquivo.fimDeLinha();
+                            destino.progresso.repinta();
+                        }
+                        destino.progresso.atualiza();
+                        arquivo.publica();
+                        nome = arquivo.nomeSemPasta();
+                    },
+                    {});
     return nome;
 }
 
@@ -371,7 +427,8 @@ QString gravaPlanilha(const DestinoRoteirizador &destino, TipoArquivoRoteirizado
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        const QString mensagem = QStringLiteral("Erro ao Salvar o arquivo no caminho ") + nomeNaPasta(destino.pasta, nome);
+        const QString mensagem =
+            QStringLiteral("Erro ao Salvar o arquivo no caminho ") + nomeNaPasta(destino.pasta, nome);
         kv::dialogs().warning(mensagem);
         throw RemessaNaoGerada(mensagem);
     }
@@ -385,7 +442,8 @@ QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const Lista
                       [&](int i) { return linhaPedidoRoteirizador(pedidos[i]); });
 }
 
-QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TClienteRoteirizador> &clientes)
+QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino,
+                                 const ListaRegistros<TClienteRoteirizador> &clientes)
 {
     return gravaTexto(destino, TipoArquivoRoteirizador::ClientesTexto, clientes.tamanho(),
                       [&](int i) { return linhaClienteRoteirizador(clientes[i]); });

@@ -26,25 +26,25 @@ QString PreencheDireita(const QString &texto, int tamanho, const QString &preenc
 
 // Order of the generic files (layout 1).
 struct TPedidoRoteirizador {
-    QString FIdCliente;       // 15, right-aligned
-    QString FNumeroPedido;    // 15, right-aligned
-    QString FPedidoInativo;   // "S" or a blank
-    QString FPeso;            // "000000000.000000" with the files' decimal separator
-    QString FVolume;          // the same
+    QString FIdCliente;     // 15, right-aligned
+    QString FNumeroPedido;  // 15, right-aligned
+    QString FPedidoInativo; // "S" or a blank
+    QString FPeso;          // "000000000.000000" with the files' decimal separator
+    QString FVolume;        // the same
     QString FSituacaoPedido;
     QString FSituacaoIntegracao = QStringLiteral("E");
 };
 
 // Customer of the generic files (layout 1).
 struct TClienteRoteirizador {
-    QString FId;        // 15, right
-    QString FNome;      // 60, left
-    QString FEndereco;  // 50, left
-    QString FCidade;    // 30, left
-    QString FEstado;    // 20, left (the state's name)
-    QString FCep;       // 10, right
-    QString FTelefone;  // 20, right
-    QString FFax;       // 20, right
+    QString FId;       // 15, right
+    QString FNome;     // 60, left
+    QString FEndereco; // 50, left
+    QString FCidade;   // 30, left
+    QString FEstado;   // 20, left (the state's name)
+    QString FCep;      // 10, right
+    QString FTelefone; // 20, right
+    QString FFax;      // 20, right
 };
 
 // Order of the Visilog workbook (layout 2).
@@ -128,8 +128,7 @@ struct PedidoIntegracao {
 };
 
 // Records in the order they were added, each key once.
-template <typename T>
-class ListaRegistros {
+template <typename T> class ListaRegistros {
 public:
     bool contem(const QString &chave) const { return m_indice.contains(chave); }
     // Adds the record unless its key is already there.
@@ -191,8 +190,8 @@ QString baseArquivoRoteirizador(TipoArquivoRoteirizador tipo, const QDateTime &m
 
 // Where a planner file goes and what its writing shows.
 struct DestinoRoteirizador {
-    QString pasta;                   // CAMINHO_GRAVACAO_ARQUIVO_EXP as the parameter row names it
-    QDateTime momento;               // the server's date and time
+    QString pasta;     // CAMINHO_GRAVACAO_ARQUIVO_EXP as the parameter row names it
+    QDateTime momento; // the server's date and time
     ProgressoRemessa progresso;
 };
 
@@ -201,10 +200,13 @@ struct DestinoRoteirizador {
 // folder shows the "Caminho Arquivo Exportação" box and hides the progress
 // panel; a failure shows its error box and leaves no file. Both raise
 // kv::Abort.
-QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TPedidoRoteirizador> &pedidos);
-QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TClienteRoteirizador> &clientes);
+QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino,
+                                 const ListaRegistros<TPedidoRoteirizador> &pedidos);
+QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino,
+                                 const ListaRegistros<TClienteRoteirizador> &clientes);
 QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TPedidoRastreador> &pedidos);
-QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino, const ListaRegistros<TClienteRastreador> &clientes);
+QString gravaArquivoRoteirizador(const DestinoRoteirizador &destino,
+                                 const ListaRegistros<TClienteRastreador> &clientes);
 
 // The text of the box of a missing output folder.
 QString mensagemSemPastaExportacao();

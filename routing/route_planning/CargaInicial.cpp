@@ -136,8 +136,7 @@ void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange()
         qryVeiculos->open();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, int valor, int tipo,
-                                                            kv::Query *dataset)
+void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, int valor, int tipo, kv::Query *dataset)
 {
     static const QString textos[] = {QStringLiteral("Desmarcando registros..."),
                                      QStringLiteral("Selecionando registros..."),
@@ -192,12 +191,30 @@ void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, 
     }
 }
 
-void Self::btnSelecionarTodosProdutosClick() { alteraSelecaoDataset(cxGridCargaProduto, 1, 1, qryProdutos); }
-void Self::btnDesmarcarTodosProdutosClick() { alteraSelecaoDataset(cxGridCargaProduto, 0, 1, qryProdutos); }
-void Self::btnInverterSelecaoProdutosClick() { alteraSelecaoDataset(cxGridCargaProduto, 2, 1, qryProdutos); }
-void Self::btnSelecionarTodosVeiculosClick() { alteraSelecaoDataset(cxGridCargaVeiculo, 1, 2, qryVeiculos); }
-void Self::btnDesmarcarTodosVeiculosClick() { alteraSelecaoDataset(cxGridCargaVeiculo, 0, 2, qryVeiculos); }
-void Self::btnInverterSelecaoVeiculosClick() { alteraSelecaoDataset(cxGridCargaVeiculo, 2, 2, qryVeiculos); }
+void Self::btnSelecionarTodosProdutosClick()
+{
+    alteraSelecaoDataset(cxGridCargaProduto, 1, 1, qryProdutos);
+}
+void Self::btnDesmarcarTodosProdutosClick()
+{
+    alteraSelecaoDataset(cxGridCargaProduto, 0, 1, qryProdutos);
+}
+void Self::btnInverterSelecaoProdutosClick()
+{
+    alteraSelecaoDataset(cxGridCargaProduto, 2, 1, qryProdutos);
+}
+void Self::btnSelecionarTodosVeiculosClick()
+{
+    alteraSelecaoDataset(cxGridCargaVeiculo, 1, 2, qryVeiculos);
+}
+void Self::btnDesmarcarTodosVeiculosClick()
+{
+    alteraSelecaoDataset(cxGridCargaVeiculo, 0, 2, qryVeiculos);
+}
+void Self::btnInverterSelecaoVeiculosClick()
+{
+    alteraSelecaoDataset(cxGridCargaVeiculo, 2, 2, qryVeiculos);
+}
 
 int TF_IntegracaoPedidosRoteirizacao::carregaProdutosSelecionados(kv::Query *query)
 {

@@ -15,7 +15,8 @@ QString semCedilhaTil(const QString &expr)
 // A number as text with two (three) decimals and "." as the decimal point.
 QString decimal(const QString &expr, int casas = 2)
 {
-    return QStringLiteral("REPLACE(TO_CHAR(%1, 'FM9999999999999D%2'), ',', '.')").arg(expr, QString(casas, QLatin1Char('0')));
+    return QStringLiteral("REPLACE(TO_CHAR(%1, 'FM9999999999999D%2'), ',', '.')")
+        .arg(expr, QString(casas, QLatin1Char('0')));
 }
 
 // Item rules over KARVO_VEN.ITEM_PEDIDO IT and KARVO_VEN.PRODUTO PR.
@@ -48,9 +49,18 @@ const char *const kUnidadesItem = R"(CASE WHEN %1
               THEN IT.QUANTIDADE / NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))
             ELSE 1 END)";
 
-QString valorItem() { return QString::fromUtf8(kValorItem); }
-QString pesoItem() { return QString::fromUtf8(kPesoItem); }
-QString unidadesItem(const QString &expedido) { return QString::fromUtf8(kUnidadesItem).arg(expedido); }
+QString valorItem()
+{
+    return QString::fromUtf8(kValorItem);
+}
+QString pesoItem()
+{
+    return QString::fromUtf8(kPesoItem);
+}
+QString unidadesItem(const QString &expedido)
+{
+    return QString::fromUtf8(kUnidadesItem).arg(expedido);
+}
 
 // Customers. The inner query gives the raw columns of each customer and
 // address (A.*); the outer one shapes them.
@@ -58,7 +68,8 @@ QString sqlClientes(bool cargaInicial)
 {
     // The delivery place L when there is one, else the customer C.
     auto endereco = [](const char *coluna) {
-        return QStringLiteral("CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.%1 ELSE L.%1 END").arg(QLatin1String(coluna));
+        return QStringLiteral("CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.%1 ELSE L.%1 END")
+            .arg(QLatin1String(coluna));
     };
     // Coordinates: of the place for the orders' places; the customer's own
     // first for the initial load.
@@ -67,15 +78,16 @@ QString sqlClientes(bool cargaInicial)
             return QStringLiteral("NVL(C.%1, L.%1)").arg(QLatin1String(coluna));
         return endereco(coluna);
     };
-    QString sql = QStringLiteral("SELECT DISTINCT\n"
-                                 "  A.CODIGO_CLIENTE,\n"
-                                 "  SUBSTR(A.NOME, 1, 30) RAZAO_SOCIAL,\n"
-                                 "  CASE WHEN LENGTH(A.RUA || ',' || A.NUM) > 50\n"
-                                 "       THEN SUBSTR(A.RUA, 1, LEAST(LENGTH(A.RUA), 49) - NVL(LENGTH(A.NUM), 0)) || ',' || A.NUM\n"
-                                 "       ELSE A.RUA || ',' || A.NUM END AS ENDERECO,\n"
-                                 "  SUBSTR(A.CIDADE, 1, 30) MUNICIPIO,\n"
-                                 "  SUBSTR(A.BAIRRO, 1, 30) BAIRRO,\n"
-                                 "  A.UF ESTADO,\n");
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT\n"
+        "  A.CODIGO_CLIENTE,\n"
+        "  SUBSTR(A.NOME, 1, 30) RAZAO_SOCIAL,\n"
+        "  CASE WHEN LENGTH(A.RUA || ',' || A.NUM) > 50\n"
+        "       THEN SUBSTR(A.RUA, 1, LEAST(LENGTH(A.RUA), 49) - NVL(LENGTH(A.NUM), 0)) || ',' || A.NUM\n"
+        "       ELSE A.RUA || ',' || A.NUM END AS ENDERECO,\n"
+        "  SUBSTR(A.CIDADE, 1, 30) MUNICIPIO,\n"
+        "  SUBSTR(A.BAIRRO, 1, 30) BAIRRO,\n"
+        "  A.UF ESTADO,\n");
     sql += cargaInicial ? QStringLiteral("  SUBSTR(KARVO.SO_NUMERO(A.CEP), 1, 10) CEP,\n")
                         : QStringLiteral("  KARVO.SO_NUMERO(A.CEP) CEP,\n");
     sql += QStringLiteral("  SUBSTR(A.CANAL, 1, 5) CANAL,\n"
@@ -102,17 +114,23 @@ QString sqlClientes(bool cargaInicial)
                           "  FROM KARVO_VEN.PEDIDO P\n");
     if (cargaInicial)
         sql += QStringLiteral("  LEFT JOIN KARVO_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n");
-    sql += QStringLiteral("  JOIN KARVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n");
-    sql += cargaInicial ? QStringLiteral("  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA L ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n")
-                        : QStringLiteral("  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n");
+    sql += QStringLiteral(
+        "  JOIN KARVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n");
+    sql +=
+        cargaInicial
+            ? QStringLiteral("  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA L ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n")
+            : QStringLiteral(
+                "  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n");
     sql += QStringLiteral("  LEFT JOIN KARVO_FIN.TIPO_CADASTRO T ON T.CODIGO_TIPO_CADASTRO = C.CODIGO_TIPO_CADASTRO\n"
                           "  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n");
     if (cargaInicial)
         sql += QStringLiteral("    AND NVL(P.SITUACAO, ' ') <> 'C'\n"
-                              "    AND TRUNC(CASE WHEN PA.ROTEIRIZAR_PEDIDOS_FILTRO = 'F' THEN P.DATA_FATURAMENTO ELSE P.DATA_EMISSAO END)\n"
+                              "    AND TRUNC(CASE WHEN PA.ROTEIRIZAR_PEDIDOS_FILTRO = 'F' THEN P.DATA_FATURAMENTO ELSE "
+                              "P.DATA_EMISSAO END)\n"
                               "        BETWEEN :DATA_FATURAMENTO_INICIAL AND :DATA_FATURAMENTO_FINAL\n");
     else
-        sql += QStringLiteral("    AND P.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 1)\n");
+        sql += QStringLiteral(
+            "    AND P.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 1)\n");
     sql += QStringLiteral(") A\n"
                           "WHERE UPPER(A.UF) <> 'EX'\n"
                           "ORDER BY RAZAO_SOCIAL");
@@ -133,50 +151,55 @@ QString sqlProdutos(bool cargaInicial)
                               "      DECODE(PR.SITUACAO, 0, 'A', 'I') SITUACAO\n")
                    .arg(decimal(QStringLiteral("PR.QUANTIDADE_CAIXA")), decimal(QStringLiteral("PR.PESO_BRUTO")),
                         decimal(QStringLiteral("PR.PESO_LIQUIDO")));
-    const QString ordem = cargaInicial ? QStringLiteral("X.DESCRICAO") : QStringLiteral("X.SEQUENCIAL_PEDIDO, X.DESCRICAO");
+    const QString ordem =
+        cargaInicial ? QStringLiteral("X.DESCRICAO") : QStringLiteral("X.SEQUENCIAL_PEDIDO, X.DESCRICAO");
     QString sql = QStringLiteral("SELECT X.*, ROW_NUMBER() OVER (ORDER BY %1) LINHA\n"
                                  "FROM (\n"
                                  "  SELECT DISTINCT\n")
                       .arg(ordem);
     sql += colunas;
     if (cargaInicial)
-        sql += QStringLiteral("  FROM KARVO_VEN.PRODUTO PR\n"
-                              "  JOIN KARVO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
-                              "  WHERE PR.SITUACAO = 0\n"
-                              "    AND M.CODIGO_FAMILIA IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 3)\n"
-                              "    AND M.CODIGO_GRUPO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 4)\n"
-                              // Only the (family, group) pairs chosen together, never their crossings.
-                              "    AND EXISTS (SELECT 1 FROM KARVO.CLAUSULA_IN CP\n"
-                              "                 WHERE CP.CHAVE = 3\n"
-                              "                   AND CP.CARACTER = TO_CHAR(M.CODIGO_FAMILIA) || ';' || TO_CHAR(M.CODIGO_GRUPO))\n");
+        sql += QStringLiteral(
+            "  FROM KARVO_VEN.PRODUTO PR\n"
+            "  JOIN KARVO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+            "  WHERE PR.SITUACAO = 0\n"
+            "    AND M.CODIGO_FAMILIA IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 3)\n"
+            "    AND M.CODIGO_GRUPO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 4)\n"
+            // Only the (family, group) pairs chosen together, never their crossings.
+            "    AND EXISTS (SELECT 1 FROM KARVO.CLAUSULA_IN CP\n"
+            "                 WHERE CP.CHAVE = 3\n"
+            "                   AND CP.CARACTER = TO_CHAR(M.CODIGO_FAMILIA) || ';' || TO_CHAR(M.CODIGO_GRUPO))\n");
     else
-        sql += QStringLiteral("  FROM KARVO_VEN.PEDIDO P\n"
-                              "  JOIN KARVO_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-                              "  JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO\n"
-                              "  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                              "    AND P.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 1)\n"
-                              "    AND PR.SITUACAO = 0\n");
+        sql += QStringLiteral(
+            "  FROM KARVO_VEN.PEDIDO P\n"
+            "  JOIN KARVO_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+            "  JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO\n"
+            "  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+            "    AND P.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 1)\n"
+            "    AND PR.SITUACAO = 0\n");
     sql += QStringLiteral(") X\nORDER BY %1").arg(ordem);
     return sql;
 }
 
 QString sqlPedidos()
 {
-    QString sql = QStringLiteral(
-        "SELECT\n"
-        "  NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) CODIGO_CLIENTE,\n"
-        "  'O' TIPO_ENTREGA,\n"
-        "  TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'YYYY') ANO,\n"
-        "  TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'MM') MES,\n"
-        "  TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'DD') DIA,\n"
-        "  P.SEQUENCIAL_PEDIDO,\n"
-        "  P.NUMERO_PEDIDO,\n"
-        "  P.CODIGO_REPRESENTANTE,\n");
+    QString sql = QStringLiteral("SELECT\n"
+                                 "  NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) CODIGO_CLIENTE,\n"
+                                 "  'O' TIPO_ENTREGA,\n"
+                                 "  TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'YYYY') ANO,\n"
+                                 "  TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'MM') MES,\n"
+                                 "  TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'DD') DIA,\n"
+                                 "  P.SEQUENCIAL_PEDIDO,\n"
+                                 "  P.NUMERO_PEDIDO,\n"
+                                 "  P.CODIGO_REPRESENTANTE,\n");
     sql += QStringLiteral("  %1 NOME_REPRESENTANTE,\n").arg(semCedilhaTil(QStringLiteral("R.RAZAO_SOCIAL")));
-    sql += QStringLiteral("  %1 VALOR_TOTAL,\n").arg(decimal(QStringLiteral("NVL(SUM(ROUND(NVL(%1, 0), 2)), 0)").arg(valorItem())));
-    sql += QStringLiteral("  %1 TOTAL_QTDE,\n").arg(decimal(QStringLiteral("SUM(%1)").arg(unidadesItem(QStringLiteral("IT.EXPEDIDO = 1")))));
+    sql += QStringLiteral("  %1 VALOR_TOTAL,\n")
+               .arg(decimal(QStringLiteral("NVL(SUM(ROUND(NVL(%1, 0), 2)), 0)").arg(valorItem())));
+    sql += QStringLiteral("  %1 TOTAL_QTDE,\n")
+               .arg(decimal(QStringLiteral("SUM(%1)").arg(unidadesItem(QStringLiteral("IT.EXPEDIDO = 1")))));
     sql += QStringLiteral("  %1 TOTAL_PESO,\n").arg(decimal(QStringLiteral("SUM(%1)").arg(pesoItem()), 3));
-    sql += QStringLiteral("  SUM(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN %1 ELSE 0 END) PESO_CCO\n").arg(pesoItem());
+    sql +=
+        QStringLiteral("  SUM(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN %1 ELSE 0 END) PESO_CCO\n").arg(pesoItem());
     sql += QStringLiteral(
         "FROM KARVO_VEN.PEDIDO P\n"
         "JOIN KARVO_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
@@ -184,7 +207,8 @@ QString sqlPedidos()
         "LEFT JOIN KARVO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
         "WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "  AND P.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM KARVO.CLAUSULA_IN CI WHERE CI.CHAVE = 1)\n"
-        "GROUP BY NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE), NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), P.SEQUENCIAL_PEDIDO,\n"
+        "GROUP BY NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE), NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), "
+        "P.SEQUENCIAL_PEDIDO,\n"
         "  P.NUMERO_PEDIDO, P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL\n"
         "ORDER BY NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE), P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO");
     return sql;
@@ -198,9 +222,11 @@ QString sqlItensPedido()
                                  "    IT.SEQUENCIAL_PEDIDO,\n"
                                  "    IT.CODIGO_PRODUTO,\n");
     sql += QStringLiteral("    %1 QUANTIDADE_CAIXA,\n")
-               .arg(decimal(QStringLiteral("ROUND(%1, 2)").arg(unidadesItem(QStringLiteral("IT.EXPEDIDO = 1 AND IT.MODO_EMBARQUE <> 'B'")))));
+               .arg(decimal(QStringLiteral("ROUND(%1, 2)")
+                                .arg(unidadesItem(QStringLiteral("IT.EXPEDIDO = 1 AND IT.MODO_EMBARQUE <> 'B'")))));
     sql += QStringLiteral("    %1 PESO_BRUTO,\n").arg(decimal(pesoItem(), 3));
-    sql += QStringLiteral("    %1 VALOR_TOTAL,\n").arg(decimal(QStringLiteral("ROUND(NVL(%1, 0), 2)").arg(valorItem())));
+    sql +=
+        QStringLiteral("    %1 VALOR_TOTAL,\n").arg(decimal(QStringLiteral("ROUND(NVL(%1, 0), 2)").arg(valorItem())));
     sql += QStringLiteral("    '0' VOLUME,\n");
     sql += QStringLiteral("    CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN %1 ELSE 0 END PESO_CCO\n").arg(pesoItem());
     sql += QStringLiteral("  FROM KARVO_VEN.ITEM_PEDIDO IT\n"

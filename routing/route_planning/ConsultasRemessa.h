@@ -15,13 +15,13 @@ class Query;
 namespace routing {
 
 enum class ConsultaRemessa {
-    RemessaCliente,        // qryRemessaCliente (CODIGO_EMPRESA)
-    CargaInicialCliente,   // Q_CargaIinicialCliente (CODIGO_EMPRESA, DATA_FATURAMENTO_INICIAL, DATA_FATURAMENTO_FINAL)
-    RemessaProduto,        // qryRemessaProduto (CODIGO_EMPRESA)
-    CargaInicialProduto,   // qryCargaInicialProduto
-    RemessaPedido,         // qryRemessaPedido (CODIGO_EMPRESA)
-    RemessaItensPedido,    // qryRemessaItensPedido (CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)
-    RemessaVeiculo,        // qryRemessaVeiculo
+    RemessaCliente,      // qryRemessaCliente (CODIGO_EMPRESA)
+    CargaInicialCliente, // Q_CargaIinicialCliente (CODIGO_EMPRESA, DATA_FATURAMENTO_INICIAL, DATA_FATURAMENTO_FINAL)
+    RemessaProduto,      // qryRemessaProduto (CODIGO_EMPRESA)
+    CargaInicialProduto, // qryCargaInicialProduto
+    RemessaPedido,       // qryRemessaPedido (CODIGO_EMPRESA)
+    RemessaItensPedido,  // qryRemessaItensPedido (CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)
+    RemessaVeiculo,      // qryRemessaVeiculo
 };
 
 // The component's name ("qryRemessaCliente").

@@ -6,7 +6,10 @@
 namespace {
 
 // Blanks and control characters, as the trim of the system sees them.
-bool brancoOuControle(QChar c) { return c.unicode() <= 0x20; }
+bool brancoOuControle(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 QString apara(const QString &texto)
 {
@@ -37,8 +40,7 @@ QString FormataCampo(const QString &texto, const QString &tipo, int tamanho, boo
 
 namespace routing {
 
-QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, const QString &dono,
-                      const QString &campo)
+QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, const QString &dono, const QString &campo)
 {
     const QString valor = apara(texto);
     // What must fit whole: the integer part of a number, all of a code.
@@ -56,10 +58,8 @@ QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, co
 }
 
 RegistroRemessa::RegistroRemessa(const kv::Dataset &linha, const QString &prefixo, const char *campoChave)
-    : m_linha(linha)
-    , m_dono(prefixo + valor(campoChave).trimmed())
-{
-}
+    : m_linha(linha), m_dono(prefixo + valor(campoChave).trimmed())
+{}
 
 QString RegistroRemessa::valor(const char *campo) const
 {

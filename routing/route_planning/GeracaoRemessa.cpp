@@ -76,40 +76,47 @@ void emTransacao(const std::function<void()> &fn)
 
 void TF_IntegracaoPedidosRoteirizacao::criaConsultasIntegracao()
 {
-    Q_AtualizaPedidoIntegracao = novaConsulta(this, QStringLiteral("Q_AtualizaPedidoIntegracao"), {
-        QStringLiteral("BEGIN"),
-        QStringLiteral("  UPDATE KARVO_VEN.PEDIDO_INTEGRACAO"),
-        QStringLiteral("     SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"),
-        QStringLiteral("         SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO,"),
-        QStringLiteral("         NOME_ARQUIVO = :NOME_ARQUIVO"),
-        QStringLiteral("   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"),
-        QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
-        QStringLiteral("    INSERT INTO KARVO_VEN.PEDIDO_INTEGRACAO"),
-        QStringLiteral("      (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
-        QStringLiteral("    VALUES"),
-        QStringLiteral("      (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO);"),
-        QStringLiteral("  END IF;"),
-        QStringLiteral("END;"),
-    });
-    Q_VerificaClienteIntegrado = novaConsulta(this, QStringLiteral("Q_VerificaClienteIntegrado"), {
-        QStringLiteral("SELECT SITUACAO_INTEGRACAO"),
-        QStringLiteral("  FROM KARVO_VEN.CLIENTE_INTEGRACAO"),
-        QStringLiteral(" WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-    });
-    Q_AtualizaClienteIntegracao = novaConsulta(this, QStringLiteral("Q_AtualizaClienteIntegracao"), {
-        QStringLiteral("BEGIN"),
-        QStringLiteral("  UPDATE KARVO_VEN.CLIENTE_INTEGRACAO"),
-        QStringLiteral("     SET SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO,"),
-        QStringLiteral("         NOME_ARQUIVO = :NOME_ARQUIVO"),
-        QStringLiteral("   WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE;"),
-        QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
-        QStringLiteral("    INSERT INTO KARVO_VEN.CLIENTE_INTEGRACAO"),
-        QStringLiteral("      (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
-        QStringLiteral("    VALUES"),
-        QStringLiteral("      (:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO);"),
-        QStringLiteral("  END IF;"),
-        QStringLiteral("END;"),
-    });
+    Q_AtualizaPedidoIntegracao = novaConsulta(
+        this, QStringLiteral("Q_AtualizaPedidoIntegracao"),
+        {
+            QStringLiteral("BEGIN"),
+            QStringLiteral("  UPDATE KARVO_VEN.PEDIDO_INTEGRACAO"),
+            QStringLiteral("     SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"),
+            QStringLiteral("         SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO,"),
+            QStringLiteral("         NOME_ARQUIVO = :NOME_ARQUIVO"),
+            QStringLiteral("   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"),
+            QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
+            QStringLiteral("    INSERT INTO KARVO_VEN.PEDIDO_INTEGRACAO"),
+            QStringLiteral(
+                "      (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
+            QStringLiteral("    VALUES"),
+            QStringLiteral("      (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, :SITUACAO_INTEGRACAO, "
+                           ":NOME_ARQUIVO);"),
+            QStringLiteral("  END IF;"),
+            QStringLiteral("END;"),
+        });
+    Q_VerificaClienteIntegrado = novaConsulta(this, QStringLiteral("Q_VerificaClienteIntegrado"),
+                                              {
+                                                  QStringLiteral("SELECT SITUACAO_INTEGRACAO"),
+                                                  QStringLiteral("  FROM KARVO_VEN.CLIENTE_INTEGRACAO"),
+                                                  QStringLiteral(" WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                                              });
+    Q_AtualizaClienteIntegracao = novaConsulta(
+        this, QStringLiteral("Q_AtualizaClienteIntegracao"),
+        {
+            QStringLiteral("BEGIN"),
+            QStringLiteral("  UPDATE KARVO_VEN.CLIENTE_INTEGRACAO"),
+            QStringLiteral("     SET SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO,"),
+            QStringLiteral("         NOME_ARQUIVO = :NOME_ARQUIVO"),
+            QStringLiteral("   WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE;"),
+            QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
+            QStringLiteral("    INSERT INTO KARVO_VEN.CLIENTE_INTEGRACAO"),
+            QStringLiteral("      (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
+            QStringLiteral("    VALUES"),
+            QStringLiteral("      (:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO);"),
+            QStringLiteral("  END IF;"),
+            QStringLiteral("END;"),
+        });
 }
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
@@ -160,8 +167,8 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
 
 void TF_IntegracaoPedidosRoteirizacao::geraRemessaPendentes()
 {
-    if (!kv::dialogs().yesNo(QStringLiteral(
-            "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
+    if (!kv::dialogs().yesNo(
+            QStringLiteral("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
         return;
     geraRemessa(cxGridPendentesDBTV, false);
 }
@@ -222,9 +229,9 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
                     if (!reenvio) {
                         // New customers go as "I", those marked for a resend as "A", the others not at all.
                         const std::optional<QString> situacao = situacaoClienteIntegrado(cliente);
-                        entrada = !situacao ? QStringLiteral("I")
+                        entrada = !situacao                         ? QStringLiteral("I")
                                   : *situacao == QLatin1String("P") ? QStringLiteral("A")
-                                                                     : QString();
+                                                                    : QString();
                     }
                     entradaDoCliente.insert(cliente, entrada);
                     if (!entrada.isEmpty())

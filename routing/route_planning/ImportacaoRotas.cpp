@@ -40,7 +40,10 @@ kv::Variant consulta(const QString &sql, Valores valores)
     return q.isEmpty() ? kv::Variant::null() : q.field(0)->value();
 }
 
-kv::Variant numero(double v) { return kv::Variant(v); }
+kv::Variant numero(double v)
+{
+    return kv::Variant(v);
+}
 
 // Latitude and longitude as degrees within range; nothing when not.
 std::optional<double> grau(const QString &texto, double limite)
@@ -67,11 +70,9 @@ double numeroDoArquivo(const QString &texto, int linha)
 }
 
 ImportacaoRotas::ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio)
-    : empresa_(empresa)
-    , fretePadrao_(fretePadrao.isEmpty() ? QStringLiteral("0") : fretePadrao)
-    , idTipoDespesaPedagio_(idTipoDespesaPedagio)
-{
-}
+    : empresa_(empresa), fretePadrao_(fretePadrao.isEmpty() ? QStringLiteral("0") : fretePadrao),
+      idTipoDespesaPedagio_(idTipoDespesaPedagio)
+{}
 
 ImportacaoRotas::~ImportacaoRotas()
 {
@@ -108,23 +109,24 @@ double ImportacaoRotas::novaRota(const DadosRota &rota)
     veiculo_ = codigoVeiculo(rota.placa);
     if (veiculo_ == 0)
         recusa(0, QStringLiteral("Veículo não cadastrado."), rota.placa);
-    executa(QStringLiteral(
-                "INSERT INTO KARVO_VEN.ROMANEIO\n"
-                "  (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO,\n"
-                "   KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,\n"
-                "   NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO,\n"
-                "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
-                "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA)\n"
-                "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
-                "   'PR', 'L', 'E', :CODIGO_MODALIDADE_FRETE, :KM_FINAL, :VALOR_PEDAGIO, :USUARIO_VISTO,\n"
-                "   :CODIGO_VEICULO, SYSDATE, SYSDATE)"),
-            {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
-             {"CODIGO_EMPRESA", kv::Variant(empresa_)},
-             {"CODIGO_MODALIDADE_FRETE", kv::Variant(fretePadrao_)},
-             {"KM_FINAL", numero(rota.distancia)},
-             {"VALOR_PEDAGIO", numero(rota.pedagio)},
-             {"USUARIO_VISTO", kv::Variant(usuario_)},
-             {"CODIGO_VEICULO", veiculo_ > 0 ? kv::Variant(veiculo_) : kv::Variant::null()}});
+    executa(
+        QStringLiteral(
+            "INSERT INTO KARVO_VEN.ROMANEIO\n"
+            "  (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO,\n"
+            "   KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,\n"
+            "   NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO,\n"
+            "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
+            "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA)\n"
+            "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
+            "   'PR', 'L', 'E', :CODIGO_MODALIDADE_FRETE, :KM_FINAL, :VALOR_PEDAGIO, :USUARIO_VISTO,\n"
+            "   :CODIGO_VEICULO, SYSDATE, SYSDATE)"),
+        {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+         {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+         {"CODIGO_MODALIDADE_FRETE", kv::Variant(fretePadrao_)},
+         {"KM_FINAL", numero(rota.distancia)},
+         {"VALOR_PEDAGIO", numero(rota.pedagio)},
+         {"USUARIO_VISTO", kv::Variant(usuario_)},
+         {"CODIGO_VEICULO", veiculo_ > 0 ? kv::Variant(veiculo_) : kv::Variant::null()}});
     GravaClausulaIn(2, numero(romaneio_));
     if (idTipoDespesaPedagio_ > 0 && rota.pedagio > 0)
         lancaDespesaPedagio(rota);
@@ -143,10 +145,12 @@ void ImportacaoRotas::gravaPolyline(const QString &polyline)
 void ImportacaoRotas::recusa(double pedido, const QString &motivo, const QString &placa)
 {
     if (pedido > 0)
-        executa(QStringLiteral("BEGIN\n"
-                               "  DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
-                               "END;"),
-                {{"SEQUENCIAL_PEDIDO", numero(pedido)}});
+        executa(
+            QStringLiteral(
+                "BEGIN\n"
+                "  DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+                "END;"),
+            {{"SEQUENCIAL_PEDIDO", numero(pedido)}});
     Inconsistencia i;
     i.id = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"));
     i.romaneio = romaneio_;
@@ -273,13 +277,13 @@ int ImportacaoRotas::atualizarCoordenadas()
 
 int ImportacaoRotas::codigoVeiculo(const QString &placa)
 {
-    const kv::Variant v = consulta(
-        QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO\n"
-                       "  FROM KARVO_FRO.EQUIPAMENTO E\n"
-                       "  LEFT JOIN KARVO_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO\n"
-                       " WHERE E.ATIVO_INATIVO = 'A'\n"
-                       "   AND REPLACE(TRIM(E.NUMERO_PLACA), '-', ' ') = REPLACE(TRIM(:PLACA), '-', ' ')"),
-        {{"PLACA", kv::Variant(placa.trimmed())}});
+    const kv::Variant v =
+        consulta(QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO\n"
+                                "  FROM KARVO_FRO.EQUIPAMENTO E\n"
+                                "  LEFT JOIN KARVO_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO\n"
+                                " WHERE E.ATIVO_INATIVO = 'A'\n"
+                                "   AND REPLACE(TRIM(E.NUMERO_PLACA), '-', ' ') = REPLACE(TRIM(:PLACA), '-', ' ')"),
+                 {{"PLACA", kv::Variant(placa.trimmed())}});
     return v.isNullOrEmpty() ? 0 : v.toInt();
 }
 
@@ -300,13 +304,13 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
     const double grupo = tipo.isEmpty() ? 0 : tipo.fieldByName(QStringLiteral("ID_GRUPO_DESPESA"))->asFloat();
     const bool aprovacao = !tipo.isEmpty() && tipo.fieldByName(QStringLiteral("NECESSITA_APROVACAO"))->asInteger() == 1;
 
-    const kv::Variant fornecedor = consulta(
-        QStringLiteral("SELECT F.CODIGO_FORNECEDOR\n"
-                       "  FROM KARVO_MAT.FORNECEDOR F\n"
-                       "  JOIN KARVO_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                       "  JOIN KARVO_FIS.EMPRESA EM ON EM.CGC = EN.CPF_CNPJ\n"
-                       " WHERE EM.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-        {{"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+    const kv::Variant fornecedor =
+        consulta(QStringLiteral("SELECT F.CODIGO_FORNECEDOR\n"
+                                "  FROM KARVO_MAT.FORNECEDOR F\n"
+                                "  JOIN KARVO_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                                "  JOIN KARVO_FIS.EMPRESA EM ON EM.CGC = EN.CPF_CNPJ\n"
+                                " WHERE EM.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                 {{"CODIGO_EMPRESA", kv::Variant(empresa_)}});
     if (fornecedor.isNullOrEmpty())
         recusa(0, QStringLiteral("Não Existe nenhuma Fornecedor vinculados a Empresa."), rota.placa);
 
@@ -324,23 +328,24 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
             const kv::Variant proprietario =
                 BuscaValor(QStringLiteral("KARVO_FRO.EQUIPAMENTO"), QStringLiteral("CODIGO_PROPRIETARIO"),
                            QStringLiteral("CODIGO_EQUIPAMENTO"), QString(), kv::Variant(veiculo_));
-            executa(QStringLiteral(
-                        "INSERT INTO KARVO_FRO.LANCAMENTO_DESPESA\n"
-                        "  (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, DATA_VIAGEM, DATA_FINAL_VIAGEM,\n"
-                        "   QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM)\n"
-                        "VALUES (KARVO_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO,\n"
-                        "   :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL,\n"
-                        "   :SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"),
-                    {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo_)},
-                     {"CODIGO_PROPRIETARIO", proprietario.isNullOrEmpty() ? kv::Variant::null()
-                                                                          : numero(proprietario.toDouble())},
-                     {"DATA_VIAGEM", hoje},
-                     {"DATA_FINAL_VIAGEM", hoje},
-                     {"QUANTIDADE_ENTREGA", kv::Variant(rota.entregas)},
-                     {"KM_INICIAL", numero(0)},
-                     {"KM_FINAL", numero(rota.distancia)},
-                     {"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
-                     {"ID_CATEGORIA_VIAGEM", numero(categoria.toDouble())}});
+            executa(
+                QStringLiteral(
+                    "INSERT INTO KARVO_FRO.LANCAMENTO_DESPESA\n"
+                    "  (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, DATA_VIAGEM, DATA_FINAL_VIAGEM,\n"
+                    "   QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM)\n"
+                    "VALUES (KARVO_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO,\n"
+                    "   :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL,\n"
+                    "   :SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"),
+                {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo_)},
+                 {"CODIGO_PROPRIETARIO",
+                  proprietario.isNullOrEmpty() ? kv::Variant::null() : numero(proprietario.toDouble())},
+                 {"DATA_VIAGEM", hoje},
+                 {"DATA_FINAL_VIAGEM", hoje},
+                 {"QUANTIDADE_ENTREGA", kv::Variant(rota.entregas)},
+                 {"KM_INICIAL", numero(0)},
+                 {"KM_FINAL", numero(rota.distancia)},
+                 {"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                 {"ID_CATEGORIA_VIAGEM", numero(categoria.toDouble())}});
             controle = consulta(QStringLiteral("SELECT SEQUENCIAL_CONTROLE FROM KARVO_FRO.LANCAMENTO_DESPESA\n"
                                                " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
                                 {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
@@ -363,31 +368,32 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
     }
 
     try {
-        executa(QStringLiteral(
-                    "BEGIN\n"
-                    "  UPDATE KARVO_FRO.ITEM_LANCAMENTO_DESPESA\n"
-                    "     SET DATA_OCORRENCIA = :DATA_OCORRENCIA, VALOR_DESPESA = :VALOR_DESPESA,\n"
-                    "         ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,\n"
-                    "         SITUACAO_APROVACAO = :SITUACAO_APROVACAO, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER\n"
-                    "   WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE\n"
-                    "     AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA;\n"
-                    "  IF SQL%ROWCOUNT = 0 THEN\n"
-                    "    INSERT INTO KARVO_FRO.ITEM_LANCAMENTO_DESPESA\n"
-                    "      (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA,\n"
-                    "       VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, CODIGO_FORNECEDOR, SITUACAO_APROVACAO,\n"
-                    "       DATA_CRIACAO, USUARIO_CRIACAO)\n"
-                    "    VALUES (KARVO_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE,\n"
-                    "       :SEQUENCIAL_TIPO_DESPESA, :DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A',\n"
-                    "       :CODIGO_FORNECEDOR, :SITUACAO_APROVACAO, SYSDATE, USER);\n"
-                    "  END IF;\n"
-                    "END;"),
-                {{"DATA_OCORRENCIA", hoje},
-                 {"VALOR_DESPESA", numero(rota.pedagio)},
-                 {"ID_GRUPO_DESPESA", grupo > 0 ? numero(grupo) : numero(0)},
-                 {"CODIGO_FORNECEDOR", numero(fornecedor.toDouble())},
-                 {"SITUACAO_APROVACAO", kv::Variant(aprovacao ? QStringLiteral("P") : QStringLiteral("A"))},
-                 {"SEQUENCIAL_CONTROLE", numero(controle.toDouble())},
-                 {"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
+        executa(
+            QStringLiteral(
+                "BEGIN\n"
+                "  UPDATE KARVO_FRO.ITEM_LANCAMENTO_DESPESA\n"
+                "     SET DATA_OCORRENCIA = :DATA_OCORRENCIA, VALOR_DESPESA = :VALOR_DESPESA,\n"
+                "         ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,\n"
+                "         SITUACAO_APROVACAO = :SITUACAO_APROVACAO, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER\n"
+                "   WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE\n"
+                "     AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA;\n"
+                "  IF SQL%ROWCOUNT = 0 THEN\n"
+                "    INSERT INTO KARVO_FRO.ITEM_LANCAMENTO_DESPESA\n"
+                "      (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA,\n"
+                "       VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, CODIGO_FORNECEDOR, SITUACAO_APROVACAO,\n"
+                "       DATA_CRIACAO, USUARIO_CRIACAO)\n"
+                "    VALUES (KARVO_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE,\n"
+                "       :SEQUENCIAL_TIPO_DESPESA, :DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A',\n"
+                "       :CODIGO_FORNECEDOR, :SITUACAO_APROVACAO, SYSDATE, USER);\n"
+                "  END IF;\n"
+                "END;"),
+            {{"DATA_OCORRENCIA", hoje},
+             {"VALOR_DESPESA", numero(rota.pedagio)},
+             {"ID_GRUPO_DESPESA", grupo > 0 ? numero(grupo) : numero(0)},
+             {"CODIGO_FORNECEDOR", numero(fornecedor.toDouble())},
+             {"SITUACAO_APROVACAO", kv::Variant(aprovacao ? QStringLiteral("P") : QStringLiteral("A"))},
+             {"SEQUENCIAL_CONTROLE", numero(controle.toDouble())},
+             {"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
     } catch (const kv::DbError &e) {
         recusa(0, e.message(), rota.placa);
     }

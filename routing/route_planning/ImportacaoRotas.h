@@ -46,10 +46,10 @@ struct DadosRota {
 // An order line of a route.
 struct DadosPedidoRota {
     double pedido = 0;
-    QString placa;           // the plate on the order's own line
-    int ordem = 0;           // loading position
-    QString cliente;         // customer code as written
-    QString latitude;        // as written; empty when none
+    QString placa;    // the plate on the order's own line
+    int ordem = 0;    // loading position
+    QString cliente;  // customer code as written
+    QString latitude; // as written; empty when none
     QString longitude;
     // Route monitoring (wide layout only).
     std::optional<QString> rotaId;

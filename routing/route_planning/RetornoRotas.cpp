@@ -64,7 +64,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
     qryDesfazerRoteirizador->setObjectName(QStringLiteral("qryDesfazerRoteirizador"));
     qryDesfazerRoteirizador->sql() = QStringList{
         QStringLiteral("BEGIN"),
-        QStringLiteral("  KARVO_VEN.pkg_romaneio.desfazer_roteirizados(p_id_retorno_roteirizador => :p_id_retorno_roteirizador);"),
+        QStringLiteral(
+            "  KARVO_VEN.pkg_romaneio.desfazer_roteirizados(p_id_retorno_roteirizador => :p_id_retorno_roteirizador);"),
         QStringLiteral("END;"),
     };
 
@@ -148,10 +149,10 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
     importador->idTipoDespesaPedagio = pedagio ? pedagio->asFloat() : 0;
     const kv::Field *monitoramento = Q_Parametros->findField(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"));
     const kv::Field *integracao = Q_Parametros->findField(QStringLiteral("LAYOUT_INTEGRACAO"));
-    const bool largo = monitoramento && monitoramento->asInteger() == 1 && integracao
-                       && integracao->asString() == QLatin1String("P");
-    const double resultado = largo ? importador->processaRetorno14_6(arquivo, empresa)
-                                   : importador->processaRetorno(arquivo, empresa);
+    const bool largo =
+        monitoramento && monitoramento->asInteger() == 1 && integracao && integracao->asString() == QLatin1String("P");
+    const double resultado =
+        largo ? importador->processaRetorno14_6(arquivo, empresa) : importador->processaRetorno(arquivo, empresa);
     if (resultado == routing::kRetornoRecusado)
         importador->exec();
     qryRetorno->close();
@@ -219,8 +220,9 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
     if (!erro.isEmpty())
         kv::dialogs().error(QStringLiteral("A rota não pode ser desfeita: ") + erro, windowTitle());
     else if (listado)
-        kv::dialogs().information(QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."),
-                                  windowTitle());
+        kv::dialogs().information(
+            QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."),
+            windowTitle());
     else
         kv::dialogs().information(QStringLiteral("Processo desfazer rota concluído."), windowTitle());
 }

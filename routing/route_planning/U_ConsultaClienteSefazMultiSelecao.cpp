@@ -68,8 +68,7 @@ Desfecho desfecho(int resultado)
 
 } // namespace
 
-TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget *parent)
-    : TF_Single_Form5(parent)
+TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ConsultaClienteSefazMultiSelecao"));
     setWindowTitle(QStringLiteral("Consulta Cliente Sefaz"));
@@ -272,8 +271,8 @@ void TF_ConsultaClienteSefazMultiSelecao::gravaOcorrenciaCliente(const QString &
             nome.setAsString(cnpj + kv::Clock::workstation().now().date().toString(QStringLiteral("ddMMyyyy"))
                              + QStringLiteral(".xml"));
             // The answer's lines, each ended by CR LF.
-            QStringList linhas = QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                     .split(QLatin1Char('\n'));
+            QStringList linhas =
+                QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
             if (linhas.last().isEmpty())
                 linhas.removeLast();
             arquivo.setAsString(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
@@ -356,8 +355,8 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
                 atualizaSituacaoSintegra(QStringLiteral("H"), pedido);
                 adicionaResultadoConsulta(clienteTexto, QStringLiteral("HABILITADO"), pedido, kNao, kVerde);
             } catch (const std::exception &) {
-                adicionaResultadoConsulta(clienteTexto, QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), pedido,
-                                          kNao, kVermelho);
+                adicionaResultadoConsulta(clienteTexto, QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), pedido, kNao,
+                                          kVermelho);
             }
             continue;
         }

@@ -46,18 +46,18 @@ void geraRemessaClientes(const QString &pasta, int empresa, kv::Query &qryClient
                          const ProgressoRemessa &progresso, bool roadnet)
 {
     nomeArquivo.clear();
-    executaEscritor(
-        QStringLiteral("clientes"),
-        [&] {
-            abreConsulta(qryCliente, true, empresa);
-            ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_CLIENTE"));
-            escreveLinhas(arquivo, qryCliente, progresso, [&] { return linhaCliente(qryCliente, roadnet); });
-            arquivo.publica();
-            nomeArquivo = arquivo.nome();
-            if (roadnet)
-                kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
-        },
-        {&qryCliente});
+    executaEscritor(QStringLiteral("clientes"),
+                    [&] {
+                        abreConsulta(qryCliente, true, empresa);
+                        ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_CLIENTE"));
+                        escreveLinhas(arquivo, qryCliente, progresso,
+                                      [&] { return linhaCliente(qryCliente, roadnet); });
+                        arquivo.publica();
+                        nomeArquivo = arquivo.nome();
+                        if (roadnet)
+                            kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+                    },
+                    {&qryCliente});
 }
 
 } // namespace routing

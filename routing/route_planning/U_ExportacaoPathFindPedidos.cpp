@@ -46,16 +46,15 @@ void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo,
                         const ProgressoRemessa &progresso, const std::function<QString()> &escreve)
 {
     nomeArquivo.clear();
-    executaEscritor(
-        QStringLiteral("pedidos"),
-        [&] {
-            abreConsulta(qryPedido, true, empresa);
-            const QString nome = escreve();
-            nomeArquivo = nome;
-            progresso.escondePainel();
-            kv::dialogs().information(QStringLiteral("Arquivos gerados com sucesso!"));
-        },
-        {&qryPedido, &qryItens});
+    executaEscritor(QStringLiteral("pedidos"),
+                    [&] {
+                        abreConsulta(qryPedido, true, empresa);
+                        const QString nome = escreve();
+                        nomeArquivo = nome;
+                        progresso.escondePainel();
+                        kv::dialogs().information(QStringLiteral("Arquivos gerados com sucesso!"));
+                    },
+                    {&qryPedido, &qryItens});
 }
 
 } // namespace routing

@@ -31,18 +31,17 @@ namespace routing {
 void geraRemessaProdutos(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
                          const ProgressoRemessa &progresso, const std::function<QString()> &linha, bool avisa)
 {
-    executaEscritor(
-        QStringLiteral("produtos"),
-        [&] {
-            abreConsulta(qryProduto, modo == 0, empresa);
-            ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PRODUTO"));
-            escreveLinhas(arquivo, qryProduto, progresso, linha);
-            arquivo.publica();
-            progresso.escondePainel();
-            if (avisa)
-                kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
-        },
-        {&qryProduto});
+    executaEscritor(QStringLiteral("produtos"),
+                    [&] {
+                        abreConsulta(qryProduto, modo == 0, empresa);
+                        ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PRODUTO"));
+                        escreveLinhas(arquivo, qryProduto, progresso, linha);
+                        arquivo.publica();
+                        progresso.escondePainel();
+                        if (avisa)
+                            kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+                    },
+                    {&qryProduto});
 }
 
 } // namespace routing
@@ -50,6 +49,6 @@ void geraRemessaProdutos(const QString &pasta, int empresa, int modo, kv::Query 
 void GeraRemessaProdutosPathFind(const QString &pasta, int empresa, int modo, kv::Query &qryProduto,
                                  const routing::ProgressoRemessa &progresso)
 {
-    routing::geraRemessaProdutos(pasta, empresa, modo, qryProduto, progresso,
-                                 [&] { return linhaProduto(qryProduto); }, modo == 1);
+    routing::geraRemessaProdutos(
+        pasta, empresa, modo, qryProduto, progresso, [&] { return linhaProduto(qryProduto); }, modo == 1);
 }

@@ -24,17 +24,18 @@ QString linhaVeiculo(const kv::Query &veiculo)
 
 } // namespace
 
-void GeraRemessaVeiculosPathFind(const QString &pasta, kv::Query &qryVeiculo, const routing::ProgressoRemessa &progresso)
+void GeraRemessaVeiculosPathFind(const QString &pasta, kv::Query &qryVeiculo,
+                                 const routing::ProgressoRemessa &progresso)
 {
-    routing::executaEscritor(
-        QStringLiteral("veículos"),
-        [&] {
-            routing::abreConsulta(qryVeiculo, false, 0);
-            routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_VEICULO"));
-            routing::escreveLinhas(arquivo, qryVeiculo, progresso, [&] { return linhaVeiculo(qryVeiculo); });
-            arquivo.publica();
-            progresso.escondePainel();
-            kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
-        },
-        {&qryVeiculo});
+    routing::executaEscritor(QStringLiteral("veículos"),
+                             [&] {
+                                 routing::abreConsulta(qryVeiculo, false, 0);
+                                 routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_VEICULO"));
+                                 routing::escreveLinhas(arquivo, qryVeiculo, progresso,
+                                                        [&] { return linhaVeiculo(qryVeiculo); });
+                                 arquivo.publica();
+                                 progresso.escondePainel();
+                                 kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+                             },
+                             {&qryVeiculo});
 }

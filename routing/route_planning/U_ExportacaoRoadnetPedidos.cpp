@@ -39,15 +39,16 @@ void GeraRemessaPedidosRoadnet(const QString &pasta, int empresa, kv::Query &qry
         routing::escreveLinhas(pedidos, qryPedido, progresso, [&] {
             routing::abreItensDoPedido(qryItens, empresa, qryPedido);
             for (qryItens.first(); !qryItens.eof(); qryItens.next()) {
-                itens.escreve(valorDe(qryItens, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryItens, "CODIGO_PRODUTO") + sep +
-                              comVirgula(qryItens, "PESO_BRUTO") + sep + pesoCco(qryItens) + sep +
-                              comVirgula(qryItens, "QUANTIDADE_CAIXA") + sep + QString::number(linhaItem));
+                itens.escreve(valorDe(qryItens, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryItens, "CODIGO_PRODUTO") + sep
+                              + comVirgula(qryItens, "PESO_BRUTO") + sep + pesoCco(qryItens) + sep
+                              + comVirgula(qryItens, "QUANTIDADE_CAIXA") + sep + QString::number(linhaItem));
                 itens.fimDeLinha();
                 ++linhaItem;
             }
-            return valorDe(qryPedido, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryPedido, "CODIGO_CLIENTE") + sep +
-                   valorDe(qryPedido, "CODIGO_REPRESENTANTE") + sep + valorDe(qryPedido, "NOME_REPRESENTANTE") + sep +
-                   comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep + comVirgula(qryPedido, "TOTAL_QTDE");
+            return valorDe(qryPedido, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryPedido, "CODIGO_CLIENTE") + sep
+                   + valorDe(qryPedido, "CODIGO_REPRESENTANTE") + sep + valorDe(qryPedido, "NOME_REPRESENTANTE") + sep
+                   + comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep
+                   + comVirgula(qryPedido, "TOTAL_QTDE");
         });
         pedidos.publica();
         try {

@@ -6,7 +6,10 @@
 
 namespace routing {
 
-QString valorRoadnet(const QString &valor) { return TrocaCaractere(valor, QLatin1Char(';'), QLatin1Char(' ')); }
+QString valorRoadnet(const QString &valor)
+{
+    return TrocaCaractere(valor, QLatin1Char(';'), QLatin1Char(' '));
+}
 
 } // namespace routing
 
@@ -16,6 +19,7 @@ void GeraRemessaProdutosRoadnet(const QString &pasta, int empresa, int modo, kv:
     auto valor = [&](const char *campo) {
         return routing::valorRoadnet(qryProduto.fieldByName(QLatin1String(campo))->asString()) + QLatin1Char(';');
     };
-    routing::geraRemessaProdutos(pasta, empresa, modo, qryProduto, progresso,
-                                 [&] { return valor("CODIGO_PRODUTO") + valor("DESCRICAO"); }, true);
+    routing::geraRemessaProdutos(
+        pasta, empresa, modo, qryProduto, progresso, [&] { return valor("CODIGO_PRODUTO") + valor("DESCRICAO"); },
+        true);
 }

@@ -39,8 +39,7 @@ QString fretePadrao()
 
 } // namespace
 
-TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent)
-    : TF_Single_Form5(parent)
+TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ImportacaoPathFindRotas"));
     setWindowTitle(QStringLiteral("Importação Pathfind Inconsistências"));
@@ -72,7 +71,8 @@ TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent)
     rodape->addWidget(btnExportarExcel);
     rodape->addStretch(1);
     l->addLayout(rodape);
-    routing::liga(btnExportarExcel, &QAbstractButton::clicked, this, &TF_ImportacaoPathFindRotas::btnExportarExcelClick);
+    routing::liga(btnExportarExcel, &QAbstractButton::clicked, this,
+                  &TF_ImportacaoPathFindRotas::btnExportarExcelClick);
     FormCreate();
 }
 
@@ -136,13 +136,15 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
         return routing::kRetornoFalhou;
     }
     if (linhas.first().size() != 90) {
-        kv::dialogs().information(kFalhou + QLatin1Char('\r')
-                                  + QStringLiteral("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
+        kv::dialogs().information(
+            kFalhou + QLatin1Char('\r')
+            + QStringLiteral("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
         return routing::kRetornoFalhou;
     }
     if (campo(linhas.first(), 1, 7) != QLatin1String("HEADER")) {
-        kv::dialogs().information(kFalhou + QLatin1Char('\r')
-                                  + QStringLiteral("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
+        kv::dialogs().information(
+            kFalhou + QLatin1Char('\r')
+            + QStringLiteral("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
         return routing::kRetornoFalhou;
     }
 
@@ -188,8 +190,8 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
                     if (!rotaDoArquivo)
                         rotaDoArquivo = p.rotaId;
                     if (*p.rotaId != *rotaDoArquivo) {
-                        importacao.recusa(p.pedido, QStringLiteral("Atenção, todos os pedidos devem ter o mesmo idRoute."),
-                                          p.placa);
+                        importacao.recusa(
+                            p.pedido, QStringLiteral("Atenção, todos os pedidos devem ter o mesmo idRoute."), p.placa);
                         continue;
                     }
                 }
@@ -200,8 +202,9 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
             if (progresso)
                 progresso->finish();
             listaInconsistencias(importacao);
-            kv::dialogs().error(QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
-                                               "dados! Favor verique."));
+            kv::dialogs().error(
+                QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
+                               "dados! Favor verique."));
             return routing::kRetornoRecusado;
         }
     } catch (const std::exception &e) {

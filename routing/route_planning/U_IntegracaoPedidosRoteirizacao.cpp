@@ -72,7 +72,8 @@ void larguraDeData(QLineEdit *edit)
 {
     QStyleOptionFrame opt;
     opt.initFrom(edit);
-    const QSize texto(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")), edit->fontMetrics().height());
+    const QSize texto(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")),
+                      edit->fontMetrics().height());
     const int largura = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, texto, edit).width();
     edit->setMinimumWidth(largura);
     edit->setMaximumWidth(largura * 3 / 2);
@@ -114,8 +115,7 @@ using Self = TF_IntegracaoPedidosRoteirizacao;
 
 } // namespace
 
-TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent)
-    : TF_Single_Form5(parent)
+TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
     setWindowTitle(captionInicial());
@@ -255,7 +255,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
     tabPedidosInconsistente =
         novaPagina(pgPedidos, QStringLiteral("tabPedidosInconsistente"), QStringLiteral("Inconsistentes"));
     tabPedidoEnviado = novaPagina(pgPedidos, QStringLiteral("tabPedidoEnviado"), QStringLiteral("Enviados"));
-    tabPedidoRoteirizado = novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
+    tabPedidoRoteirizado =
+        novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
 }
 
 // Pending.
@@ -263,12 +264,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes()
 {
     auto *l = new QVBoxLayout(tabPedidoPendente);
     auto *bar = new QHBoxLayout;
-    b_SelecionarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_SelecionarTodos"),
-                              QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = botao(tabPedidoPendente, bar, QStringLiteral("b_DesmarcarTodos"),
-                             QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = botao(tabPedidoPendente, bar, QStringLiteral("b_InverterSelecao"),
-                              QStringLiteral("Inverter Seleção"));
+    b_SelecionarTodos =
+        botao(tabPedidoPendente, bar, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos =
+        botao(tabPedidoPendente, bar, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao =
+        botao(tabPedidoPendente, bar, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
     btnExportaExcel = botao(tabPedidoPendente, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
                             QStringLiteral("Gerar arquivo de Conferência no Excel"));
     bar->addStretch(1);
@@ -308,12 +309,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
 {
     auto *l = new QVBoxLayout(tabPedidoEnviado);
     auto *bar = new QHBoxLayout;
-    b_SelecionarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_SelecionarTodosEnviados"),
-                                      QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodosEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_DesmarcarTodosEnviados"),
-                                     QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecaoEnviados = botao(tabPedidoEnviado, bar, QStringLiteral("b_InverterSelecaoEnviados"),
-                                      QStringLiteral("Inverter Seleção"));
+    b_SelecionarTodosEnviados =
+        botao(tabPedidoEnviado, bar, QStringLiteral("b_SelecionarTodosEnviados"), QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodosEnviados =
+        botao(tabPedidoEnviado, bar, QStringLiteral("b_DesmarcarTodosEnviados"), QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecaoEnviados =
+        botao(tabPedidoEnviado, bar, QStringLiteral("b_InverterSelecaoEnviados"), QStringLiteral("Inverter Seleção"));
     SpeedButton1 = botao(tabPedidoEnviado, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
                          QStringLiteral("Gerar arquivo de Conferência no Excel"));
     bar->addStretch(1);
@@ -329,8 +330,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
         kv::Dataset *ds = enviados->dataset();
         const kv::Field *f = ds ? ds->findField(QStringLiteral("SITUACAO")) : nullptr;
         const QString situacao = f && cell.row >= 0 ? ds->valueAt(cell.row, f->index()).toString() : QString();
-        style.text = situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red)
-                                                                                       : QColor(Qt::black);
+        style.text =
+            situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red) : QColor(Qt::black);
     };
     liga(b_SelecionarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
     liga(b_DesmarcarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
@@ -359,12 +360,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaProdutos()
     auto *lprod = new QVBoxLayout(tbProdutos);
     auto *barProd = new QHBoxLayout;
     btnCargaProdutos = botao(tbProdutos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
-    btnSelecionarTodosProdutos = botao(tbProdutos, barProd, QStringLiteral("btnSelecionarTodosProdutos"),
-                                       QStringLiteral("Selecionar Todos"));
-    btnDesmarcarTodosProdutos = botao(tbProdutos, barProd, QStringLiteral("btnDesmarcarTodosProdutos"),
-                                      QStringLiteral("Desmarcar Todos"));
-    btnInverterSelecaoProdutos = botao(tbProdutos, barProd, QStringLiteral("btnInverterSelecaoProdutos"),
-                                       QStringLiteral("Inverter Seleção"));
+    btnSelecionarTodosProdutos =
+        botao(tbProdutos, barProd, QStringLiteral("btnSelecionarTodosProdutos"), QStringLiteral("Selecionar Todos"));
+    btnDesmarcarTodosProdutos =
+        botao(tbProdutos, barProd, QStringLiteral("btnDesmarcarTodosProdutos"), QStringLiteral("Desmarcar Todos"));
+    btnInverterSelecaoProdutos =
+        botao(tbProdutos, barProd, QStringLiteral("btnInverterSelecaoProdutos"), QStringLiteral("Inverter Seleção"));
     barProd->addStretch(1);
     lprod->addLayout(barProd);
     cxGridCargaProduto = novoGrid(tbProdutos, lprod, QStringLiteral("cxGridCargaProduto"),
@@ -384,12 +385,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaVeiculos()
     auto *lvei = new QVBoxLayout(tbVeiculos);
     auto *barVei = new QHBoxLayout;
     btnCargaVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
-    btnSelecionarTodosVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnSelecionarTodosVeiculos"),
-                                       QStringLiteral("Selecionar Todos"));
-    btnDesmarcarTodosVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnDesmarcarTodosVeiculos"),
-                                      QStringLiteral("Desmarcar Todos"));
-    btnInverterSelecaoVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnInverterSelecaoVeiculos"),
-                                       QStringLiteral("Inverter Seleção"));
+    btnSelecionarTodosVeiculos =
+        botao(tbVeiculos, barVei, QStringLiteral("btnSelecionarTodosVeiculos"), QStringLiteral("Selecionar Todos"));
+    btnDesmarcarTodosVeiculos =
+        botao(tbVeiculos, barVei, QStringLiteral("btnDesmarcarTodosVeiculos"), QStringLiteral("Desmarcar Todos"));
+    btnInverterSelecaoVeiculos =
+        botao(tbVeiculos, barVei, QStringLiteral("btnInverterSelecaoVeiculos"), QStringLiteral("Inverter Seleção"));
     barVei->addStretch(1);
     lvei->addLayout(barVei);
     cxGridCargaVeiculo = novoGrid(tbVeiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
@@ -633,17 +634,47 @@ void TF_IntegracaoPedidosRoteirizacao::inverteSelecao(kv::GridView *view)
     });
 }
 
-void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoPendentes(int valor) { marcaSelecao(cxGridPendentesDBTV, valor); }
-void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoPendentes() { inverteSelecao(cxGridPendentesDBTV); }
-void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoEnviados(int valor) { marcaSelecao(cxGridEnviadosDBTV, valor); }
-void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoEnviados() { inverteSelecao(cxGridEnviadosDBTV); }
+void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoPendentes(int valor)
+{
+    marcaSelecao(cxGridPendentesDBTV, valor);
+}
+void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoPendentes()
+{
+    inverteSelecao(cxGridPendentesDBTV);
+}
+void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoEnviados(int valor)
+{
+    marcaSelecao(cxGridEnviadosDBTV, valor);
+}
+void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoEnviados()
+{
+    inverteSelecao(cxGridEnviadosDBTV);
+}
 
-void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaSelecaoPendentes(1); }
-void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick() { marcaSelecaoPendentes(0); }
-void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick() { inverteSelecaoPendentes(); }
-void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick() { marcaSelecaoEnviados(1); }
-void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick() { marcaSelecaoEnviados(0); }
-void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick() { inverteSelecaoEnviados(); }
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick()
+{
+    marcaSelecaoPendentes(1);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick()
+{
+    marcaSelecaoPendentes(0);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick()
+{
+    inverteSelecaoPendentes();
+}
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick()
+{
+    marcaSelecaoEnviados(1);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick()
+{
+    marcaSelecaoEnviados(0);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick()
+{
+    inverteSelecaoEnviados();
+}
 
 // --- spreadsheet copy and print ----------------------------------------------
 

@@ -27,8 +27,7 @@ struct PrintSetup;
 
 namespace routing {
 struct PedidoIntegracao;
-template <typename T>
-class ListaRegistros;
+template <typename T> class ListaRegistros;
 } // namespace routing
 struct TClienteRastreador;
 

@@ -13,8 +13,7 @@
 
 QPointer<TF_RoteirizadosDetalhes> F_RoteirizadosDetalhes;
 
-TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent)
-    : TF_Single_Form5(parent)
+TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_RoteirizadosDetalhes"));
     setWindowTitle(QStringLiteral("Pedidos Detalhes"));
@@ -33,8 +32,10 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent)
         QStringLiteral("  LEFT JOIN KARVO_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO"),
         QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT P.SEQUENCIAL_ROMANEIO"),
         QStringLiteral("                                   FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO RP"),
-        QStringLiteral("                                   JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = RP.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("                                  WHERE RP.ID_RETORNO_ROTEIRIZADOR = :id_retorno_roteirizador)"),
+        QStringLiteral(
+            "                                   JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = RP.SEQUENCIAL_PEDIDO"),
+        QStringLiteral(
+            "                                  WHERE RP.ID_RETORNO_ROTEIRIZADOR = :id_retorno_roteirizador)"),
         QStringLiteral(" ORDER BY R.SEQUENCIAL_ROMANEIO"),
     };
     qryPedidos = new kv::Query(QStringLiteral("Data_Base"), this);
@@ -131,8 +132,7 @@ void TF_RoteirizadosDetalhes::filtraPedidos()
     const int carga = qryRomaneios->active() && !qryRomaneios->isEmpty()
                           ? qryRomaneios->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->asInteger()
                           : -1;
-    cxGridPedidos->filterProxy()->setColumnFilter(cxGridPedidos->columnOf(QStringLiteral("SEQUENCIAL_ROMANEIO")),
-                                                  [carga](const kv::Variant &v) {
-                                                      return !v.isNullOrEmpty() && v.toInt() == carga;
-                                                  });
+    cxGridPedidos->filterProxy()->setColumnFilter(
+        cxGridPedidos->columnOf(QStringLiteral("SEQUENCIAL_ROMANEIO")),
+        [carga](const kv::Variant &v) { return !v.isNullOrEmpty() && v.toInt() == carga; });
 }

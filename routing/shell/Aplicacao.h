@@ -32,8 +32,7 @@ public:
 
     // Forms owned by the application: freed when the library is unloaded
     // unless freed before. Returns the form.
-    template <typename Form>
-    Form *own(Form *form)
+    template <typename Form> Form *own(Form *form)
     {
         owned_.append(QPointer<QWidget>(form));
         return form;
@@ -64,8 +63,7 @@ inline void reportaExcecao(const std::exception_ptr &error)
 
 // Runs fn; an exception that escapes goes to the application's handler. True
 // when fn ended normally.
-template <typename Fn>
-bool guarded(Fn &&fn) noexcept
+template <typename Fn> bool guarded(Fn &&fn) noexcept
 {
     return kv::guard(std::forward<Fn>(fn), reportaExcecao);
 }

@@ -40,8 +40,7 @@ QDialog *formularioProvisorio()
     return form;
 }
 
-template <typename T>
-void libera(QPointer<T> &global)
+template <typename T> void libera(QPointer<T> &global)
 {
     T *obj = global.data();
     global = nullptr;
@@ -104,8 +103,8 @@ void DBSync(const char *connectionName)
     QStringList parametros;
     {
         kv::Query q(QStringLiteral("Data_Base"));
-        q.sql() = QStringList{
-            QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value")};
+        q.sql() =
+            QStringList{QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value")};
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             parametros << q.fieldByName(QStringLiteral("name"))->asString().remove(QStringLiteral("*BDE*"))

@@ -6,8 +6,7 @@
 
 #include <QVBoxLayout>
 
-TFilter::TFilter(QWidget *parent)
-    : QDialog(parent)
+TFilter::TFilter(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Filter"));
     setWindowTitle(QStringLiteral("Filter"));

@@ -5,8 +5,7 @@
 #include "routing/shell/Aplicacao.h"
 #include "platform/ui/FormKeys.h"
 
-TF_Single_Form5::TF_Single_Form5(QWidget *parent)
-    : TF_Global_Form5(parent)
+TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_Single_Form5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

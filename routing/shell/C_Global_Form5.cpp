@@ -4,8 +4,7 @@
 
 #include <QVBoxLayout>
 
-TF_Global_Form5::TF_Global_Form5(QWidget *parent)
-    : QDialog(parent)
+TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));

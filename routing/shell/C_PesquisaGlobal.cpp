@@ -24,8 +24,7 @@ QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
-PesquisaBase::PesquisaBase(const QString &name, QWidget *parent)
-    : QDialog(parent)
+PesquisaBase::PesquisaBase(const QString &name, QWidget *parent) : QDialog(parent)
 {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Pesquisa "));
@@ -98,8 +97,7 @@ int ultimaLinha(const QStringList &linhas, const QString &marca)
 } // namespace
 
 PesquisaPalavra::PesquisaPalavra(const QString &name, const QStringList &operadores, bool referencia, QWidget *parent)
-    : PesquisaBase(name, parent)
-    , referencia_(referencia)
+    : PesquisaBase(name, parent), referencia_(referencia)
 {
     PanelPesquisa = new kv::Panel(this, QStringLiteral("PanelPesquisa"));
     auto *linha = new QHBoxLayout(PanelPesquisa);
@@ -117,8 +115,8 @@ PesquisaPalavra::PesquisaPalavra(const QString &name, const QStringList &operado
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
     RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), PanelPesquisa);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    for (QWidget *w : std::initializer_list<QWidget *>{Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula,
-                                                       RadioIdentico})
+    for (QWidget *w : std::initializer_list<QWidget *>{Word_Search, ComboBox1, ComboBox2, RadioMaiuscula,
+                                                       RadioMinuscula, RadioIdentico})
         linha->addWidget(w);
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, PanelPesquisa);
 
@@ -301,8 +299,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
                        QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                        QStringLiteral(">="), QStringLiteral("<>")},
                       false, parent)
-{
-}
+{}
 
 kv::Variant TF_PesquisaGlobal2::Open(const QString &sql, int resultField, int defaultField, int defaultOperator,
                                      pgStyle style)
@@ -316,8 +313,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
                        QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                        QStringLiteral(">="), QStringLiteral("<>")},
                       true, parent)
-{
-}
+{}
 
 kv::Variant TF_PesquisaGlobal5::Open(const QString &sql, int resultField, int defaultField, int defaultOperator,
                                      pgStyle style, const QString &orderField)
@@ -327,8 +323,7 @@ kv::Variant TF_PesquisaGlobal5::Open(const QString &sql, int resultField, int de
 
 // --- TF_PesquisaGlobal -------------------------------------------------------
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
-    : PesquisaBase(QStringLiteral("F_PesquisaGlobal"), parent)
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : PesquisaBase(QStringLiteral("F_PesquisaGlobal"), parent)
 {
     PanelPesquisa = new kv::Panel(this, QStringLiteral("PanelPesquisa"));
     auto *linha = new QHBoxLayout(PanelPesquisa);
@@ -351,9 +346,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     B_Pesquisa = ToolBar1->addButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"));
     routing::liga(B_Pesquisa, &QAbstractButton::clicked, this, &TF_PesquisaGlobal::B_PesquisaClick);
     PopupMenu1 = new kv::PopupMenu(this, QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3),
-                                     [this] { routing::guarded([this] { B_PesquisaClick(); }); });
+    Pesquisar1 =
+        PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QKeySequence(Qt::Key_F3),
+                            [this] { routing::guarded([this] { B_PesquisaClick(); }); });
     PopupMenu1->attachTo(this);
     // Enter in the search text searches, then the grid takes the focus.
     auto *enter = new QAction(Word_Search);
@@ -439,8 +434,7 @@ void TF_PesquisaGlobal::OrdenaPorColuna(int column)
     const QStringList antigo = Query->sql();
     const QString texto = antigo.join(QLatin1Char('\n'));
     // The first WHERE and ORDER BY of the text, as whole words.
-    static const QRegularExpression reWhere(QStringLiteral("\\bwhere\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reWhere(QStringLiteral("\\bwhere\\b"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression reOrder(QStringLiteral("\\border\\s+by\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch mOrder = reOrder.match(texto);
@@ -592,8 +586,7 @@ void TF_PesquisaGlobal5Report::ligaColunas()
     DBGrid1->datasetModel()->setColumns(colunas);
     for (int i = 0; i < int(colunas.size()); ++i)
         DBGrid1->setColumnVisible(i, colunas[size_t(i)].visible);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(dados > 3 ? QHeaderView::ResizeToContents
-                                                                : QHeaderView::Stretch);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(dados > 3 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
 }
 
 void TF_PesquisaGlobal5Report::reabre()
@@ -612,8 +605,8 @@ void TF_PesquisaGlobal5Report::marcaTodos(int modo)
     const int atual = Query->recNo();
     for (Query->first(); !Query->eof(); Query->next()) {
         kv::Field *sel = Query->fieldByName(QStringLiteral("SEL"));
-        const QString valor = modo == 1 ? QStringLiteral("1")
-                              : modo == 0 ? QStringLiteral("0")
+        const QString valor = modo == 1                               ? QStringLiteral("1")
+                              : modo == 0                             ? QStringLiteral("0")
                               : sel->asString() == QLatin1String("1") ? QStringLiteral("0")
                                                                       : QStringLiteral("1");
         Query->edit();

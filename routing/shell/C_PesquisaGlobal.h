@@ -144,8 +144,7 @@ public:
 };
 
 // What the caller of TF_PesquisaGlobal5Report fills in.
-struct TParametrosPesquisa
-{
+struct TParametrosPesquisa {
     QString Sql;
     kv::Variant ResultField = kv::Variant(1);
     kv::Variant DefaultField = kv::Variant(2);

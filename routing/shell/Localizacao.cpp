@@ -6,14 +6,12 @@
 namespace routing {
 
 LangDispatcher::LangDispatcher(const QString &name, const QStringList &languages, QObject *parent)
-    : QObject(parent)
-    , languages_(languages)
+    : QObject(parent), languages_(languages)
 {
     setObjectName(name);
 }
 
-GridLocalizer::GridLocalizer(const QString &name, QObject *parent)
-    : QObject(parent)
+GridLocalizer::GridLocalizer(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);
 }

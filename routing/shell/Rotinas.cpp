@@ -26,8 +26,7 @@ void exigeIdentificador(const QString &nome)
 namespace routing {
 bool identificadorSimples(const QString &nome)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
     return re.match(nome).hasMatch();
 }
 } // namespace routing
@@ -74,7 +73,8 @@ QString RazaoSocialEmpresa(double empresa)
     if (empresa <= 0)
         return QStringLiteral("<Todas>");
     kv::Query q(kDataBase);
-    q.sql() = QStringList{QStringLiteral("select RAZAO_SOCIAL NOME from KARVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
+    q.sql() =
+        QStringList{QStringLiteral("select RAZAO_SOCIAL NOME from KARVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
     q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     q.open();
     if (q.isEmpty())
@@ -82,8 +82,8 @@ QString RazaoSocialEmpresa(double empresa)
     return q.fieldByName(QStringLiteral("NOME"))->asString();
 }
 
-kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave,
-                       const QString &condicaoExtra, const kv::Variant &valor)
+kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave, const QString &condicaoExtra,
+                       const kv::Variant &valor)
 {
     exigeIdentificador(tabela);
     exigeIdentificador(campo);
@@ -139,18 +139,11 @@ void GravaClausulaIn(int chave, const kv::Variant &dado)
     case kv::VarType::Single:
     case kv::VarType::Double:
     case kv::VarType::Currency:
-    case kv::VarType::Byte:
-        coluna = Coluna::Numero;
-        break;
-    case kv::VarType::Date:
-        coluna = Coluna::Data;
-        break;
+    case kv::VarType::Byte: coluna = Coluna::Numero; break;
+    case kv::VarType::Date: coluna = Coluna::Data; break;
     case kv::VarType::String:
-    case kv::VarType::UString:
-        coluna = Coluna::Caracter;
-        break;
-    default:
-        throw kv::Error(QStringLiteral("Tipo de dado inválido!"));
+    case kv::VarType::UString: coluna = Coluna::Caracter; break;
+    default: throw kv::Error(QStringLiteral("Tipo de dado inválido!"));
     }
     kv::Query q(kDataBase);
     QString sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , ");

@@ -21,8 +21,8 @@ QString RazaoSocialEmpresa(double empresa);
 // One value: campo of tabela where chave = valor (bound as text) and, when
 // given, the extra condition. Null when there is no row. Names must be plain
 // identifiers (optionally schema-qualified).
-kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave,
-                       const QString &condicaoExtra, const kv::Variant &valor);
+kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave, const QString &condicaoExtra,
+                       const kv::Variant &valor);
 // One column of the system configuration row; Null when the table is empty.
 kv::Variant RetornaConfig(const QString &coluna);
 // The session's current company.

@@ -6,22 +6,19 @@ namespace {
 
 // Accented letter -> plain letter. Letters not listed (ê, Ê, ë, î, ï, û ...) stay.
 constexpr char16_t kAcentos[][2] = {
-    {u'á', u'a'}, {u'à', u'a'}, {u'ã', u'a'}, {u'â', u'a'}, {u'ä', u'a'},
-    {u'Á', u'A'}, {u'À', u'A'}, {u'Ã', u'A'}, {u'Â', u'A'}, {u'Ä', u'A'},
-    {u'é', u'e'}, {u'è', u'e'}, {u'É', u'E'}, {u'È', u'E'},
-    {u'Í', u'I'}, {u'Ì', u'I'},
-    {u'ó', u'o'}, {u'ò', u'o'}, {u'ö', u'o'}, {u'õ', u'o'}, {u'ô', u'o'},
-    {u'Ó', u'O'}, {u'Ò', u'O'}, {u'Ö', u'O'}, {u'Õ', u'O'}, {u'Ô', u'O'},
-    {u'í', u'i'}, {u'ì', u'i'},
-    {u'ú', u'u'}, {u'ù', u'u'}, {u'ü', u'u'}, {u'Ú', u'U'}, {u'Ù', u'U'}, {u'Ü', u'U'},
-    {u'ç', u'c'}, {u'Ç', u'C'}, {u'ñ', u'n'}, {u'Ñ', u'N'},
+    {u'á', u'a'}, {u'à', u'a'}, {u'ã', u'a'}, {u'â', u'a'}, {u'ä', u'a'}, {u'Á', u'A'}, {u'À', u'A'}, {u'Ã', u'A'},
+    {u'Â', u'A'}, {u'Ä', u'A'}, {u'é', u'e'}, {u'è', u'e'}, {u'É', u'E'}, {u'È', u'E'}, {u'Í', u'I'}, {u'Ì', u'I'},
+    {u'ó', u'o'}, {u'ò', u'o'}, {u'ö', u'o'}, {u'õ', u'o'}, {u'ô', u'o'}, {u'Ó', u'O'}, {u'Ò', u'O'}, {u'Ö', u'O'},
+    {u'Õ', u'O'}, {u'Ô', u'O'}, {u'í', u'i'}, {u'ì', u'i'}, {u'ú', u'u'}, {u'ù', u'u'}, {u'ü', u'u'}, {u'Ú', u'U'},
+    {u'Ù', u'U'}, {u'Ü', u'U'}, {u'ç', u'c'}, {u'Ç', u'C'}, {u'ñ', u'n'}, {u'Ñ', u'N'},
 };
 
 // Signs deleted when removeSinais is set.
 constexpr char16_t kSinais[] = {
-    u'<', u'>', u'!', u'@', u'#', u'$', u'%', u'\u00A8', u'&', u'*', u'(', u')', u'_', u'+', u'=', u'{',
-    u'}', u'[', u']', u'?', u';', u':', u',', u'|', u'"', u'~', u'^', u'\u00B4', u'`', u'\u00E6', u'\u00C6',
-    u'\u00F8', u'\u00A3', u'\u00D8', u'\u0192', u'\u00AA', u'\u00BA', u'\u00BF', u'\u00AE', u'\u00BD',
+    u'<',      u'>',      u'!',      u'@',      u'#',      u'$',      u'%',      u'\u00A8', u'&',      u'*',
+    u'(',      u')',      u'_',      u'+',      u'=',      u'{',      u'}',      u'[',      u']',      u'?',
+    u';',      u':',      u',',      u'|',      u'"',      u'~',      u'^',      u'\u00B4', u'`',      u'\u00E6',
+    u'\u00C6', u'\u00F8', u'\u00A3', u'\u00D8', u'\u0192', u'\u00AA', u'\u00BA', u'\u00BF', u'\u00AE', u'\u00BD',
     u'\u00BC', u'\u00DF', u'\u00B5', u'\u00FE', u'\u00FD', u'\u00DD',
 };
 

@@ -12,8 +12,7 @@ namespace {
 
 using T = TJSONTipoCampo;
 
-struct Campo
-{
+struct Campo {
     const char *coluna; // empty: no dataset column
     const char *api;
     T tipo = T::tpString;
@@ -37,7 +36,8 @@ ListaCamposJSON *listaDeCampos(std::initializer_list<Campo> campos)
 {
     auto *lista = new ListaCamposJSON;
     for (const Campo &c : campos)
-        lista->push_back({QString::fromLatin1(c.api), std::make_unique<TDeDadosParaJSON>(QString(), c.tipo, QString())});
+        lista->push_back(
+            {QString::fromLatin1(c.api), std::make_unique<TDeDadosParaJSON>(QString(), c.tipo, QString())});
     return lista;
 }
 
@@ -115,22 +115,46 @@ void criaCamposJSON()
     });
     CamposImpressao = listaDeColunas({{"TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", T::tpInteger}});
     CamposCedente = listaDeCampos({
-        {"", "CedenteRazaoSocial"}, {"", "CedenteNomeFantasia"}, {"", "CedenteCPFCNPJ"},
-        {"", "CedenteEnderecoLogradouro"}, {"", "CedenteEnderecoNumero"}, {"", "CedenteEnderecoComplemento"},
-        {"", "CedenteEnderecoBairro"}, {"", "CedenteEnderecoCEP"}, {"", "CedenteEnderecoCidadeIBGE"},
-        {"", "CedenteTelefone"}, {"", "CedenteEmail"},
+        {"", "CedenteRazaoSocial"},
+        {"", "CedenteNomeFantasia"},
+        {"", "CedenteCPFCNPJ"},
+        {"", "CedenteEnderecoLogradouro"},
+        {"", "CedenteEnderecoNumero"},
+        {"", "CedenteEnderecoComplemento"},
+        {"", "CedenteEnderecoBairro"},
+        {"", "CedenteEnderecoCEP"},
+        {"", "CedenteEnderecoCidadeIBGE"},
+        {"", "CedenteTelefone"},
+        {"", "CedenteEmail"},
     });
     CamposConta = listaDeCampos({
-        {"", "ContaCodigoBanco"}, {"", "ContaAgencia"}, {"", "ContaAgenciaDV"}, {"", "ContaNumero"},
-        {"", "ContaNumeroDV"}, {"", "ContaTipo"}, {"", "ContaCodigoBeneficiario"}, {"", "ContaCodigoEmpresa"},
-        {"", "ContaValidacaoAtiva", T::tpBoolean}, {"", "ContaImpressaoAtualizada", T::tpBoolean},
+        {"", "ContaCodigoBanco"},
+        {"", "ContaAgencia"},
+        {"", "ContaAgenciaDV"},
+        {"", "ContaNumero"},
+        {"", "ContaNumeroDV"},
+        {"", "ContaTipo"},
+        {"", "ContaCodigoBeneficiario"},
+        {"", "ContaCodigoEmpresa"},
+        {"", "ContaValidacaoAtiva", T::tpBoolean},
+        {"", "ContaImpressaoAtualizada", T::tpBoolean},
     });
     CamposConvenio = listaDeCampos({
-        {"", "ConvenioNumero"}, {"", "ConvenioDescricao"}, {"", "ConvenioCarteira"}, {"", "ConvenioEspecie"},
-        {"", "ConvenioPadraoCNAB"}, {"", "ConvenioReiniciarDiariamente", T::tpBoolean},
-        {"", "ConvenioNumeroRemessa"}, {"", "ConvenioUtilizaVan", T::tpBoolean}, {"", "Conta", T::tpInteger},
-        {"", "ConvenioDensidaDeRemessa", T::tpInteger}, {"", "ConvenioApiId"}, {"", "ConvenioApiKey"},
-        {"", "ConvenioApiSecret"}, {"", "ConvenioEstacao"}, {"", "ConvenioNossoNumeroBanco", T::tpBoolean},
+        {"", "ConvenioNumero"},
+        {"", "ConvenioDescricao"},
+        {"", "ConvenioCarteira"},
+        {"", "ConvenioEspecie"},
+        {"", "ConvenioPadraoCNAB"},
+        {"", "ConvenioReiniciarDiariamente", T::tpBoolean},
+        {"", "ConvenioNumeroRemessa"},
+        {"", "ConvenioUtilizaVan", T::tpBoolean},
+        {"", "Conta", T::tpInteger},
+        {"", "ConvenioDensidaDeRemessa", T::tpInteger},
+        {"", "ConvenioApiId"},
+        {"", "ConvenioApiKey"},
+        {"", "ConvenioApiSecret"},
+        {"", "ConvenioEstacao"},
+        {"", "ConvenioNossoNumeroBanco", T::tpBoolean},
     });
 }
 

@@ -14,8 +14,7 @@ class TDeDadosParaJSON {
 public:
     TDeDadosParaJSON(const QString &nomeColunaDataSet, TJSONTipoCampo tipo, const QString &nomeColunaAPI)
         : nomeColunaDataSet_(nomeColunaDataSet), tipo_(tipo), nomeColunaAPI_(nomeColunaAPI)
-    {
-    }
+    {}
 
     QString NomeColunaDataSet() const { return nomeColunaDataSet_; }
     void setNomeColunaDataSet(const QString &v) { nomeColunaDataSet_ = v; }
@@ -31,8 +30,7 @@ private:
 };
 
 // One entry of a list: its text and the object it owns.
-struct EntradaCampoJSON
-{
+struct EntradaCampoJSON {
     QString texto;
     std::unique_ptr<TDeDadosParaJSON> objeto;
 };

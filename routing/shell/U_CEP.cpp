@@ -84,8 +84,7 @@ QString RetornaInfoCliente()
     return q.isEmpty() ? QString() : q.field(0)->asString();
 }
 
-TF_CEP::TF_CEP(QWidget *parent)
-    : QDialog(parent)
+TF_CEP::TF_CEP(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_CEP"));
     setWindowTitle(QStringLiteral("Pesquisa CEP"));
@@ -222,7 +221,8 @@ void TF_CEP::SincronizaTabelas()
     QStringList &sql = grava.sql();
     sql << QStringLiteral("BEGIN");
     if (cidadeNova)
-        sql << QStringLiteral("  INSERT INTO KARVO_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)")
+        sql << QStringLiteral(
+            "  INSERT INTO KARVO_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)")
             << QStringLiteral("  VALUES (:ID_CIDADE, :ID_CIDADE, :DESCRICAO, :UF, :CODIGO_MUNICIPIO_IBGE);");
     if (cepNovo)
         sql << QStringLiteral("  INSERT INTO KARVO_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO)")
@@ -265,12 +265,30 @@ void TF_CEP::B_LocalizaClick()
     cxGrid1->setFocus();
 }
 
-void TF_CEP::B_OKClick() { accept(); }
-void TF_CEP::B_CancelaClick() { reject(); }
-void TF_CEP::cxGrid1DBTableView1DblClick() { accept(); }
-void TF_CEP::Pesquisar1Click() { B_LocalizaClick(); }
-void TF_CEP::OK1Click() { accept(); }
-void TF_CEP::Cancela1Click() { reject(); }
+void TF_CEP::B_OKClick()
+{
+    accept();
+}
+void TF_CEP::B_CancelaClick()
+{
+    reject();
+}
+void TF_CEP::cxGrid1DBTableView1DblClick()
+{
+    accept();
+}
+void TF_CEP::Pesquisar1Click()
+{
+    B_LocalizaClick();
+}
+void TF_CEP::OK1Click()
+{
+    accept();
+}
+void TF_CEP::Cancela1Click()
+{
+    reject();
+}
 
 int TF_CEP::Pesquisa()
 {

@@ -12,8 +12,7 @@
 
 QPointer<TDataModule_Library> DataModule_Library;
 
-TDataModule_Library::TDataModule_Library(QObject *parent, const QString &hostFolder)
-    : QObject(parent)
+TDataModule_Library::TDataModule_Library(QObject *parent, const QString &hostFolder) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1 = new kv::Database(QStringLiteral("Data_Base"), this);
@@ -31,9 +30,8 @@ TDataModule_Library::~TDataModule_Library() = default;
 
 void TDataModule_Library::DataModuleCreate(const QString &hostFolder)
 {
-    const QString folder = hostFolder.isEmpty() && QCoreApplication::instance()
-                               ? QCoreApplication::applicationDirPath()
-                               : hostFolder;
+    const QString folder =
+        hostFolder.isEmpty() && QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : hostFolder;
     const QString file = QDir(folder).filePath(QStringLiteral("traducaodevexpress.ini"));
     if (QFileInfo::exists(file) && cxLocalizer->loadFromFile(file)) {
         cxLocalizer->setLanguageIndex(1);

@@ -15,8 +15,7 @@
 
 QPointer<TF_Erro> F_Erro;
 
-TF_Erro::TF_Erro(QWidget *parent)
-    : QDialog(parent)
+TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -49,9 +48,9 @@ TF_Erro::TF_Erro(QWidget *parent)
     routing::liga(SpeedButton1, &QAbstractButton::clicked, this, &TF_Erro::SpeedButton1Click);
 
     PopupMenu1 = new kv::PopupMenu(Memo1, QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addItem(QStringLiteral("Copiarinformaestcnicas1"),
-                                                  QStringLiteral("Copiar informações técnicas"), QKeySequence(),
-                                                  [this] { routing::guarded([this] { Copiarinformaestcnicas1Click(); }); });
+    Copiarinformaestcnicas1 =
+        PopupMenu1->addItem(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"),
+                            QKeySequence(), [this] { routing::guarded([this] { Copiarinformaestcnicas1Click(); }); });
     Fechar1 = PopupMenu1->addItem(QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QKeySequence(Qt::Key_Return),
                                   [this] { routing::guarded([this] { SpeedButton1Click(); }); });
     // The memo's menu replaces its own; Enter closes the dialog from anywhere in it.
@@ -162,9 +161,9 @@ void TF_Erro::contabilizacaoOnline(const QString &texto, const QString &tecnica)
     if (dialogo)
         dialogo->deleteLater();
     kv::Query zera(QStringLiteral("Data_Base"));
-    zera.sql() = QStringList{QStringLiteral("BEGIN"),
-                             QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
-                             QStringLiteral("  DELETE KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")};
+    zera.sql() = QStringList{
+        QStringLiteral("BEGIN"), QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+        QStringLiteral("  DELETE KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")};
     zera.execSQL();
     if (falha)
         std::rethrow_exception(falha);

@@ -16,8 +16,7 @@
 
 QPointer<TF_ExpedicaoLogin> F_ExpedicaoLogin;
 
-TF_ExpedicaoLogin::TF_ExpedicaoLogin(QWidget *parent)
-    : TFilter(parent)
+TF_ExpedicaoLogin::TF_ExpedicaoLogin(QWidget *parent) : TFilter(parent)
 {
     setObjectName(QStringLiteral("F_ExpedicaoLogin"));
     setWindowTitle(QStringLiteral("Login"));
@@ -77,8 +76,7 @@ void TF_ExpedicaoLogin::FormShow()
 bool TF_ExpedicaoLogin::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving a field for another control of the dialog (not for another window).
-    if (event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
         && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         if (watched == Usuario)
             routing::guarded([this] { UsuarioExit(); });

@@ -44,7 +44,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     ToolBar1->addSeparator(QStringLiteral("Divisor"));
     B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                     QStringLiteral("Imprimir o relatório"));
-    routing::liga(B_Imprime, &QAbstractButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
+    routing::liga(B_Imprime, &QAbstractButton::clicked, this,
+                  &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
     Q_Inconsistencia = new kv::Query(QStringLiteral("Data_Base"), this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -77,8 +78,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
     TF_Single_Form5::FormCreate();
     sEmpresaContabil = RazaoSocialEmpresa(RetornaEmpresa().toDouble());
-    sPeriodoContabil = kv::dateToStr(DataHoraServidor().date()) + QStringLiteral(" a ")
-                       + kv::dateToStr(DataHoraServidor().date());
+    sPeriodoContabil =
+        kv::dateToStr(DataHoraServidor().date()) + QStringLiteral(" a ") + kv::dateToStr(DataHoraServidor().date());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::atualizaRodape()
@@ -139,7 +140,8 @@ bool TF_ProcessarContabilizacaoInconsistencia::desenhaRelatorio(QPagedPaintDevic
         ++pagina;
         y = 0;
         p.setFont(negrito);
-        p.drawText(QRect(0, y, page.width(), linha), Qt::AlignCenter, QStringLiteral("Relação Inconsistências Contabilização"));
+        p.drawText(QRect(0, y, page.width(), linha), Qt::AlignCenter,
+                   QStringLiteral("Relação Inconsistências Contabilização"));
         y += linha;
         p.setFont(normal);
         p.drawText(QRect(0, y, page.width(), linha), Qt::AlignLeft, QStringLiteral("Empresa: ") + sEmpresaContabil);
@@ -160,7 +162,8 @@ bool TF_ProcessarContabilizacaoInconsistencia::desenhaRelatorio(QPagedPaintDevic
     auto rodape = [&] {
         const int base = page.height() - linha;
         p.drawLine(0, base, page.width(), base);
-        p.drawText(QRect(0, base, page.width() / 2, linha), Qt::AlignLeft, QStringLiteral("Karvo - Sistemas Corporativos - RB"));
+        p.drawText(QRect(0, base, page.width() / 2, linha), Qt::AlignLeft,
+                   QStringLiteral("Karvo - Sistemas Corporativos - RB"));
         p.drawText(QRect(page.width() / 2, base, page.width() / 2, linha), Qt::AlignRight,
                    QStringLiteral("Emissão: ") + emissao + QStringLiteral("   Pag.: ") + QString::number(pagina));
     };

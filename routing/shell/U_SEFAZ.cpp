@@ -40,8 +40,10 @@ const QString kSemParametros = QStringLiteral("Parametros NFE não configurado p
 const QHash<QString, QChar> &entidades()
 {
     static const QHash<QString, QChar> tabela = [] {
-        QHash<QString, QChar> t{{QStringLiteral("amp"), u'&'},  {QStringLiteral("lt"), u'<'},
-                                {QStringLiteral("gt"), u'>'},   {QStringLiteral("quot"), u'"'},
+        QHash<QString, QChar> t{{QStringLiteral("amp"), u'&'},
+                                {QStringLiteral("lt"), u'<'},
+                                {QStringLiteral("gt"), u'>'},
+                                {QStringLiteral("quot"), u'"'},
                                 {QStringLiteral("apos"), u'\''}};
         static const char *const latin1[] = {
             "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",
@@ -101,8 +103,8 @@ bool leParametros(ParametrosNfe &p)
     if (q.isEmpty())
         return false;
     auto texto = [&q](const char *campo) { return q.fieldByName(QString::fromLatin1(campo))->asString(); };
-    p = {texto("CGC"), texto("EDOC_HOST"), texto("EDOC_PORTA"), texto("EDOC_GRUPO"), texto("EDOC_USUARIO"),
-         texto("EDOC_SENHA")};
+    p = {texto("CGC"),        texto("EDOC_HOST"),    texto("EDOC_PORTA"),
+         texto("EDOC_GRUPO"), texto("EDOC_USUARIO"), texto("EDOC_SENHA")};
     kv::registerSecret(p.senha);
     return true;
 }
@@ -193,8 +195,7 @@ void avisaSemTls(const QString &base)
 
 } // namespace
 
-TF_SEFAZ::TF_SEFAZ(QWidget *parent)
-    : QDialog(parent)
+TF_SEFAZ::TF_SEFAZ(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_SEFAZ"));
     setWindowTitle(QStringLiteral("Consulta Cadastro"));
@@ -220,8 +221,8 @@ TF_SEFAZ::TF_SEFAZ(QWidget *parent)
     topo->addWidget(cmbUF, 1, 1);
     topo->addWidget(cxButton1, 1, 2);
     layout->addLayout(topo);
-    LProgresso = new QLabel(
-        QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."), this);
+    LProgresso =
+        new QLabel(QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."), this);
     LProgresso->setObjectName(QStringLiteral("LProgresso"));
     LProgresso->setWordWrap(true);
     layout->addWidget(LProgresso);

@@ -16,22 +16,22 @@ public:
 
     CepStructArray ConsultaCep(const QString &pHashAut, const QString &cep, const QString &pInfo) override
     {
-        return chama(QStringLiteral("ConsultaCep"),
-                     {{QStringLiteral("pHashAut"), pHashAut}, {QStringLiteral("cep"), cep}, {QStringLiteral("pInfo"), pInfo}});
+        return chama(
+            QStringLiteral("ConsultaCep"),
+            {{QStringLiteral("pHashAut"), pHashAut}, {QStringLiteral("cep"), cep}, {QStringLiteral("pInfo"), pInfo}});
     }
 
     CepStructArray ConsultaEndereco(const QString &pHashAut, const QString &endereco, const QString &bairro,
                                     const QString &nome_munic, const QString &uf, int limit,
                                     const QString &pInfo) override
     {
-        return chama(QStringLiteral("ConsultaEndereco"),
-                     {{QStringLiteral("pHashAut"), pHashAut},
-                      {QStringLiteral("endereco"), endereco},
-                      {QStringLiteral("bairro"), bairro},
-                      {QStringLiteral("nome_munic"), nome_munic},
-                      {QStringLiteral("uf"), uf},
-                      {QStringLiteral("limit"), limit},
-                      {QStringLiteral("pInfo"), pInfo}});
+        return chama(QStringLiteral("ConsultaEndereco"), {{QStringLiteral("pHashAut"), pHashAut},
+                                                          {QStringLiteral("endereco"), endereco},
+                                                          {QStringLiteral("bairro"), bairro},
+                                                          {QStringLiteral("nome_munic"), nome_munic},
+                                                          {QStringLiteral("uf"), uf},
+                                                          {QStringLiteral("limit"), limit},
+                                                          {QStringLiteral("pInfo"), pInfo}});
     }
 
 private:

@@ -31,8 +31,8 @@ const QString kFormatoDataHora = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 // Members whose values are credentials, in bodies and answers.
 bool chaveCredencial(const std::string &chave)
 {
-    static const std::set<std::string> chaves = {"uuid", "password", "senha", "token", "access_token",
-                                                 "refresh_token", "id_token", "username", "client_secret"};
+    static const std::set<std::string> chaves = {
+        "uuid", "password", "senha", "token", "access_token", "refresh_token", "id_token", "username", "client_secret"};
     std::string k;
     for (char c : chave)
         k += char(std::tolower(static_cast<unsigned char>(c)));
@@ -170,30 +170,32 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
         q->setSql(sql);
         return q;
     };
-    Q_Parametros = cria("Q_Parametros",
-                        {QStringLiteral("SELECT layout_integracao, id_api_carga_pathfind, id_api_carga_trafegus,"),
-                         QStringLiteral("       codigo_pgr_padrao, id_api_ravex, id_empresa_ravex, id_vazorovizi_ravex"),
-                         QStringLiteral("  FROM KARVO_VEN.PARAMETROS"),
-                         QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
+    Q_Parametros = cria(
+        "Q_Parametros",
+        {QStringLiteral("SELECT layout_integracao, id_api_carga_pathfind, id_api_carga_trafegus,"),
+         QStringLiteral("       codigo_pgr_padrao, id_api_ravex, id_empresa_ravex, id_vazorovizi_ravex"),
+         QStringLiteral("  FROM KARVO_VEN.PARAMETROS"), QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
     Q_ParametrosIntegracao = cria(
         "Q_ParametrosIntegracao",
         {QStringLiteral("SELECT a.id_integracao_api, a.nome integracao, TRIM(a.dominio) operador, a.usuario, a.senha,"),
          QStringLiteral("       TRIM(a.token) token, UPPER(r.nome_recurso) nome_recurso,"),
          QStringLiteral("       a.url || r.stored_procedure recurso, r.id_integracao_recurso,"),
-         QStringLiteral("       TO_CHAR(TO_DATE(r.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy hh24:mi:ss') dataInicial"),
+         QStringLiteral("       TO_CHAR(TO_DATE(r.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy "
+                        "hh24:mi:ss') dataInicial"),
          QStringLiteral("  FROM KARVO_MAT.INTEGRACAO_API a"),
          QStringLiteral("  JOIN KARVO_MAT.INTEGRACAO_RECURSO r ON r.id_integracao_api = a.id_integracao_api"),
          QStringLiteral(" WHERE a.id_integracao_api = :id_integracao_api"),
          QStringLiteral("   AND UPPER(r.nome_recurso) = UPPER(:nome_recurso)")});
-    Q_ValidaToken = cria(
-        "Q_ValidaToken",
-        {QStringLiteral("SELECT a.nome integracao, r.nome_recurso, TRIM(a.token) token, r.ponteiro_integracao ponteiro,"),
-         QStringLiteral("       TO_CHAR(TO_DATE(r.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') + 120 / 1440,"),
-         QStringLiteral("               'dd/mm/yyyy hh24:mi:ss') validade_token, r.frequencia"),
-         QStringLiteral("  FROM KARVO_MAT.INTEGRACAO_API a"),
-         QStringLiteral("  JOIN KARVO_MAT.INTEGRACAO_RECURSO r ON r.id_integracao_api = a.id_integracao_api"),
-         QStringLiteral(" WHERE a.id_integracao_api = :id_integracao_api"),
-         QStringLiteral("   AND UPPER(r.nome_recurso) = UPPER(:nome_recurso)")});
+    Q_ValidaToken =
+        cria("Q_ValidaToken",
+             {QStringLiteral(
+                  "SELECT a.nome integracao, r.nome_recurso, TRIM(a.token) token, r.ponteiro_integracao ponteiro,"),
+              QStringLiteral("       TO_CHAR(TO_DATE(r.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') + 120 / 1440,"),
+              QStringLiteral("               'dd/mm/yyyy hh24:mi:ss') validade_token, r.frequencia"),
+              QStringLiteral("  FROM KARVO_MAT.INTEGRACAO_API a"),
+              QStringLiteral("  JOIN KARVO_MAT.INTEGRACAO_RECURSO r ON r.id_integracao_api = a.id_integracao_api"),
+              QStringLiteral(" WHERE a.id_integracao_api = :id_integracao_api"),
+              QStringLiteral("   AND UPPER(r.nome_recurso) = UPPER(:nome_recurso)")});
     Q_ValidaStatusRomaneio = cria(
         "Q_ValidaStatusRomaneio",
         {QStringLiteral("SELECT NVL(status_monitoramento, 0) status_monitoramento"),
@@ -201,16 +203,15 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio")});
     Q_ValidaRotaIdRomaneio = cria(
         "Q_ValidaRotaIdRomaneio",
-        {QStringLiteral("SELECT rota_monitoramento_id, sequencial_pedido"),
-         QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
+        {QStringLiteral("SELECT rota_monitoramento_id, sequencial_pedido"), QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio"),
          QStringLiteral("   AND rota_monitoramento_id IS NULL")});
-    Q_ValidaRotaMonitoramentoPOI = cria(
-        "Q_ValidaRotaMonitoramentoPOI",
-        {QStringLiteral("SELECT DISTINCT rota_monitoramento_poi, rota_monitoramento_id"),
-         QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
-         QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio"),
-         QStringLiteral("   AND rota_monitoramento_poi IS NOT NULL")});
+    Q_ValidaRotaMonitoramentoPOI =
+        cria("Q_ValidaRotaMonitoramentoPOI",
+             {QStringLiteral("SELECT DISTINCT rota_monitoramento_poi, rota_monitoramento_id"),
+              QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
+              QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio"),
+              QStringLiteral("   AND rota_monitoramento_poi IS NOT NULL")});
     Q_Romaneio = cria(
         "Q_Romaneio",
         {QStringLiteral("SELECT NVL(p.id_viagem_trafegus, 0) id_viagem_trafegus,"),
@@ -219,7 +220,8 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
          QStringLiteral("       NVL(r.status_monitoramento, 0) status_monitoramento, r.sequencial_romaneio,"),
          QStringLiteral("       DECODE(p.rota_monitoramento_id, NULL, 1, 0) rota_monitoramento_pendente,"),
          QStringLiteral("       r.codigo_veiculo, r.codigo_motorista, REPLACE(v.numero_placa, ' ', '') placa_veiculo,"),
-         QStringLiteral("       DECODE(v.tipo_rodado, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7) tipo_rodado,"),
+         QStringLiteral(
+             "       DECODE(v.tipo_rodado, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7) tipo_rodado,"),
          QStringLiteral("       m.cpf_cnpj cpf_cnpj_motorista, m.nome, m.id_entidade id_entidade_motorista,"),
          QStringLiteral("       m.id_motorista_trafegus, r.polyline_roteirizador"),
          QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
@@ -317,13 +319,14 @@ void TF_IntegracaoMonitoramentoViagens::criaComponentes()
     btn_Envia = botao("btn_Envia", "Envia", &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, true);
     btnCorrige = botao("btnCorrige", "Resolve", &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick, true);
     btnCancela = botao("btnCancela", "Cancela", &TF_IntegracaoMonitoramentoViagens::btnCancelaClick, true);
-    btnEnviaCarga = botao("btnEnviaCarga", "Envia Carga", &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick, false);
+    btnEnviaCarga =
+        botao("btnEnviaCarga", "Envia Carga", &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick, false);
     btnProcessaRetorno = botao("btnProcessaRetorno", "Processa Retorno",
                                &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick, false);
-    btnCancelaRota = botao("btnCancelaRota", "Cancelar Rotas", &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick,
-                           false);
-    btnEnviaPedidos = botao("btnEnviaPedidos", "Envia Pedidos",
-                            &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick, false);
+    btnCancelaRota =
+        botao("btnCancelaRota", "Cancelar Rotas", &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick, false);
+    btnEnviaPedidos =
+        botao("btnEnviaPedidos", "Envia Pedidos", &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick, false);
     Button1 = botao("Button1", "Button1", nullptr, false);
     ops->addStretch(1);
     geral->addWidget(pnlOperacoes);
@@ -342,7 +345,9 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
     Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
     Q_Parametros->open();
     const QString layout = layoutIntegracao();
-    auto id = [this](const char *campo) { return Q_Parametros->isEmpty() ? 0 : Q_Parametros->fieldByName(QString::fromLatin1(campo))->asInteger(); };
+    auto id = [this](const char *campo) {
+        return Q_Parametros->isEmpty() ? 0 : Q_Parametros->fieldByName(QString::fromLatin1(campo))->asInteger();
+    };
     if (layout == QLatin1String("P"))
         vIdApi = id("id_api_carga_pathfind");
     else if (layout == QLatin1String("T"))
@@ -458,7 +463,8 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const QStri
             // the load's first order.
             QString pedido;
             if (Q_Romaneio->active() && !Q_Romaneio->isEmpty())
-                pedido = QString::number(Q_Romaneio->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat(), 'f', 0);
+                pedido =
+                    QString::number(Q_Romaneio->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat(), 'f', 0);
             recusaAqui(QStringLiteral("Pedido sem poi de monitoramento"),
                        QStringLiteral("Atenção, pedido ") + pedido
                            + QStringLiteral(" não possui poi de monitoramento informado "));
@@ -515,10 +521,10 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     const QString layout = layoutIntegracao();
     if (layout != QLatin1String("P") && layout != QLatin1String("X")) {
         // Trafegus (and any other layout): HTTP Basic with the API's user.
-        m_autenticacao = Q_ParametrosIntegracao->isEmpty()
-                             ? kv::HttpAuth::basic(QString(), QString())
-                             : kv::HttpAuth::basic(texto(Q_ParametrosIntegracao, "usuario"),
-                                                   texto(Q_ParametrosIntegracao, "senha"));
+        m_autenticacao =
+            Q_ParametrosIntegracao->isEmpty()
+                ? kv::HttpAuth::basic(QString(), QString())
+                : kv::HttpAuth::basic(texto(Q_ParametrosIntegracao, "usuario"), texto(Q_ParametrosIntegracao, "senha"));
         kv::registerSecret(m_autenticacao.password);
         return resultado;
     }
@@ -654,7 +660,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
         if (r.status >= 500)
             throw FalhaChamada(QStringLiteral("Erro do servidor"));
 
-        const bool sucesso = r.status == 200 && camposJsonString(r.texto, QStringLiteral("success")) == QLatin1String("true");
+        const bool sucesso =
+            r.status == 200 && camposJsonString(r.texto, QStringLiteral("success")) == QLatin1String("true");
         if (sucesso) {
             vStatusCode = r.status;
             if (c.gravaId)
@@ -665,10 +672,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
             return resultado;
         }
         switch (c.negativa) {
-        case Negativa::Excecao:
-            throw FalhaChamada(QStringLiteral("Resposta negativa"));
-        case Negativa::Falso:
-            return false;
+        case Negativa::Excecao: throw FalhaChamada(QStringLiteral("Resposta negativa"));
+        case Negativa::Falso: return false;
         case Negativa::Mostra:
             exibirLog(r.texto, Qt::red);
             if (c.negativaMarcaErro)
@@ -718,11 +723,14 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString &recurso, int tip
 
     kv::Query ins(QStringLiteral("Data_Base"));
     ins.setSql(QStringList{
-        QStringLiteral("INSERT INTO karvo_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log,"),
-        QStringLiteral("       identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)"),
+        QStringLiteral(
+            "INSERT INTO karvo_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log,"),
+        QStringLiteral(
+            "       identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)"),
         QStringLiteral("VALUES (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador, :chave,"),
         QStringLiteral("        :situacao, :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)")});
-    ins.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(Sequence(QStringLiteral("karvo_mat.sq_integracao_log")));
+    ins.paramByName(QStringLiteral("id_integracao_log"))
+        .setAsFloat(Sequence(QStringLiteral("karvo_mat.sq_integracao_log")));
     ins.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
     ins.paramByName(QStringLiteral("timestamp_log")).setAsString(quando);
     ins.paramByName(QStringLiteral("identificador")).setAsString(kv::redactSecrets(ident));
@@ -783,7 +791,8 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString &vProcesso)
             .setAsInteger(Q_Pedido->fieldByName(QStringLiteral("CODIGO_CLIENTE"))->asInteger());
         Q_ValidaClienteRavex->open();
         vCodigoCliente = Q_ValidaClienteRavex->fieldByName(QStringLiteral("codigo_cliente"))->asFloat();
-        vSequencialTipoCliente = Q_ValidaClienteRavex->fieldByName(QStringLiteral("sequencial_tipo_cliente"))->asFloat();
+        vSequencialTipoCliente =
+            Q_ValidaClienteRavex->fieldByName(QStringLiteral("sequencial_tipo_cliente"))->asFloat();
         if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->Q_Pedidos->active()
             && !F_IntegracaoPedidosRoteirizacao->Q_Pedidos->isEmpty())
             vSequencialPedido =
@@ -825,8 +834,8 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
             // The row goes to the resource last opened, when it exists.
             if (!Q_ParametrosIntegracao->active() || Q_ParametrosIntegracao->isEmpty())
                 return;
-            gravaLogIntegracao(texto(Q_ParametrosIntegracao, "nome_recurso"), 0, vIdentificador, vJsonRetorno, vJsonEnvio,
-                               QString::number(qint64(vSequencialRomaneio)), vStatusCode, vIdApi);
+            gravaLogIntegracao(texto(Q_ParametrosIntegracao, "nome_recurso"), 0, vIdentificador, vJsonRetorno,
+                               vJsonEnvio, QString::number(qint64(vSequencialRomaneio)), vStatusCode, vIdApi);
         } catch (const std::exception &e2) {
             exibirLog(kv::redactSecrets(QString::fromUtf8(e2.what())), Qt::red);
         }
@@ -838,13 +847,34 @@ void TF_IntegracaoMonitoramentoViagens::operacaoIndisponivel()
     exibirLog(QStringLiteral("Operação ") + actionButton + QStringLiteral(" não disponível."), Qt::red);
 }
 
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido() { operacaoIndisponivel(); }
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga() { operacaoIndisponivel(); }
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno() { operacaoIndisponivel(); }
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas() { operacaoIndisponivel(); }
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia() { operacaoIndisponivel(); }
-void TF_IntegracaoMonitoramentoViagens::OperacaoResolve() { operacaoIndisponivel(); }
-void TF_IntegracaoMonitoramentoViagens::OperacaoCancela() { operacaoIndisponivel(); }
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido()
+{
+    operacaoIndisponivel();
+}
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga()
+{
+    operacaoIndisponivel();
+}
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
+{
+    operacaoIndisponivel();
+}
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
+{
+    operacaoIndisponivel();
+}
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
+{
+    operacaoIndisponivel();
+}
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
+{
+    operacaoIndisponivel();
+}
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
+{
+    operacaoIndisponivel();
+}
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
 {

@@ -60,29 +60,29 @@ enum class Excecao { Repassa, Falso };
 
 // One call of a named resource: what its operation gives.
 struct ChamadaRecurso {
-    QString recurso;         // resource name (compared in upper case)
-    QString progresso;       // black line before the call; none when empty
+    QString recurso;   // resource name (compared in upper case)
+    QString progresso; // black line before the call; none when empty
     QString metodo = QStringLiteral("GET");
-    QString sufixo;          // appended to the resource's address
+    QString sufixo; // appended to the resource's address
     // Placeholders of the address (":id_rota") and their values, percent-encoded.
     std::vector<std::pair<QString, QString>> marcadores;
     // Query parameters appended to the address, percent-encoded.
     std::vector<std::pair<QString, QString>> consulta;
     kv::Json corpo = kv::Json::object();
-    kv::HttpHeaders cabecalhos;         // extra headers
-    QStringList cabecalhosPrivados;     // of those, the ones that carry credentials
+    kv::HttpHeaders cabecalhos;     // extra headers
+    QStringList cabecalhosPrivados; // of those, the ones that carry credentials
     Checagem checagem = Checagem::Aborta;
     Negativa negativa = Negativa::Excecao;
-    bool negativaMarcaErro = false;     // Negativa::Mostra also sets vErro
+    bool negativaMarcaErro = false; // Negativa::Mostra also sets vErro
     Excecao excecao = Excecao::Repassa;
     QString campoId = QStringLiteral("data");
     // Stores the provider's id (one UPDATE); not called when empty.
     std::function<void(const QString &id)> gravaId;
-    QString textoSucesso;              // green line on success
-    QString identificador;             // of the success log row
-    QString chave;                     // key of the success log row
-    QString identificadorPendente;     // of a failure
-    QString textoFalha;                // red line: textoFalha + answer + textoFechamento
+    QString textoSucesso;          // green line on success
+    QString identificador;         // of the success log row
+    QString chave;                 // key of the success log row
+    QString identificadorPendente; // of a failure
+    QString textoFalha;            // red line: textoFalha + answer + textoFechamento
     QString textoFechamento;
 };
 

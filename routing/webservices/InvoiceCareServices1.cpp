@@ -34,15 +34,15 @@ constexpr OperationDecl kOps[] = {
 };
 
 constexpr InterfaceDecl kInterfaces[] = {
-    {"InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kNs, "utf-8", true, "%operationName%",
-     true, false, kOps},
+    {"InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kNs, "utf-8", true, "%operationName%", true,
+     false, kOps},
 };
 
 constexpr UnitDecl kUnit{"InvoiceCareServices1", kInterfaces, kTypeGroups};
 
 } // namespace
 
-const kv::soap::UnitDecl& InvoiceCareServices1Unit()
+const kv::soap::UnitDecl &InvoiceCareServices1Unit()
 {
     return kUnit;
 }

@@ -90,38 +90,35 @@ constexpr ParamDecl klistaErros[] = {
     {"codatm", "xs:string"},
 };
 constexpr ParamDecl kAddBackMail[] = {
-    {"usuario", "xs:string"},
-    {"senha", "xs:string"},
-    {"codatm", "xs:string"},
-    {"aplicacao", "xs:string"},
-    {"assunto", "xs:string"},
-    {"remetentes", "xs:string"},
-    {"destinatarios", "xs:string"},
-    {"corpo", "xs:string"},
-    {"chave", "xs:string"},
-    {"chaveresp", "xs:string"},
+    {"usuario", "xs:string"}, {"senha", "xs:string"},      {"codatm", "xs:string"},        {"aplicacao", "xs:string"},
+    {"assunto", "xs:string"}, {"remetentes", "xs:string"}, {"destinatarios", "xs:string"}, {"corpo", "xs:string"},
+    {"chave", "xs:string"},   {"chaveresp", "xs:string"},
 };
 
 constexpr OperationDecl kOps[] = {
-    {"averbaCTe", kaverbaCTe, "xs:string"},
-    {"averbaCTe20", kaverbaCTe20, "xs:string"},
-    {"averbaNFe", kaverbaNFe, "xs:string"},
-    {"averbaNFe20", kaverbaNFe20, "xs:string"},
-    {"averbaATM", kaverbaATM, "xs:string"},
-    {"listaErros", klistaErros, "xs:string"},
+    {"averbaCTe", kaverbaCTe, "xs:string"},     {"averbaCTe20", kaverbaCTe20, "xs:string"},
+    {"averbaNFe", kaverbaNFe, "xs:string"},     {"averbaNFe20", kaverbaNFe20, "xs:string"},
+    {"averbaATM", kaverbaATM, "xs:string"},     {"listaErros", klistaErros, "xs:string"},
     {"AddBackMail", kAddBackMail, "xs:string"},
 };
 
 constexpr InterfaceDecl kInterfaces[] = {
-    {"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", {NsRole::Literal, "urn:ATMWebSvr"}, "ISO-8859-1",
-     false, "urn:ATMWebSvr#%operationName%", false, false, kOps},
+    {"ATMWebSvrPortType",
+     "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}",
+     {NsRole::Literal, "urn:ATMWebSvr"},
+     "ISO-8859-1",
+     false,
+     "urn:ATMWebSvr#%operationName%",
+     false,
+     false,
+     kOps},
 };
 
 constexpr UnitDecl kUnit{"U_AverbacaoSeguroATM", kInterfaces};
 
 } // namespace
 
-const kv::soap::UnitDecl& U_AverbacaoSeguroATMUnit()
+const kv::soap::UnitDecl &U_AverbacaoSeguroATMUnit()
 {
     return kUnit;
 }

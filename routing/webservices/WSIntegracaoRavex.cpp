@@ -151,14 +151,9 @@ constexpr ElementDecl kCoordenadaRoteiro[] = {
     {"Orderm", "xs:int"},
 };
 constexpr ElementDecl kIndicadores[] = {
-    {"TripId", "xs:int"},
-    {"EfetividadeNF", "xs:decimal"},
-    {"Devolucao", "xs:decimal"},
-    {"Reentrega", "xs:decimal"},
-    {"ViagensAprovadasFrio", "xs:decimal"},
-    {"Homologacao", "xs:decimal"},
-    {"Largada", "xs:decimal"},
-    {"Motivo", "xs:string", xfOptional},
+    {"TripId", "xs:int"},        {"EfetividadeNF", "xs:decimal"},        {"Devolucao", "xs:decimal"},
+    {"Reentrega", "xs:decimal"}, {"ViagensAprovadasFrio", "xs:decimal"}, {"Homologacao", "xs:decimal"},
+    {"Largada", "xs:decimal"},   {"Motivo", "xs:string", xfOptional},
 };
 constexpr ElementDecl kRoteiroViagem[] = {
     {"Identificador", "xs:string", xfOptional},
@@ -240,12 +235,8 @@ constexpr ElementDecl kNotaEntregue[] = {
     {"Operador", "xs:string", xfOptional},
 };
 constexpr ElementDecl kPessoa[] = {
-    {"Cargo", "xs:string", xfOptional},
-    {"Celular", "xs:string", xfOptional},
-    {"Codigo", "xs:string", xfOptional},
-    {"Email", "xs:string", xfOptional},
-    {"Fone", "xs:string", xfOptional},
-    {"Nome", "xs:string", xfOptional},
+    {"Cargo", "xs:string", xfOptional}, {"Celular", "xs:string", xfOptional}, {"Codigo", "xs:string", xfOptional},
+    {"Email", "xs:string", xfOptional}, {"Fone", "xs:string", xfOptional},    {"Nome", "xs:string", xfOptional},
 };
 constexpr ElementDecl kMotorista[] = {
     {"Apelido", "xs:string", xfOptional},
@@ -375,15 +366,9 @@ constexpr ElementDecl kItemDevolucao[] = {
     {"SerieNFDevolucao", "xs:string", xfOptional},
 };
 constexpr ElementDecl kCliente[] = {
-    {"Latitude", "xs:decimal"},
-    {"Longitude", "xs:decimal"},
-    {"Nome", "xs:string", xfOptional},
-    {"Cidade", "xs:string", xfOptional},
-    {"Codigo", "xs:string", xfOptional},
-    {"Endereco", "xs:string", xfOptional},
-    {"Email", "xs:string", xfOptional},
-    {"Telefone", "xs:string", xfOptional},
-    {"Cep", "xs:string", xfOptional},
+    {"Latitude", "xs:decimal"},          {"Longitude", "xs:decimal"},           {"Nome", "xs:string", xfOptional},
+    {"Cidade", "xs:string", xfOptional}, {"Codigo", "xs:string", xfOptional},   {"Endereco", "xs:string", xfOptional},
+    {"Email", "xs:string", xfOptional},  {"Telefone", "xs:string", xfOptional}, {"Cep", "xs:string", xfOptional},
     {"Bairro", "xs:string", xfOptional},
 };
 constexpr ElementDecl kTransportadora[] = {
@@ -419,7 +404,8 @@ constexpr ElementDecl kProduto[] = {
 };
 
 constexpr TypeDecl kTypes[] = {
-    {TypeKind::Complex, "sgrRetornaReservasClienteResult2", "sgrRetornaReservasClienteResult", kNs, nullptr, ksgrRetornaReservasClienteResult},
+    {TypeKind::Complex, "sgrRetornaReservasClienteResult2", "sgrRetornaReservasClienteResult", kNs, nullptr,
+     ksgrRetornaReservasClienteResult},
     {TypeKind::Complex, "ReturnDataset", nullptr, kNs, nullptr, kReturnDataset},
     {TypeKind::Complex, "ReturnDataset2", "ReturnDataset", kNs, nullptr, kReturnDataset},
     {TypeKind::Array, "ArrayOfEntrega", nullptr, kNs, "Entrega"},
@@ -431,7 +417,8 @@ constexpr TypeDecl kTypes[] = {
     {TypeKind::Complex, "Retorno2", "Retorno", kNs, nullptr, kRetorno},
     {TypeKind::ElementClass, "Retorno", nullptr, kNs, "Retorno2"},
     {TypeKind::Complex, "Table1", nullptr, kNs, nullptr, kTable1},
-    {TypeKind::Complex, "sgrCancelaProgramacaoResult2", "sgrCancelaProgramacaoResult", kNs, nullptr, ksgrCancelaProgramacaoResult},
+    {TypeKind::Complex, "sgrCancelaProgramacaoResult2", "sgrCancelaProgramacaoResult", kNs, nullptr,
+     ksgrCancelaProgramacaoResult},
     {TypeKind::ElementClass, "sgrCancelaProgramacaoResult", nullptr, kNs, "sgrCancelaProgramacaoResult2"},
     {TypeKind::Complex, "sgrEditarProgramacaoResult", nullptr, kNs, nullptr, ksgrEditarProgramacaoResult},
     {TypeKind::Complex, "programacao", nullptr, kNs, nullptr, kprogramacao},
@@ -472,24 +459,17 @@ constexpr TypeDecl kTypes[] = {
     {TypeKind::Complex, "Produto", nullptr, kNs, nullptr, kProduto},
 };
 
-
 constexpr std::span<const TypeDecl> kTypeGroups[] = {kTypes};
 
 // ---- operations (every parameter a read-only input)
 
 constexpr ParamDecl kSoap_sgrImportarProgramacao[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJUnidade", "xs:string"},
-    {"IdUnidade", "xs:int"},
-    {"programacao", "programacao"},
+    {"Login", "xs:string"},  {"Senha", "xs:string"},         {"CNPJUnidade", "xs:string"},
+    {"IdUnidade", "xs:int"}, {"programacao", "programacao"},
 };
 constexpr ParamDecl kSoap_sgrAdicionarProgramacao[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJUnidade", "xs:string"},
-    {"IdUnidade", "xs:int"},
-    {"programacao", "programacao"},
+    {"Login", "xs:string"},  {"Senha", "xs:string"},         {"CNPJUnidade", "xs:string"},
+    {"IdUnidade", "xs:int"}, {"programacao", "programacao"},
 };
 constexpr ParamDecl kSoap_sgrCancelaProgramacao[] = {
     {"Login", "xs:string"},
@@ -502,19 +482,12 @@ constexpr ParamDecl kSoap_sgrCancelaProgramacao[] = {
     {"dsEmail", "xs:string"},
 };
 constexpr ParamDecl kSoap_sgrEditarProgramacao[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJUnidade", "xs:string"},
-    {"IdUnidade", "xs:int"},
-    {"programacao", "programacao"},
+    {"Login", "xs:string"},  {"Senha", "xs:string"},         {"CNPJUnidade", "xs:string"},
+    {"IdUnidade", "xs:int"}, {"programacao", "programacao"},
 };
 constexpr ParamDecl kSoap_sgrRetornaReservasCliente[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJUnidade", "xs:string"},
-    {"IdUnidade", "xs:int"},
-    {"dtInicial", "xs:dateTime"},
-    {"dtFinal", "xs:dateTime"},
+    {"Login", "xs:string"},  {"Senha", "xs:string"},       {"CNPJUnidade", "xs:string"},
+    {"IdUnidade", "xs:int"}, {"dtInicial", "xs:dateTime"}, {"dtFinal", "xs:dateTime"},
 };
 constexpr ParamDecl kSoap_Autenticar[] = {
     {"Login", "xs:string"},
@@ -580,12 +553,8 @@ constexpr ParamDecl kSoap_RetornarViagemDevolucao[] = {
     {"periodoHoras", "xs:int"},
 };
 constexpr ParamDecl kSoap_CancelarViagem[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"IdViagem", "xs:int"},
-    {"Identificador", "xs:string"},
-    {"Cnpj", "xs:string"},
-    {"Anomalia", "xs:string"},
+    {"Login", "xs:string"},         {"Senha", "xs:string"}, {"IdViagem", "xs:int"},
+    {"Identificador", "xs:string"}, {"Cnpj", "xs:string"},  {"Anomalia", "xs:string"},
 };
 constexpr ParamDecl kSoap_ConsultaIndicadores[] = {
     {"Login", "xs:string"},
@@ -610,11 +579,8 @@ constexpr ParamDecl kSoap_RetornarAnomalias[] = {
     {"periodoHoras", "xs:int"},
 };
 constexpr ParamDecl kSoap_RetornarNFsEntregues[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJEmissor", "xs:string"},
-    {"viagemFechadas", "xs:boolean"},
-    {"periodoHoras", "xs:int"},
+    {"Login", "xs:string"},           {"Senha", "xs:string"},     {"CNPJEmissor", "xs:string"},
+    {"viagemFechadas", "xs:boolean"}, {"periodoHoras", "xs:int"},
 };
 constexpr ParamDecl kSoap_RetornarStatusVeiculo[] = {
     {"Login", "xs:string"},
@@ -637,11 +603,8 @@ constexpr ParamDecl kSoap_ImportarViagemPlanejada[] = {
     {"ViagemPlanejada", "ViagemPlanejada"},
 };
 constexpr ParamDecl kSoap_CancelarViagemPlanejada[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"IdViagem", "xs:int"},
-    {"Identificador", "xs:string"},
-    {"Anomalia", "xs:string"},
+    {"Login", "xs:string"},         {"Senha", "xs:string"},    {"IdViagem", "xs:int"},
+    {"Identificador", "xs:string"}, {"Anomalia", "xs:string"},
 };
 constexpr OperationDecl kSoapOps[] = {
     {"sgrImportarProgramacao", kSoap_sgrImportarProgramacao, "sgrAdicionarProgramacaoResult"},
@@ -684,12 +647,8 @@ constexpr ParamDecl kHttp_sgrCancelaProgramacao[] = {
     {"dsEmail", "xs:string"},
 };
 constexpr ParamDecl kHttp_sgrRetornaReservasCliente[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJUnidade", "xs:string"},
-    {"IdUnidade", "xs:string"},
-    {"dtInicial", "xs:string"},
-    {"dtFinal", "xs:string"},
+    {"Login", "xs:string"},     {"Senha", "xs:string"},     {"CNPJUnidade", "xs:string"},
+    {"IdUnidade", "xs:string"}, {"dtInicial", "xs:string"}, {"dtFinal", "xs:string"},
 };
 constexpr ParamDecl kHttp_Autenticar[] = {
     {"Login", "xs:string"},
@@ -710,12 +669,8 @@ constexpr ParamDecl kHttp_RetornarViagemDevolucao[] = {
     {"periodoHoras", "xs:string"},
 };
 constexpr ParamDecl kHttp_CancelarViagem[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"IdViagem", "xs:string"},
-    {"Identificador", "xs:string"},
-    {"Cnpj", "xs:string"},
-    {"Anomalia", "xs:string"},
+    {"Login", "xs:string"},         {"Senha", "xs:string"}, {"IdViagem", "xs:string"},
+    {"Identificador", "xs:string"}, {"Cnpj", "xs:string"},  {"Anomalia", "xs:string"},
 };
 constexpr ParamDecl kHttp_RetornarAnomalias[] = {
     {"Login", "xs:string"},
@@ -726,11 +681,8 @@ constexpr ParamDecl kHttp_RetornarAnomalias[] = {
     {"periodoHoras", "xs:string"},
 };
 constexpr ParamDecl kHttp_RetornarNFsEntregues[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"CNPJEmissor", "xs:string"},
-    {"viagemFechadas", "xs:string"},
-    {"periodoHoras", "xs:string"},
+    {"Login", "xs:string"},          {"Senha", "xs:string"},        {"CNPJEmissor", "xs:string"},
+    {"viagemFechadas", "xs:string"}, {"periodoHoras", "xs:string"},
 };
 constexpr ParamDecl kHttp_RetornarStatusVeiculo[] = {
     {"Login", "xs:string"},
@@ -743,11 +695,8 @@ constexpr ParamDecl kHttp_ConsultarPlacaDisponivel[] = {
     {"Placa", "xs:string"},
 };
 constexpr ParamDecl kHttp_CancelarViagemPlanejada[] = {
-    {"Login", "xs:string"},
-    {"Senha", "xs:string"},
-    {"IdViagem", "xs:string"},
-    {"Identificador", "xs:string"},
-    {"Anomalia", "xs:string"},
+    {"Login", "xs:string"},         {"Senha", "xs:string"},    {"IdViagem", "xs:string"},
+    {"Identificador", "xs:string"}, {"Anomalia", "xs:string"},
 };
 constexpr OperationDecl kHttpOps[] = {
     {"sgrCancelaProgramacao", kHttp_sgrCancelaProgramacao, "sgrCancelaProgramacaoResult"},
@@ -763,10 +712,9 @@ constexpr OperationDecl kHttpOps[] = {
     {"CancelarViagemPlanejada", kHttp_CancelarViagemPlanejada, "Retorno"},
 };
 
-
 constexpr InterfaceDecl kInterfaces[] = {
-    {"SiviraFullWebServiceSoap", "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", kNs, "utf-8", true, "/%operationName%",
-     true, false, kSoapOps},
+    {"SiviraFullWebServiceSoap", "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", kNs, "utf-8", true, "/%operationName%", true,
+     false, kSoapOps},
     {"SiviraFullWebServiceHttpGet", "{B967EE7D-5068-8102-A688-E873E4CF59D9}", kNs, "utf-8", false, "", false, false,
      kHttpOps},
     {"SiviraFullWebServiceHttpPost", "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", kNs, "utf-8", false, "", false, false,
@@ -777,7 +725,7 @@ constexpr UnitDecl kUnit{"WSIntegracaoRavex", kInterfaces, kTypeGroups};
 
 } // namespace
 
-const kv::soap::UnitDecl& WSIntegracaoRavexUnit()
+const kv::soap::UnitDecl &WSIntegracaoRavexUnit()
 {
     return kUnit;
 }

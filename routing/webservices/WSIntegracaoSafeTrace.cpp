@@ -18,7 +18,14 @@ constexpr OperationDecl kOps[] = {
 };
 
 constexpr InterfaceDecl kInterfaces[] = {
-    {"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", {NsRole::SafeTrace}, "UTF-8", false, "", true, false,
+    {"LeitorCarnesWS",
+     "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}",
+     {NsRole::SafeTrace},
+     "UTF-8",
+     false,
+     "",
+     true,
+     false,
      kOps},
 };
 
@@ -26,7 +33,7 @@ constexpr UnitDecl kUnit{"WSIntegracaoSafeTrace", kInterfaces};
 
 } // namespace
 
-const kv::soap::UnitDecl& WSIntegracaoSafeTraceUnit()
+const kv::soap::UnitDecl &WSIntegracaoSafeTraceUnit()
 {
     return kUnit;
 }

@@ -76,12 +76,8 @@ constexpr ParamDecl kXmlArmazenado[] = {
     {"chave", "xs:string"},
 };
 constexpr ParamDecl kConsultaNotasDestinadas[] = {
-    {"grupo", "xs:string"},
-    {"cnpj", "xs:string"},
-    {"datainicial", "xs:string"},
-    {"datafinal", "xs:string"},
-    {"limit", "xs:int"},
-    {"customwhere", "xs:string"},
+    {"grupo", "xs:string"},     {"cnpj", "xs:string"}, {"datainicial", "xs:string"},
+    {"datafinal", "xs:string"}, {"limit", "xs:int"},   {"customwhere", "xs:string"},
 };
 
 constexpr OperationDecl kOps[] = {
@@ -105,7 +101,7 @@ constexpr UnitDecl kUnit{"WS_MDE", kInterfaces, kTypeGroups};
 
 } // namespace
 
-const kv::soap::UnitDecl& WS_MDEUnit()
+const kv::soap::UnitDecl &WS_MDEUnit()
 {
     return kUnit;
 }

@@ -48,7 +48,7 @@ constexpr UnitDecl kUnit{"WS_PamCard", kInterfaces, kTypeGroups};
 
 } // namespace
 
-const kv::soap::UnitDecl& WS_PamCardUnit()
+const kv::soap::UnitDecl &WS_PamCardUnit()
 {
     return kUnit;
 }

@@ -3,12 +3,19 @@
 #include "platform/soap/Registration.h"
 #include "routing/webservices/freight/Freight.h"
 
-std::span<const kv::soap::UnitDecl* const> WebServiceUnits()
+std::span<const kv::soap::UnitDecl *const> WebServiceUnits()
 {
-    static const kv::soap::UnitDecl* const units[] = {
-        &WSIntegracaoRavexUnit(), &WSIntegracaoSafeTraceUnit(), &WSCargasUnit(),    &WSNFeUnit(),
-        &WSCTeUnit(),             &WSMDFeUnit(),                &InvoiceCareServices1Unit(), &WS_MDEUnit(),
-        &WS_PamCardUnit(),        &U_AverbacaoSeguroATMUnit(),
+    static const kv::soap::UnitDecl *const units[] = {
+        &WSIntegracaoRavexUnit(),
+        &WSIntegracaoSafeTraceUnit(),
+        &WSCargasUnit(),
+        &WSNFeUnit(),
+        &WSCTeUnit(),
+        &WSMDFeUnit(),
+        &InvoiceCareServices1Unit(),
+        &WS_MDEUnit(),
+        &WS_PamCardUnit(),
+        &U_AverbacaoSeguroATMUnit(),
     };
     return units;
 }

@@ -13,7 +13,7 @@
 void RegisterWebServiceDeclarations();
 
 // The ten units' data in load order, for registering with a runtime of one's own.
-std::span<const kv::soap::UnitDecl* const> WebServiceUnits();
+std::span<const kv::soap::UnitDecl *const> WebServiceUnits();
 
 void RegisterWSIntegracaoRavex();
 void RegisterWSIntegracaoSafeTrace();
@@ -22,9 +22,9 @@ void RegisterWS_MDE();
 void RegisterWS_PamCard();
 void RegisterU_AverbacaoSeguroATM();
 
-const kv::soap::UnitDecl& WSIntegracaoRavexUnit();
-const kv::soap::UnitDecl& WSIntegracaoSafeTraceUnit();
-const kv::soap::UnitDecl& InvoiceCareServices1Unit();
-const kv::soap::UnitDecl& WS_MDEUnit();
-const kv::soap::UnitDecl& WS_PamCardUnit();
-const kv::soap::UnitDecl& U_AverbacaoSeguroATMUnit();
+const kv::soap::UnitDecl &WSIntegracaoRavexUnit();
+const kv::soap::UnitDecl &WSIntegracaoSafeTraceUnit();
+const kv::soap::UnitDecl &InvoiceCareServices1Unit();
+const kv::soap::UnitDecl &WS_MDEUnit();
+const kv::soap::UnitDecl &WS_PamCardUnit();
+const kv::soap::UnitDecl &U_AverbacaoSeguroATMUnit();

@@ -35,7 +35,8 @@ ActiveTest entidadeAtiva()
 {
     return [](const Lookup &l, const kv::Variant &code) {
         const LookupStep &step = l.steps.front();
-        const kv::Variant id = RotinasXE::BuscaValor(step.table, QStringLiteral("id_entidade"), step.key, QString(), code);
+        const kv::Variant id =
+            RotinasXE::BuscaValor(step.table, QStringLiteral("id_entidade"), step.key, QString(), code);
         return RotinasXE::EntidadeAtiva(id.toString().toDouble()) != 0;
     };
 }
@@ -47,11 +48,9 @@ ChildList listaUsuarios(const char *query, const char *table, const char *idColu
     const QString t = QString::fromUtf8(table), id = QString::fromUtf8(idColumn), a = QString::fromUtf8(alias);
     ChildList c;
     c.query = QString::fromUtf8(query);
-    c.sql = {QStringLiteral("SELECT T.%1, T.CODIGO_EMPRESA, T.USUARIO").arg(id),
-             QStringLiteral("FROM %1 T").arg(t),
+    c.sql = {QStringLiteral("SELECT T.%1, T.CODIGO_EMPRESA, T.USUARIO").arg(id), QStringLiteral("FROM %1 T").arg(t),
              QStringLiteral("JOIN KARVO_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"),
-             QStringLiteral("WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-             QStringLiteral("ORDER BY T.USUARIO")};
+             QStringLiteral("WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA"), QStringLiteral("ORDER BY T.USUARIO")};
     c.updateTable = t;
     c.keyField = id;
     c.sequence = QString::fromUtf8(sequence);

@@ -58,54 +58,76 @@ inline Section categoria(const char *name, const char *caption, const char *grid
 // Plain edit.
 inline FieldRow edit(const char *section, const char *caption, const char *column, const char *control)
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control)};
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column),
+            .control = QString::fromUtf8(control)};
 }
 // Code edit with its search button and description.
 inline FieldRow codigo(const char *section, const char *caption, const char *column, const char *control,
-                    const char *button, const char *description)
+                       const char *button, const char *description)
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Code,
-            .button = QString::fromUtf8(button), .description = QString::fromUtf8(description)};
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column),
+            .control = QString::fromUtf8(control),
+            .kind = FieldKind::Code,
+            .button = QString::fromUtf8(button),
+            .description = QString::fromUtf8(description)};
 }
 // Check box storing 1 / 0 (or the values given).
 inline FieldRow caixa(const char *section, const char *caption, const char *column, const char *control,
-                   QList<kv::Variant> values = {})
+                      QList<kv::Variant> values = {})
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control),
-            .kind = *column ? FieldKind::Check : FieldKind::Unbound, .values = std::move(values)};
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column),
+            .control = QString::fromUtf8(control),
+            .kind = *column ? FieldKind::Check : FieldKind::Unbound,
+            .values = std::move(values)};
 }
 inline FieldRow radio(const char *section, const char *caption, const char *column, const char *control,
-                   const QStringList &items, const QList<kv::Variant> &values, int columns = 1)
+                      const QStringList &items, const QList<kv::Variant> &values, int columns = 1)
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Radio,
-            .items = items, .values = values, .columns = columns};
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column),
+            .control = QString::fromUtf8(control),
+            .kind = FieldKind::Radio,
+            .items = items,
+            .values = values,
+            .columns = columns};
 }
 inline FieldRow hora(const char *section, const char *caption, const char *column, const char *control)
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Hour};
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column),
+            .control = QString::fromUtf8(control),
+            .kind = FieldKind::Hour};
 }
 inline FieldRow lista(const char *section, const char *caption, const char *column, const char *control,
-                   const char *list, const char *key, const char *shown)
+                      const char *list, const char *key, const char *shown)
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .column = QString::fromUtf8(column), .control = QString::fromUtf8(control), .kind = FieldKind::Combo,
-            .listQuery = QString::fromUtf8(list), .listKey = QString::fromUtf8(key),
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .column = QString::fromUtf8(column),
+            .control = QString::fromUtf8(control),
+            .kind = FieldKind::Combo,
+            .listQuery = QString::fromUtf8(list),
+            .listKey = QString::fromUtf8(key),
             .listField = QString::fromUtf8(shown)};
 }
 inline FieldRow rotulo(const char *section, const char *caption, const char *control)
 {
-    return {.section = QString::fromUtf8(section), .caption = QString::fromUtf8(caption),
-            .control = QString::fromUtf8(control), .kind = FieldKind::Label};
+    return {.section = QString::fromUtf8(section),
+            .caption = QString::fromUtf8(caption),
+            .control = QString::fromUtf8(control),
+            .kind = FieldKind::Label};
 }
 
 // One lookup step: table.field by key [and (extra)] into the row's column.
-inline LookupStep busca(const char *table, const char *field, const char *key, const char *into,
-                        const char *extra = "")
+inline LookupStep busca(const char *table, const char *field, const char *key, const char *into, const char *extra = "")
 {
     return {QString::fromUtf8(table), QString::fromUtf8(field), QString::fromUtf8(key), QString::fromUtf8(extra),
             QString::fromUtf8(into)};

@@ -316,8 +316,7 @@ const char *const kSenhas[] = {"SENHA_SAFE_TRACE", "SENHA_WS_VISILOG", "WEB_SERV
 
 } // namespace
 
-TF_ParametrosVenda::TF_ParametrosVenda(QWidget *parent)
-    : TCF_EntryGridXE(parent)
+TF_ParametrosVenda::TF_ParametrosVenda(QWidget *parent) : TCF_EntryGridXE(parent)
 {
     setObjectName(QStringLiteral("F_ParametrosVenda"));
     setWindowTitle(QStringLiteral("Parâmetros Módulo de Vendas"));
@@ -337,7 +336,8 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget *parent)
 
     Q_ObservacaoBloqueioDevolucao = new kv::Query(db, this);
     Q_ObservacaoBloqueioDevolucao->setObjectName(QStringLiteral("Q_ObservacaoBloqueioDevolucao"));
-    Q_ObservacaoBloqueioDevolucao->sql() << QStringLiteral("SELECT CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, OBSERVACAO")
+    Q_ObservacaoBloqueioDevolucao->sql() << QStringLiteral(
+        "SELECT CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, OBSERVACAO")
                                          << QStringLiteral("  FROM KARVO_VEN.PARAMETROS")
                                          << QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
     Q_ObservacaoBloqueioDevolucao->setUpdateTable(QStringLiteral("KARVO_VEN.PARAMETROS"));
@@ -520,13 +520,20 @@ void TF_ParametrosVenda::MainTableAfterOpen()
     SetFlagKey(MainTable, {QStringLiteral("CODIGO_EMPRESA")});
     SetFlagField(MainTable, sales::parametros::colunasExibicao(), {});
     const std::pair<const char *, const char *> formatos[] = {
-        {"PERCENTUAL_LIMITE_TROCA", "##0.00"},       {"RETENCAO_ICMS_FRETE_ALIQUOTA", "##0.00"},
-        {"TEMPERATURA_MINIMA", "##0.00"},            {"TEMPERATURA_MAXIMA", "##0.00"},
-        {"VALOR_MINIMO_BOLETO", "R$###,###,##0.00"}, {"TAXA_ADICIONAL", "R$###,###,##0.00"},
-        {"VALOR_PAUTA_FIS", ",0.00"},                {"PESO_MINIMO_BALANCAO", "###,###,##0"},
-        {"PESO_MAXIMO_BALANCAO", "###,###,##0"},     {"TARA_MINIMA_BALANCAO", "###,###,##0"},
-        {"TARA_MAXIMA_BALANCAO", "###,###,##0"},     {"PESO_MEDIO_GANCHO", "###,###,##0.000"},
-        {"PESO_MEDIO_PALLET", "###,###,##0.000"},    {"LIMITE_QUEBRA_PESO", "###,###,##0.000"},
+        {"PERCENTUAL_LIMITE_TROCA", "##0.00"},
+        {"RETENCAO_ICMS_FRETE_ALIQUOTA", "##0.00"},
+        {"TEMPERATURA_MINIMA", "##0.00"},
+        {"TEMPERATURA_MAXIMA", "##0.00"},
+        {"VALOR_MINIMO_BOLETO", "R$###,###,##0.00"},
+        {"TAXA_ADICIONAL", "R$###,###,##0.00"},
+        {"VALOR_PAUTA_FIS", ",0.00"},
+        {"PESO_MINIMO_BALANCAO", "###,###,##0"},
+        {"PESO_MAXIMO_BALANCAO", "###,###,##0"},
+        {"TARA_MINIMA_BALANCAO", "###,###,##0"},
+        {"TARA_MAXIMA_BALANCAO", "###,###,##0"},
+        {"PESO_MEDIO_GANCHO", "###,###,##0.000"},
+        {"PESO_MEDIO_PALLET", "###,###,##0.000"},
+        {"LIMITE_QUEBRA_PESO", "###,###,##0.000"},
     };
     for (const auto &[coluna, formato] : formatos)
         MainTable->fieldByName(QString::fromLatin1(coluna))->setDisplayFormat(QString::fromLatin1(formato));

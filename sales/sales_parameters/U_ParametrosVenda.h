@@ -14,10 +14,9 @@ class QFrame;
 namespace kv {
 class GridView;
 class Query;
-}
+} // namespace kv
 
-class TF_ParametrosVenda : public TCF_EntryGridXE
-{
+class TF_ParametrosVenda : public TCF_EntryGridXE {
     Q_OBJECT
 public:
     explicit TF_ParametrosVenda(QWidget *parent = nullptr);

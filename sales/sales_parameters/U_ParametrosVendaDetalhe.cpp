@@ -25,7 +25,10 @@ QString vExcecoesExpedicao;
 
 namespace {
 
-QString S(const char *s) { return QString::fromUtf8(s); }
+QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 kv::Query *novaQuery(QObject *owner, const char *name, const QStringList &sql)
 {
@@ -38,7 +41,7 @@ kv::Query *novaQuery(QObject *owner, const char *name, const QStringList &sql)
 
 // Child lists reopened by the show sequence, in its order.
 const char *const kListasDaAbertura[] = {
-    "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente", "Q_Certificado_Inspecao",
+    "Q_AnaliseCredito",   "Q_PermissoesControleVida",   "Q_Permissao_Agente",        "Q_Certificado_Inspecao",
     "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca", "Q_ExcecaoPorAgenteVendas",
 };
 
@@ -51,8 +54,7 @@ TF_ParametrosVendaDetalhe::subDialogFactories()
     return factories;
 }
 
-TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent)
-    : TCF_DetailGridXE(parent)
+TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent) : TCF_DetailGridXE(parent)
 {
     setObjectName(S("F_ParametrosVendaDetalhe"));
     setWindowTitle(S("Detalhes Parâmetros Módulo de Vendas"));
@@ -144,10 +146,18 @@ void TF_ParametrosVendaDetalhe::buildTabs()
 {
     using namespace sales::abas;
     const std::pair<QWidget *, kv::desc::Tab (*)(TF_ParametrosVendaDetalhe &)> tabs[] = {
-        {TabSheet2, parametrosGerais}, {tabEstoqueCentralizado, estoque}, {TabSheet7, pedido},
-        {TabSheet5, faturamento},      {TabSheet6, frete},                {TabSheetExp, expedicao},
-        {TabSheet15, recepcao},        {TabSheet8, icms},                 {TabSheet9, creditoCobranca},
-        {TabSheet10, certificado},     {TabSheet24, devolucao},           {tabRoteirizacao, integracao},
+        {TabSheet2, parametrosGerais},
+        {tabEstoqueCentralizado, estoque},
+        {TabSheet7, pedido},
+        {TabSheet5, faturamento},
+        {TabSheet6, frete},
+        {TabSheetExp, expedicao},
+        {TabSheet15, recepcao},
+        {TabSheet8, icms},
+        {TabSheet9, creditoCobranca},
+        {TabSheet10, certificado},
+        {TabSheet24, devolucao},
+        {tabRoteirizacao, integracao},
     };
     for (const auto &[page, make] : tabs)
         engine->build(make(*this), page);
@@ -328,7 +338,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
     auto &e = *engine;
     auto routine = [&e](const char *name) { e.runRoutine(S(name)); };
     m_showSequence = {
-        {1, [this] {
+        {1,
+         [this] {
              if (kv::Query *obs = observacao()) {
                  obs->close();
                  obs->open();
@@ -336,19 +347,22 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente"));
              reopen(S("Q_PermissaoUsuario"));
          }},
-        {2, [this] {
+        {2,
+         [this] {
              showChecked(S("chkAtivarAcumulo"), num(S("PROCESSA_MAIOR_ACUMULO")) == 1);
              showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
              showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
              if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
                  w->setLayoutDirection(Qt::RightToLeft);
          }},
-        {3, [this, routine] {
+        {3,
+         [this, routine] {
              routine("VerificaTipoNF");
              enable(S("GroupBox17"), isChecked(S("DBCheckBox47")));
              enable(S("GroupBox25"), isChecked(S("DBCheckBox57")));
          }},
-        {4, [this] {
+        {4,
+         [this] {
              activateTab(TabSheet2);
              if (isNew()) {
                  FirstTabField = DBLookupComboBox1;
@@ -363,13 +377,15 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                  DBLookupComboBox1->setEnabled(false);
              }
          }},
-        {5, [this] {
+        {5,
+         [this] {
              mostraPagina(S("PageControl2"), S("Entradas - CTRC"));
              setVisibleByName(S("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"), text(S("TIPO_EXPEDICAO")) == S("B"));
              vJaValidado = S("N");
          }},
         {6, [this] { TCF_DetailGridXE::FormShow(); }},
-        {7, [this] {
+        {7,
+         [this] {
              reopen(S("Q_Empresa"));
              reopen(S("Q_LayoutIntegracao"));
              for (const char *name : kListasDaAbertura)
@@ -380,7 +396,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              Q_Parametros->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
              Q_Parametros->open();
          }},
-        {8, [this, routine] {
+        {8,
+         [this, routine] {
              const bool outros = num(S("BO_PERMITE_OUTROS_EXCLUIR")) == 1;
              enable(S("btn_Add_Usuario"), outros);
              enable(S("btn_Del_Usuario"), outros);
@@ -388,7 +405,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              engine->applySwitch(S("DBCheckBox16"));
              routine("HabilitaContaEspecPadrao");
          }},
-        {9, [this, routine] {
+        {9,
+         [this, routine] {
              bool ok = false;
              plano_contas_unificado = RotinasXE::RetornaConfig(S("plano_contas_unificado")).toString().toInt(&ok);
              if (!ok)
@@ -400,30 +418,36 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              const bool conta = plano_contas_unificado != 0;
              setCaptionByName(S("Label35"), conta ? S("Conta Contábil") : S("Empenho"));
              setCaptionByName(S("Label18"), conta ? S("Conta Contábil") : S("Empenho"));
-             setCaptionByName(S("Label65"), conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
+             setCaptionByName(S("Label65"),
+                              conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
              setCaptionByName(S("Label66"), conta ? S("Conta Contábil Fora do Estado") : S("Empenho Fora do Estado"));
          }},
-        {10, [this] {
+        {10,
+         [this] {
              setVisibleByName(S("GroupBox20"),
                               RotinasXE::RetornaConfig(S("utiliza_icms_st_antecipado")).toString() == S("1"));
          }},
-        {11, [this, routine] {
+        {11,
+         [this, routine] {
              engine->applySwitch(S("DBCheckBox37"));
              routine("HabilitaPalletRecepcao");
              routine("HabilitaAlmoxarifadoPadraoRecepcao");
          }},
-        {12, [this] {
+        {12,
+         [this] {
              if (num(S("IDENTIFICACAO_AMBIENTE_NFE")) == 1)
                  enable(S("cxDBRadioGroup1"), false);
              if (num(S("TIPO_EMISSOR")) == 1)
                  enable(S("cxDBRadioGroup4"), false);
              setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), num(S("DESBLOQUEIO_REDE")) == 1);
          }},
-        {13, [this] {
+        {13,
+         [this] {
              mostraPagina(S("PageControl4"), S("Espécie / Série Notas Fiscais"));
              mostraPagina(S("PageControl5"), S("Geral"));
          }},
-        {14, [this] {
+        {14,
+         [this] {
              const bool on = num(S("GERA_ESTOQUE_IMPORTACAO_NOTA")) == 1 && isChecked(S("DBCheckBox63"));
              for (const char *name : {"DBEdit93", "DBEdit94"})
                  if (QWidget *w = engine->widget(S(name)))
@@ -431,7 +455,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              for (const char *name : {"SpeedButton42", "SpeedButton43", "pnlEtqOV", "cxGrid1"})
                  enable(S(name), on);
          }},
-        {15, [this, routine] {
+        {15,
+         [this, routine] {
              HabilitaCodigosCancelamento();
              setVisibleByName(S("Label106"), isChecked(S("DBCheckBox68")));
              setVisibleByName(S("DBEdit98"), isChecked(S("DBCheckBox68")));
@@ -439,24 +464,29 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              QWidget *icms = engine->widget(S("DBcheckIncluiICMSAntecipado"));
              enable(S("DBCheckBox68"), icms && icms->isEnabled() && isChecked(S("DBcheckIncluiICMSAntecipado")));
          }},
-        {16, [this, routine] {
+        {16,
+         [this, routine] {
              if (isEdit())
                  routine("habilitaQuantidadeDiasPendentes");
          }},
-        {17, [this, routine] {
+        {17,
+         [this, routine] {
              routine("cbxLayoutIntegracaoCloseUp");
              routine("chkRetencaoICMSFreteClick");
              if (isEdit())
                  routine("HabilitaCotaFaturamentoDias");
          }},
-        {18, [this, routine] {
+        {18,
+         [this, routine] {
              reopen(S("Q_TipoMonitoramento"));
              reopen(S("Q_LayoutIntegracaoMonitoramento"));
              routine("HabilitaJobNotificacao");
-             for (const char *name : {"Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+             for (const char *name :
+                  {"Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
                  reopen(S(name));
          }},
-        {19, [this, routine] {
+        {19,
+         [this, routine] {
              engine->applySwitch(S("chkCancelarAutPedidos"));
              routine("HabilitaValidacaoDataEntrega");
              mostraPagina(S("pgPedidos"), S("Pedido WEB"));
@@ -464,7 +494,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              routine("HabilitaPontualidade");
              routine("HabilitaDespesaTaxaEntrega");
          }},
-        {20, [this] {
+        {20,
+         [this] {
              if (auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"))) {
                  pc->setCurrentIndex(0);
                  const int half = (pc->height() + 1) / 2;
@@ -473,28 +504,31 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                          g->setMinimumHeight(std::max(0, half - 40));
              }
          }},
-        {21, [this, routine] {
+        {21,
+         [this, routine] {
              routine("HabilitaHorarioPedidos");
              reopen(S("Q_ExcecoesUsuarioPedidos"));
              reopen(S("Q_ExcecoesUsuarioDataEntrega"));
              routine("HabilitaAutoTextoLiberacaoPreco");
          }},
-        {22, [this] {
+        {22,
+         [this] {
              const bool on = isChecked(S("cxRetornoAutomatico"));
              enable(S("edtDestinoRecep"), on);
              enable(S("btnDestino"), on);
          }},
-        {23, [this] {
+        {23,
+         [this] {
              nomeTerminal = RotinasXE::NomeEstacaoCliente();
              Q_PermiteCamara->close();
              Q_PermiteCamara->paramByName(S("P_ESTACAO")).setAsString(nomeTerminal);
              Q_PermiteCamara->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
              Q_PermiteCamara->open();
-             permite_enderecar_camara =
-                 Q_PermiteCamara->isEmpty() ? 0 : Q_PermiteCamara->field(0)->asInteger();
+             permite_enderecar_camara = Q_PermiteCamara->isEmpty() ? 0 : Q_PermiteCamara->field(0)->asInteger();
          }},
         {24, [this] { showChecked(S("cxRetornoAutomatico"), num(S("REALIZA_RECEPCAO_AUTO")) == 1); }},
-        {25, [this, routine] {
+        {25,
+         [this, routine] {
              routine("HabilitaTipoValidacaoData");
              routine("HabilitaUsuariosFormaExpedicao");
              reopen(S("Q_UsuarioFormaExpedicao"));
@@ -502,7 +536,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              routine("HabilitaDesabilitaSubNiveisExpedicao");
              routine("HabilitaBloqueioDevolucao");
          }},
-        {26, [this] {
+        {26,
+         [this] {
              for (const char *name : {"Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout"})
                  reopen(S(name));
              if (!Q_ExcecoesExpedicao->sql().isEmpty()) {
@@ -513,7 +548,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                      vExcecoesExpedicao = (*Q_ExcecoesExpedicao)[S("excecoes")].asString();
              }
          }},
-        {27, [this, routine] {
+        {27,
+         [this, routine] {
              routine("HabilitaIntegracaoMultiCTe");
              if (auto *r = engine->gridRow(S("VG_EXCECOES")); r && r->buttonEdit())
                  r->buttonEdit()->setButtonEnabled(num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
@@ -521,11 +557,13 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                  if (auto *r = engine->gridRow(S(name)); r && r->buttonEdit())
                      r->buttonEdit()->setButtonEnabled(num(S("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
          }},
-        {28, [this] {
+        {28,
+         [this] {
              showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
              showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
          }},
-        {29, [this] {
+        {29,
+         [this] {
              if (!isNew())
                  return;
              row()[S("PREFIXO_DOCUMENTO_FUNDEINFRA")].setValue(kv::Variant(S("FUNDEINFRA / ")));
@@ -597,7 +635,7 @@ bool TF_ParametrosVendaDetalhe::preSaveChecks()
         return refuse(S("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos "
                         "\"Categoria CTe\" e \"Categoria CTe Complementar\"."),
                       engine->widget(num(S("MULTICTE_CATEGORIA")) <= 0 ? S("dbeCategoriaCTe")
-                                                                        : S("dbeCategoriaCTeComplementar")));
+                                                                       : S("dbeCategoriaCTeComplementar")));
     if (engine->hasRoutine(S("VerificaContasFundeinfraMultiCTe"))) {
         // The account checks of Fundeinfra and Multi CT-e raise Abort after their message.
         try {

@@ -20,10 +20,9 @@ class Panel;
 class Query;
 class Dataset;
 class VerticalGrid;
-}
+} // namespace kv
 
-class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE
-{
+class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
     Q_OBJECT
 public:
     explicit TF_ParametrosVendaDetalhe(QWidget *parent = nullptr);

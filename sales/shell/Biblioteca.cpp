@@ -45,8 +45,7 @@ void requireConnection()
     throw kv::Error(QStringLiteral("O módulo não está conectado ao banco de dados."));
 }
 
-template <typename T>
-void freeGlobal(T *&global)
+template <typename T> void freeGlobal(T *&global)
 {
     T *object = global;
     global = nullptr;

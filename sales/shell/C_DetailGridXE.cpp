@@ -28,8 +28,7 @@ const char *kDataGridClass = "kv::DbGrid";
 
 } // namespace
 
-TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
-    : TCF_Global_FormXE(parent)
+TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent) : TCF_Global_FormXE(parent)
 {
     setWindowTitle(QStringLiteral("CF_DetailGridXE"));
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
@@ -37,7 +36,8 @@ TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
 
     B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                                  QStringLiteral("Gravar e inserir um registro"));
-    B_Grava = ToolBar1->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"));
+    B_Grava = ToolBar1->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
+                                  QStringLiteral("Gravar e fechar a tela"));
     Divider = ToolBar1->addSeparator();
     B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     connect(B_Novo, &QAbstractButton::clicked, this, [this] { guarded([this] { B_NovoClick(); }); });
@@ -47,9 +47,11 @@ TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
     // No item carries a handler: their keys do nothing.
     Detail_PopupMenu = new kv::PopupMenu(this, QStringLiteral("Detail_PopupMenu"));
     Novo1 = Detail_PopupMenu->addItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Grava1 = Detail_PopupMenu->addItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Grava1 = Detail_PopupMenu->addItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_S));
     N1 = Detail_PopupMenu->addSeparatorItem(QStringLiteral("N1"));
-    Sair1 = Detail_PopupMenu->addItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Sair1 = Detail_PopupMenu->addItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_F4));
     Detail_PopupMenu->attachTo(this);
     Child_PopupMenu = new kv::PopupMenu(this, QStringLiteral("Child_PopupMenu"));
     Adiciona1 = Child_PopupMenu->addItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"));
@@ -160,7 +162,7 @@ void TCF_DetailGridXE::ExcluiRegistro(kv::Query *dataset, bool Pergunta, int Ret
     }
     if (Pergunta)
         Retorno = int(kv::dialogs().yesNo(QStringLiteral("Deseja excluir registro?")) ? kv::DialogResult::Yes
-                                                                                       : kv::DialogResult::No);
+                                                                                      : kv::DialogResult::No);
     if (Retorno != int(kv::DialogResult::Yes))
         return;
     MainTable = dataset;
@@ -376,11 +378,8 @@ bool TCF_DetailGridXE::FormClose()
             else
                 Grava();
             return true;
-        case kv::DialogResult::No:
-            Cancela();
-            return true;
-        default:
-            return false;
+        case kv::DialogResult::No: Cancela(); return true;
+        default: return false;
         }
     }
     return true;

@@ -16,7 +16,7 @@ namespace kv {
 class PopupMenu;
 class Query;
 class SpeedButton;
-}
+} // namespace kv
 
 // One control parked by the read-only pass.
 struct TSavedObject {
@@ -28,8 +28,7 @@ struct TSavedObject {
 };
 using TSavedObjects = std::vector<TSavedObject>;
 
-class TCF_DetailGridXE : public TCF_Global_FormXE
-{
+class TCF_DetailGridXE : public TCF_Global_FormXE {
     Q_OBJECT
 public:
     explicit TCF_DetailGridXE(QWidget *parent = nullptr);

@@ -6,10 +6,10 @@
 
 #include <QPushButton>
 
-TCF_EntryGridXE::TCF_EntryGridXE(QWidget *parent)
-    : TCF_Global_FormXE(parent)
+TCF_EntryGridXE::TCF_EntryGridXE(QWidget *parent) : TCF_Global_FormXE(parent)
 {
-    btnNovo = ToolBar1->addButton(QStringLiteral("btnNovo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
+    btnNovo = ToolBar1->addButton(QStringLiteral("btnNovo"), QStringLiteral("&Novo"),
+                                  QStringLiteral("Cria um novo registro"));
     btnAltera = ToolBar1->addButton(QStringLiteral("btnAltera"), QStringLiteral("&Altera"),
                                     QStringLiteral("Altera o registro corrente"));
     btnExclui = ToolBar1->addButton(QStringLiteral("btnExclui"), QStringLiteral("&Exclui"),
@@ -19,11 +19,13 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *parent)
                                       QStringLiteral("Localiza um registro"));
     btnPesquisa = ToolBar1->addButton(QStringLiteral("btnPesquisa"), QStringLiteral("&Pesquisa"));
     btnPesquisa->setVisible(false);
-    btnFiltro = ToolBar1->addButton(QStringLiteral("btnFiltro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
+    btnFiltro =
+        ToolBar1->addButton(QStringLiteral("btnFiltro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
     btnImprime = ToolBar1->addButton(QStringLiteral("btnImprime"), QStringLiteral("&Imprime"),
                                      QStringLiteral("Imprime relatório de conferência"));
     ToolBar1->addSeparator();
-    btnSair = ToolBar1->addButton(QStringLiteral("btnSair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
+    btnSair =
+        ToolBar1->addButton(QStringLiteral("btnSair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     connect(btnSair, &QAbstractButton::clicked, this, &TCF_EntryGridXE::btnSairClick);
     ToolBar1->addStretch();
     cxButton1 = new QPushButton(ToolBar1);
@@ -57,9 +59,12 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *parent)
     Imprime1 = Main_PopupMenu->addItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"));
     Sair1 = Main_PopupMenu->addItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"));
     const std::pair<QAction *, QKeySequence> keys[] = {
-        {Novo1, QKeySequence(Qt::Key_Insert)},         {Altera1, QKeySequence(Qt::ALT | Qt::Key_Return)},
-        {Exclui1, QKeySequence(Qt::CTRL | Qt::Key_Delete)}, {Localizar, QKeySequence(Qt::Key_F9)},
-        {LimparFiltro, QKeySequence(Qt::Key_F10)},     {Imprime1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {Novo1, QKeySequence(Qt::Key_Insert)},
+        {Altera1, QKeySequence(Qt::ALT | Qt::Key_Return)},
+        {Exclui1, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {Localizar, QKeySequence(Qt::Key_F9)},
+        {LimparFiltro, QKeySequence(Qt::Key_F10)},
+        {Imprime1, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {Sair1, QKeySequence(Qt::CTRL | Qt::Key_F4)},
     };
     for (const auto &[action, key] : keys) {

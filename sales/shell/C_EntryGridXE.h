@@ -9,10 +9,9 @@ namespace kv {
 class PopupMenu;
 class Query;
 class SpeedButton;
-}
+} // namespace kv
 
-class TCF_EntryGridXE : public TCF_Global_FormXE
-{
+class TCF_EntryGridXE : public TCF_Global_FormXE {
     Q_OBJECT
 public:
     explicit TCF_EntryGridXE(QWidget *parent = nullptr);

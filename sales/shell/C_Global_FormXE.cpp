@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-TCF_Global_FormXE::TCF_Global_FormXE(QWidget *parent)
-    : QDialog(parent)
+TCF_Global_FormXE::TCF_Global_FormXE(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);

@@ -14,10 +14,9 @@ class Dataset;
 class FormKeys;
 class Panel;
 class ToolBar;
-}
+} // namespace kv
 
-class TCF_Global_FormXE : public QDialog
-{
+class TCF_Global_FormXE : public QDialog {
     Q_OBJECT
 public:
     explicit TCF_Global_FormXE(QWidget *parent = nullptr);

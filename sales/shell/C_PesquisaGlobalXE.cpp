@@ -53,8 +53,7 @@ QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, cons
 
 } // namespace
 
-TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
-    : QDialog(parent)
+TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobalXE"));
     setWindowTitle(QStringLiteral("Pesquisa "));
@@ -122,7 +121,8 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Localizar1 = menuItem(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), Qt::Key_Return);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
@@ -202,7 +202,7 @@ QString TF_PesquisaGlobalXE::Predicado(const QString &operador, const QString &v
         comparison = QStringLiteral("LIKE");
         bound = QLatin1Char('%') + v + QLatin1Char('%');
     } else {
-        static const QStringList known{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+        static const QStringList known{QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
                                        QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
         comparison = known.contains(operador) ? operador : QStringLiteral("=");
         bound = v;
@@ -291,8 +291,8 @@ void TF_PesquisaGlobalXE::B_LocalizaClick()
         value = Word_Search->text();
     }
     sql.insert(order, kWhereMark);
-    sql.insert(order + 1, QStringLiteral("WHERE ") + expression + QLatin1Char(' ')
-                              + Predicado(ComboBox2->currentText(), value));
+    sql.insert(order + 1,
+               QStringLiteral("WHERE ") + expression + QLatin1Char(' ') + Predicado(ComboBox2->currentText(), value));
     query->paramByName(QString::fromLatin1(SearchParam)).setAsString(m_searchValue);
     reopen();
     if (cdsMain->recordCount() == 1)
@@ -351,18 +351,13 @@ void TF_PesquisaGlobalXE::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        OK1Click();
-        return;
-    case Qt::Key_Escape:
-        Cancela1Click();
-        return;
+    case Qt::Key_Enter: OK1Click(); return;
+    case Qt::Key_Escape: Cancela1Click(); return;
     case Qt::Key_F3:
         if (Pesquisar1->isEnabled())
             Pesquisar1Click();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -378,8 +373,7 @@ bool TF_PesquisaGlobalXE::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-TF_PesquisaGlobal7::TF_PesquisaGlobal7(QWidget *parent)
-    : TF_PesquisaGlobalXE(parent)
+TF_PesquisaGlobal7::TF_PesquisaGlobal7(QWidget *parent) : TF_PesquisaGlobalXE(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal7"));
 }

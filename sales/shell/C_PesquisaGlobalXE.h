@@ -23,12 +23,11 @@ class SpeedButton;
 class Panel;
 class ToolBar;
 class DbGrid;
-}
+} // namespace kv
 
 enum pgStyle { pgSingle, pgWordSearch };
 
-class TF_PesquisaGlobalXE : public QDialog
-{
+class TF_PesquisaGlobalXE : public QDialog {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobalXE(QWidget *parent = nullptr);
@@ -97,8 +96,7 @@ private:
 };
 
 // Same form and behaviour; no operation opens it.
-class TF_PesquisaGlobal7 : public TF_PesquisaGlobalXE
-{
+class TF_PesquisaGlobal7 : public TF_PesquisaGlobalXE {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal7(QWidget *parent = nullptr);
@@ -110,4 +108,4 @@ extern TF_PesquisaGlobal7 *F_PesquisaGlobal7;
 namespace sales {
 // Index of the last line holding the text, -1 when none.
 int lastLineContaining(const QStringList &lines, const QString &text);
-}
+} // namespace sales

@@ -7,10 +7,9 @@ class QAction;
 namespace kv {
 class PopupMenu;
 class SpeedButton;
-}
+} // namespace kv
 
-class TCF_Single_FormXE : public TCF_Global_FormXE
-{
+class TCF_Single_FormXE : public TCF_Global_FormXE {
     Q_OBJECT
 public:
     explicit TCF_Single_FormXE(QWidget *parent = nullptr);
@@ -27,8 +26,7 @@ public:
     void Sair1Click();
 };
 
-class TCF_Consult_FormXE : public TCF_Single_FormXE
-{
+class TCF_Consult_FormXE : public TCF_Single_FormXE {
     Q_OBJECT
 public:
     explicit TCF_Consult_FormXE(QWidget *parent = nullptr);

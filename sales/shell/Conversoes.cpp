@@ -67,8 +67,8 @@ QString NomeEstacaoCliente(const QString &clientName, const QString &computerNam
 {
     const QString trimmed = clientName.trimmed();
     const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console")
-        || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4
-        || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0x00FF));
+                             || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4
+                             || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0x00FF));
     // The computer's name is read into a buffer of 15 characters and its end.
     return useComputer ? computerName.left(15).toUpper() : clientName.toUpper();
 }

@@ -51,8 +51,7 @@ NumEditKey numEditKey(const NumEditText &in, QChar ch, int decimals, QChar sep)
     if (ch == u',' || ch == u'.')
         ch = sep;
 
-    const bool control = ch == NumEditBackspace || ch == NumEditCtrlC || ch == NumEditCtrlV
-                         || ch == NumEditCtrlX;
+    const bool control = ch == NumEditBackspace || ch == NumEditCtrlC || ch == NumEditCtrlV || ch == NumEditCtrlX;
     const bool digit = ch >= u'0' && ch <= u'9';
     if (!control && !digit && ch != u'-' && ch != sep) {
         r.beep = true;
@@ -154,8 +153,7 @@ QString numEditFormat(double value, int decimals, bool separators, const FormatS
     return formatFloat(picture, value, fs);
 }
 
-TNumEdit::TNumEdit(QWidget *parent)
-    : QLineEdit(parent)
+TNumEdit::TNumEdit(QWidget *parent) : QLineEdit(parent)
 {
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValue(0);

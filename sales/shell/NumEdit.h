@@ -12,8 +12,7 @@
 namespace kv::sales {
 
 // The edit's text and selection, as the key filter sees them.
-struct NumEditText
-{
+struct NumEditText {
     QString text;
     int caret = 0;
     int selStart = 0;
@@ -23,8 +22,7 @@ struct NumEditText
 };
 
 // What one typed character does.
-struct NumEditKey
-{
+struct NumEditKey {
     NumEditText after;        // text, caret and selection after the key
     bool beep = false;        // the character was refused
     bool passThrough = false; // Backspace, Ctrl+C/V/X: the plain edit handles it

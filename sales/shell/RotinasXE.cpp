@@ -32,8 +32,8 @@ std::unique_ptr<kv::Query> query(const QStringList &lines)
 
 } // namespace
 
-kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave,
-                       const QString &condicao, const kv::Variant &valor)
+kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave, const QString &condicao,
+                       const kv::Variant &valor)
 {
     sales::requireTableList(tabela, "table");
     sales::requireSqlFragment(campo, "column");

@@ -11,15 +11,15 @@
 namespace kv {
 class Dataset;
 class Database;
-}
+} // namespace kv
 
 namespace RotinasXE {
 
 // "SELECT field FROM table WHERE keyColumn = :1" [+ "AND (extra)"], the value
 // bound with its own type. The first column of the first row as text (a Null
 // column gives ""), or Null when there is no row.
-kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave,
-                       const QString &condicao, const kv::Variant &valor);
+kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave, const QString &condicao,
+                       const kv::Variant &valor);
 // Next value of the sequence; any failure raises "Sequence X não existe!".
 double ProximoSequencial(const QString &sequencia);
 // SYSDATE of the server.
@@ -46,4 +46,4 @@ bool RegistroAlterado(const kv::Dataset *dataset);
 namespace sales {
 // DBXConnection of the holder; raises when there is none.
 kv::Database &dbxConnection();
-}
+} // namespace sales

@@ -52,7 +52,8 @@ bool isSqlFragment(const QString &text)
             inName = true;
         } else if (c == QLatin1Char(';')) {
             return false;
-        } else if ((c == QLatin1Char('-') && n == QLatin1Char('-')) || (c == QLatin1Char('/') && n == QLatin1Char('*'))) {
+        } else if ((c == QLatin1Char('-') && n == QLatin1Char('-'))
+                   || (c == QLatin1Char('/') && n == QLatin1Char('*'))) {
             return false;
         }
     }

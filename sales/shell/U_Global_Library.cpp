@@ -26,8 +26,7 @@ void setSessionCompany(kv::Database &db, double empresa)
 
 } // namespace sales
 
-TGlobal_Library::TGlobal_Library(QObject *parent)
-    : QObject(parent)
+TGlobal_Library::TGlobal_Library(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("Global_Library"));
     DBXConnection = new kv::Database(QString::fromLatin1(DatabaseName), this);
@@ -130,7 +129,8 @@ void TGlobal_Library::SaveLog(const QString &mensagem, const QString &nome)
     else if (text.contains(QLatin1String("FIM")))
         entry = text + QStringLiteral("\r\n\r\n");
     else
-        entry = now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") + text + QStringLiteral("\r\n");
+        entry =
+            now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") + text + QStringLiteral("\r\n");
     QFile f(QDir(folder).filePath(file));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         throw kv::Error(QStringLiteral("Cannot open the log file %1: %2").arg(f.fileName(), f.errorString()));

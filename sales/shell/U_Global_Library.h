@@ -6,8 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class TGlobal_Library : public QObject
-{
+class TGlobal_Library : public QObject {
     Q_OBJECT
 public:
     explicit TGlobal_Library(QObject *parent = nullptr);
@@ -51,4 +50,4 @@ namespace sales {
 // "BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;" on the database, with
 // the company bound as a float.
 void setSessionCompany(kv::Database &db, double empresa);
-}
+} // namespace sales

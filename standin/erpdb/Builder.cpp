@@ -102,7 +102,8 @@ Builder &Builder::insert(const QString &tableIn, const QVariantMap &given)
         for (const ColumnInfo &col : cols)
             known = known || col.name.compare(it.key(), Qt::CaseInsensitive) == 0;
         if (!known)
-            throw std::runtime_error(QStringLiteral("ERPDB builder: %1 has no column %2").arg(table, it.key()).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("ERPDB builder: %1 has no column %2").arg(table, it.key()).toStdString());
     }
     QStringList names, params;
     QVariantMap binds;
@@ -115,7 +116,8 @@ Builder &Builder::insert(const QString &tableIn, const QVariantMap &given)
         } else if (col.hasDefault || !col.notNull) {
             continue;
         } else if (col.pk > 0 && pkCount == 1 && !col.type.contains(QLatin1String("CHAR"))) {
-            const ResultSet rs = c->execute(QStringLiteral("SELECT NVL(MAX(\"%1\"), 0) + 1 FROM \"%2\"").arg(col.name, table), Binds{}, false);
+            const ResultSet rs = c->execute(
+                QStringLiteral("SELECT NVL(MAX(\"%1\"), 0) + 1 FROM \"%2\"").arg(col.name, table), Binds{}, false);
             v = rs.rows.first().first();
         } else if (col.type.startsWith(QLatin1String("DATE"))) {
             v = fromDays(c->clockNow());
@@ -129,9 +131,10 @@ Builder &Builder::insert(const QString &tableIn, const QVariantMap &given)
         params << QLatin1Char(':') + p;
         binds.insert(p, v);
     }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table)
-                                        : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                              .arg(table, names.join(QLatin1String(", ")), params.join(QLatin1String(", ")));
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table)
+                            : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                  .arg(table, names.join(QLatin1String(", ")), params.join(QLatin1String(", ")));
     exec(sql, binds);
     return *this;
 }

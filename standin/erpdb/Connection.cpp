@@ -51,7 +51,8 @@ public:
         }
         if (exists(name))
             throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
-        run(QStringLiteral("INSERT INTO SEQ(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)"), name, start - increment, increment);
+        run(QStringLiteral("INSERT INTO SEQ(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)"), name, start - increment,
+            increment);
     }
     void drop(const QString &name)
     {
@@ -132,16 +133,20 @@ private:
     static QString exceeded(const QString &name, qint64 increment)
     {
         return ora(8004, QStringLiteral("sequence %1.NEXTVAL %2 and cannot be instantiated")
-                             .arg(name, increment >= 0 ? QStringLiteral("exceeds MAXVALUE") : QStringLiteral("goes below MINVALUE")));
+                             .arg(name, increment >= 0 ? QStringLiteral("exceeds MAXVALUE")
+                                                       : QStringLiteral("goes below MINVALUE")));
     }
     bool memory() const { return path_.isEmpty(); }
     sqlite3 *handle() const
     {
         if (!db_) {
-            if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                nullptr)
+                != SQLITE_OK)
                 throw DbError(QStringLiteral("ERPDB: cannot open the sequence file %1").arg(path_));
             sqlite3_busy_timeout(db_, 10000);
-            exec(db_, "CREATE TABLE IF NOT EXISTS SEQ (NAME TEXT PRIMARY KEY, VALUE INTEGER NOT NULL, INCREMENT INTEGER NOT NULL)");
+            exec(db_, "CREATE TABLE IF NOT EXISTS SEQ (NAME TEXT PRIMARY KEY, VALUE INTEGER NOT NULL, INCREMENT "
+                      "INTEGER NOT NULL)");
         }
         return db_;
     }
@@ -208,16 +213,11 @@ QVariant normalizeBind(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return QVariant();
     switch (v.metaType().id()) {
-    case QMetaType::QString:
-        return v.toString().isEmpty() ? QVariant() : v;
-    case QMetaType::QDateTime:
-        return toDays(v.toDateTime());
-    case QMetaType::QDate:
-        return toDays(v.toDate());
-    case QMetaType::QTime:
-        return v.toTime().msecsSinceStartOfDay() / 86400000.0;
-    case QMetaType::Bool:
-        return qint64(v.toBool() ? 1 : 0);
+    case QMetaType::QString: return v.toString().isEmpty() ? QVariant() : v;
+    case QMetaType::QDateTime: return toDays(v.toDateTime());
+    case QMetaType::QDate: return toDays(v.toDate());
+    case QMetaType::QTime: return v.toTime().msecsSinceStartOfDay() / 86400000.0;
+    case QMetaType::Bool: return qint64(v.toBool() ? 1 : 0);
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -226,18 +226,13 @@ QVariant normalizeBind(const QVariant &v)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::LongLong:
-        return v.toLongLong();
+    case QMetaType::LongLong: return v.toLongLong();
     case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return v.toLongLong();
+    case QMetaType::ULongLong: return v.toLongLong();
     case QMetaType::Float:
-    case QMetaType::Double:
-        return v.toDouble();
-    case QMetaType::QByteArray:
-        return v.toByteArray().isEmpty() ? QVariant() : v;
-    default:
-        return v.toString().isEmpty() ? QVariant() : QVariant(v.toString());
+    case QMetaType::Double: return v.toDouble();
+    case QMetaType::QByteArray: return v.toByteArray().isEmpty() ? QVariant() : v;
+    default: return v.toString().isEmpty() ? QVariant() : QVariant(v.toString());
     }
 }
 
@@ -266,16 +261,11 @@ QString logValue(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return QStringLiteral("NULL");
     switch (v.metaType().id()) {
-    case QMetaType::QString:
-        return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QByteArray:
-        return QStringLiteral("<%1 bytes>").arg(v.toByteArray().size());
-    default:
-        return v.toString();
+    case QMetaType::QString: return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QByteArray: return QStringLiteral("<%1 bytes>").arg(v.toByteArray().size());
+    default: return v.toString();
     }
 }
 
@@ -300,7 +290,8 @@ ColumnKind columnKind(const QString &declared, bool isDate)
     if (d.startsWith(QLatin1String("NUMBER"))) {
         // NUMBER(p) and NUMBER(p, 0) hold whole numbers.
         const int comma = d.indexOf(QLatin1Char(','));
-        if (d.startsWith(QLatin1String("NUMBER(")) && (comma < 0 || d.mid(comma + 1).remove(QLatin1Char(')')).trimmed() == QLatin1String("0")))
+        if (d.startsWith(QLatin1String("NUMBER("))
+            && (comma < 0 || d.mid(comma + 1).remove(QLatin1Char(')')).trimmed() == QLatin1String("0")))
             return ColumnKind::Integer;
         return ColumnKind::Decimal;
     }
@@ -321,16 +312,11 @@ QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
     switch (sqlite3_column_type(st, col)) {
     case SQLITE_NULL:
         switch (kind) {
-        case ColumnKind::Date:
-            return QVariant(QMetaType::fromType<QDateTime>());
-        case ColumnKind::Integer:
-            return QVariant(QMetaType::fromType<qlonglong>());
-        case ColumnKind::Decimal:
-            return QVariant(QMetaType::fromType<double>());
-        case ColumnKind::Bytes:
-            return QVariant(QMetaType::fromType<QByteArray>());
-        default:
-            return QVariant(QMetaType::fromType<QString>());
+        case ColumnKind::Date: return QVariant(QMetaType::fromType<QDateTime>());
+        case ColumnKind::Integer: return QVariant(QMetaType::fromType<qlonglong>());
+        case ColumnKind::Decimal: return QVariant(QMetaType::fromType<double>());
+        case ColumnKind::Bytes: return QVariant(QMetaType::fromType<QByteArray>());
+        default: return QVariant(QMetaType::fromType<QString>());
         }
     case SQLITE_INTEGER:
         if (kind == ColumnKind::Date)
@@ -351,7 +337,8 @@ QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
         return QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(st, col));
     }
     default: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
+        const QString s = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)),
+                                            sqlite3_column_bytes(st, col));
         return s;
     }
     }
@@ -365,12 +352,8 @@ void bindValue(sqlite3_stmt *st, int i, const QVariant &raw)
         return;
     }
     switch (v.metaType().id()) {
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(st, i, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(st, i, v.toDouble());
-        break;
+    case QMetaType::LongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(st, i, v.toDouble()); break;
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -523,7 +506,10 @@ void Connection::setupSchema()
             if (!done.contains(f))
                 missing = true;
             else if (done.value(f) != hashes.value(f))
-                throw DbError(QStringLiteral("ERPDB: schema file %1 changed since this database was built; remove the database file").arg(f));
+                throw DbError(
+                    QStringLiteral(
+                        "ERPDB: schema file %1 changed since this database was built; remove the database file")
+                        .arg(f));
         }
         if (!missing)
             return; // set up: no write
@@ -545,7 +531,10 @@ void Connection::setupSchema()
             } catch (const DbError &e) {
                 throw DbError(QStringLiteral("ERPDB: schema file %1: %2").arg(f, e.message()));
             }
-            Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)").bind(1, f).bind(2, QString::fromLatin1(hashes.value(f))).run();
+            Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)")
+                .bind(1, f)
+                .bind(2, QString::fromLatin1(hashes.value(f)))
+                .run();
         }
         nativeExec(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -575,7 +564,8 @@ void Connection::addColumnTriggers(const QString &table, bool temp)
 {
     QStringList dates;
     for (const auto &c : columns(table))
-        if (c.second.toUpper().startsWith(QLatin1String("DATE")) || c.second.toUpper().startsWith(QLatin1String("TIMESTAMP")))
+        if (c.second.toUpper().startsWith(QLatin1String("DATE"))
+            || c.second.toUpper().startsWith(QLatin1String("TIMESTAMP")))
             dates << c.first;
     const QString q = QLatin1Char('"') + table + QLatin1Char('"');
     for (const char *kind : {"INS", "UPD"}) {
@@ -590,11 +580,13 @@ void Connection::addColumnTriggers(const QString &table, bool temp)
             sets << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' THEN KV_TEXT_TO_DATE(%1) ELSE %1 END").arg(qc);
             cols << qc;
         }
-        const QString event = QLatin1String(kind) == QLatin1String("INS") ? QStringLiteral("INSERT")
-                                                                          : QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1String(", ")));
-        nativeExec(QStringLiteral("CREATE %1TRIGGER %2 AFTER %3 ON %4 FOR EACH ROW WHEN %5 BEGIN UPDATE %4 SET %6 WHERE rowid = NEW.rowid; END")
-                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q, when.join(QLatin1String(" OR ")),
-                            sets.join(QLatin1String(", "))));
+        const QString event = QLatin1String(kind) == QLatin1String("INS")
+                                  ? QStringLiteral("INSERT")
+                                  : QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1String(", ")));
+        nativeExec(QStringLiteral("CREATE %1TRIGGER %2 AFTER %3 ON %4 FOR EACH ROW WHEN %5 BEGIN UPDATE %4 SET %6 "
+                                  "WHERE rowid = NEW.rowid; END")
+                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q,
+                            when.join(QLatin1String(" OR ")), sets.join(QLatin1String(", "))));
     }
 }
 
@@ -639,9 +631,18 @@ void Connection::refreshDateColumns()
         }
 }
 
-bool Connection::isSequence(const QString &qualified) const { return sequences_->exists(qualified.toUpper()); }
-QString Connection::resolveSequence(const QString &bare) const { return sequences_->resolve(bare.toUpper()); }
-bool Connection::isDateColumn(const QString &column) const { return dateColumns_.contains(column.toUpper()); }
+bool Connection::isSequence(const QString &qualified) const
+{
+    return sequences_->exists(qualified.toUpper());
+}
+QString Connection::resolveSequence(const QString &bare) const
+{
+    return sequences_->resolve(bare.toUpper());
+}
+bool Connection::isDateColumn(const QString &column) const
+{
+    return dateColumns_.contains(column.toUpper());
+}
 
 int Connection::columnIsDate(const QString &table, const QString &column) const
 {
@@ -663,7 +664,8 @@ qint64 Connection::currVal(const QString &sequence)
 {
     const auto it = session_.currval.constFind(sequence.toUpper());
     if (it == session_.currval.constEnd())
-        throw DbError(ora(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(sequence)));
+        throw DbError(
+            ora(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(sequence)));
     return qint64(*it);
 }
 
@@ -693,7 +695,8 @@ void Connection::logStatement(const QString &sql, const Binds &binds)
     QString entry = redactStatement(sql);
     QStringList values;
     for (const auto &b : binds.forLog)
-        values << QStringLiteral(":%1=%2").arg(b.first, secretName(b.first) ? QStringLiteral("***") : logValue(b.second));
+        values << QStringLiteral(":%1=%2").arg(b.first,
+                                               secretName(b.first) ? QStringLiteral("***") : logValue(b.second));
     if (!values.isEmpty())
         entry += QStringLiteral(" -- ") + values.join(QLatin1String(", "));
     log_ << entry;
@@ -729,8 +732,8 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
     }
     if (head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("DECLARE")))
         return runPlSql(*this, sql, binds);
-    if (head == QLatin1String("COMMIT") || head == QLatin1String("COMMIT WORK") || head == QLatin1String("ROLLBACK") ||
-        head == QLatin1String("ROLLBACK WORK")) {
+    if (head == QLatin1String("COMMIT") || head == QLatin1String("COMMIT WORK") || head == QLatin1String("ROLLBACK")
+        || head == QLatin1String("ROLLBACK WORK")) {
         const bool isCommit = head.startsWith(QLatin1String("COMMIT"));
         if (!sqlite3_get_autocommit(db_))
             nativeExec(isCommit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
@@ -738,8 +741,8 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
             nativeExec(QStringLiteral("BEGIN"));
         return {};
     }
-    if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP")) || head.startsWith(QLatin1String("ALTER")) ||
-        head.startsWith(QLatin1String("COMMENT")))
+    if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP"))
+        || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("COMMENT")))
         return runDdl(sql);
     const auto r = std::make_shared<const Rewritten>(rewrite(sql, *this));
     if (rewritten_.size() > 2000)
@@ -790,8 +793,9 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
         const QString d = decl ? QString::fromUtf8(decl) : QString();
         rs.declTypes << d;
         // A column's declared type decides; only an expression (no declared type) takes the rewriter's hint.
-        rs.dates << (d.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive) || d.startsWith(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive) ||
-                     (d.isEmpty() && c < dateHints.size() && dateHints.at(c)));
+        rs.dates << (d.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive)
+                     || d.startsWith(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive)
+                     || (d.isEmpty() && c < dateHints.size() && dateHints.at(c)));
         rs.kinds << columnKind(d, rs.dates.last());
     }
     for (;;) {
@@ -849,9 +853,11 @@ ResultSet Connection::runDdl(const QString &sql)
         createSequence(d);
     else if (d.w(0) == QLatin1String("DROP") && d.w(1) == QLatin1String("SEQUENCE"))
         sequences_->drop(d.objectName(2));
-    else if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("GLOBAL") && d.w(2) == QLatin1String("TEMPORARY"))
+    else if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("GLOBAL")
+             && d.w(2) == QLatin1String("TEMPORARY"))
         createSessionTable(d);
-    else if (d.w(0) == QLatin1String("CREATE") && (d.w(1) == QLatin1String("VIEW") || (d.w(1) == QLatin1String("OR") && d.w(3) == QLatin1String("VIEW"))))
+    else if (d.w(0) == QLatin1String("CREATE")
+             && (d.w(1) == QLatin1String("VIEW") || (d.w(1) == QLatin1String("OR") && d.w(3) == QLatin1String("VIEW"))))
         createView(d);
     else if (d.w(0) == QLatin1String("ALTER") && d.w(1) == QLatin1String("TABLE"))
         alterTable(d);
@@ -912,7 +918,10 @@ void Connection::createSessionTable(const Ddl &d)
     const QString native = rewriteDdl(body, *this);
     nativeExec(native);
     addColumnTriggers(name, true);
-    Statement(db_, "INSERT OR REPLACE INTO KV$TEMP_TABLES(NAME, SQL) VALUES (?1, ?2)").bind(1, name).bind(2, native).run();
+    Statement(db_, "INSERT OR REPLACE INTO KV$TEMP_TABLES(NAME, SQL) VALUES (?1, ?2)")
+        .bind(1, name)
+        .bind(2, native)
+        .run();
     refreshDateColumns();
 }
 
@@ -936,7 +945,8 @@ void Connection::alterTable(const Ddl &d)
     if (d.w(addAt) != QLatin1String("ADD"))
         throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: ALTER TABLE ... %1").arg(d.w(addAt)));
     if (Statement(db_, "SELECT 1 FROM sqlite_temp_master WHERE name = ?1").bind(1, name).step())
-        throw DbError(QStringLiteral("ERPDB: ALTER of a session table; change its CREATE GLOBAL TEMPORARY TABLE instead"));
+        throw DbError(
+            QStringLiteral("ERPDB: ALTER of a session table; change its CREATE GLOBAL TEMPORARY TABLE instead"));
     // ADD (col type, col type) or ADD col type.
     int from = nextSolid(all, d.allIndex(addAt));
     if (from < 0 || all.at(from).isOp(";"))

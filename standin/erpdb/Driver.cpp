@@ -10,14 +10,10 @@ namespace {
 QMetaType fieldType(const QString &decl, ColumnKind kind, const QVariant &sample)
 {
     switch (kind) {
-    case ColumnKind::Date:
-        return QMetaType::fromType<QDateTime>();
-    case ColumnKind::Text:
-        return QMetaType::fromType<QString>();
-    case ColumnKind::Bytes:
-        return QMetaType::fromType<QByteArray>();
-    default:
-        break;
+    case ColumnKind::Date: return QMetaType::fromType<QDateTime>();
+    case ColumnKind::Text: return QMetaType::fromType<QString>();
+    case ColumnKind::Bytes: return QMetaType::fromType<QByteArray>();
+    default: break;
     }
     if (!decl.isEmpty() && sample.isValid())
         return sample.metaType();
@@ -57,7 +53,10 @@ QVector<QMetaType> fieldTypes(const ResultSet &rs)
 
 ErpDriver::ErpDriver(QObject *parent) : QSqlDriver(parent) {}
 
-ErpDriver::~ErpDriver() { close(); }
+ErpDriver::~ErpDriver()
+{
+    close();
+}
 
 bool ErpDriver::hasFeature(DriverFeature f) const
 {
@@ -68,14 +67,13 @@ bool ErpDriver::hasFeature(DriverFeature f) const
     case PositionalPlaceholders:
     case QuerySize:
     case BLOB:
-    case Unicode:
-        return true;
-    default:
-        return false;
+    case Unicode: return true;
+    default: return false;
     }
 }
 
-bool ErpDriver::open(const QString &db, const QString &user, const QString &password, const QString &, int, const QString &connOpts)
+bool ErpDriver::open(const QString &db, const QString &user, const QString &password, const QString &, int,
+                     const QString &connOpts)
 {
     close();
     QString sessionUser = user;
@@ -87,7 +85,8 @@ bool ErpDriver::open(const QString &db, const QString &user, const QString &pass
     if (sessionUser.isEmpty())
         sessionUser = QStringLiteral("KARVO");
     try {
-        connection_ = std::make_unique<Connection>(db.isEmpty() ? QStringLiteral(":memory:") : db, sessionUser, password);
+        connection_ =
+            std::make_unique<Connection>(db.isEmpty() ? QStringLiteral(":memory:") : db, sessionUser, password);
     } catch (const DbError &e) {
         setLastError(QSqlError(QString(), e.message(), QSqlError::ConnectionError));
         setOpenError(true);
@@ -108,10 +107,19 @@ void ErpDriver::close()
         setOpen(false);
 }
 
-QSqlResult *ErpDriver::createResult() const { return new ErpResult(this); }
+QSqlResult *ErpDriver::createResult() const
+{
+    return new ErpResult(this);
+}
 
-void ErpDriver::attach(ErpResult *r) const { results_.append(r); }
-void ErpDriver::detach(ErpResult *r) const { results_.removeAll(r); }
+void ErpDriver::attach(ErpResult *r) const
+{
+    results_.append(r);
+}
+void ErpDriver::detach(ErpResult *r) const
+{
+    results_.removeAll(r);
+}
 
 bool ErpDriver::beginTransaction()
 {
@@ -183,7 +191,10 @@ QString ErpDriver::escapeIdentifier(const QString &identifier, IdentifierType) c
     return identifier; // Oracle names are sent as written; the rewriter maps them
 }
 
-ErpResult::ErpResult(const ErpDriver *driver) : QSqlResult(driver) { driver->attach(this); }
+ErpResult::ErpResult(const ErpDriver *driver) : QSqlResult(driver)
+{
+    driver->attach(this);
+}
 
 ErpResult::~ErpResult()
 {
@@ -307,13 +318,25 @@ bool ErpResult::fetch(int i)
     return true;
 }
 
-bool ErpResult::fetchFirst() { return fetch(0); }
+bool ErpResult::fetchFirst()
+{
+    return fetch(0);
+}
 
-bool ErpResult::fetchLast() { return fetch(int(rs_.rows.size()) - 1); }
+bool ErpResult::fetchLast()
+{
+    return fetch(int(rs_.rows.size()) - 1);
+}
 
-int ErpResult::size() { return isSelect() ? int(rs_.rows.size()) : -1; }
+int ErpResult::size()
+{
+    return isSelect() ? int(rs_.rows.size()) : -1;
+}
 
-int ErpResult::numRowsAffected() { return rs_.isSelect ? 0 : rs_.changes; }
+int ErpResult::numRowsAffected()
+{
+    return rs_.isSelect ? 0 : rs_.changes;
+}
 
 QSqlRecord ErpResult::record() const
 {

@@ -14,7 +14,9 @@ namespace standin::erpdb {
 void registerDriver()
 {
     static std::once_flag once;
-    std::call_once(once, [] { QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverName), new QSqlDriverCreator<ErpDriver>); });
+    std::call_once(once, [] {
+        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverName), new QSqlDriverCreator<ErpDriver>);
+    });
 }
 
 QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user, const QString &password)
@@ -97,8 +99,10 @@ void setUserPassword(const QSqlDatabase &db, const QString &user, const QString 
         const ResultSet found = c->execute(QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME = :N"),
                                            Binds::fromMap({{QStringLiteral("N"), name}}), false);
         if (found.rows.first().first().toLongLong() == 0)
-            c->execute(QStringLiteral("INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) SELECT NVL(MAX(USER#), 0) + 1, :N, 1 FROM SYS.USER$"),
-                       Binds::fromMap({{QStringLiteral("N"), name}}), false);
+            c->execute(
+                QStringLiteral(
+                    "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) SELECT NVL(MAX(USER#), 0) + 1, :N, 1 FROM SYS.USER$"),
+                Binds::fromMap({{QStringLiteral("N"), name}}), false);
         const QVariant verifier = password.isEmpty() ? QVariant() : QVariant(passwordVerifier(password));
         c->execute(QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P WHERE NAME = :N"),
                    Binds::fromMap({{QStringLiteral("P"), verifier}, {QStringLiteral("N"), name}}), false);

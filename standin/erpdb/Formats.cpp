@@ -22,14 +22,16 @@ struct DateParts {
 DateParts partsOf(double days)
 {
     const QDateTime dt = fromDays(days);
-    return {dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(), dt.time().minute(), dt.time().second()};
+    return {dt.date().year(), dt.date().month(),  dt.date().day(),
+            dt.time().hour(), dt.time().minute(), dt.time().second()};
 }
 
-const char *const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY",
-                               "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char *const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                               "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 // Date format elements, longest first.
-const char *const kElements[] = {"YYYY", "RRRR", "HH24", "HH12", "MONTH", "MON", "DDD", "YY", "RR", "MM", "DD", "HH", "MI", "SS", "D"};
+const char *const kElements[] = {"YYYY", "RRRR", "HH24", "HH12", "MONTH", "MON", "DDD", "YY",
+                                 "RR",   "MM",   "DD",   "HH",   "MI",    "SS",  "D"};
 
 QString badFormat(const QString &fmt)
 {
@@ -113,7 +115,9 @@ QString formatDate(double days, const QString &fmt)
             }
         if (el.isEmpty())
             throw DbError(badFormat(fmt));
-        auto num = [&](int v, int width) { return fm ? QString::number(v) : QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); };
+        auto num = [&](int v, int width) {
+            return fm ? QString::number(v) : QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0'));
+        };
         if (el == QLatin1String("YYYY") || el == QLatin1String("RRRR"))
             out += QStringLiteral("%1").arg(p.y, 4, 10, QLatin1Char('0'));
         else if (el == QLatin1String("DDD"))
@@ -135,7 +139,8 @@ QString formatDate(double days, const QString &fmt)
         else if (el == QLatin1String("MON"))
             out += QString::fromLatin1(kMonths[p.mo - 1]).left(3);
         else if (el == QLatin1String("MONTH"))
-            out += fm ? QString::fromLatin1(kMonths[p.mo - 1]) : QString::fromLatin1(kMonths[p.mo - 1]).leftJustified(9);
+            out +=
+                fm ? QString::fromLatin1(kMonths[p.mo - 1]) : QString::fromLatin1(kMonths[p.mo - 1]).leftJustified(9);
         else if (el == QLatin1String("D"))
             out += QString::number(QDate(p.y, p.mo, p.d).dayOfWeek() % 7 + 1);
         i += el.size();
@@ -151,7 +156,9 @@ double parseDate(const QString &text, const QString &fmt)
     const QString t = text.trimmed();
     int ti = 0;
     int i = 0;
-    auto fail = [&]() { return DbError(ora(1858, QStringLiteral("a non-numeric character was found where a numeric was expected"))); };
+    auto fail = [&]() {
+        return DbError(ora(1858, QStringLiteral("a non-numeric character was found where a numeric was expected")));
+    };
     auto readNum = [&](int maxDigits) {
         while (ti < t.size() && t.at(ti) == QLatin1Char(' '))
             ++ti;
@@ -195,8 +202,7 @@ double parseDate(const QString &text, const QString &fmt)
             p.y = ti - before > 2 ? y : (y < 50 ? 2000 + y : 1900 + y);
         } else if (el == QLatin1String("DDD")) {
             dayOfYear = readNum(3);
-        }
-        else if (el == QLatin1String("YY") || el == QLatin1String("RR")) {
+        } else if (el == QLatin1String("YY") || el == QLatin1String("RR")) {
             const int y = readNum(4);
             p.y = y >= 100 ? y : (el == QLatin1String("RR") ? (y < 50 ? 2000 + y : 1900 + y) : 2000 + y);
         } else if (el == QLatin1String("MM"))
@@ -332,14 +338,16 @@ QString numberText(double value, const Nls &nls)
         out = QString::fromLatin1(d.digits.substr(0, 1).c_str());
         if (n > 1)
             out += nls.decimal + QString::fromLatin1(d.digits.substr(1).c_str());
-        out += QStringLiteral("E%1%2").arg(d.point - 1 >= 0 ? QLatin1Char('+') : QLatin1Char('-')).arg(std::abs(d.point - 1), 2, 10, QLatin1Char('0'));
+        out += QStringLiteral("E%1%2")
+                   .arg(d.point - 1 >= 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                   .arg(std::abs(d.point - 1), 2, 10, QLatin1Char('0'));
     } else if (d.point <= 0) {
         out = nls.decimal + QString(-d.point, QLatin1Char('0')) + QString::fromLatin1(d.digits.c_str()); // ".00001"
     } else if (d.point >= n) {
         out = QString::fromLatin1(d.digits.c_str()) + QString(d.point - n, QLatin1Char('0'));
     } else {
-        out = QString::fromLatin1(d.digits.substr(0, size_t(d.point)).c_str()) + nls.decimal +
-              QString::fromLatin1(d.digits.substr(size_t(d.point)).c_str());
+        out = QString::fromLatin1(d.digits.substr(0, size_t(d.point)).c_str()) + nls.decimal
+              + QString::fromLatin1(d.digits.substr(size_t(d.point)).c_str());
     }
     return d.negative ? QLatin1Char('-') + out : out;
 }
@@ -406,7 +414,8 @@ QString formatNumber(double value, const QString &fmtIn, const Nls &nls)
     int firstPrinted = 0;
     while (firstPrinted < intOut.size() && intOut.at(firstPrinted) == QLatin1Char(' '))
         ++firstPrinted;
-    QString out = intOut.left(firstPrinted) + (negative ? QStringLiteral("-") : QStringLiteral(" ")) + intOut.mid(firstPrinted);
+    QString out =
+        intOut.left(firstPrinted) + (negative ? QStringLiteral("-") : QStringLiteral(" ")) + intOut.mid(firstPrinted);
     if (point >= 0) {
         out += fmt.at(point) == QLatin1Char('D') ? nls.decimal : QLatin1Char('.');
         QString frac = fracText;

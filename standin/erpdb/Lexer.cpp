@@ -5,8 +5,14 @@
 namespace standin::erpdb {
 
 namespace {
-bool isWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+bool isWordStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
 } // namespace
 
 Tokens tokenize(const QString &sql)
@@ -153,8 +159,8 @@ void checkNesting(const Tokens &t)
             --parens;
         } else if (tok.type == Token::Word && tok.text.compare(QLatin1String("CASE"), Qt::CaseInsensitive) == 0) {
             isCase.push_back(true);
-        } else if (tok.type == Token::Word && tok.text.compare(QLatin1String("END"), Qt::CaseInsensitive) == 0 && !isCase.isEmpty() &&
-                   isCase.last()) {
+        } else if (tok.type == Token::Word && tok.text.compare(QLatin1String("END"), Qt::CaseInsensitive) == 0
+                   && !isCase.isEmpty() && isCase.last()) {
             isCase.pop_back();
         }
         depth = qMax(depth, int(isCase.size()));

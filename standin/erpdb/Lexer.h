@@ -10,7 +10,10 @@ struct Token {
     Type type = Space;
     QString text;
 
-    bool isWord(const char *upper) const { return type == Word && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0; }
+    bool isWord(const char *upper) const
+    {
+        return type == Word && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
+    }
     bool isOp(const char *op) const { return type == Op && text == QLatin1String(op); }
     bool isBlank() const { return type == Space || type == Comment; }
     QString upper() const { return text.toUpper(); }

@@ -14,7 +14,10 @@ namespace standin::erpdb {
 
 namespace {
 
-DbError plsError(const QString &text) { return DbError(QStringLiteral("PLS-00103: %1").arg(text)); }
+DbError plsError(const QString &text)
+{
+    return DbError(QStringLiteral("PLS-00103: %1").arg(text));
+}
 
 struct Stmt;
 using Stmts = QVector<std::shared_ptr<Stmt>>;
@@ -27,7 +30,7 @@ struct Handler {
 struct Decl {
     QString name;
     Tokens init;
-    int maxLength = -1;     // VARCHAR2(n) / CHAR(n)
+    int maxLength = -1; // VARCHAR2(n) / CHAR(n)
     bool isException = false;
 };
 
@@ -35,7 +38,8 @@ struct Decl {
 class UserException : public DbError {
 public:
     explicit UserException(const QString &name)
-        : DbError(ora(6510, QStringLiteral("PL/SQL: unhandled user-defined exception (%1)").arg(name))), name_(name) {}
+        : DbError(ora(6510, QStringLiteral("PL/SQL: unhandled user-defined exception (%1)").arg(name))), name_(name)
+    {}
     const QString &name() const { return name_; }
 
 private:
@@ -43,15 +47,31 @@ private:
 };
 
 struct Stmt {
-    enum Kind { Null, Commit, Rollback, If, ForQuery, ForRange, Block, Assign, AssignBind, Call, Sql, SelectInto, Raise, Return, While };
+    enum Kind {
+        Null,
+        Commit,
+        Rollback,
+        If,
+        ForQuery,
+        ForRange,
+        Block,
+        Assign,
+        AssignBind,
+        Call,
+        Sql,
+        SelectInto,
+        Raise,
+        Return,
+        While
+    };
     Kind kind = Null;
-    Tokens expr;                                // SQL text, assigned expression, loop query
-    QString name;                               // target, loop variable, routine
-    QVector<QPair<Tokens, Stmts>> branches;     // IF: condition (empty for ELSE) and body
+    Tokens expr;                            // SQL text, assigned expression, loop query
+    QString name;                           // target, loop variable, routine
+    QVector<QPair<Tokens, Stmts>> branches; // IF: condition (empty for ELSE) and body
     Stmts body;
     Tokens lo, hi;
     bool reverse = false;
-    QVector<QPair<QString, Tokens>> args;        // call arguments (name empty when positional)
+    QVector<QPair<QString, Tokens>> args; // call arguments (name empty when positional)
     QStringList into;
     QVector<Decl> decls;
     QVector<Handler> handlers;
@@ -104,8 +124,7 @@ private:
         i = skip(i + 1);
     }
     // Tokens up to (not including) the first depth-0 token matching `stop`; i moves to that token.
-    template <typename F>
-    Tokens until(int &i, F stop)
+    template <typename F> Tokens until(int &i, F stop)
     {
         int depth = 0;
         const int start = i;
@@ -139,8 +158,9 @@ private:
                 d.name = at(i).text.toUpper();
                 if (at(i).type != Token::Word)
                     throw plsError(QStringLiteral("declaration expected, found \"%1\"").arg(at(i).text));
-                if (at(skip(i + 1)).isWord("CURSOR") || d.name == QLatin1String("CURSOR") || d.name == QLatin1String("TYPE") ||
-                    d.name == QLatin1String("PROCEDURE") || d.name == QLatin1String("FUNCTION"))
+                if (at(skip(i + 1)).isWord("CURSOR") || d.name == QLatin1String("CURSOR")
+                    || d.name == QLatin1String("TYPE") || d.name == QLatin1String("PROCEDURE")
+                    || d.name == QLatin1String("FUNCTION"))
                     throw DbError(QStringLiteral("ERPDB: unsupported PL/SQL construct: %1 declarations").arg(d.name));
                 ++i;
                 Tokens rest = untilSemicolon(i);
@@ -152,8 +172,10 @@ private:
                     }
                 const Tokens type = solid(rest);
                 d.isException = !type.isEmpty() && type.first().isWord("EXCEPTION");
-                if (type.size() >= 4 && (type.first().isWord("VARCHAR2") || type.first().isWord("VARCHAR") || type.first().isWord("CHAR")) &&
-                    type.at(1).isOp("(") && type.at(2).type == Token::Number)
+                if (type.size() >= 4
+                    && (type.first().isWord("VARCHAR2") || type.first().isWord("VARCHAR")
+                        || type.first().isWord("CHAR"))
+                    && type.at(1).isOp("(") && type.at(2).type == Token::Number)
                     d.maxLength = type.at(2).text.toInt();
                 b->decls.push_back(d);
             }
@@ -233,7 +255,8 @@ private:
             for (;;) {
                 Tokens cond = until(i, [](const Token &x) { return x.isWord("THEN"); });
                 i = skip(i + 1);
-                Stmts body = parseStatements(i, {QStringLiteral("ELSIF"), QStringLiteral("ELSE"), QStringLiteral("END")});
+                Stmts body =
+                    parseStatements(i, {QStringLiteral("ELSIF"), QStringLiteral("ELSE"), QStringLiteral("END")});
                 s->branches.push_back({cond, body});
                 if (at(i).isWord("ELSIF")) {
                     i = skip(i + 1);
@@ -295,8 +318,8 @@ private:
             untilSemicolon(i);
             return s;
         }
-        if (t.isWord("LOOP") || t.isWord("EXIT") || t.isWord("GOTO") || t.isWord("CASE") || t.isWord("OPEN") || t.isWord("FETCH") ||
-            t.isWord("CLOSE") || t.isWord("MERGE") || (t.isWord("EXECUTE")))
+        if (t.isWord("LOOP") || t.isWord("EXIT") || t.isWord("GOTO") || t.isWord("CASE") || t.isWord("OPEN")
+            || t.isWord("FETCH") || t.isWord("CLOSE") || t.isWord("MERGE") || (t.isWord("EXECUTE")))
             throw DbError(QStringLiteral("ERPDB: unsupported PL/SQL construct: %1").arg(t.text.toUpper()));
         if (t.isWord("SELECT") || t.isWord("WITH")) {
             Tokens q = untilSemicolon(i);
@@ -425,7 +448,8 @@ public:
         } catch (const DbError &e) {
             const auto *user = dynamic_cast<const UserException *>(&e);
             for (const Handler &h : b.handlers)
-                if (user ? (h.names.contains(user->name()) || h.names.contains(QStringLiteral("OTHERS"))) : matches(h, e.message())) {
+                if (user ? (h.names.contains(user->name()) || h.names.contains(QStringLiteral("OTHERS")))
+                         : matches(h, e.message())) {
                     scopes_.last().insert(QStringLiteral("SQLERRM"), e.message());
                     scopes_.last().insert(QStringLiteral("SQLCODE"), errorCode(e.message()));
                     lastError_ = e.message();
@@ -505,7 +529,8 @@ private:
         QSet<QString> columns;
         const Tokens s = solid(in);
         for (int k = 0; k + 2 < s.size(); ++k)
-            if (s.at(k).type == Token::Word && isErpSchema(s.at(k).text) && s.at(k + 1).isOp(".") && s.at(k + 2).type == Token::Word)
+            if (s.at(k).type == Token::Word && isErpSchema(s.at(k).text) && s.at(k + 1).isOp(".")
+                && s.at(k + 2).type == Token::Word)
                 for (const auto &c : c_.columns(s.at(k).text.toUpper() + QLatin1Char('.') + s.at(k + 2).text.toUpper()))
                     columns.insert(c.first.toUpper());
         return columns;
@@ -528,7 +553,8 @@ private:
                 continue;
             }
             const QString up = t.text.toUpper();
-            if (up == QLatin1String("SQL") && i + 2 < in.size() && in.at(i + 1).isOp("%") && in.at(i + 2).isWord("ROWCOUNT")) {
+            if (up == QLatin1String("SQL") && i + 2 < in.size() && in.at(i + 1).isOp("%")
+                && in.at(i + 2).isWord("ROWCOUNT")) {
                 const QString p = QStringLiteral("KVV%1").arg(locals.size());
                 locals.insert(p, c_.session().rowCount);
                 out << Token{Token::Param, QLatin1Char(':') + p};
@@ -543,10 +569,13 @@ private:
             }
             QVariant value = *v;
             if (value.metaType().id() == QMetaType::QVariantMap) {
-                if (!(i + 2 < in.size() && in.at(i + 1).isOp(".") && (in.at(i + 2).type == Token::Word || in.at(i + 2).type == Token::QuotedIdent)))
-                    throw DbError(QStringLiteral("ERPDB: unsupported PL/SQL construct: record %1 used as a whole").arg(up));
-                const QString field = in.at(i + 2).type == Token::QuotedIdent ? in.at(i + 2).text.mid(1, in.at(i + 2).text.size() - 2)
-                                                                                : in.at(i + 2).text.toUpper();
+                if (!(i + 2 < in.size() && in.at(i + 1).isOp(".")
+                      && (in.at(i + 2).type == Token::Word || in.at(i + 2).type == Token::QuotedIdent)))
+                    throw DbError(
+                        QStringLiteral("ERPDB: unsupported PL/SQL construct: record %1 used as a whole").arg(up));
+                const QString field = in.at(i + 2).type == Token::QuotedIdent
+                                          ? in.at(i + 2).text.mid(1, in.at(i + 2).text.size() - 2)
+                                          : in.at(i + 2).text.toUpper();
                 const QVariantMap rec = value.toMap();
                 if (!rec.contains(field))
                     throw DbError(QStringLiteral("PLS-00302: component '%1' must be declared").arg(field));
@@ -584,8 +613,8 @@ private:
     {
         Tokens q{Token{Token::Word, QStringLiteral("SELECT")}, Token{Token::Space, QStringLiteral(" ")}};
         q += expr;
-        q << Token{Token::Space, QStringLiteral(" ")} << Token{Token::Word, QStringLiteral("FROM")} << Token{Token::Space, QStringLiteral(" ")}
-          << Token{Token::Word, QStringLiteral("DUAL")};
+        q << Token{Token::Space, QStringLiteral(" ")} << Token{Token::Word, QStringLiteral("FROM")}
+          << Token{Token::Space, QStringLiteral(" ")} << Token{Token::Word, QStringLiteral("DUAL")};
         const ResultSet rs = sql(q);
         return rs.rows.isEmpty() ? QVariant() : rs.rows.first().first();
     }
@@ -608,7 +637,8 @@ private:
             if (it == lengths_.at(k).constEnd())
                 continue;
             if (!value.isNull() && value.toString().size() > *it)
-                throw DbError(ora(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small")));
+                throw DbError(
+                    ora(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small")));
             break;
         }
         *v = value;
@@ -641,18 +671,19 @@ private:
     {
         const Session &session = c_.session();
         if (++steps_ > session.plsqlStepBudget)
-            throw DbError(QStringLiteral("ERPDB: PL/SQL block stopped after %1 steps (the block's budget; an endless loop?)")
-                              .arg(session.plsqlStepBudget));
+            throw DbError(
+                QStringLiteral("ERPDB: PL/SQL block stopped after %1 steps (the block's budget; an endless loop?)")
+                    .arg(session.plsqlStepBudget));
         if ((steps_ & 1023) == 0 && clock_.elapsed() > session.plsqlTimeBudgetMs)
-            throw DbError(QStringLiteral("ERPDB: PL/SQL block stopped after %1 ms (the block's budget; an endless loop?)")
-                              .arg(session.plsqlTimeBudgetMs));
+            throw DbError(
+                QStringLiteral("ERPDB: PL/SQL block stopped after %1 ms (the block's budget; an endless loop?)")
+                    .arg(session.plsqlTimeBudgetMs));
     }
 
     void runOne(const Stmt &s)
     {
         switch (s.kind) {
-        case Stmt::Null:
-            return;
+        case Stmt::Null: return;
         case Stmt::Commit:
             c_.execute(QStringLiteral("COMMIT"), Binds{}, false);
             mark();
@@ -661,9 +692,7 @@ private:
             c_.execute(QStringLiteral("ROLLBACK"), Binds{}, false);
             mark();
             return;
-        case Stmt::Block:
-            runBlock(s);
-            return;
+        case Stmt::Block: runBlock(s); return;
         case Stmt::If:
             for (const auto &br : s.branches)
                 if (br.first.isEmpty() || cond(br.first)) {
@@ -712,17 +741,13 @@ private:
             }
             return;
         }
-        case Stmt::Assign:
-            assign(s.name, eval(s.expr));
-            return;
+        case Stmt::Assign: assign(s.name, eval(s.expr)); return;
         case Stmt::AssignBind:
             if (!binds_.set)
                 throw DbError(ora(6502, QStringLiteral("bind variable :%1 is not an OUT parameter").arg(s.name)));
             binds_.set(s.name, eval(s.expr));
             return;
-        case Stmt::Sql:
-            sql(s.expr);
-            return;
+        case Stmt::Sql: sql(s.expr); return;
         case Stmt::SelectInto: {
             const ResultSet rs = sql(s.expr);
             if (rs.rows.isEmpty())
@@ -730,7 +755,8 @@ private:
             if (rs.rows.size() > 1)
                 throw DbError(ora(1422, QStringLiteral("exact fetch returns more than requested number of rows")));
             if (rs.names.size() != s.into.size())
-                throw DbError(QStringLiteral("PLS-00394: wrong number of values in the INTO list of a FETCH statement"));
+                throw DbError(
+                    QStringLiteral("PLS-00394: wrong number of values in the INTO list of a FETCH statement"));
             for (int k = 0; k < s.into.size(); ++k) {
                 if (s.into.at(k).startsWith(QLatin1Char(':'))) {
                     if (binds_.set)
@@ -761,11 +787,8 @@ private:
             if (!exceptions_.contains(s.name))
                 throw DbError(QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(s.name));
             throw UserException(s.name);
-        case Stmt::Return:
-            throw Return{};
-        case Stmt::Call:
-            call(s);
-            return;
+        case Stmt::Return: throw Return{};
+        case Stmt::Call: call(s); return;
         }
     }
 

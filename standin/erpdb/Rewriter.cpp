@@ -16,16 +16,28 @@ DbError unsupported(const QString &what)
     return DbError(QStringLiteral("ERPDB: unsupported Oracle construct: %1").arg(what));
 }
 
-Token word(const QString &s) { return Token{Token::Word, s}; }
-Token op(const QString &s) { return Token{Token::Op, s}; }
-Token space() { return Token{Token::Space, QStringLiteral(" ")}; }
+Token word(const QString &s)
+{
+    return Token{Token::Word, s};
+}
+Token op(const QString &s)
+{
+    return Token{Token::Op, s};
+}
+Token space()
+{
+    return Token{Token::Space, QStringLiteral(" ")};
+}
 Token str(const QString &s)
 {
     QString q = s;
     q.replace(QLatin1Char('\''), QLatin1String("''"));
     return Token{Token::String, QLatin1Char('\'') + q + QLatin1Char('\'')};
 }
-Token quoted(const QString &s) { return Token{Token::QuotedIdent, QLatin1Char('"') + s + QLatin1Char('"')}; }
+Token quoted(const QString &s)
+{
+    return Token{Token::QuotedIdent, QLatin1Char('"') + s + QLatin1Char('"')};
+}
 // An unquoted Oracle name; quoted when it holds characters SQLite does not take unquoted.
 Token name(const QString &s)
 {
@@ -41,35 +53,71 @@ QString unquote(const Token &t)
 
 const QSet<QString> &synonyms()
 {
-    static const QSet<QString> s = {QStringLiteral("DBA_JOBS"), QStringLiteral("DBA_USERS"), QStringLiteral("ALL_USERS"),
-                                    QStringLiteral("USER_JOBS")};
+    static const QSet<QString> s = {QStringLiteral("DBA_JOBS"), QStringLiteral("DBA_USERS"),
+                                    QStringLiteral("ALL_USERS"), QStringLiteral("USER_JOBS")};
     return s;
 }
 
 // Oracle's SQL functions the stand-in answers (its own and SQLite's of the same meaning).
 bool isOracleFunction(const QString &upper)
 {
-    static const QSet<QString> names = {
-        QStringLiteral("NVL"), QStringLiteral("NVL2"), QStringLiteral("DECODE"), QStringLiteral("TRUNC"), QStringLiteral("ROUND"),
-        QStringLiteral("TO_CHAR"), QStringLiteral("TO_DATE"), QStringLiteral("TO_NUMBER"), QStringLiteral("SUBSTR"), QStringLiteral("INSTR"),
-        QStringLiteral("LPAD"), QStringLiteral("RPAD"), QStringLiteral("REPLACE"), QStringLiteral("TRANSLATE"), QStringLiteral("UPPER"),
-        QStringLiteral("LOWER"), QStringLiteral("LENGTH"), QStringLiteral("TRIM"), QStringLiteral("LTRIM"), QStringLiteral("RTRIM"),
-        QStringLiteral("ADD_MONTHS"), QStringLiteral("LAST_DAY"), QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("GREATEST"),
-        QStringLiteral("LEAST"), QStringLiteral("SYS_CONTEXT"), QStringLiteral("MOD"), QStringLiteral("FLOOR"), QStringLiteral("CEIL"),
-        QStringLiteral("SIGN"), QStringLiteral("POWER"), QStringLiteral("CHR"), QStringLiteral("INITCAP"), QStringLiteral("CONCAT"),
-        QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"), QStringLiteral("MAX"),
-        QStringLiteral("ABS"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF"), QStringLiteral("CAST"), QStringLiteral("ROW_NUMBER"),
-        QStringLiteral("RANK"), QStringLiteral("DENSE_RANK"), QStringLiteral("OVER")};
+    static const QSet<QString> names = {QStringLiteral("NVL"),
+                                        QStringLiteral("NVL2"),
+                                        QStringLiteral("DECODE"),
+                                        QStringLiteral("TRUNC"),
+                                        QStringLiteral("ROUND"),
+                                        QStringLiteral("TO_CHAR"),
+                                        QStringLiteral("TO_DATE"),
+                                        QStringLiteral("TO_NUMBER"),
+                                        QStringLiteral("SUBSTR"),
+                                        QStringLiteral("INSTR"),
+                                        QStringLiteral("LPAD"),
+                                        QStringLiteral("RPAD"),
+                                        QStringLiteral("REPLACE"),
+                                        QStringLiteral("TRANSLATE"),
+                                        QStringLiteral("UPPER"),
+                                        QStringLiteral("LOWER"),
+                                        QStringLiteral("LENGTH"),
+                                        QStringLiteral("TRIM"),
+                                        QStringLiteral("LTRIM"),
+                                        QStringLiteral("RTRIM"),
+                                        QStringLiteral("ADD_MONTHS"),
+                                        QStringLiteral("LAST_DAY"),
+                                        QStringLiteral("MONTHS_BETWEEN"),
+                                        QStringLiteral("GREATEST"),
+                                        QStringLiteral("LEAST"),
+                                        QStringLiteral("SYS_CONTEXT"),
+                                        QStringLiteral("MOD"),
+                                        QStringLiteral("FLOOR"),
+                                        QStringLiteral("CEIL"),
+                                        QStringLiteral("SIGN"),
+                                        QStringLiteral("POWER"),
+                                        QStringLiteral("CHR"),
+                                        QStringLiteral("INITCAP"),
+                                        QStringLiteral("CONCAT"),
+                                        QStringLiteral("COUNT"),
+                                        QStringLiteral("SUM"),
+                                        QStringLiteral("AVG"),
+                                        QStringLiteral("MIN"),
+                                        QStringLiteral("MAX"),
+                                        QStringLiteral("ABS"),
+                                        QStringLiteral("COALESCE"),
+                                        QStringLiteral("NULLIF"),
+                                        QStringLiteral("CAST"),
+                                        QStringLiteral("ROW_NUMBER"),
+                                        QStringLiteral("RANK"),
+                                        QStringLiteral("DENSE_RANK"),
+                                        QStringLiteral("OVER")};
     return names.contains(upper);
 }
 
 // Words after which "name (" is a table, a column list or a type, not a call.
 bool namesBeforeParenthesis(const Token &t)
 {
-    static const QSet<QString> words = {
-        QStringLiteral("INTO"), QStringLiteral("TABLE"), QStringLiteral("UPDATE"), QStringLiteral("FROM"), QStringLiteral("JOIN"),
-        QStringLiteral("REFERENCES"), QStringLiteral("ON"), QStringLiteral("KEY"), QStringLiteral("VIEW"), QStringLiteral("AS"),
-        QStringLiteral("WITH"), QStringLiteral("INDEX")};
+    static const QSet<QString> words = {QStringLiteral("INTO"), QStringLiteral("TABLE"), QStringLiteral("UPDATE"),
+                                        QStringLiteral("FROM"), QStringLiteral("JOIN"),  QStringLiteral("REFERENCES"),
+                                        QStringLiteral("ON"),   QStringLiteral("KEY"),   QStringLiteral("VIEW"),
+                                        QStringLiteral("AS"),   QStringLiteral("WITH"),  QStringLiteral("INDEX")};
     return t.type == Token::Word && words.contains(t.text.toUpper());
 }
 
@@ -77,14 +125,16 @@ bool namesBeforeParenthesis(const Token &t)
 bool keywordBeforeParenthesis(const QString &upper)
 {
     static const QSet<QString> words = {
-        QStringLiteral("IN"), QStringLiteral("EXISTS"), QStringLiteral("VALUES"), QStringLiteral("AS"), QStringLiteral("ON"),
-        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("FROM"), QStringLiteral("JOIN"),
-        QStringLiteral("SELECT"), QStringLiteral("WHERE"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("WHEN"),
-        QStringLiteral("CASE"), QStringLiteral("BETWEEN"), QStringLiteral("LIKE"), QStringLiteral("IS"), QStringLiteral("DISTINCT"),
-        QStringLiteral("ALL"), QStringLiteral("ANY"), QStringLiteral("SOME"), QStringLiteral("UNION"), QStringLiteral("MINUS"),
-        QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("BY"), QStringLiteral("HAVING"), QStringLiteral("SET"),
-        QStringLiteral("USING"), QStringLiteral("RETURN"), QStringLiteral("END"), QStringLiteral("INTO"), QStringLiteral("ESCAPE"),
-        QStringLiteral("PARTITION"), QStringLiteral("VIEW"), QStringLiteral("WITH"), QStringLiteral("TABLE")};
+        QStringLiteral("IN"),      QStringLiteral("EXISTS"),    QStringLiteral("VALUES"), QStringLiteral("AS"),
+        QStringLiteral("ON"),      QStringLiteral("AND"),       QStringLiteral("OR"),     QStringLiteral("NOT"),
+        QStringLiteral("FROM"),    QStringLiteral("JOIN"),      QStringLiteral("SELECT"), QStringLiteral("WHERE"),
+        QStringLiteral("THEN"),    QStringLiteral("ELSE"),      QStringLiteral("WHEN"),   QStringLiteral("CASE"),
+        QStringLiteral("BETWEEN"), QStringLiteral("LIKE"),      QStringLiteral("IS"),     QStringLiteral("DISTINCT"),
+        QStringLiteral("ALL"),     QStringLiteral("ANY"),       QStringLiteral("SOME"),   QStringLiteral("UNION"),
+        QStringLiteral("MINUS"),   QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("BY"),
+        QStringLiteral("HAVING"),  QStringLiteral("SET"),       QStringLiteral("USING"),  QStringLiteral("RETURN"),
+        QStringLiteral("END"),     QStringLiteral("INTO"),      QStringLiteral("ESCAPE"), QStringLiteral("PARTITION"),
+        QStringLiteral("VIEW"),    QStringLiteral("WITH"),      QStringLiteral("TABLE")};
     return words.contains(upper);
 }
 
@@ -116,7 +166,8 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
         // A dotted chain: a.b.c (no blanks inside).
         QVector<int> parts{i};
         int j = i;
-        while (j + 2 < n && in.at(j + 1).isOp(".") && (in.at(j + 2).type == Token::Word || in.at(j + 2).type == Token::QuotedIdent)) {
+        while (j + 2 < n && in.at(j + 1).isOp(".")
+               && (in.at(j + 2).type == Token::Word || in.at(j + 2).type == Token::QuotedIdent)) {
             j += 2;
             parts.push_back(j);
         }
@@ -144,7 +195,8 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
             }
         };
         auto emitSeq = [&](const QString &seq, const QString &which, int lastPart) {
-            out.push_back(word(which == QLatin1String("NEXTVAL") ? QStringLiteral("KV_NEXTVAL") : QStringLiteral("KV_CURRVAL")));
+            out.push_back(
+                word(which == QLatin1String("NEXTVAL") ? QStringLiteral("KV_NEXTVAL") : QStringLiteral("KV_CURRVAL")));
             out.push_back(op(QStringLiteral("(")));
             out.push_back(str(seq));
             out.push_back(op(QStringLiteral(")")));
@@ -182,7 +234,8 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
             i = parts.last();
             continue;
         }
-        if (!firstQuoted && parts.size() == 2 && (names.at(1) == QLatin1String("NEXTVAL") || names.at(1) == QLatin1String("CURRVAL"))) {
+        if (!firstQuoted && parts.size() == 2
+            && (names.at(1) == QLatin1String("NEXTVAL") || names.at(1) == QLatin1String("CURRVAL"))) {
             const QString seq = catalog.resolveSequence(first);
             if (seq.isEmpty())
                 throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(first)));
@@ -241,8 +294,8 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
                 emitCall(first, i);
                 continue;
             }
-            if (strictCalls && !afterDot && call && !isOracleFunction(first) && !keywordBeforeParenthesis(first) &&
-                !(prev >= 0 && namesBeforeParenthesis(in.at(prev))))
+            if (strictCalls && !afterDot && call && !isOracleFunction(first) && !keywordBeforeParenthesis(first)
+                && !(prev >= 0 && namesBeforeParenthesis(in.at(prev))))
                 throw DbError(ora(904, QStringLiteral("\"%1\": invalid identifier").arg(first)));
         }
         for (int k = 0; k < parts.size(); ++k) {
@@ -277,19 +330,23 @@ QVector<QPair<int, int>> splitArgs(const Tokens &t, int open, int close)
     return args;
 }
 
-Tokens slice(const Tokens &t, int from, int to) { return solid(t.mid(from, to - from)); }
+Tokens slice(const Tokens &t, int from, int to)
+{
+    return solid(t.mid(from, to - from));
+}
 
 bool isKeywordBoundary(const Token &t)
 {
-    static const QSet<QString> kw = {QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("WHERE"), QStringLiteral("AND"),
-                                     QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("THEN"), QStringLiteral("ELSE"),
-                                     QStringLiteral("WHEN"), QStringLiteral("END"), QStringLiteral("AS"), QStringLiteral("ON"),
-                                     QStringLiteral("IS"), QStringLiteral("IN"), QStringLiteral("LIKE"), QStringLiteral("BETWEEN"),
-                                     QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("BY"), QStringLiteral("HAVING"),
-                                     QStringLiteral("UNION"), QStringLiteral("CASE"), QStringLiteral("SET"), QStringLiteral("VALUES"),
-                                     QStringLiteral("INTO"), QStringLiteral("ASC"), QStringLiteral("DESC"), QStringLiteral("NULLS"),
-                                     QStringLiteral("DISTINCT"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ALL"),
-                                     QStringLiteral("JOIN"), QStringLiteral("LEFT"), QStringLiteral("INNER"), QStringLiteral("ESCAPE")};
+    static const QSet<QString> kw = {
+        QStringLiteral("SELECT"),   QStringLiteral("FROM"),   QStringLiteral("WHERE"),     QStringLiteral("AND"),
+        QStringLiteral("OR"),       QStringLiteral("NOT"),    QStringLiteral("THEN"),      QStringLiteral("ELSE"),
+        QStringLiteral("WHEN"),     QStringLiteral("END"),    QStringLiteral("AS"),        QStringLiteral("ON"),
+        QStringLiteral("IS"),       QStringLiteral("IN"),     QStringLiteral("LIKE"),      QStringLiteral("BETWEEN"),
+        QStringLiteral("ORDER"),    QStringLiteral("GROUP"),  QStringLiteral("BY"),        QStringLiteral("HAVING"),
+        QStringLiteral("UNION"),    QStringLiteral("CASE"),   QStringLiteral("SET"),       QStringLiteral("VALUES"),
+        QStringLiteral("INTO"),     QStringLiteral("ASC"),    QStringLiteral("DESC"),      QStringLiteral("NULLS"),
+        QStringLiteral("DISTINCT"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ALL"),
+        QStringLiteral("JOIN"),     QStringLiteral("LEFT"),   QStringLiteral("INNER"),     QStringLiteral("ESCAPE")};
     return t.type == Token::Word && kw.contains(t.text.toUpper());
 }
 
@@ -307,7 +364,8 @@ int primaryStart(const Tokens &t, int end)
                 break;
         }
         const int p = prevSolid(t, k);
-        if (p >= 0 && (t.at(p).type == Token::Word || t.at(p).type == Token::QuotedIdent) && !isKeywordBoundary(t.at(p)))
+        if (p >= 0 && (t.at(p).type == Token::Word || t.at(p).type == Token::QuotedIdent)
+            && !isKeywordBoundary(t.at(p)))
             k = p;
         else
             return k;
@@ -322,7 +380,8 @@ int primaryStart(const Tokens &t, int end)
         throw DbError(QStringLiteral("ERPDB: CASE without END"));
     }
     // Dotted chain leftwards.
-    while (k >= 2 && t.at(k - 1).isOp(".") && (t.at(k - 2).type == Token::Word || t.at(k - 2).type == Token::QuotedIdent))
+    while (k >= 2 && t.at(k - 1).isOp(".")
+           && (t.at(k - 2).type == Token::Word || t.at(k - 2).type == Token::QuotedIdent))
         k -= 2;
     return k;
 }
@@ -346,7 +405,8 @@ int primaryEnd(const Tokens &t, int start)
         }
         throw DbError(QStringLiteral("ERPDB: CASE without END"));
     }
-    while (k + 2 < t.size() && t.at(k + 1).isOp(".") && (t.at(k + 2).type == Token::Word || t.at(k + 2).type == Token::QuotedIdent))
+    while (k + 2 < t.size() && t.at(k + 1).isOp(".")
+           && (t.at(k + 2).type == Token::Word || t.at(k + 2).type == Token::QuotedIdent))
         k += 2;
     const int next = nextSolid(t, k);
     if ((t.at(k).type == Token::Word || t.at(k).type == Token::QuotedIdent) && next >= 0 && t.at(next).isOp("("))
@@ -375,8 +435,8 @@ Tokens passConcat(Tokens t)
         // takes in products, sums and a sign; the right one only products.
         auto isArith = [](const Token &x) { return x.isOp("*") || x.isOp("/") || x.isOp("+") || x.isOp("-"); };
         auto endsPrimary = [](const Token &x) {
-            return ((x.type == Token::Word && !isKeywordBoundary(x)) || x.isWord("END")) || x.type == Token::QuotedIdent ||
-                   x.type == Token::String || x.type == Token::Number || x.type == Token::Param || x.isOp(")");
+            return ((x.type == Token::Word && !isKeywordBoundary(x)) || x.isWord("END")) || x.type == Token::QuotedIdent
+                   || x.type == Token::String || x.type == Token::Number || x.type == Token::Param || x.isOp(")");
         };
         int leftStart = primaryStart(t, leftEnd);
         for (;;) {
@@ -435,7 +495,8 @@ Tokens passImplicitConversions(const Tokens &t, const Catalog &catalog)
 {
     auto isArith = [](const Token &x) { return x.isOp("+") || x.isOp("-") || x.isOp("*") || x.isOp("/"); };
     auto isCompare = [](const Token &x) {
-        return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=") || x.isOp(">=");
+        return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=")
+               || x.isOp(">=");
     };
     Tokens out;
     out.reserve(t.size());
@@ -491,7 +552,9 @@ Tokens passDateFunctions(Tokens t, const Catalog &catalog)
         if (args.size() != 1)
             continue;
         if (isDateExpr(slice(t, args.at(0).first, args.at(0).second), catalog))
-            t[k].text = trunc ? QStringLiteral("KV_TRUNC_DATE") : round ? QStringLiteral("KV_ROUND_DATE") : QStringLiteral("KV_TO_CHAR_DATE");
+            t[k].text = trunc   ? QStringLiteral("KV_TRUNC_DATE")
+                        : round ? QStringLiteral("KV_ROUND_DATE")
+                                : QStringLiteral("KV_TO_CHAR_DATE");
     }
     return t;
 }
@@ -513,8 +576,8 @@ Tokens passDivision(const Tokens &t)
         const int e = primaryEnd(t, s);
         if (e < 0)
             throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
-        out << op(QStringLiteral("*")) << space() << Token{Token::Number, QStringLiteral("1.0")} << space() << tok << space()
-            << word(QStringLiteral("KV_DIVISOR")) << op(QStringLiteral("("));
+        out << op(QStringLiteral("*")) << space() << Token{Token::Number, QStringLiteral("1.0")} << space() << tok
+            << space() << word(QStringLiteral("KV_DIVISOR")) << op(QStringLiteral("("));
         out += passDivision(t.mid(s, e - s + 1));
         out << op(QStringLiteral(")"));
         k = e;
@@ -605,7 +668,7 @@ struct SelectItem {
     int from = 0, to = 0; // token range in the statement, [from, to)
     bool hasAlias = false;
     bool plainColumn = false;
-    int exprEnd = 0;      // end of the expression (without the alias)
+    int exprEnd = 0; // end of the expression (without the alias)
 };
 
 // Items of the select list of the statement's first SELECT; empty when it is not a query.
@@ -646,12 +709,14 @@ QVector<SelectItem> selectItems(const Tokens &t)
         if (s.isEmpty())
             continue;
         const Token &last = s.last();
-        if (s.size() >= 2 && (last.type == Token::Word || last.type == Token::QuotedIdent) && !isKeywordBoundary(last)) {
+        if (s.size() >= 2 && (last.type == Token::Word || last.type == Token::QuotedIdent)
+            && !isKeywordBoundary(last)) {
             const Token &before = s.at(s.size() - 2);
             // "expr AS x", "expr x", "f(...) x" and "CASE ... END x".
-            if (before.isWord("AS") || (!before.isOp(".") && !before.isOp("(") && !before.isOp(",") && before.type != Token::Op
-                                        && !isKeywordBoundary(before)) ||
-                before.isOp(")") || before.isWord("END")) {
+            if (before.isWord("AS")
+                || (!before.isOp(".") && !before.isOp("(") && !before.isOp(",") && before.type != Token::Op
+                    && !isKeywordBoundary(before))
+                || before.isOp(")") || before.isWord("END")) {
                 it.hasAlias = true;
                 int k2 = it.to - 1;
                 while (t.at(k2).isBlank())
@@ -706,18 +771,19 @@ Tokens passRownum(Tokens t)
     for (int k = 0; k < at; ++k)
         depth += t.at(k).isOp("(") ? 1 : t.at(k).isOp(")") ? -1 : 0;
     for (int k = 0; k < t.size(); ++k)
-        if ((t.at(k).isWord("ORDER") || t.at(k).isWord("GROUP") || t.at(k).isWord("UNION") || t.at(k).isWord("DISTINCT")))
+        if ((t.at(k).isWord("ORDER") || t.at(k).isWord("GROUP") || t.at(k).isWord("UNION")
+             || t.at(k).isWord("DISTINCT")))
             throw unsupported(QStringLiteral("ROWNUM together with ORDER BY, GROUP BY, DISTINCT or UNION"));
     const int prev = prevSolid(t, at);
     const int opAt = nextSolid(t, at);
     int valAt = opAt >= 0 ? nextSolid(t, opAt) : -1;
     // A negative literal: its sign, then the number.
-    const bool negative = valAt >= 0 && t.at(valAt).isOp("-") && nextSolid(t, valAt) >= 0 &&
-                          t.at(nextSolid(t, valAt)).type == Token::Number;
+    const bool negative = valAt >= 0 && t.at(valAt).isOp("-") && nextSolid(t, valAt) >= 0
+                          && t.at(nextSolid(t, valAt)).type == Token::Number;
     if (negative)
         valAt = nextSolid(t, valAt);
-    if (depth != 0 || prev < 0 || opAt < 0 || valAt < 0 || !(t.at(prev).isWord("WHERE") || t.at(prev).isWord("AND")) ||
-        !(t.at(valAt).type == Token::Number || t.at(valAt).type == Token::Param))
+    if (depth != 0 || prev < 0 || opAt < 0 || valAt < 0 || !(t.at(prev).isWord("WHERE") || t.at(prev).isWord("AND"))
+        || !(t.at(valAt).type == Token::Number || t.at(valAt).type == Token::Param))
         throw unsupported(QStringLiteral("ROWNUM outside \"WHERE ... ROWNUM <= n\""));
     // The rows ROWNUM <= v, < v or = v lets through: a literal is counted here, a bind when the statement runs.
     Tokens limit;
@@ -759,14 +825,18 @@ Tokens passRownum(Tokens t)
 
 bool isErpSchema(const QString &w)
 {
-    static const QSet<QString> schemas = {QStringLiteral("KARVO"),     QStringLiteral("KARVO_GER"), QStringLiteral("KARVO_VEN"),
-                                          QStringLiteral("KARVO_MAT"), QStringLiteral("KARVO_FIN"), QStringLiteral("KARVO_FRO"),
-                                          QStringLiteral("KARVO_NFE"), QStringLiteral("KARVO_FIS"), QStringLiteral("KARVO_RH"),
-                                          QStringLiteral("KARVO_PCP"), QStringLiteral("SYS")};
+    static const QSet<QString> schemas = {
+        QStringLiteral("KARVO"),     QStringLiteral("KARVO_GER"), QStringLiteral("KARVO_VEN"),
+        QStringLiteral("KARVO_MAT"), QStringLiteral("KARVO_FIN"), QStringLiteral("KARVO_FRO"),
+        QStringLiteral("KARVO_NFE"), QStringLiteral("KARVO_FIS"), QStringLiteral("KARVO_RH"),
+        QStringLiteral("KARVO_PCP"), QStringLiteral("SYS")};
     return schemas.contains(w.toUpper());
 }
 
-Tokens mapNames(const Tokens &tokens, const Catalog &catalog) { return passNames(tokens, catalog); }
+Tokens mapNames(const Tokens &tokens, const Catalog &catalog)
+{
+    return passNames(tokens, catalog);
+}
 
 bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
 {
@@ -789,7 +859,8 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
             ++depth;
         else if (tok.isOp(")") || tok.isWord("END"))
             --depth;
-        else if (depth == 0 && k > start && (tok.isOp("+") || tok.isOp("-")) && (s.at(k - 1).type != Token::Op || s.at(k - 1).isOp(")"))) {
+        else if (depth == 0 && k > start && (tok.isOp("+") || tok.isOp("-"))
+                 && (s.at(k - 1).type != Token::Op || s.at(k - 1).isOp(")"))) {
             terms.push_back({sign, s.mid(start, k - start)});
             sign = tok.text;
             start = k + 1;
@@ -845,16 +916,19 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
         QVector<Tokens> args;
         for (const auto &a : splitArgs(s, 1, int(s.size()) - 1))
             args.push_back(s.mid(a.first, a.second - a.first));
-        static const QSet<QString> dateFns = {QStringLiteral("KV_SYSDATE"), QStringLiteral("TO_DATE"), QStringLiteral("ADD_MONTHS"),
-                                              QStringLiteral("LAST_DAY"), QStringLiteral("NEXT_DAY"), QStringLiteral("KV_TRUNC_DATE"),
+        static const QSet<QString> dateFns = {QStringLiteral("KV_SYSDATE"),   QStringLiteral("TO_DATE"),
+                                              QStringLiteral("ADD_MONTHS"),   QStringLiteral("LAST_DAY"),
+                                              QStringLiteral("NEXT_DAY"),     QStringLiteral("KV_TRUNC_DATE"),
                                               QStringLiteral("KV_ROUND_DATE")};
         if (dateFns.contains(name))
             return true;
         if ((name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !args.isEmpty())
-            return args.size() == 2 ? (args.at(1).size() == 1 && args.at(1).first().type == Token::String) || isDateExpr(args.at(0), catalog)
+            return args.size() == 2 ? (args.at(1).size() == 1 && args.at(1).first().type == Token::String)
+                                          || isDateExpr(args.at(0), catalog)
                                     : isDateExpr(args.at(0), catalog);
-        static const QSet<QString> firstArg = {QStringLiteral("NVL"), QStringLiteral("COALESCE"), QStringLiteral("GREATEST"),
-                                               QStringLiteral("LEAST"), QStringLiteral("MAX"), QStringLiteral("MIN")};
+        static const QSet<QString> firstArg = {QStringLiteral("NVL"),      QStringLiteral("COALESCE"),
+                                               QStringLiteral("GREATEST"), QStringLiteral("LEAST"),
+                                               QStringLiteral("MAX"),      QStringLiteral("MIN")};
         if (firstArg.contains(name) && !args.isEmpty()) {
             // A bind or NULL says nothing of the type: the next argument does (NVL(:D, SYSDATE)).
             for (const Tokens &a : args) {
@@ -907,7 +981,10 @@ public:
         }
         return !known; // a column of no table named here (a subquery's alias): by its name
     }
-    int columnIsDate(const QString &table, const QString &column) const override { return base_.columnIsDate(table, column); }
+    int columnIsDate(const QString &table, const QString &column) const override
+    {
+        return base_.columnIsDate(table, column);
+    }
 
 private:
     const Catalog &base_;
@@ -985,15 +1062,17 @@ QString rewriteDdl(const QString &oracleSql, const Catalog &catalog)
                 if (depth == 0)
                     break;
                 --depth;
-            } else if (depth == 0 && (x.isOp(",") || x.isWord("NOT") || x.isWord("NULL") || x.isWord("CONSTRAINT") ||
-                                      x.isWord("PRIMARY") || x.isWord("UNIQUE") || x.isWord("CHECK") || x.isWord("REFERENCES")))
+            } else if (depth == 0
+                       && (x.isOp(",") || x.isWord("NOT") || x.isWord("NULL") || x.isWord("CONSTRAINT")
+                           || x.isWord("PRIMARY") || x.isWord("UNIQUE") || x.isWord("CHECK") || x.isWord("REFERENCES")))
                 break;
             if (!x.isBlank())
                 e = m;
         }
         const Tokens expr = slice(t, s, e + 1);
-        const bool literal = expr.size() == 1 && (expr.first().type == Token::String || expr.first().type == Token::Number ||
-                                                  expr.first().isWord("NULL"));
+        const bool literal = expr.size() == 1
+                             && (expr.first().type == Token::String || expr.first().type == Token::Number
+                                 || expr.first().isWord("NULL"));
         const bool negative = expr.size() == 2 && expr.first().isOp("-") && expr.last().type == Token::Number;
         out << space();
         if (!literal && !negative)

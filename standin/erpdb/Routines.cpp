@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QMutex>
 
-
 namespace standin::erpdb {
 
 namespace {
@@ -81,13 +80,34 @@ Routine findRoutine(const QString &qualifiedName)
     return r.routines.value(qualifiedName.toUpper());
 }
 
-QString RoutineContext::user() const { return connection_.session().user; }
-QVariant RoutineContext::company() const { return connection_.session().company; }
-void RoutineContext::setCompany(const QVariant &company) { connection_.session().company = company; }
-QVariant RoutineContext::value(const QString &key) const { return connection_.session().values.value(key.toUpper()); }
-void RoutineContext::setValue(const QString &key, const QVariant &value) { connection_.session().values.insert(key.toUpper(), value); }
-Nls &RoutineContext::nls() { return connection_.session().nls; }
-QDateTime RoutineContext::now() const { return fromDays(connection_.statementNow()); }
+QString RoutineContext::user() const
+{
+    return connection_.session().user;
+}
+QVariant RoutineContext::company() const
+{
+    return connection_.session().company;
+}
+void RoutineContext::setCompany(const QVariant &company)
+{
+    connection_.session().company = company;
+}
+QVariant RoutineContext::value(const QString &key) const
+{
+    return connection_.session().values.value(key.toUpper());
+}
+void RoutineContext::setValue(const QString &key, const QVariant &value)
+{
+    connection_.session().values.insert(key.toUpper(), value);
+}
+Nls &RoutineContext::nls()
+{
+    return connection_.session().nls;
+}
+QDateTime RoutineContext::now() const
+{
+    return fromDays(connection_.statementNow());
+}
 
 QVector<QVariantMap> RoutineContext::query(const QString &sql, const QVariantMap &binds)
 {

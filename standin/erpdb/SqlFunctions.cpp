@@ -12,27 +12,32 @@ namespace standin::erpdb {
 
 namespace {
 
-Connection *conn(sqlite3_context *ctx) { return static_cast<Connection *>(sqlite3_user_data(ctx)); }
+Connection *conn(sqlite3_context *ctx)
+{
+    return static_cast<Connection *>(sqlite3_user_data(ctx));
+}
 
 QVariant arg(sqlite3_value **argv, int i)
 {
     sqlite3_value *v = argv[i];
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_value_int64(v));
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(v);
+    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
     case SQLITE_TEXT:
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
-    default:
-        return QVariant();
+    case SQLITE_BLOB: return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default: return QVariant();
     }
 }
 
-bool isNull(sqlite3_value **argv, int i) { return sqlite3_value_type(argv[i]) == SQLITE_NULL; }
-bool isNumber(const QVariant &v) { return v.metaType().id() == QMetaType::LongLong || v.metaType().id() == QMetaType::Double; }
+bool isNull(sqlite3_value **argv, int i)
+{
+    return sqlite3_value_type(argv[i]) == SQLITE_NULL;
+}
+bool isNumber(const QVariant &v)
+{
+    return v.metaType().id() == QMetaType::LongLong || v.metaType().id() == QMetaType::Double;
+}
 
 void result(sqlite3_context *ctx, const QVariant &raw)
 {
@@ -42,12 +47,8 @@ void result(sqlite3_context *ctx, const QVariant &raw)
         return;
     }
     switch (v.metaType().id()) {
-    case QMetaType::LongLong:
-        sqlite3_result_int64(ctx, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_result_double(ctx, v.toDouble());
-        break;
+    case QMetaType::LongLong: sqlite3_result_int64(ctx, v.toLongLong()); break;
+    case QMetaType::Double: sqlite3_result_double(ctx, v.toDouble()); break;
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -103,8 +104,7 @@ constexpr qint64 kMaxText = 4000;
 using Fn = void (*)(sqlite3_context *, int, sqlite3_value **);
 
 // Wraps a function body so that DbError becomes an SQL error.
-template <typename F>
-void guarded(sqlite3_context *ctx, F &&f)
+template <typename F> void guarded(sqlite3_context *ctx, F &&f)
 {
     try {
         f();
@@ -124,13 +124,35 @@ void needArgs(int argc, int least)
 }
 
 #define FN(name) void name(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-#define UNUSED_ARGS (void)argc; (void)argv
+#define UNUSED_ARGS                                                                                                    \
+    (void)argc;                                                                                                        \
+    (void)argv
 
-FN(fnSysdate) { UNUSED_ARGS; sqlite3_result_double(ctx, conn(ctx)->statementNow()); }
-FN(fnUser) { UNUSED_ARGS; result(ctx, conn(ctx)->session().user); }
-FN(fnUid) { UNUSED_ARGS; sqlite3_result_int64(ctx, conn(ctx)->session().userId); }
-FN(fnNextval) { (void)argc; guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->nextVal(arg(argv, 0).toString())); }); }
-FN(fnCurrval) { (void)argc; guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->currVal(arg(argv, 0).toString())); }); }
+FN(fnSysdate)
+{
+    UNUSED_ARGS;
+    sqlite3_result_double(ctx, conn(ctx)->statementNow());
+}
+FN(fnUser)
+{
+    UNUSED_ARGS;
+    result(ctx, conn(ctx)->session().user);
+}
+FN(fnUid)
+{
+    UNUSED_ARGS;
+    sqlite3_result_int64(ctx, conn(ctx)->session().userId);
+}
+FN(fnNextval)
+{
+    (void)argc;
+    guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->nextVal(arg(argv, 0).toString())); });
+}
+FN(fnCurrval)
+{
+    (void)argc;
+    guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->currVal(arg(argv, 0).toString())); });
+}
 
 FN(fnCall)
 {
@@ -168,8 +190,16 @@ FN(fnDivisor)
     });
 }
 
-FN(fnNvl) { (void)argc; sqlite3_result_value(ctx, isNull(argv, 0) ? argv[1] : argv[0]); }
-FN(fnNvl2) { (void)argc; sqlite3_result_value(ctx, isNull(argv, 0) ? argv[2] : argv[1]); }
+FN(fnNvl)
+{
+    (void)argc;
+    sqlite3_result_value(ctx, isNull(argv, 0) ? argv[1] : argv[0]);
+}
+FN(fnNvl2)
+{
+    (void)argc;
+    sqlite3_result_value(ctx, isNull(argv, 0) ? argv[2] : argv[1]);
+}
 
 bool same(sqlite3_context *ctx, const QVariant &a, const QVariant &b)
 {
@@ -207,8 +237,8 @@ double truncDate(double d, const QString &fmtIn)
     const QDate date = fromDays(d).date();
     if (fmt == QLatin1String("MM") || fmt == QLatin1String("MON") || fmt == QLatin1String("MONTH"))
         return toDays(QDate(date.year(), date.month(), 1));
-    if (fmt == QLatin1String("YYYY") || fmt == QLatin1String("YEAR") || fmt == QLatin1String("YY") || fmt == QLatin1String("Y") ||
-        fmt == QLatin1String("RR"))
+    if (fmt == QLatin1String("YYYY") || fmt == QLatin1String("YEAR") || fmt == QLatin1String("YY")
+        || fmt == QLatin1String("Y") || fmt == QLatin1String("RR"))
         return toDays(QDate(date.year(), 1, 1));
     if (fmt == QLatin1String("HH") || fmt == QLatin1String("HH24"))
         return std::floor(d * 24 + 1e-9) / 24;
@@ -220,11 +250,20 @@ double truncDate(double d, const QString &fmtIn)
 }
 
 // Decimal places of ROUND and TRUNC: beyond +-38 nothing changes any more.
-int places(double v) { return int(std::clamp<qint64>(integral(v), -38, 38)); }
+int places(double v)
+{
+    return int(std::clamp<qint64>(integral(v), -38, 38));
+}
 
-double roundNumber(double v, int places) { return roundDecimal(v, places, false); }
+double roundNumber(double v, int places)
+{
+    return roundDecimal(v, places, false);
+}
 
-double truncNumber(double v, int places) { return roundDecimal(v, places, true); }
+double truncNumber(double v, int places)
+{
+    return roundDecimal(v, places, true);
+}
 
 FN(fnTrunc)
 {
@@ -245,7 +284,8 @@ FN(fnTruncDate)
     guarded(ctx, [&] {
         if (isNull(argv, 0))
             return sqlite3_result_null(ctx);
-        sqlite3_result_double(ctx, truncDate(number(ctx, arg(argv, 0)), argc > 1 ? text(ctx, arg(argv, 1)) : QString()));
+        sqlite3_result_double(ctx,
+                              truncDate(number(ctx, arg(argv, 0)), argc > 1 ? text(ctx, arg(argv, 1)) : QString()));
     });
 }
 
@@ -327,7 +367,8 @@ FN(fnTextToDate)
         const QString fmt = conn(ctx)->session().nls.dateFormat;
         // The session's date format, with the time when the text carries one.
         try {
-            sqlite3_result_double(ctx, parseDate(s, fmt + (s.trimmed().size() > fmt.size() ? QStringLiteral(" HH24:MI:SS") : QString())));
+            sqlite3_result_double(
+                ctx, parseDate(s, fmt + (s.trimmed().size() > fmt.size() ? QStringLiteral(" HH24:MI:SS") : QString())));
         } catch (const DbError &) {
             sqlite3_result_double(ctx, parseDate(s, fmt + QStringLiteral(" HH24:MI")));
         }
@@ -442,8 +483,14 @@ void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
         result(ctx, left ? fill + s : s + fill);
     });
 }
-FN(fnLpad) { pad(ctx, argc, argv, true); }
-FN(fnRpad) { pad(ctx, argc, argv, false); }
+FN(fnLpad)
+{
+    pad(ctx, argc, argv, true);
+}
+FN(fnRpad)
+{
+    pad(ctx, argc, argv, false);
+}
 
 FN(fnReplace)
 {
@@ -479,9 +526,23 @@ FN(fnTranslate)
     });
 }
 
-FN(fnUpper) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, text(ctx, arg(argv, 0)).toUpper()); }); }
-FN(fnLower) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, text(ctx, arg(argv, 0)).toLower()); }); }
-FN(fnLength) { (void)argc; guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : sqlite3_result_int64(ctx, text(ctx, arg(argv, 0)).size()); }); }
+FN(fnUpper)
+{
+    (void)argc;
+    guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, text(ctx, arg(argv, 0)).toUpper()); });
+}
+FN(fnLower)
+{
+    (void)argc;
+    guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : result(ctx, text(ctx, arg(argv, 0)).toLower()); });
+}
+FN(fnLength)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        isNull(argv, 0) ? sqlite3_result_null(ctx) : sqlite3_result_int64(ctx, text(ctx, arg(argv, 0)).size());
+    });
+}
 
 void trimImpl(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left, bool right)
 {
@@ -500,9 +561,18 @@ void trimImpl(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left, b
         result(ctx, s.mid(a, b - a));
     });
 }
-FN(fnTrim) { trimImpl(ctx, argc, argv, true, true); }
-FN(fnLtrim) { trimImpl(ctx, argc, argv, true, false); }
-FN(fnRtrim) { trimImpl(ctx, argc, argv, false, true); }
+FN(fnTrim)
+{
+    trimImpl(ctx, argc, argv, true, true);
+}
+FN(fnLtrim)
+{
+    trimImpl(ctx, argc, argv, true, false);
+}
+FN(fnRtrim)
+{
+    trimImpl(ctx, argc, argv, false, true);
+}
 
 FN(fnAddMonths)
 {
@@ -564,7 +634,8 @@ void extreme(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool greatest
         for (int i = 1; i < argc; ++i) {
             bool better;
             if (numeric)
-                better = greatest ? number(ctx, arg(argv, i)) > number(ctx, arg(argv, best)) : number(ctx, arg(argv, i)) < number(ctx, arg(argv, best));
+                better = greatest ? number(ctx, arg(argv, i)) > number(ctx, arg(argv, best))
+                                  : number(ctx, arg(argv, i)) < number(ctx, arg(argv, best));
             else {
                 const int c = text(ctx, arg(argv, i)).compare(text(ctx, arg(argv, best)));
                 better = greatest ? c > 0 : c < 0;
@@ -578,8 +649,14 @@ void extreme(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool greatest
             result(ctx, text(ctx, arg(argv, best)));
     });
 }
-FN(fnGreatest) { extreme(ctx, argc, argv, true); }
-FN(fnLeast) { extreme(ctx, argc, argv, false); }
+FN(fnGreatest)
+{
+    extreme(ctx, argc, argv, true);
+}
+FN(fnLeast)
+{
+    extreme(ctx, argc, argv, false);
+}
 
 FN(fnSysContext)
 {
@@ -590,7 +667,8 @@ FN(fnSysContext)
         if (ns != QLatin1String("USERENV"))
             throw DbError(QStringLiteral("ERPDB: unsupported Oracle construct: SYS_CONTEXT('%1', ...)").arg(ns));
         Connection *c = conn(ctx);
-        if (attr == QLatin1String("SESSION_USER") || attr == QLatin1String("CURRENT_USER") || attr == QLatin1String("CURRENT_SCHEMA"))
+        if (attr == QLatin1String("SESSION_USER") || attr == QLatin1String("CURRENT_USER")
+            || attr == QLatin1String("CURRENT_SCHEMA"))
             return result(ctx, c->session().user);
         if (attr == QLatin1String("OS_USER"))
             return result(ctx, qEnvironmentVariable("USER", QStringLiteral("erp")));
@@ -641,9 +719,21 @@ void math(sqlite3_context *ctx, sqlite3_value **argv, double (*f)(double))
 {
     guarded(ctx, [&] { isNull(argv, 0) ? sqlite3_result_null(ctx) : resultNumber(ctx, f(number(ctx, arg(argv, 0)))); });
 }
-FN(fnFloor) { (void)argc; math(ctx, argv, [](double v) { return std::floor(v); }); }
-FN(fnCeil) { (void)argc; math(ctx, argv, [](double v) { return std::ceil(v); }); }
-FN(fnSign) { (void)argc; math(ctx, argv, [](double v) { return double((v > 0) - (v < 0)); }); }
+FN(fnFloor)
+{
+    (void)argc;
+    math(ctx, argv, [](double v) { return std::floor(v); });
+}
+FN(fnCeil)
+{
+    (void)argc;
+    math(ctx, argv, [](double v) { return std::ceil(v); });
+}
+FN(fnSign)
+{
+    (void)argc;
+    math(ctx, argv, [](double v) { return double((v > 0) - (v < 0)); });
+}
 FN(fnPower)
 {
     (void)argc;
@@ -694,31 +784,72 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
         bool deterministic;
     };
     static const Def defs[] = {
-        {"KV_SYSDATE", 0, fnSysdate, false},   {"KV_USER", 0, fnUser, false},        {"KV_UID", 0, fnUid, false},
-        {"KV_NEXTVAL", 1, fnNextval, false},   {"KV_CURRVAL", 1, fnCurrval, false},  {"KV_CALL", -1, fnCall, false},
-        {"KV_CONCAT", -1, fnConcat, false},    {"KV_DIVISOR", 1, fnDivisor, true},    {"CONCAT", 2, fnConcat, false},       {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
-        {"KV_TRUNC_DATE", 1, fnTruncDate, true}, {"KV_TRUNC_DATE", 2, fnTruncDate, true}, {"KV_ROUND_DATE", 1, fnRoundDate, true},
-        {"KV_TO_CHAR_DATE", 1, fnToCharDate, false}, {"KV_TO_CHAR_DATE", 2, fnToCharDate, false},
-        {"NVL", 2, fnNvl, true},               {"NVL2", 3, fnNvl2, true},            {"DECODE", -1, fnDecode, false},
-        {"TRUNC", 1, fnTrunc, true},           {"TRUNC", 2, fnTrunc, true},          {"ROUND", 1, fnRound, true},
-        {"ROUND", 2, fnRound, true},           {"TO_CHAR", 1, fnToChar, false},      {"TO_CHAR", 2, fnToChar, false},
-        {"TO_DATE", 1, fnToDate, false},       {"TO_DATE", 2, fnToDate, false},      {"TO_NUMBER", 1, fnToNumber, false},
-        {"TO_NUMBER", 2, fnToNumber, false},   {"SUBSTR", 2, fnSubstr, false},       {"SUBSTR", 3, fnSubstr, false},
-        {"INSTR", 2, fnInstr, false},          {"INSTR", 3, fnInstr, false},         {"INSTR", 4, fnInstr, false},
-        {"LPAD", 2, fnLpad, false},            {"LPAD", 3, fnLpad, false},           {"RPAD", 2, fnRpad, false},
-        {"RPAD", 3, fnRpad, false},            {"REPLACE", 2, fnReplace, false},     {"REPLACE", 3, fnReplace, false},
-        {"TRANSLATE", 3, fnTranslate, false},  {"UPPER", 1, fnUpper, false},         {"LOWER", 1, fnLower, false},
-        {"LENGTH", 1, fnLength, false},        {"TRIM", 1, fnTrim, false},           {"LTRIM", 1, fnLtrim, false},
-        {"LTRIM", 2, fnLtrim, false},          {"RTRIM", 1, fnRtrim, false},         {"RTRIM", 2, fnRtrim, false},
-        {"ADD_MONTHS", 2, fnAddMonths, true},  {"LAST_DAY", 1, fnLastDay, true},     {"MONTHS_BETWEEN", 2, fnMonthsBetween, true},
-        {"GREATEST", -1, fnGreatest, false},   {"LEAST", -1, fnLeast, false},        {"SYS_CONTEXT", 2, fnSysContext, false},
-        {"MOD", 2, fnMod, false},              {"FLOOR", 1, fnFloor, false},         {"CEIL", 1, fnCeil, false},
-        {"SIGN", 1, fnSign, false},            {"POWER", 2, fnPower, false},         {"CHR", 1, fnChr, false},
-        {"INITCAP", 1, fnInitcap, false},      {"KV_ROWNUM_LIMIT", 2, fnRownumLimit, false},
+        {"KV_SYSDATE", 0, fnSysdate, false},
+        {"KV_USER", 0, fnUser, false},
+        {"KV_UID", 0, fnUid, false},
+        {"KV_NEXTVAL", 1, fnNextval, false},
+        {"KV_CURRVAL", 1, fnCurrval, false},
+        {"KV_CALL", -1, fnCall, false},
+        {"KV_CONCAT", -1, fnConcat, false},
+        {"KV_DIVISOR", 1, fnDivisor, true},
+        {"CONCAT", 2, fnConcat, false},
+        {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
+        {"KV_TRUNC_DATE", 1, fnTruncDate, true},
+        {"KV_TRUNC_DATE", 2, fnTruncDate, true},
+        {"KV_ROUND_DATE", 1, fnRoundDate, true},
+        {"KV_TO_CHAR_DATE", 1, fnToCharDate, false},
+        {"KV_TO_CHAR_DATE", 2, fnToCharDate, false},
+        {"NVL", 2, fnNvl, true},
+        {"NVL2", 3, fnNvl2, true},
+        {"DECODE", -1, fnDecode, false},
+        {"TRUNC", 1, fnTrunc, true},
+        {"TRUNC", 2, fnTrunc, true},
+        {"ROUND", 1, fnRound, true},
+        {"ROUND", 2, fnRound, true},
+        {"TO_CHAR", 1, fnToChar, false},
+        {"TO_CHAR", 2, fnToChar, false},
+        {"TO_DATE", 1, fnToDate, false},
+        {"TO_DATE", 2, fnToDate, false},
+        {"TO_NUMBER", 1, fnToNumber, false},
+        {"TO_NUMBER", 2, fnToNumber, false},
+        {"SUBSTR", 2, fnSubstr, false},
+        {"SUBSTR", 3, fnSubstr, false},
+        {"INSTR", 2, fnInstr, false},
+        {"INSTR", 3, fnInstr, false},
+        {"INSTR", 4, fnInstr, false},
+        {"LPAD", 2, fnLpad, false},
+        {"LPAD", 3, fnLpad, false},
+        {"RPAD", 2, fnRpad, false},
+        {"RPAD", 3, fnRpad, false},
+        {"REPLACE", 2, fnReplace, false},
+        {"REPLACE", 3, fnReplace, false},
+        {"TRANSLATE", 3, fnTranslate, false},
+        {"UPPER", 1, fnUpper, false},
+        {"LOWER", 1, fnLower, false},
+        {"LENGTH", 1, fnLength, false},
+        {"TRIM", 1, fnTrim, false},
+        {"LTRIM", 1, fnLtrim, false},
+        {"LTRIM", 2, fnLtrim, false},
+        {"RTRIM", 1, fnRtrim, false},
+        {"RTRIM", 2, fnRtrim, false},
+        {"ADD_MONTHS", 2, fnAddMonths, true},
+        {"LAST_DAY", 1, fnLastDay, true},
+        {"MONTHS_BETWEEN", 2, fnMonthsBetween, true},
+        {"GREATEST", -1, fnGreatest, false},
+        {"LEAST", -1, fnLeast, false},
+        {"SYS_CONTEXT", 2, fnSysContext, false},
+        {"MOD", 2, fnMod, false},
+        {"FLOOR", 1, fnFloor, false},
+        {"CEIL", 1, fnCeil, false},
+        {"SIGN", 1, fnSign, false},
+        {"POWER", 2, fnPower, false},
+        {"CHR", 1, fnChr, false},
+        {"INITCAP", 1, fnInitcap, false},
+        {"KV_ROWNUM_LIMIT", 2, fnRownumLimit, false},
     };
     for (const Def &d : defs)
-        sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0), connection, d.fn,
-                                   nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0),
+                                   connection, d.fn, nullptr, nullptr, nullptr);
 }
 
 } // namespace standin::erpdb

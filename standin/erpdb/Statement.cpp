@@ -15,7 +15,10 @@ Statement::Statement(sqlite3 *db, const char *sql) : db_(db)
 
 Statement::Statement(sqlite3 *db, const QString &sql) : Statement(db, sql.toUtf8().constData()) {}
 
-Statement::~Statement() { sqlite3_finalize(st_); }
+Statement::~Statement()
+{
+    sqlite3_finalize(st_);
+}
 
 void Statement::check(int rc) const
 {
@@ -54,13 +57,23 @@ void Statement::run()
 
 QString Statement::text(int column) const
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st_, column)), sqlite3_column_bytes(st_, column));
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st_, column)),
+                             sqlite3_column_bytes(st_, column));
 }
 
-qint64 Statement::integer(int column) const { return sqlite3_column_int64(st_, column); }
+qint64 Statement::integer(int column) const
+{
+    return sqlite3_column_int64(st_, column);
+}
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(st_, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(st_, column) == SQLITE_NULL;
+}
 
-int Statement::parameterCount() const { return sqlite3_bind_parameter_count(st_); }
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(st_);
+}
 
 } // namespace standin::erpdb

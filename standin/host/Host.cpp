@@ -66,16 +66,18 @@ void writeHandOver(const QSqlDatabase &db, const HandOver &params)
     erpdb::Builder rows(db);
     int n = 0;
     for (const auto &p : params)
-        rows.insert(QStringLiteral("KARVO.KARVO_SESSION"), {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
-                                                          {QStringLiteral("C_VALUE"), p.second},
-                                                          {QStringLiteral("N_VALUE"), ++n}});
+        rows.insert(QStringLiteral("KARVO.KARVO_SESSION"),
+                    {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
+                     {QStringLiteral("C_VALUE"), p.second},
+                     {QStringLiteral("N_VALUE"), ++n}});
 }
 
 QByteArray salesConnectionText(const Session &session)
 {
-    const QString text = QStringLiteral("DRIVER NAME=%1\r\nSERVER NAME=%2\r\nUSER NAME=%3\r\nPASSWORD=%4\r\nDEFAULT COMPANY=%5\r\n")
-                             .arg(QString::fromLatin1(erpdb::kDriverName), session.databaseFile, session.user,
-                                  session.password, QString::number(session.company));
+    const QString text =
+        QStringLiteral("DRIVER NAME=%1\r\nSERVER NAME=%2\r\nUSER NAME=%3\r\nPASSWORD=%4\r\nDEFAULT COMPANY=%5\r\n")
+            .arg(QString::fromLatin1(erpdb::kDriverName), session.databaseFile, session.user, session.password,
+                 QString::number(session.company));
     return text.toLocal8Bit();
 }
 

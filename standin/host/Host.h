@@ -16,9 +16,9 @@
 namespace standin::host {
 
 struct Session {
-    QString databaseFile;                 // the stand-in's database file
+    QString databaseFile; // the stand-in's database file
     QString user = QStringLiteral("KARVO");
-    QString password;                     // handed over, never logged
+    QString password; // handed over, never logged
     double company = 1;
     int language = 1;
 };

@@ -8,7 +8,10 @@
 
 namespace standin {
 
-Plugin::~Plugin() { unload(); }
+Plugin::~Plugin()
+{
+    unload();
+}
 
 bool Plugin::load(const QString &path, QString *error)
 {

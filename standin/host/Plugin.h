@@ -21,8 +21,7 @@ public:
     // The address of an export, or nullptr.
     void *symbol(const char *name) const;
 
-    template <typename Fn>
-    Fn function(const char *name) const { return reinterpret_cast<Fn>(symbol(name)); }
+    template <typename Fn> Fn function(const char *name) const { return reinterpret_cast<Fn>(symbol(name)); }
 
 private:
     void *handle_ = nullptr;

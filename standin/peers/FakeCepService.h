@@ -15,7 +15,7 @@ namespace standin::peers {
 
 struct EnderecoCep {
     std::string cod_munic;
-    std::string cep;  // eight digits
+    std::string cep; // eight digits
     std::string endereco;
     std::string uf;
     std::string nome_munic;
@@ -24,7 +24,7 @@ struct EnderecoCep {
 
 struct ChamadaCep {
     std::string operacao;
-    std::map<std::string, std::string> argumentos;  // by name
+    std::map<std::string, std::string> argumentos; // by name
     std::string soapAction;
 };
 
@@ -35,15 +35,15 @@ public:
     // The SOAP endpoint ("http://127.0.0.1:<port>/soap/IVQTCep").
     std::string endpoint() const { return server_.url("/soap/IVQTCep"); }
 
-    void cep(const std::string& cep, const std::vector<EnderecoCep>& enderecos);
-    void pesquisa(const std::vector<EnderecoCep>& enderecos);
+    void cep(const std::string &cep, const std::vector<EnderecoCep> &enderecos);
+    void pesquisa(const std::vector<EnderecoCep> &enderecos);
     // Every call answers a SOAP fault with this text (empty: no fault).
-    void falha(const std::string& texto);
+    void falha(const std::string &texto);
 
     std::vector<ChamadaCep> chamadas() const;
 
 private:
-    Answer answerFor(const Request& request);
+    Answer answerFor(const Request &request);
 
     mutable std::mutex mutex_;
     std::map<std::string, std::vector<EnderecoCep>> ceps_;
@@ -53,4 +53,4 @@ private:
     FakeServer server_;
 };
 
-}  // namespace standin::peers
+} // namespace standin::peers

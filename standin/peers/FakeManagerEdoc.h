@@ -26,7 +26,7 @@ struct CadastroSefaz {
     std::string xFant;
     std::string xRegApur = "NORMAL - REGIME PERIÓDICO DE APURAÇÃO";
     std::string cnae = "4639701";
-    bool ender = true;  // with the address block
+    bool ender = true; // with the address block
     std::string xLgr;
     std::string nro;
     std::string xCpl;
@@ -40,40 +40,39 @@ class FakeManagerEdoc {
 public:
     FakeManagerEdoc();
 
-    FakeServer& server() { return server_; }
+    FakeServer &server() { return server_; }
     std::string host() const { return "127.0.0.1"; }
     int port() const { return server_.port(); }
 
     // Scripts (the last one given for a CNPJ holds).
-    void registro(const std::string& cnpj, const CadastroSefaz& cadastro);            // 111
-    void registros(const std::string& cnpj, const std::vector<CadastroSefaz>& blocos);  // 112
-    void situacao(const std::string& cnpj, const std::string& cStat, const std::string& xMotivo);
+    void registro(const std::string &cnpj, const CadastroSefaz &cadastro);             // 111
+    void registros(const std::string &cnpj, const std::vector<CadastroSefaz> &blocos); // 112
+    void situacao(const std::string &cnpj, const std::string &cStat, const std::string &xMotivo);
     // The manager's failure text ("EspdManNFeException|...") with status 200.
-    void excecao(const std::string& cnpj, const std::string& texto);
-    void statusHttp(const std::string& cnpj, int status, const std::string& body = {});
+    void excecao(const std::string &cnpj, const std::string &texto);
+    void statusHttp(const std::string &cnpj, int status, const std::string &body = {});
     // Answers (a 111 answer) only after delayMs.
-    void atraso(const std::string& cnpj, int delayMs, const CadastroSefaz& cadastro);
-    void corpo(const std::string& cnpj, const std::string& body);
+    void atraso(const std::string &cnpj, int delayMs, const CadastroSefaz &cadastro);
+    void corpo(const std::string &cnpj, const std::string &body);
 
     // Answer texts as the manager writes them.
-    static std::string xmlRegistro(const std::string& ufConsulta, const CadastroSefaz& cadastro);
-    static std::string xmlRegistros(const std::string& ufConsulta, const std::vector<CadastroSefaz>& blocos);
-    static std::string xmlSituacao(const std::string& ufConsulta, const std::string& cStat,
-                                   const std::string& xMotivo);
+    static std::string xmlRegistro(const std::string &ufConsulta, const CadastroSefaz &cadastro);
+    static std::string xmlRegistros(const std::string &ufConsulta, const std::vector<CadastroSefaz> &blocos);
+    static std::string xmlSituacao(const std::string &ufConsulta, const std::string &cStat, const std::string &xMotivo);
 
     std::vector<Request> requests() const { return server_.requests(); }
     std::size_t requestCount() const { return server_.requestCount(); }
     Request lastRequest() const { return server_.lastRequest(); }
     void clearRequests() { server_.clearRequests(); }
     // "user:password" of a request's Basic Authorization header; empty without one.
-    static std::string basicCredentials(const Request& request);
+    static std::string basicCredentials(const Request &request);
 
 private:
-    Answer answerFor(const Request& request);
+    Answer answerFor(const Request &request);
 
     mutable std::mutex mutex_;
-    std::map<std::string, Answer> scripts_;  // by CNPJ digits; body "{UF}" is the query's state
+    std::map<std::string, Answer> scripts_; // by CNPJ digits; body "{UF}" is the query's state
     FakeServer server_;
 };
 
-}  // namespace standin::peers
+} // namespace standin::peers

@@ -37,7 +37,7 @@ public:
     // Credentials it accepts (user and password: Trafegus Basic, Pathfind
     // userCode and uuid, Ravex username and password).
     void credenciais(const std::string &usuario, const std::string &senha);
-    void codigoOperacao(const std::string &codigo); // Pathfind operationCode
+    void codigoOperacao(const std::string &codigo);  // Pathfind operationCode
     void codigoAplicacao(const std::string &codigo); // Trafegus X-App-Trafegus
     void aceitaToken(const std::string &token);      // a token issued earlier
     // Path of the login / token request ("/login" Pathfind, "/token" Ravex).

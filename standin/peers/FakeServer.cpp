@@ -19,7 +19,8 @@ namespace {
 constexpr std::size_t kMaxRecorded = 10000;
 constexpr int kMaxDelayMs = 60000;
 
-bool equalsNoCase(const std::string& a, const std::string& b) {
+bool equalsNoCase(const std::string &a, const std::string &b)
+{
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
@@ -34,9 +35,10 @@ struct Route {
     FakeServer::Responder responder;
 };
 
-}  // namespace
+} // namespace
 
-bool matchPattern(const std::string& pattern, const std::string& path) {
+bool matchPattern(const std::string &pattern, const std::string &path)
+{
     // Iterative glob with one backtracking point.
     std::size_t p = 0, s = 0, star = std::string::npos, mark = 0;
     while (s < path.size()) {
@@ -53,18 +55,21 @@ bool matchPattern(const std::string& pattern, const std::string& path) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 
-Answer Answer::json(std::string body, int status) {
+Answer Answer::json(std::string body, int status)
+{
     Answer a;
     a.status = status;
     a.body = std::move(body);
     return a;
 }
 
-Answer Answer::text(std::string body, int status, std::string contentType) {
+Answer Answer::text(std::string body, int status, std::string contentType)
+{
     Answer a;
     a.status = status;
     a.body = std::move(body);
@@ -72,11 +77,13 @@ Answer Answer::text(std::string body, int status, std::string contentType) {
     return a;
 }
 
-Answer Answer::xml(std::string body, int status) {
+Answer Answer::xml(std::string body, int status)
+{
     return text(std::move(body), status, "text/xml; charset=utf-8");
 }
 
-Answer Answer::redirect(std::string location, int status) {
+Answer Answer::redirect(std::string location, int status)
+{
     Answer a;
     a.status = status;
     a.contentType = "text/plain";
@@ -84,27 +91,31 @@ Answer Answer::redirect(std::string location, int status) {
     return a;
 }
 
-Answer Answer::closed() {
+Answer Answer::closed()
+{
     Answer a;
     a.closeConnection = true;
     return a;
 }
 
-Answer Answer::sized(std::size_t bytes) {
+Answer Answer::sized(std::size_t bytes)
+{
     Answer a;
     a.contentType = "application/octet-stream";
     a.streamBytes = bytes;
     return a;
 }
 
-Answer Answer::endlessBody() {
+Answer Answer::endlessBody()
+{
     Answer a;
     a.contentType = "application/octet-stream";
     a.endless = true;
     return a;
 }
 
-Answer Answer::gzipBomb(std::size_t inflatedBytes) {
+Answer Answer::gzipBomb(std::size_t inflatedBytes)
+{
     z_stream z{};
     // windowBits 15 + 16: a gzip wrapper around the deflate stream.
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -118,10 +129,10 @@ Answer Answer::gzipBomb(std::size_t inflatedBytes) {
         const std::size_t n = std::min(left, zeros.size());
         left -= n;
         flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.data()));
         z.avail_in = static_cast<uInt>(n);
         do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
             z.avail_out = sizeof buffer;
             deflate(&z, flush);
             out.append(buffer, sizeof buffer - z.avail_out);
@@ -129,29 +140,34 @@ Answer Answer::gzipBomb(std::size_t inflatedBytes) {
     } while (flush != Z_FINISH);
     deflateEnd(&z);
     Answer a;
-    a.contentType = "application/octet-stream";  // not one the server would compress again
+    a.contentType = "application/octet-stream"; // not one the server would compress again
     a.body = std::move(out);
     a.headers.emplace_back("Content-Encoding", "gzip");
     return a;
 }
 
-std::string Request::header(const std::string& name) const {
-    for (const auto& [k, v] : headers)
-        if (equalsNoCase(k, name)) return v;
+std::string Request::header(const std::string &name) const
+{
+    for (const auto &[k, v] : headers)
+        if (equalsNoCase(k, name))
+            return v;
     return {};
 }
 
-bool Request::hasHeader(const std::string& name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return equalsNoCase(h.first, name); });
+bool Request::hasHeader(const std::string &name) const
+{
+    return std::any_of(headers.begin(), headers.end(), [&](const auto &h) { return equalsNoCase(h.first, name); });
 }
 
 namespace {
-std::vector<std::pair<std::string, std::string>> splitQuery(const std::string& query) {
+std::vector<std::pair<std::string, std::string>> splitQuery(const std::string &query)
+{
     std::vector<std::pair<std::string, std::string>> out;
     std::size_t start = 0;
     while (start <= query.size() && !query.empty()) {
         std::size_t end = query.find('&', start);
-        if (end == std::string::npos) end = query.size();
+        if (end == std::string::npos)
+            end = query.size();
         const std::string part = query.substr(start, end - start);
         const std::size_t eq = part.find('=');
         const std::string k = part.substr(0, eq);
@@ -161,18 +177,22 @@ std::vector<std::pair<std::string, std::string>> splitQuery(const std::string& q
     }
     return out;
 }
-}  // namespace
+} // namespace
 
-std::string Request::param(const std::string& name) const {
-    for (const auto& [k, v] : splitQuery(query))
-        if (k == name) return v;
+std::string Request::param(const std::string &name) const
+{
+    for (const auto &[k, v] : splitQuery(query))
+        if (k == name)
+            return v;
     return {};
 }
 
-std::size_t Request::paramCount(const std::string& name) const {
+std::size_t Request::paramCount(const std::string &name) const
+{
     std::size_t n = 0;
-    for (const auto& [k, v] : splitQuery(query))
-        if (k == name) ++n;
+    for (const auto &[k, v] : splitQuery(query))
+        if (k == name)
+            ++n;
     return n;
 }
 
@@ -188,13 +208,16 @@ struct FakeServer::Impl {
     std::vector<Route> routes;
     std::vector<Request> recorded;
 
-    void handle(const httplib::Request& req, httplib::Response& res) {
+    void handle(const httplib::Request &req, httplib::Response &res)
+    {
         Request r;
         r.method = req.method;
         r.path = req.path;
         r.target = req.target;
-        if (const auto q = req.target.find('?'); q != std::string::npos) r.query = req.target.substr(q + 1);
-        for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
+        if (const auto q = req.target.find('?'); q != std::string::npos)
+            r.query = req.target.substr(q + 1);
+        for (const auto &[k, v] : req.headers)
+            r.headers.emplace_back(k, v);
         r.body = req.body;
 
         Answer answer;
@@ -207,9 +230,11 @@ struct FakeServer::Impl {
                 return;
             }
             recorded.push_back(r);
-            for (auto& route : routes) {
-                if (route.method != "*" && route.method != req.method) continue;
-                if (!matchPattern(route.pattern, req.path)) continue;
+            for (auto &route : routes) {
+                if (route.method != "*" && route.method != req.method)
+                    continue;
+                if (!matchPattern(route.pattern, req.path))
+                    continue;
                 if (!route.queue.empty()) {
                     answer = std::move(route.queue.front());
                     route.queue.pop_front();
@@ -228,7 +253,8 @@ struct FakeServer::Impl {
                 }
             }
         }
-        if (responder) answer = responder(r);
+        if (responder)
+            answer = responder(r);
         if (!found) {
             res.status = 404;
             res.set_content("no scripted answer", "text/plain");
@@ -244,16 +270,16 @@ struct FakeServer::Impl {
             }
         }
         res.status = answer.status;
-        for (const auto& [k, v] : answer.headers) res.set_header(k, v);
+        for (const auto &[k, v] : answer.headers)
+            res.set_header(k, v);
         if (answer.closeConnection) {
             // Headers go out, then the body is abandoned and the connection dropped.
-            res.set_chunked_content_provider(answer.contentType,
-                                             [](size_t, httplib::DataSink&) { return false; });
+            res.set_chunked_content_provider(answer.contentType, [](size_t, httplib::DataSink &) { return false; });
             return;
         }
         if (answer.streamBytes > 0) {
             res.set_content_provider(answer.streamBytes, answer.contentType,
-                                     [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     [](size_t offset, size_t length, httplib::DataSink &sink) {
                                          static const std::string block(1 << 16, 'x');
                                          (void)offset;
                                          return sink.write(block.data(), std::min(length, block.size()));
@@ -261,11 +287,12 @@ struct FakeServer::Impl {
             return;
         }
         if (answer.endless) {
-            res.set_chunked_content_provider(answer.contentType, [this](size_t, httplib::DataSink& sink) {
+            res.set_chunked_content_provider(answer.contentType, [this](size_t, httplib::DataSink &sink) {
                 static const std::string block(1 << 16, 'x');
                 {
                     std::lock_guard lock(mutex);
-                    if (stopping) return false;
+                    if (stopping)
+                        return false;
                 }
                 return sink.write(block.data(), block.size());
             });
@@ -274,8 +301,9 @@ struct FakeServer::Impl {
         res.set_content(answer.body, answer.contentType);
     }
 
-    void start() {
-        auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+    void start()
+    {
+        auto handler = [this](const httplib::Request &req, httplib::Response &res) { handle(req, res); };
         server->Get(".*", handler);
         server->Post(".*", handler);
         server->Put(".*", handler);
@@ -285,7 +313,8 @@ struct FakeServer::Impl {
         server->set_read_timeout(5, 0);
         server->set_write_timeout(5, 0);
         port = server->bind_to_any_port("127.0.0.1");
-        if (port <= 0) throw std::runtime_error("fake server: no loopback port");
+        if (port <= 0)
+            throw std::runtime_error("fake server: no loopback port");
         thread = std::thread([this] { server->listen_after_bind(); });
         // Wait (bounded) until the accept loop runs.
         for (int i = 0; i < 2000 && !server->is_running(); ++i)
@@ -293,40 +322,54 @@ struct FakeServer::Impl {
     }
 };
 
-FakeServer::FakeServer() : d(std::make_unique<Impl>()) {
+FakeServer::FakeServer() : d(std::make_unique<Impl>())
+{
     d->server = std::make_unique<httplib::Server>();
     d->start();
 }
 
-FakeServer::FakeServer(const TlsFiles& tls) : d(std::make_unique<Impl>()) {
+FakeServer::FakeServer(const TlsFiles &tls) : d(std::make_unique<Impl>())
+{
     auto server = std::make_unique<httplib::SSLServer>(tls.certificatePem.c_str(), tls.keyPem.c_str());
-    if (!server->is_valid()) throw std::runtime_error("fake server: bad certificate or key");
+    if (!server->is_valid())
+        throw std::runtime_error("fake server: bad certificate or key");
     d->server = std::move(server);
     d->tls = true;
     d->start();
 }
 
-FakeServer::~FakeServer() { stop(); }
+FakeServer::~FakeServer()
+{
+    stop();
+}
 
-void FakeServer::stop() {
+void FakeServer::stop()
+{
     {
         std::lock_guard lock(d->mutex);
         d->stopping = true;
     }
     d->stopped.notify_all();
-    if (d->server) d->server->stop();
-    if (d->thread.joinable()) d->thread.join();
+    if (d->server)
+        d->server->stop();
+    if (d->thread.joinable())
+        d->thread.join();
 }
 
-int FakeServer::port() const { return d->port; }
+int FakeServer::port() const
+{
+    return d->port;
+}
 
-std::string FakeServer::url(const std::string& path) const {
+std::string FakeServer::url(const std::string &path) const
+{
     return std::string(d->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(d->port) + path;
 }
 
-void FakeServer::script(const std::string& method, const std::string& pathPattern, Answer answer) {
+void FakeServer::script(const std::string &method, const std::string &pathPattern, Answer answer)
+{
     std::lock_guard lock(d->mutex);
-    for (auto& r : d->routes) {
+    for (auto &r : d->routes) {
         if (r.method == method && r.pattern == pathPattern) {
             r.queue.push_back(std::move(answer));
             return;
@@ -339,9 +382,10 @@ void FakeServer::script(const std::string& method, const std::string& pathPatter
     d->routes.push_back(std::move(r));
 }
 
-void FakeServer::always(const std::string& method, const std::string& pathPattern, Answer answer) {
+void FakeServer::always(const std::string &method, const std::string &pathPattern, Answer answer)
+{
     std::lock_guard lock(d->mutex);
-    for (auto& r : d->routes) {
+    for (auto &r : d->routes) {
         if (r.method == method && r.pattern == pathPattern) {
             r.hasStanding = true;
             r.standing = std::move(answer);
@@ -356,9 +400,10 @@ void FakeServer::always(const std::string& method, const std::string& pathPatter
     d->routes.push_back(std::move(r));
 }
 
-void FakeServer::respond(const std::string& method, const std::string& pathPattern, Responder responder) {
+void FakeServer::respond(const std::string &method, const std::string &pathPattern, Responder responder)
+{
     std::lock_guard lock(d->mutex);
-    for (auto& r : d->routes) {
+    for (auto &r : d->routes) {
         if (r.method == method && r.pattern == pathPattern) {
             r.responder = std::move(responder);
             return;
@@ -371,24 +416,28 @@ void FakeServer::respond(const std::string& method, const std::string& pathPatte
     d->routes.push_back(std::move(r));
 }
 
-std::vector<Request> FakeServer::requests() const {
+std::vector<Request> FakeServer::requests() const
+{
     std::lock_guard lock(d->mutex);
     return d->recorded;
 }
 
-std::size_t FakeServer::requestCount() const {
+std::size_t FakeServer::requestCount() const
+{
     std::lock_guard lock(d->mutex);
     return d->recorded.size();
 }
 
-Request FakeServer::lastRequest() const {
+Request FakeServer::lastRequest() const
+{
     std::lock_guard lock(d->mutex);
     return d->recorded.empty() ? Request{} : d->recorded.back();
 }
 
-void FakeServer::clearRequests() {
+void FakeServer::clearRequests()
+{
     std::lock_guard lock(d->mutex);
     d->recorded.clear();
 }
 
-}  // namespace standin::peers
+} // namespace standin::peers

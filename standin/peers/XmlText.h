@@ -5,7 +5,8 @@
 namespace standin::peers {
 
 // &, <, > and " written as character references.
-inline std::string escapeXml(const std::string& s) {
+inline std::string escapeXml(const std::string &s)
+{
     std::string out;
     out.reserve(s.size());
     for (char c : s) {
@@ -20,4 +21,4 @@ inline std::string escapeXml(const std::string& s) {
     return out;
 }
 
-}  // namespace standin::peers
+} // namespace standin::peers

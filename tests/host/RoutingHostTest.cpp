@@ -52,8 +52,8 @@ TEST_F(RoutingHost, HandOverModelessFormAndShutDown)
 {
     // A foreign row stays; the plug-in takes and removes only the "*BDE*" rows.
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral(
-        "INSERT INTO KARVO.KARVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('OUTRO', 'x', 9)")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO KARVO.KARVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('OUTRO', 'x', 9)")));
     bool formShown = false;
     standin::host::runRouting(plugin, db, session, 0x100, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())

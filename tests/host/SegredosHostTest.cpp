@@ -24,8 +24,8 @@ protected:
         const QString settings = dir.filePath(QStringLiteral("karvo.ini"));
         QFile f(settings);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[database]\nrole_password=" + standin::erpdb::rolePassword().toUtf8() + "\n[ravex]\npassword="
-                + kSettingsSecret.toUtf8() + "\n");
+        f.write("[database]\nrole_password=" + standin::erpdb::rolePassword().toUtf8()
+                + "\n[ravex]\npassword=" + kSettingsSecret.toUtf8() + "\n");
         f.close();
         previousSettings = qgetenv("KARVO_SETTINGS");
         qputenv("KARVO_SETTINGS", QFile::encodeName(settings));
@@ -72,9 +72,9 @@ TEST_F(SegredosHost, RoutingPluginRedactsFromStartUpAndFromTheHandOver)
     ASSERT_TRUE(dbSync && libExit);
     ModalCloser closer;
     // Before any hand-over: a failure naming the settings' secret and an address token.
-    const QByteArray first = (QStringLiteral("no such connection ") + kSettingsSecret
-                              + QStringLiteral(" https://h/api?token=Tok-Url-55"))
-                                 .toUtf8();
+    const QByteArray first =
+        (QStringLiteral("no such connection ") + kSettingsSecret + QStringLiteral(" https://h/api?token=Tok-Url-55"))
+            .toUtf8();
     dbSync(0, reinterpret_cast<std::intptr_t>(first.constData()), 0);
     ASSERT_EQ(closer.seen.size(), 1);
     EXPECT_TRUE(closer.seen.at(0).contains(QStringLiteral("token=****"))) << closer.seen.at(0).toStdString();
@@ -103,7 +103,8 @@ TEST_F(SegredosHost, SalesPluginRedactsFromStartUpAndFromTheConnectionText)
     ASSERT_TRUE(dbSync && libExit);
     ModalCloser closer;
     standin::host::Session wrong = session;
-    wrong.databaseFile = dir.filePath(QStringLiteral("%1/%2/https://h/x?token=Tok-Url-55/erp.db").arg(kSettingsSecret, kHandOver));
+    wrong.databaseFile =
+        dir.filePath(QStringLiteral("%1/%2/https://h/x?token=Tok-Url-55/erp.db").arg(kSettingsSecret, kHandOver));
     const QByteArray text = standin::host::salesConnectionText(wrong);
     dbSync(0, 0, text.constData());
     ASSERT_EQ(closer.seen.size(), 1);

@@ -14,7 +14,7 @@ void RegisterWSCTe();
 void RegisterWSMDFe();
 
 // The units' declaration data, for registering with a runtime of one's own.
-const kv::soap::UnitDecl& WSCargasUnit();
-const kv::soap::UnitDecl& WSNFeUnit();
-const kv::soap::UnitDecl& WSCTeUnit();
-const kv::soap::UnitDecl& WSMDFeUnit();
+const kv::soap::UnitDecl &WSCargasUnit();
+const kv::soap::UnitDecl &WSNFeUnit();
+const kv::soap::UnitDecl &WSCTeUnit();
+const kv::soap::UnitDecl &WSMDFeUnit();

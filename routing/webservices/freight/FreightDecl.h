@@ -33,11 +33,15 @@ inline constexpr NsRef nsObjetosDeValor{NsRole::DataContract, "Dominio.ObjetosDe
 inline constexpr NsRef nsVUZ_WebService{NsRole::DataContract, "VUZ.WebService"};
 inline constexpr NsRef nsVazorovizi_CTe{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.CTe"};
 inline constexpr NsRef nsVazorovizi_Carga{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Carga"};
-inline constexpr NsRef nsVazorovizi_Carga_MontagemCarga{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Carga.MontagemCarga"};
-inline constexpr NsRef nsVazorovizi_ConfiguracaoContabil{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.ConfiguracaoContabil"};
+inline constexpr NsRef nsVazorovizi_Carga_MontagemCarga{NsRole::DataContract,
+                                                        "Dominio.ObjetosDeValor.Vazorovizi.Carga.MontagemCarga"};
+inline constexpr NsRef nsVazorovizi_ConfiguracaoContabil{NsRole::DataContract,
+                                                         "Dominio.ObjetosDeValor.Vazorovizi.ConfiguracaoContabil"};
 inline constexpr NsRef nsVazorovizi_Documentos{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Documentos"};
-inline constexpr NsRef nsVazorovizi_Enumeradores{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores"};
-inline constexpr NsRef nsVazorovizi_Escrituracao{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Escrituracao"};
+inline constexpr NsRef nsVazorovizi_Enumeradores{NsRole::DataContract,
+                                                 "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores"};
+inline constexpr NsRef nsVazorovizi_Escrituracao{NsRole::DataContract,
+                                                 "Dominio.ObjetosDeValor.Vazorovizi.Escrituracao"};
 inline constexpr NsRef nsVazorovizi_Filial{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Filial"};
 inline constexpr NsRef nsVazorovizi_Financeiro{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Financeiro"};
 inline constexpr NsRef nsVazorovizi_Frete{NsRole::DataContract, "Dominio.ObjetosDeValor.Vazorovizi.Frete"};
@@ -54,16 +58,21 @@ inline constexpr NsRef nsVazorovizi_Usuarios{NsRole::DataContract, "Dominio.Obje
 inline constexpr NsRef nsWebService{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService"};
 inline constexpr NsRef nsWebService_CTe{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.CTe"};
 inline constexpr NsRef nsWebService_Carga{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Carga"};
-inline constexpr NsRef nsWebService_CargaCancelamento{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.CargaCancelamento"};
-inline constexpr NsRef nsWebService_Carga_Agrupamento{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"};
-inline constexpr NsRef nsWebService_Carga_Resumo{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Carga.Resumo"};
-inline constexpr NsRef nsWebService_Carregamento_EncaixeRetira{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"};
+inline constexpr NsRef nsWebService_CargaCancelamento{NsRole::DataContract,
+                                                      "Dominio.ObjetosDeValor.WebService.CargaCancelamento"};
+inline constexpr NsRef nsWebService_Carga_Agrupamento{NsRole::DataContract,
+                                                      "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"};
+inline constexpr NsRef nsWebService_Carga_Resumo{NsRole::DataContract,
+                                                 "Dominio.ObjetosDeValor.WebService.Carga.Resumo"};
+inline constexpr NsRef nsWebService_Carregamento_EncaixeRetira{
+    NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"};
 inline constexpr NsRef nsWebService_GestaoPatio{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.GestaoPatio"};
 inline constexpr NsRef nsWebService_MDFe{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.MDFe"};
 inline constexpr NsRef nsWebService_NFe{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.NFe"};
 inline constexpr NsRef nsWebService_Ocorrencia{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Ocorrencia"};
 inline constexpr NsRef nsWebService_Pedido{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Pedido"};
 inline constexpr NsRef nsWebService_Rest{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Rest"};
-inline constexpr NsRef nsWebService_Rest_Ondrava{NsRole::DataContract, "Dominio.ObjetosDeValor.WebService.Rest.Ondrava"};
+inline constexpr NsRef nsWebService_Rest_Ondrava{NsRole::DataContract,
+                                                 "Dominio.ObjetosDeValor.WebService.Rest.Ondrava"};
 
 } // namespace routing::freight::decl

@@ -8,74 +8,225 @@ namespace routing::freight {
 
 using namespace decl;
 
-constexpr const char* const kV_Dominio_Enumeradores_FormaAverbacaoCTE[] = {"Definitiva", "Provisoria"};
-constexpr const char* const kV_Dominio_Enumeradores_OpcaoSimNao[] = {"Nao", "Sim", "Todos"};
-constexpr const char* const kV_Dominio_Enumeradores_StatusAverbacaoCTe[] = {"Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao", "Todos"};
-constexpr const char* const kV_Dominio_Enumeradores_StatusMDFe[] = {"Todos", "EmDigitacao", "Pendente", "Enviado", "Autorizado", "EmEncerramento", "Encerrado", "EmCancelamento", "Cancelado", "Rejeicao", "EmitidoContingencia", "AguardandoCompraValePedagio", "EventoInclusaoMotoristaEnviado"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoAmbiente[] = {"Nenhum", "Producao", "Homologacao"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoAverbacaoCTe[] = {"Autorizacao", "Cancelamento"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoCompraValePedagio[] = {"Nenhum", "Cartao", "Tag", "Cupom"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoCTE[] = {"Todos", "Normal", "Complemento", "Anulacao", "Substituto"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoDocumentoAnulacao[] = {"NFe", "CTe", "CTouNF"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoDocumentoAverbacao[] = {"Conhecimento", "OrdemServico"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoDocumentoCTe[] = {"NFe", "NF", "Outros"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoImpressao[] = {"Retrato", "Paisagem"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoPagamento[] = {"Pago", "A_Pagar", "Outros"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoPessoa[] = {"Fisica", "Juridica"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoPropostaFeeder[] = {"Mercosul", "Alianca", "HSBR", "Outros"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoProprietarioVeiculo[] = {"TACAgregado", "TACIndependente", "Outros"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoSeguro[] = {"Remetente", "Expedidor", "Recebedor", "Destinatario", "Emitente_CTE", "Tomador_Servico"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoServico[] = {"Normal", "SubContratacao", "Redespacho", "RedIntermediario", "ServVinculadoMultimodal", "TransporteDePessoas", "TransporteDeValores", "ExcessoDeBagagem"};
-constexpr const char* const kV_Dominio_Enumeradores_TipoTomador[] = {"NaoInformado", "Remetente", "Expedidor", "Recebedor", "Destinatario", "Intermediario", "Outros"};
-constexpr const char* const kV_Dominio_Enumeradores_UnidadeMedida[] = {"M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_ClassificacaoNFe[] = {"Todos", "SemClassificacao", "Revenda", "NaoRevenda", "NFEletronicos", "GrandesVolumes", "MateriaPrima", "Retira", "VM"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_DirecaoViagemMultimodal[] = {"Todos", "Norte", "Sul", "Leste", "Oeste"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_Escolaridade[] = {"SemInstrucaoFormal", "EnsinoFundamental", "EnsinoMedio", "EnsinoSuperior", "PosGraduacao", "Mestrado", "Doutorado"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_EstadoCivil[] = {"Outros", "Solteiro", "Casado", "Divorciado", "Desquitado", "Viuvo"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_FerroviaResponsavel[] = {"FerroviaOrigem", "FerroviaDestino"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_IndicadorIE[] = {"ContribuinteICMS", "ContribuinteIsento", "NaoContribuinte"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_InformacaoManuseio[] = {"Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08", "Im09", "Im10", "Im11", "Im12", "Im13", "Im14", "Im15", "Im99"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_ModalidadePagamentoFrete[] = {"Pago", "A_Pagar", "Outros", "NaoDefinido"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_ModalPropostaMultimodal[] = {"Nenhum", "PortoPorta", "PortaPorto", "PortaPorta", "PortoPorto"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_ModeloNotaFiscal[] = {"NFModelo01Avulsa", "Produtor"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_ModoCompraValePedagioTarget[] = {"CartaoTarget", "PedagioTagViaFacil", "PedagioTagVeloe", "PedagioTagMoveMais"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_ParametroRateioFormula[] = {"todos", "peso", "distancia", "porNotaFiscal", "ValorMercadoria", "porCTe", "porValorCTe", "MetroCubico", "porFracionadaTonelada", "porFracionadaMetroCubico", "PesoLiquido", "Volume"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_RegimeTributario[] = {"NaoInformado", "SimplesNacional", "LucroReal", "LucroPresumido"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_RetornoSolicitacaoCancelamento[] = {"Cancelada", "EmCancelamento", "CancelamentoRejeitado", "AguardandoAprovacao"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_SituacaoCanhoto[] = {"Todas", "Pendente", "Justificado", "RecebidoFisicamente", "Extraviado", "EntregueMotorista", "EnviadoCliente", "RecebidoCliente", "Cancelado"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_SituacaoCTeSefaz[] = {"Autorizada", "Cancelada", "Denegada", "Rejeitada", "Pendente", "Enviada", "Inutilizada", "EmDigitacao", "EmCancelamento", "EmInutilizacao", "Anulado", "AguardandoAssinatura", "AguardandoAssinaturaCancelamento", "AguardandoAssinaturaInutilizacao", "AguardandoEmissaoEmail", "AguardandoNFSe", "ContingenciaFSDA", "AnuladoGerencialmente"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_SituacaoDigitalizacaoCanhoto[] = {"Todas", "PendenteDigitalizacao", "AgAprovocao", "Digitalizado", "DigitalizacaoRejeitada", "Cancelada"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_SituacaoFilial[] = {"SemSitaucao", "RecibidoDeMRDR", "RequisitoDeCompra", "PrecoPadraoEstimado", "ProntoTodosUsuarios", "IntencaoDescontinuar", "EmDescontinuacao", "Descontinuado", "DesativadoCriadoComErro"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_SituacaoNFeSefaz[] = {"Autorizada", "Cancelada", "Denegada"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoCanhoto[] = {"Todos", "NFe", "Avulso", "CTeSubcontratacao", "CTe"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoCarroceria[] = {"NaoAplicavel", "Aberta", "FechadaBau", "Graneleira", "PortaContainer", "Utilitario", "Sider", "Todos"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoCobrancaMultimodal[] = {"Nenhum", "BLLongoCurso", "NotaFiscalServico", "CTeRodoviario", "CTeMultimodal", "CTEAquaviario"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoComponenteFrete[] = {"TODOS", "ICMS", "PEDAGIO", "DESCARGA", "FRETE", "ADVALOREM", "ISS", "OUTROS", "ValorKM", "ValorKMExcedente", "CLIENTE", "PISCONFIS", "INCONSISTENTE"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoContaBanco[] = {"Nenhum", "Corrente", "Poupança", "Salario"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoDocumentoRetorno[] = {"Nenhum", "PDF", "XML", "Todos"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoEmbarcacao[] = {"Nenhum", "Alvarenga", "Barcaca", "BarcacaPropulsada", "Cargueiro", "CatamaraMisto", "CatamaraPassageiros", "ChataCargueira", "ChataGraneleira", "ChataMista", "ChataTanque", "Empurrador", "Estimulacao", "FerryBoat", "Flotel", "Flutuante", "CabreaGuindaste", "LanchaMista", "LanchaPassageiros", "LanchaPratico", "ManuseioDeEspias", "Pesquisa", "Rebocador", "Suprimento", "Transbordador", "CargaPesada", "Frigorifico", "Glp", "Graneleiro", "MineroPetroleiro", "MultiProposito", "NavioCisterna", "Passageiros", "Petroleiro", "PortaConteiner", "TanqueQuimico", "RoRo", "Draga", "Outros", "Balsa", "Dsv", "Swath", "Rov", "Ahts", "Ut4000", "Ut750", "Rsv", "TanqueGlp", "PatrolVessel", "TanqueGnl", "LançamentoDeLinhas", "BarcoAMotor", "BalsaMotorizada", "Mpsv", "Pesqueiro", "Psv"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoEmissaoCTeDocumentos[] = {"NaoInformado", "EmitePorPedidoAgrupado", "EmitePorNotaFiscalAgrupada", "EmitePorNotaFiscalIndividual", "EmitePorPedidoIndividual", "EmitePorNotaFiscalAgrupadaEntrePedidos"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoFavorecidoCIOT[] = {"Transportador", "Motorista"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoFilial[] = {"Filial", "Matriz", "Agencia"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoInclusaoPedagioBaseCalculoICMS[] = {"UsarPadrao", "SempreIncluir", "NuncaIncluir"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoModal[] = {"Todos", "Rodoviario", "Aereo", "Aquaviario", "Ferroviario", "Dutoviario", "Multimodal"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoModeloVeicularCarga[] = {"SemModeloVeicular", "Todos", "Geral", "Reboque", "Tracao"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoMotorista[] = {"Todos", "Proprio", "Terceiro"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoOperacaoNotaFiscal[] = {"Entrada", "Saida"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoOutroDocumento[] = {"Declaracao", "Dutoviario", "Outros"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoPagamentoCIOT[] = {"SemPgto", "Cartao", "Deposito", "Transferencia"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoParentesco[] = {"Nenhum", "Outro", "Pai", "Mae", "Filhos", "Irmao", "Avo", "Neto", "Tio", "Sobrinho", "Bisavo", "Bisneto", "Primo", "Trisavo", "Trineto", "TioAvo", "SobrinhoNeto", "Esposo"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoPropostaMultimodal[] = {"Nenhum", "CargaFechada", "CargaFracionada", "Feeder", "VAS", "TakePayFeeder", "TAkePayCabotagem", "NoShowCabotagem", "FaturamentoContabilidade"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoPropriedadeContainer[] = {"Nenhum", "Proprio", "Soc"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoPropriedadeVeiculo[] = {"Proprio", "Terceiros"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoRodado[] = {"NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoServicoCarga[] = {"Normal", "SubContratada", "NormalESubContratada", "Redespacho", "RedespachoIntermediario", "SVMProprio", "SVMTerceiro", "Feeder", "NaoInformado"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoServicoMultimodal[] = {"Nenhum", "Normal", "Subcontratacao", "RedespachoIntermediario", "VinculadoMultimodalTerceiro", "VinculadoMultimodalProprio", "Redespacho"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoTrafego[] = {"Proprio", "Mutuo", "Rodoferroviario", "Rodoviario"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_TipoVeiculo[] = {"Tracao", "Reboque"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_UnidadeDeMedidaCTeAereo[] = {"Quilograma", "QuilogramaBruto", "Litros", "TI", "Unidades"};
-constexpr const char* const kV_Vazorovizi_Enumeradores_UsoMaterial[] = {"Revenda", "ContinuacaoProcessamento", "Consumo", "Imobilizado"};
-constexpr const char* const kV_Enumerador_OrgaoEmissorRG[] = {"Nenhum", "SSP", "CNH", "MMA", "DIC", "POF", "IFP", "POM", "IPF", "SES", "MAE", "MEX", "SJS", "SJ", "SPTC", "SECC", "SEJUSP"};
+constexpr const char *const kV_Dominio_Enumeradores_FormaAverbacaoCTE[] = {"Definitiva", "Provisoria"};
+constexpr const char *const kV_Dominio_Enumeradores_OpcaoSimNao[] = {"Nao", "Sim", "Todos"};
+constexpr const char *const kV_Dominio_Enumeradores_StatusAverbacaoCTe[] = {
+    "Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao", "Todos"};
+constexpr const char *const kV_Dominio_Enumeradores_StatusMDFe[] = {"Todos",
+                                                                    "EmDigitacao",
+                                                                    "Pendente",
+                                                                    "Enviado",
+                                                                    "Autorizado",
+                                                                    "EmEncerramento",
+                                                                    "Encerrado",
+                                                                    "EmCancelamento",
+                                                                    "Cancelado",
+                                                                    "Rejeicao",
+                                                                    "EmitidoContingencia",
+                                                                    "AguardandoCompraValePedagio",
+                                                                    "EventoInclusaoMotoristaEnviado"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoAmbiente[] = {"Nenhum", "Producao", "Homologacao"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoAverbacaoCTe[] = {"Autorizacao", "Cancelamento"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoCompraValePedagio[] = {"Nenhum", "Cartao", "Tag", "Cupom"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoCTE[] = {"Todos", "Normal", "Complemento", "Anulacao",
+                                                                 "Substituto"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoDocumentoAnulacao[] = {"NFe", "CTe", "CTouNF"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoDocumentoAverbacao[] = {"Conhecimento", "OrdemServico"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoDocumentoCTe[] = {"NFe", "NF", "Outros"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoImpressao[] = {"Retrato", "Paisagem"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoPagamento[] = {"Pago", "A_Pagar", "Outros"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoPessoa[] = {"Fisica", "Juridica"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoPropostaFeeder[] = {"Mercosul", "Alianca", "HSBR", "Outros"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoProprietarioVeiculo[] = {"TACAgregado", "TACIndependente",
+                                                                                 "Outros"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoSeguro[] = {"Remetente",    "Expedidor",    "Recebedor",
+                                                                    "Destinatario", "Emitente_CTE", "Tomador_Servico"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoServico[] = {"Normal",
+                                                                     "SubContratacao",
+                                                                     "Redespacho",
+                                                                     "RedIntermediario",
+                                                                     "ServVinculadoMultimodal",
+                                                                     "TransporteDePessoas",
+                                                                     "TransporteDeValores",
+                                                                     "ExcessoDeBagagem"};
+constexpr const char *const kV_Dominio_Enumeradores_TipoTomador[] = {
+    "NaoInformado", "Remetente", "Expedidor", "Recebedor", "Destinatario", "Intermediario", "Outros"};
+constexpr const char *const kV_Dominio_Enumeradores_UnidadeMedida[] = {"M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_ClassificacaoNFe[] = {
+    "Todos",          "SemClassificacao", "Revenda", "NaoRevenda", "NFEletronicos",
+    "GrandesVolumes", "MateriaPrima",     "Retira",  "VM"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_DirecaoViagemMultimodal[] = {"Todos", "Norte", "Sul", "Leste",
+                                                                                    "Oeste"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_Escolaridade[] = {
+    "SemInstrucaoFormal", "EnsinoFundamental", "EnsinoMedio", "EnsinoSuperior",
+    "PosGraduacao",       "Mestrado",          "Doutorado"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_EstadoCivil[] = {"Outros",     "Solteiro",   "Casado",
+                                                                        "Divorciado", "Desquitado", "Viuvo"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_FerroviaResponsavel[] = {"FerroviaOrigem", "FerroviaDestino"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_IndicadorIE[] = {"ContribuinteICMS", "ContribuinteIsento",
+                                                                        "NaoContribuinte"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_InformacaoManuseio[] = {
+    "Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08",
+    "Im09", "Im10", "Im11", "Im12", "Im13", "Im14", "Im15", "Im99"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_ModalidadePagamentoFrete[] = {"Pago", "A_Pagar", "Outros",
+                                                                                     "NaoDefinido"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_ModalPropostaMultimodal[] = {
+    "Nenhum", "PortoPorta", "PortaPorto", "PortaPorta", "PortoPorto"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_ModeloNotaFiscal[] = {"NFModelo01Avulsa", "Produtor"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_ModoCompraValePedagioTarget[] = {
+    "CartaoTarget", "PedagioTagViaFacil", "PedagioTagVeloe", "PedagioTagMoveMais"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_ParametroRateioFormula[] = {
+    "todos",       "peso",        "distancia",   "porNotaFiscal",         "ValorMercadoria",
+    "porCTe",      "porValorCTe", "MetroCubico", "porFracionadaTonelada", "porFracionadaMetroCubico",
+    "PesoLiquido", "Volume"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_RegimeTributario[] = {"NaoInformado", "SimplesNacional",
+                                                                             "LucroReal", "LucroPresumido"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_RetornoSolicitacaoCancelamento[] = {
+    "Cancelada", "EmCancelamento", "CancelamentoRejeitado", "AguardandoAprovacao"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_SituacaoCanhoto[] = {
+    "Todas",          "Pendente",        "Justificado", "RecebidoFisicamente", "Extraviado", "EntregueMotorista",
+    "EnviadoCliente", "RecebidoCliente", "Cancelado"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_SituacaoCTeSefaz[] = {"Autorizada",
+                                                                             "Cancelada",
+                                                                             "Denegada",
+                                                                             "Rejeitada",
+                                                                             "Pendente",
+                                                                             "Enviada",
+                                                                             "Inutilizada",
+                                                                             "EmDigitacao",
+                                                                             "EmCancelamento",
+                                                                             "EmInutilizacao",
+                                                                             "Anulado",
+                                                                             "AguardandoAssinatura",
+                                                                             "AguardandoAssinaturaCancelamento",
+                                                                             "AguardandoAssinaturaInutilizacao",
+                                                                             "AguardandoEmissaoEmail",
+                                                                             "AguardandoNFSe",
+                                                                             "ContingenciaFSDA",
+                                                                             "AnuladoGerencialmente"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_SituacaoDigitalizacaoCanhoto[] = {
+    "Todas", "PendenteDigitalizacao", "AgAprovocao", "Digitalizado", "DigitalizacaoRejeitada", "Cancelada"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_SituacaoFilial[] = {
+    "SemSitaucao",          "RecibidoDeMRDR",   "RequisitoDeCompra", "PrecoPadraoEstimado",    "ProntoTodosUsuarios",
+    "IntencaoDescontinuar", "EmDescontinuacao", "Descontinuado",     "DesativadoCriadoComErro"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_SituacaoNFeSefaz[] = {"Autorizada", "Cancelada", "Denegada"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoCanhoto[] = {"Todos", "NFe", "Avulso", "CTeSubcontratacao",
+                                                                        "CTe"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoCarroceria[] = {
+    "NaoAplicavel", "Aberta", "FechadaBau", "Graneleira", "PortaContainer", "Utilitario", "Sider", "Todos"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoCobrancaMultimodal[] = {
+    "Nenhum", "BLLongoCurso", "NotaFiscalServico", "CTeRodoviario", "CTeMultimodal", "CTEAquaviario"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoComponenteFrete[] = {
+    "TODOS",  "ICMS",    "PEDAGIO",          "DESCARGA", "FRETE",     "ADVALOREM",    "ISS",
+    "OUTROS", "ValorKM", "ValorKMExcedente", "CLIENTE",  "PISCONFIS", "INCONSISTENTE"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoContaBanco[] = {"Nenhum", "Corrente", "Poupança", "Salario"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoDocumentoRetorno[] = {"Nenhum", "PDF", "XML", "Todos"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoEmbarcacao[] = {"Nenhum",
+                                                                           "Alvarenga",
+                                                                           "Barcaca",
+                                                                           "BarcacaPropulsada",
+                                                                           "Cargueiro",
+                                                                           "CatamaraMisto",
+                                                                           "CatamaraPassageiros",
+                                                                           "ChataCargueira",
+                                                                           "ChataGraneleira",
+                                                                           "ChataMista",
+                                                                           "ChataTanque",
+                                                                           "Empurrador",
+                                                                           "Estimulacao",
+                                                                           "FerryBoat",
+                                                                           "Flotel",
+                                                                           "Flutuante",
+                                                                           "CabreaGuindaste",
+                                                                           "LanchaMista",
+                                                                           "LanchaPassageiros",
+                                                                           "LanchaPratico",
+                                                                           "ManuseioDeEspias",
+                                                                           "Pesquisa",
+                                                                           "Rebocador",
+                                                                           "Suprimento",
+                                                                           "Transbordador",
+                                                                           "CargaPesada",
+                                                                           "Frigorifico",
+                                                                           "Glp",
+                                                                           "Graneleiro",
+                                                                           "MineroPetroleiro",
+                                                                           "MultiProposito",
+                                                                           "NavioCisterna",
+                                                                           "Passageiros",
+                                                                           "Petroleiro",
+                                                                           "PortaConteiner",
+                                                                           "TanqueQuimico",
+                                                                           "RoRo",
+                                                                           "Draga",
+                                                                           "Outros",
+                                                                           "Balsa",
+                                                                           "Dsv",
+                                                                           "Swath",
+                                                                           "Rov",
+                                                                           "Ahts",
+                                                                           "Ut4000",
+                                                                           "Ut750",
+                                                                           "Rsv",
+                                                                           "TanqueGlp",
+                                                                           "PatrolVessel",
+                                                                           "TanqueGnl",
+                                                                           "LançamentoDeLinhas",
+                                                                           "BarcoAMotor",
+                                                                           "BalsaMotorizada",
+                                                                           "Mpsv",
+                                                                           "Pesqueiro",
+                                                                           "Psv"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoEmissaoCTeDocumentos[] = {
+    "NaoInformado",
+    "EmitePorPedidoAgrupado",
+    "EmitePorNotaFiscalAgrupada",
+    "EmitePorNotaFiscalIndividual",
+    "EmitePorPedidoIndividual",
+    "EmitePorNotaFiscalAgrupadaEntrePedidos"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoFavorecidoCIOT[] = {"Transportador", "Motorista"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoFilial[] = {"Filial", "Matriz", "Agencia"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoInclusaoPedagioBaseCalculoICMS[] = {
+    "UsarPadrao", "SempreIncluir", "NuncaIncluir"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoModal[] = {
+    "Todos", "Rodoviario", "Aereo", "Aquaviario", "Ferroviario", "Dutoviario", "Multimodal"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoModeloVeicularCarga[] = {"SemModeloVeicular", "Todos",
+                                                                                    "Geral", "Reboque", "Tracao"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoMotorista[] = {"Todos", "Proprio", "Terceiro"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoOperacaoNotaFiscal[] = {"Entrada", "Saida"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoOutroDocumento[] = {"Declaracao", "Dutoviario", "Outros"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoPagamentoCIOT[] = {"SemPgto", "Cartao", "Deposito",
+                                                                              "Transferencia"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoParentesco[] = {
+    "Nenhum",   "Outro",  "Pai",     "Mae",   "Filhos",  "Irmao",   "Avo",    "Neto",         "Tio",
+    "Sobrinho", "Bisavo", "Bisneto", "Primo", "Trisavo", "Trineto", "TioAvo", "SobrinhoNeto", "Esposo"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoPropostaMultimodal[] = {
+    "Nenhum",           "CargaFechada",    "CargaFracionada",         "Feeder", "VAS", "TakePayFeeder",
+    "TAkePayCabotagem", "NoShowCabotagem", "FaturamentoContabilidade"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoPropriedadeContainer[] = {"Nenhum", "Proprio", "Soc"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoPropriedadeVeiculo[] = {"Proprio", "Terceiros"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoRodado[] = {
+    "NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoServicoCarga[] = {
+    "Normal",      "SubContratada", "NormalESubContratada", "Redespacho", "RedespachoIntermediario", "SVMProprio",
+    "SVMTerceiro", "Feeder",        "NaoInformado"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoServicoMultimodal[] = {"Nenhum",
+                                                                                  "Normal",
+                                                                                  "Subcontratacao",
+                                                                                  "RedespachoIntermediario",
+                                                                                  "VinculadoMultimodalTerceiro",
+                                                                                  "VinculadoMultimodalProprio",
+                                                                                  "Redespacho"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoTrafego[] = {"Proprio", "Mutuo", "Rodoferroviario",
+                                                                        "Rodoviario"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_TipoVeiculo[] = {"Tracao", "Reboque"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_UnidadeDeMedidaCTeAereo[] = {"Quilograma", "QuilogramaBruto",
+                                                                                    "Litros", "TI", "Unidades"};
+constexpr const char *const kV_Vazorovizi_Enumeradores_UsoMaterial[] = {"Revenda", "ContinuacaoProcessamento",
+                                                                        "Consumo", "Imobilizado"};
+constexpr const char *const kV_Enumerador_OrgaoEmissorRG[] = {"Nenhum", "SSP", "CNH",  "MMA",  "DIC",   "POF",
+                                                              "IFP",    "POM", "IPF",  "SES",  "MAE",   "MEX",
+                                                              "SJS",    "SJ",  "SPTC", "SECC", "SEJUSP"};
 
 constexpr kv::soap::ElementDecl kE_WebService_MesoRegiao[] = {
     {"CodigoIntegracao", "xs:string", fON},
@@ -121,11 +272,8 @@ constexpr kv::soap::ElementDecl kE_ObjetosDeValor_Empresa[] = {
     {"TipoInclusaoPedagioBaseCalculoICMS", "TipoInclusaoPedagioBaseCalculoICMS", fO},
 };
 constexpr kv::soap::ElementDecl kE_ObjetosDeValor_Motorista[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CPF", "xs:string", fON},
-    {"Codigo", "xs:int", fO},
-    {"Excluir", "xs:boolean", fO},
-    {"Nome", "xs:string", fON},
+    {"Ativo", "xs:boolean", fO},   {"CPF", "xs:string", fON},  {"Codigo", "xs:int", fO},
+    {"Excluir", "xs:boolean", fO}, {"Nome", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_ObjetosDeValor_Localidade[] = {
     {"Atualizar", "xs:boolean", fO},
@@ -205,12 +353,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Pessoas_Empresa[] = {
     {"SimplesNacional", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Pessoas_DadosBancarios[] = {
-    {"Agencia", "xs:string", fON},
-    {"Banco", "Banco2", fON},
-    {"DigitoAgencia", "xs:string", fON},
-    {"NumeroConta", "xs:string", fON},
-    {"PortadorConta", "Pessoa2", fON},
-    {"TipoContaBanco", "TipoContaBanco", fO},
+    {"Agencia", "xs:string", fON},     {"Banco", "Banco2", fON},          {"DigitoAgencia", "xs:string", fON},
+    {"NumeroConta", "xs:string", fON}, {"PortadorConta", "Pessoa2", fON}, {"TipoContaBanco", "TipoContaBanco", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Pessoas_Banco[] = {
     {"CodigoBanco", "xs:string", fON},
@@ -265,12 +409,9 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Localidade_Regiao[] = {
     {"IBGELocalidadePolo", "xs:int", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Filial_Filial[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CNPJ", "xs:string", fON},
-    {"CodigoAtividade", "xs:int", fO},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Endereco", "Endereco2", fON},
+    {"Ativo", "xs:boolean", fO},       {"CNPJ", "xs:string", fON},
+    {"CodigoAtividade", "xs:int", fO}, {"CodigoIntegracao", "xs:string", fON},
+    {"Descricao", "xs:string", fON},   {"Endereco", "Endereco2", fON},
     {"TipoFilial", "TipoFilial", fO},
 };
 // WSNFe, WSMDFe
@@ -341,12 +482,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Frota_Proprietario[] = {
     {"ValorValePedagio", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Frota_Modelo[] = {
-    {"Ativo", "xs:boolean", fO},
-    {"CodigoFIPE", "xs:string", fON},
-    {"CodigoIntegracao", "xs:string", fON},
-    {"Descricao", "xs:string", fON},
-    {"Marca", "Marca2", fON},
-    {"NumeroEixos", "xs:int", fO},
+    {"Ativo", "xs:boolean", fO},        {"CodigoFIPE", "xs:string", fON}, {"CodigoIntegracao", "xs:string", fON},
+    {"Descricao", "xs:string", fON},    {"Marca", "Marca2", fON},         {"NumeroEixos", "xs:int", fO},
     {"PossuiArla32", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Frota_Marca[] = {
@@ -423,12 +560,9 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_ICMS_ICMS[] = {
     {"ValorTotalTributos", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_ISS_ISS[] = {
-    {"Aliquota", "xs:decimal", fO},
-    {"IncluirISSBaseCalculo", "xs:boolean", fO},
-    {"PercentualRetencao", "xs:decimal", fO},
-    {"ValorBaseCalculoISS", "xs:decimal", fO},
-    {"ValorISS", "xs:decimal", fO},
-    {"ValorRetencaoISS", "xs:decimal", fO},
+    {"Aliquota", "xs:decimal", fO},           {"IncluirISSBaseCalculo", "xs:boolean", fO},
+    {"PercentualRetencao", "xs:decimal", fO}, {"ValorBaseCalculoISS", "xs:decimal", fO},
+    {"ValorISS", "xs:decimal", fO},           {"ValorRetencaoISS", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Financeiro_CentroResultado[] = {
     {"Codigo", "xs:int", fO},
@@ -675,12 +809,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_NFe_NotaFiscalContabilizacao[] = {
     {"UC", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_NFe_Volume[] = {
-    {"Especie", "xs:string", fON},
-    {"MarcaVolume", "xs:string", fON},
-    {"Numeracao", "xs:string", fON},
-    {"NumeroLacre", "xs:string", fON},
-    {"PesoBruto", "xs:decimal", fO},
-    {"PesoLiquido", "xs:decimal", fO},
+    {"Especie", "xs:string", fON},     {"MarcaVolume", "xs:string", fON}, {"Numeracao", "xs:string", fON},
+    {"NumeroLacre", "xs:string", fON}, {"PesoBruto", "xs:decimal", fO},   {"PesoLiquido", "xs:decimal", fO},
     {"Quantidade", "xs:int", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_Anexo[] = {
@@ -689,11 +819,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_Anexo[] = {
     {"Nome", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_Averbacao[] = {
-    {"CNPJResponsavel", "xs:string", fON},
-    {"CNPJSeguradora", "xs:string", fON},
-    {"NomeSeguradora", "xs:string", fON},
-    {"NumeroApolice", "xs:string", fON},
-    {"NumeroAverbacao", "xs:string", fON},
+    {"CNPJResponsavel", "xs:string", fON}, {"CNPJSeguradora", "xs:string", fON},  {"NomeSeguradora", "xs:string", fON},
+    {"NumeroApolice", "xs:string", fON},   {"NumeroAverbacao", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_CargaPedidoProduto[] = {
     {"NumeroLotePedidoProdutoLote", "xs:string", fON},
@@ -710,12 +837,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_CentroCusto[] = {
     {"Descricao", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_DivisaoCapacidadeModeloVeicular[] = {
-    {"Capacidade", "xs:decimal", fO},
-    {"Codigo", "xs:int", fO},
-    {"Coluna", "xs:int", fON},
-    {"Descricao", "xs:string", fON},
-    {"Piso", "xs:int", fON},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", fON},
+    {"Capacidade", "xs:decimal", fO}, {"Codigo", "xs:int", fO}, {"Coluna", "xs:int", fON},
+    {"Descricao", "xs:string", fON},  {"Piso", "xs:int", fON},  {"UnidadeDeMedida", "UnidadeDeMedida2", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_ModeloVeicular[] = {
     {"CodigoAgrupamentoCarga", "xs:string", fON},
@@ -760,12 +883,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_Motorista[] = {
     {"tipoMotorista", "TipoMotorista", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_MotoristaContato[] = {
-    {"CPF", "xs:string", fON},
-    {"DataNascimento", "xs:string", fON},
-    {"Email", "xs:string", fON},
-    {"Nome", "xs:string", fON},
-    {"Telefone", "xs:string", fON},
-    {"TipoParentesco", "TipoParentesco", fO},
+    {"CPF", "xs:string", fON},  {"DataNascimento", "xs:string", fON}, {"Email", "xs:string", fON},
+    {"Nome", "xs:string", fON}, {"Telefone", "xs:string", fON},       {"TipoParentesco", "TipoParentesco", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_PropostaComercial[] = {
     {"CodigoIntegracao", "xs:int", fO},
@@ -847,14 +966,10 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_UnidadeMedida[] = {
     {"Descricao", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_ProdutoPerigoso[] = {
-    {"ClasseRisco", "xs:string", fON},
-    {"Grupo", "xs:string", fON},
-    {"NomeApropriado", "xs:string", fON},
-    {"NumeroONU", "xs:int", fO},
-    {"PontoFulgor", "xs:string", fON},
-    {"Quantidade", "xs:string", fON},
-    {"QuantidadeTotal", "xs:decimal", fON},
-    {"UnidadeDeMedida", "UnidadeDeMedidaCTeAereo", fON},
+    {"ClasseRisco", "xs:string", fON},      {"Grupo", "xs:string", fON},
+    {"NomeApropriado", "xs:string", fON},   {"NumeroONU", "xs:int", fO},
+    {"PontoFulgor", "xs:string", fON},      {"Quantidade", "xs:string", fON},
+    {"QuantidadeTotal", "xs:decimal", fON}, {"UnidadeDeMedida", "UnidadeDeMedidaCTeAereo", fON},
     {"Volumes", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_NotaFiscal[] = {
@@ -910,12 +1025,8 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_Observacao[] = {
     {"Texto", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_Seguro[] = {
-    {"Apolice", "xs:string", fON},
-    {"Averbacao", "xs:string", fON},
-    {"CNPJSeguradora", "xs:string", fON},
-    {"ResponsavelSeguro", "TipoSeguro", fO},
-    {"Seguradora", "xs:string", fON},
-    {"Valor", "xs:decimal", fO},
+    {"Apolice", "xs:string", fON},           {"Averbacao", "xs:string", fON},  {"CNPJSeguradora", "xs:string", fON},
+    {"ResponsavelSeguro", "TipoSeguro", fO}, {"Seguradora", "xs:string", fON}, {"Valor", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_CTe_Observacao[] = {
     {"Descricao", "xs:string", fON},
@@ -929,12 +1040,9 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_ConfiguracaoContabil_CentroResulta
     {"Valor", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_WebService_Carga_Protocolos[] = {
-    {"Destinatario", "Pessoa2", fON},
-    {"ParametroIdentificacaoCliente", "xs:string", fON},
-    {"RastreamentoPedido", "xs:string", fON},
-    {"Remetente", "Pessoa2", fON},
-    {"protocoloIntegracaoCarga", "xs:int", fO},
-    {"protocoloIntegracaoPedido", "xs:int", fO},
+    {"Destinatario", "Pessoa2", fON},           {"ParametroIdentificacaoCliente", "xs:string", fON},
+    {"RastreamentoPedido", "xs:string", fON},   {"Remetente", "Pessoa2", fON},
+    {"protocoloIntegracaoCarga", "xs:int", fO}, {"protocoloIntegracaoPedido", "xs:int", fO},
 };
 constexpr kv::soap::ElementDecl kE_WebService_Carga_NotaFiscal[] = {
     {"Chave", "xs:string", fON},
@@ -967,12 +1075,8 @@ constexpr kv::soap::ElementDecl kE_WebService_CTe_CTeAnterior[] = {
     {"ValorTotal", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_WebService_CTe_CTeAnteriorNota[] = {
-    {"ChaveNFe", "xs:string", fON},
-    {"CodigoProduto", "xs:string", fON},
-    {"NCMPredominante", "xs:string", fON},
-    {"Numero", "xs:string", fON},
-    {"PINSuframa", "xs:string", fON},
-    {"ReferenciaEDI", "xs:string", fON},
+    {"ChaveNFe", "xs:string", fON}, {"CodigoProduto", "xs:string", fON}, {"NCMPredominante", "xs:string", fON},
+    {"Numero", "xs:string", fON},   {"PINSuframa", "xs:string", fON},    {"ReferenciaEDI", "xs:string", fON},
     {"Serie", "xs:string", fON},
 };
 constexpr kv::soap::ElementDecl kE_WebService_CTe_DocumentosCTe[] = {
@@ -1015,15 +1119,9 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_Container[] = {
     {"Volume", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_Carga_Navio[] = {
-    {"Atualizar", "xs:boolean", fO},
-    {"Codigo", "xs:int", fO},
-    {"CodigoDocumento", "xs:string", fON},
-    {"CodigoEmbarcacao", "xs:string", fON},
-    {"CodigoIMO", "xs:string", fON},
-    {"CodigoIRIN", "xs:string", fON},
-    {"CodigoIntegracao", "xs:int", fO},
-    {"Descricao", "xs:string", fON},
-    {"InativarCadastro", "xs:boolean", fO},
+    {"Atualizar", "xs:boolean", fO},          {"Codigo", "xs:int", fO},        {"CodigoDocumento", "xs:string", fON},
+    {"CodigoEmbarcacao", "xs:string", fON},   {"CodigoIMO", "xs:string", fON}, {"CodigoIRIN", "xs:string", fON},
+    {"CodigoIntegracao", "xs:int", fO},       {"Descricao", "xs:string", fON}, {"InativarCadastro", "xs:boolean", fO},
     {"TipoEmbarcacao", "TipoEmbarcacao", fO},
 };
 // WSCargas, WSNFe, WSMDFe
@@ -1211,54 +1309,35 @@ constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_ModalMultimodalContainerDocume
     {"UnidadeMedidaRateada", "xs:decimal", fO},
 };
 constexpr kv::soap::ElementDecl kE_Vazorovizi_CTe_ModalRodoviario[] = {
-    {"CIOT", "xs:string", fON},
-    {"DataEntrega", "xs:string", fON},
-    {"Lotacao", "xs:boolean", fO},
-    {"Motoristas", "ArrayOfMotorista", fON, "Motorista"},
-    {"RNTRC", "xs:string", fON},
-    {"Veiculos", "ArrayOfVeiculo", fON, "Veiculo"},
+    {"CIOT", "xs:string", fON},    {"DataEntrega", "xs:string", fON},
+    {"Lotacao", "xs:boolean", fO}, {"Motoristas", "ArrayOfMotorista", fON, "Motorista"},
+    {"RNTRC", "xs:string", fON},   {"Veiculos", "ArrayOfVeiculo", fON, "Veiculo"},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_RetornoOfboolean[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "xs:boolean", fO},
-    {"Status", "xs:boolean", fO},
+    {"CodigoMensagem", "xs:int", fO}, {"DataRetorno", "xs:string", fON}, {"Mensagem", "xs:string", fON},
+    {"Objeto", "xs:boolean", fO},     {"Status", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_RetornoOfint[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "xs:int", fO},
-    {"Status", "xs:boolean", fO},
+    {"CodigoMensagem", "xs:int", fO}, {"DataRetorno", "xs:string", fON}, {"Mensagem", "xs:string", fON},
+    {"Objeto", "xs:int", fO},         {"Status", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_RetornoOfPaginacaoOfint51p1vPsU[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "PaginacaoOfint2", fON},
-    {"Status", "xs:boolean", fO},
+    {"CodigoMensagem", "xs:int", fO},   {"DataRetorno", "xs:string", fON}, {"Mensagem", "xs:string", fON},
+    {"Objeto", "PaginacaoOfint2", fON}, {"Status", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "PaginacaoOfProtocolosVQbIXuKl2", fON},
+    {"CodigoMensagem", "xs:int", fO}, {"DataRetorno", "xs:string", fON},
+    {"Mensagem", "xs:string", fON},   {"Objeto", "PaginacaoOfProtocolosVQbIXuKl2", fON},
     {"Status", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "RetornoSolicitacaoCancelamento", fO},
+    {"CodigoMensagem", "xs:int", fO}, {"DataRetorno", "xs:string", fON},
+    {"Mensagem", "xs:string", fON},   {"Objeto", "RetornoSolicitacaoCancelamento", fO},
     {"Status", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_RetornoOfstring[] = {
-    {"CodigoMensagem", "xs:int", fO},
-    {"DataRetorno", "xs:string", fON},
-    {"Mensagem", "xs:string", fON},
-    {"Objeto", "xs:string", fON},
-    {"Status", "xs:boolean", fO},
+    {"CodigoMensagem", "xs:int", fO}, {"DataRetorno", "xs:string", fON}, {"Mensagem", "xs:string", fON},
+    {"Objeto", "xs:string", fON},     {"Status", "xs:boolean", fO},
 };
 constexpr kv::soap::ElementDecl kE_VUZ_WebService_PaginacaoOfint[] = {
     {"Itens", "ArrayOfint", fON, "int"},

@@ -44,30 +44,33 @@ struct Cliente {
 };
 
 const Cliente kClientes[] = {
-    {kClienteAtacado, "ATACADO BOM PRECO LTDA", "BOM PRECO", "12.345.678/0001-90", "AV. DAS NACOES", "1500",
-     "CENTRO", "SAO PAULO", "SP", "01310-100", 1, 2, 1, -23.561684, -46.655981},
-    {kClienteVarejo, "MERCADO SÃO JOÃO ME", "SAO JOAO", "98.765.432/0001-10", "RUA SÃO JOÃO", nullptr,
-     "VILA NOVA", "CAMPINAS", "SP", "13015-000", 2, 1, 2, QVariant(), QVariant()},
+    {kClienteAtacado, "ATACADO BOM PRECO LTDA", "BOM PRECO", "12.345.678/0001-90", "AV. DAS NACOES", "1500", "CENTRO",
+     "SAO PAULO", "SP", "01310-100", 1, 2, 1, -23.561684, -46.655981},
+    {kClienteVarejo, "MERCADO SÃO JOÃO ME", "SAO JOAO", "98.765.432/0001-10", "RUA SÃO JOÃO", nullptr, "VILA NOVA",
+     "CAMPINAS", "SP", "13015-000", 2, 1, 2, QVariant(), QVariant()},
     {kClienteRemessa, "REDE COMPRE BEM S.A.", "COMPRE BEM", "11.222.333/0001-44", "RUA DA MATRIZ", "10",
      "JARDIM AMERICA", "CURITIBA", "PR", "80010-000", 3, 2, 1, -25.428954, -49.267137},
-    {kClienteBloqueado, "AÇOUGUE BLOQUEADO LTDA", "BLOQUEADO", "55.666.777/0001-88", "RUA SEM SAIDA", "7",
-     "INDUSTRIAL", "BELO HORIZONTE", "MG", "30110-000", 4, 1, 2, QVariant(), QVariant()},
+    {kClienteBloqueado, "AÇOUGUE BLOQUEADO LTDA", "BLOQUEADO", "55.666.777/0001-88", "RUA SEM SAIDA", "7", "INDUSTRIAL",
+     "BELO HORIZONTE", "MG", "30110-000", 4, 1, 2, QVariant(), QVariant()},
 };
 
 struct Item {
     int produto;
     int expedido;
-    const char *tipo;     // TIPO_UNIDADE_MEDIDA
+    const char *tipo; // TIPO_UNIDADE_MEDIDA
     QVariant quantidade;
     QVariant quantidadeExpedido;
     QVariant quantidadePeso;
-    const char *modo;     // MODO_EMBARQUE
-    QVariant pesoMedio;   // PESO_MEDIO_ESTOQUE
+    const char *modo;   // MODO_EMBARQUE
+    QVariant pesoMedio; // PESO_MEDIO_ESTOQUE
     double valorUnitario;
     const char *rotulo;
 };
 
-QVariant nulo() { return QVariant(); }
+QVariant nulo()
+{
+    return QVariant();
+}
 
 // Items of every unit, weight and value rule (products: 1 sold by the unit and
 // weighed in KG, 2 by the unit without weight, 3 by the kilogram).
@@ -83,17 +86,30 @@ const Item kItensMistos[] = {
     {2, 0, "U", 1, nulo(), nulo(), nullptr, nulo(), 5, "ETQ-0001"},
 };
 
-QVariant texto(const char *s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); }
+QVariant texto(const char *s)
+{
+    return s ? QVariant(QString::fromUtf8(s)) : QVariant();
+}
 
 void itens(Builder &b, int pedidoNumero, bool rotulados)
 {
     b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-             {{"SEQUENCIAL_PEDIDO", pedidoNumero}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1},
-              {"QUANTIDADE", 10}, {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "U"}, {"VALOR_UNITARIO", 12.5},
+             {{"SEQUENCIAL_PEDIDO", pedidoNumero},
+              {"SEQUENCIAL_ITEM", 1},
+              {"CODIGO_PRODUTO", 1},
+              {"QUANTIDADE", 10},
+              {"EXPEDIDO", 0},
+              {"TIPO_UNIDADE_MEDIDA", "U"},
+              {"VALOR_UNITARIO", 12.5},
               {"ROTULO", rotulados ? QVariant(QStringLiteral("ETQ-%1").arg(pedidoNumero)) : QVariant()}});
     b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-             {{"SEQUENCIAL_PEDIDO", pedidoNumero}, {"SEQUENCIAL_ITEM", 2}, {"CODIGO_PRODUTO", 3},
-              {"QUANTIDADE", 25.4}, {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "K"}, {"VALOR_UNITARIO", 31.9},
+             {{"SEQUENCIAL_PEDIDO", pedidoNumero},
+              {"SEQUENCIAL_ITEM", 2},
+              {"CODIGO_PRODUTO", 3},
+              {"QUANTIDADE", 25.4},
+              {"EXPEDIDO", 0},
+              {"TIPO_UNIDADE_MEDIDA", "K"},
+              {"VALOR_UNITARIO", 31.9},
               {"ROTULO", rotulados ? QVariant(QStringLiteral("ETQ-%1-2").arg(pedidoNumero)) : QVariant()}});
 }
 
@@ -103,18 +119,20 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
 {
     Builder b(db);
 
-    const char *const estados[][2] = {{"SP", "SAO PAULO"}, {"MG", "MINAS GERAIS"}, {"PR", "PARANA"},
-                                      {"RS", "RIO GRANDE DO SUL"}, {"EX", "EXTERIOR"}};
+    const char *const estados[][2] = {
+        {"SP", "SAO PAULO"}, {"MG", "MINAS GERAIS"}, {"PR", "PARANA"}, {"RS", "RIO GRANDE DO SUL"}, {"EX", "EXTERIOR"}};
     for (const auto &e : estados)
         b.insert(QStringLiteral("KARVO_MAT.ESTADO"), {{"UF", e[0]}, {"NOME", e[1]}});
     b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 1}, {"DESCRICAO", "VAREJO"}});
     b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 2}, {"DESCRICAO", "ATACADO"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 1}, {"NOME", "CAPITAL"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 2}, {"NOME", "INTERIOR"}});
-    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1}, {"NOME_FANTASIA", "JOSE VENDAS"},
-                                                       {"RAZAO_SOCIAL", "JOSÉ DA CONCEIÇÃO VENDAS ME"}});
-    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2}, {"NOME_FANTASIA", "MARIA REPRESENTACOES"},
-                                                       {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"}});
+    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1},
+                                                         {"NOME_FANTASIA", "JOSE VENDAS"},
+                                                         {"RAZAO_SOCIAL", "JOSÉ DA CONCEIÇÃO VENDAS ME"}});
+    b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2},
+                                                         {"NOME_FANTASIA", "MARIA REPRESENTACOES"},
+                                                         {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"}});
     b.insert(QStringLiteral("KARVO_VEN.TRANSPORTADORA"),
              {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", "TRANSPORTADORA FRIO SUL LTDA"}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
@@ -128,32 +146,60 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                  {{"ID_ENTIDADE", i + 1}, {"NOME", QString::fromUtf8(kClientes[i].razao)}, {"TELEFONE", telefones[i]}});
     for (const Cliente &c : kClientes)
         b.insert(QStringLiteral("KARVO_FIN.CLIENTE"),
-                 {{"CODIGO_CLIENTE", c.codigo}, {"RAZAO_SOCIAL", texto(c.razao)}, {"NOME_FANTAZIA", texto(c.fantasia)},
-                  {"CGC", texto(c.cgc)}, {"INSCRICAO_ESTADUAL", "ISENTO"}, {"TIPO_PESSOA", "J"},
-                  {"ENDERECO", texto(c.endereco)}, {"NUMERO", texto(c.numero)}, {"BAIRRO", texto(c.bairro)},
-                  {"CIDADE", texto(c.cidade)}, {"UF", texto(c.uf)}, {"CEP", texto(c.cep)},
-                  {"E_MAIL", QStringLiteral("contato%1@example.com").arg(c.codigo)}, {"CONTATO", "COMPRAS"},
-                  {"ID_ENTIDADE", c.entidade}, {"ID_INTEGRACAO_RAVEX", QStringLiteral("RVX-%1").arg(c.codigo)},
-                  {"SEQUENCIAL_REGIAO_VENDA", c.regiao}, {"CODIGO_TIPO_CLIENTE", c.tipo},
-                  {"LATITUDE", c.latitude}, {"LONGITUDE", c.longitude}});
-    b.insert(QStringLiteral("KARVO_FIN.LOCAL_ENTREGA"),
-             {{"SEQUENCIAL_LOCAL_ENTREGA", kLocalEntregaRemessa}, {"CODIGO_CLIENTE", kClienteRemessa},
-              {"ENDERECO", "RODOVIA BR-116 KM 98"}, {"NUMERO", nulo()}, {"BAIRRO", "DISTRITO INDUSTRIAL"},
-              {"CIDADE", "SAO JOSE DOS PINHAIS"}, {"UF", "PR"}, {"CEP", "83.005-000"},
-              {"LATITUDE", -25.534727}, {"LONGITUDE", -49.204353}});
+                 {{"CODIGO_CLIENTE", c.codigo},
+                  {"RAZAO_SOCIAL", texto(c.razao)},
+                  {"NOME_FANTAZIA", texto(c.fantasia)},
+                  {"CGC", texto(c.cgc)},
+                  {"INSCRICAO_ESTADUAL", "ISENTO"},
+                  {"TIPO_PESSOA", "J"},
+                  {"ENDERECO", texto(c.endereco)},
+                  {"NUMERO", texto(c.numero)},
+                  {"BAIRRO", texto(c.bairro)},
+                  {"CIDADE", texto(c.cidade)},
+                  {"UF", texto(c.uf)},
+                  {"CEP", texto(c.cep)},
+                  {"E_MAIL", QStringLiteral("contato%1@example.com").arg(c.codigo)},
+                  {"CONTATO", "COMPRAS"},
+                  {"ID_ENTIDADE", c.entidade},
+                  {"ID_INTEGRACAO_RAVEX", QStringLiteral("RVX-%1").arg(c.codigo)},
+                  {"SEQUENCIAL_REGIAO_VENDA", c.regiao},
+                  {"CODIGO_TIPO_CLIENTE", c.tipo},
+                  {"LATITUDE", c.latitude},
+                  {"LONGITUDE", c.longitude}});
+    b.insert(QStringLiteral("KARVO_FIN.LOCAL_ENTREGA"), {{"SEQUENCIAL_LOCAL_ENTREGA", kLocalEntregaRemessa},
+                                                         {"CODIGO_CLIENTE", kClienteRemessa},
+                                                         {"ENDERECO", "RODOVIA BR-116 KM 98"},
+                                                         {"NUMERO", nulo()},
+                                                         {"BAIRRO", "DISTRITO INDUSTRIAL"},
+                                                         {"CIDADE", "SAO JOSE DOS PINHAIS"},
+                                                         {"UF", "PR"},
+                                                         {"CEP", "83.005-000"},
+                                                         {"LATITUDE", -25.534727},
+                                                         {"LONGITUDE", -49.204353}});
 
-    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 1}, {"DESCRICAO", "LINGUICA TOSCANA CX 5KG"},
-                                                   {"PESO_LIQUIDO", 2.5}, {"CODIGO_UNIDADE_PESO", "KG"},
-                                                   {"CODIGO_UNIDADE_MEDIDA", "CX"}, {"SEQUENCIAL_LINHA", 10},
-                                                   {"QUANTIDADE_CAIXA", 2}, {"PESO_BRUTO", 5.2}});
-    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 2}, {"DESCRICAO", "HAMBURGUER BOVINO UN"},
-                                                   {"PESO_LIQUIDO", 0}, {"CODIGO_UNIDADE_MEDIDA", "UN"},
-                                                   {"SEQUENCIAL_LINHA", 20}, {"QUANTIDADE_CAIXA", 12},
+    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 1},
+                                                   {"DESCRICAO", "LINGUICA TOSCANA CX 5KG"},
+                                                   {"PESO_LIQUIDO", 2.5},
+                                                   {"CODIGO_UNIDADE_PESO", "KG"},
+                                                   {"CODIGO_UNIDADE_MEDIDA", "CX"},
+                                                   {"SEQUENCIAL_LINHA", 10},
+                                                   {"QUANTIDADE_CAIXA", 2},
+                                                   {"PESO_BRUTO", 5.2}});
+    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 2},
+                                                   {"DESCRICAO", "HAMBURGUER BOVINO UN"},
+                                                   {"PESO_LIQUIDO", 0},
+                                                   {"CODIGO_UNIDADE_MEDIDA", "UN"},
+                                                   {"SEQUENCIAL_LINHA", 20},
+                                                   {"QUANTIDADE_CAIXA", 12},
                                                    {"PESO_BRUTO", 0.15}});
-    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 3}, {"DESCRICAO", "COSTELA BOVINA KG"},
-                                                   {"PESO_LIQUIDO", 10}, {"CODIGO_UNIDADE_MEDIDA", "KG"},
-                                                   {"SEQUENCIAL_LINHA", 30}, {"QUANTIDADE_CAIXA", 1},
-                                                   {"PESO_BRUTO", 10.4}, {"TIPO_CLASSIFICACAO", "CCO"}});
+    b.insert(QStringLiteral("KARVO_VEN.PRODUTO"), {{"CODIGO_PRODUTO", 3},
+                                                   {"DESCRICAO", "COSTELA BOVINA KG"},
+                                                   {"PESO_LIQUIDO", 10},
+                                                   {"CODIGO_UNIDADE_MEDIDA", "KG"},
+                                                   {"SEQUENCIAL_LINHA", 30},
+                                                   {"QUANTIDADE_CAIXA", 1},
+                                                   {"PESO_BRUTO", 10.4},
+                                                   {"TIPO_CLASSIFICACAO", "CCO"}});
     // Fleet: two active trucks and one out of service.
     const struct {
         int codigo;
@@ -166,9 +212,12 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                     {2, "XYZ-9K87", "TOCO BAU REFRIGERADO", "A", 5000.5, 28},
                     {3, "OLD 0A00", "CAMINHAO DESATIVADO", "I", 3000, 15}};
     for (const auto &v : veiculos)
-        b.insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
-                 {{"CODIGO_EQUIPAMENTO", v.codigo}, {"NUMERO_PLACA", v.placa}, {"DESCRICAO", v.descricao},
-                  {"ATIVO_INATIVO", v.ativo}, {"CAPACIDADE_CARGA", v.carga}, {"CAPACIDADE_M3", v.m3}});
+        b.insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"), {{"CODIGO_EQUIPAMENTO", v.codigo},
+                                                           {"NUMERO_PLACA", v.placa},
+                                                           {"DESCRICAO", v.descricao},
+                                                           {"ATIVO_INATIVO", v.ativo},
+                                                           {"CAPACIDADE_CARGA", v.carga},
+                                                           {"CAPACIDADE_M3", v.m3}});
     // Initial loads: the products' families and groups (one group out of use)
     // and the trucks' model, owner and denomination.
     b.insert(QStringLiteral("KARVO_MAT.FAMILIA"), {{"CODIGO_FAMILIA", 1}, {"NOME", "EMBUTIDOS"}});
@@ -188,39 +237,59 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
     b.insert(QStringLiteral("KARVO_FRO.MODELO"), {{"CODIGO_MODELO", 1}, {"DESCRICAO", "VW 24.280"}});
     b.insert(QStringLiteral("KARVO_FRO.PROPRIETARIO"), {{"CODIGO_PROPRIETARIO", 1}, {"DESCRICAO", "FROTA PROPRIA"}});
     b.insert(QStringLiteral("KARVO_FRO.DENOMINACAO"), {{"CODIGO_DENOMINACAO", 1}, {"DESCRICAO", "CAMINHAO TRUCK"}});
-    b.exec(QStringLiteral("UPDATE KARVO_FRO.EQUIPAMENTO SET UF_PLACA = 'PR', CODIGO_MODELO = 1, CODIGO_PROPRIETARIO = 1,"
-                          " CODIGO_DENOMINACAO = 1"));
+    b.exec(
+        QStringLiteral("UPDATE KARVO_FRO.EQUIPAMENTO SET UF_PLACA = 'PR', CODIGO_MODELO = 1, CODIGO_PROPRIETARIO = 1,"
+                       " CODIGO_DENOMINACAO = 1"));
 
     const QDateTime dia = hoje.startOfDay();
     // Ids far above what the sequence gives to records written later.
     int integracao = 900000;
     for (const Empresa &e : kEmpresas) {
-        b.insert(QStringLiteral("KARVO_FIS.EMPRESA"),
-                 {{"CODIGO_EMPRESA", e.codigo}, {"RAZAO_SOCIAL", e.razao}, {"NOME_FANTASIA", e.razao},
-                  {"CGC", QStringLiteral("00.000.000/000%1-00").arg(e.codigo)}, {"UF", e.uf}});
+        b.insert(QStringLiteral("KARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", e.codigo},
+                                                       {"RAZAO_SOCIAL", e.razao},
+                                                       {"NOME_FANTASIA", e.razao},
+                                                       {"CGC", QStringLiteral("00.000.000/000%1-00").arg(e.codigo)},
+                                                       {"UF", e.uf}});
         // Each company's sales warehouse; the Roadnet plant has no database link.
-        b.insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"),
-                 {{"CODIGO_ALMOXARIFADO", e.codigo * 10 + 1}, {"CODIGO_EMPRESA", e.codigo}, {"NOME", "ALMOXARIFADO DE VENDAS"}});
+        b.insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"), {{"CODIGO_ALMOXARIFADO", e.codigo * 10 + 1},
+                                                            {"CODIGO_EMPRESA", e.codigo},
+                                                            {"NOME", "ALMOXARIFADO DE VENDAS"}});
         if (e.codigo != kEmpresaRoadnet)
             b.insert(QStringLiteral("KARVO.UNIDADE"),
                      {{"CODIGO_EMPRESA", e.codigo}, {"DBLINK", QStringLiteral("UNIDADE%1.LINK").arg(e.codigo)}});
         if (e.filtro)
             b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"),
-                     {{"CODIGO_EMPRESA", e.codigo}, {"LAYOUT_EXPORTACAO_DADOS", e.codigo},
+                     {{"CODIGO_EMPRESA", e.codigo},
+                      {"LAYOUT_EXPORTACAO_DADOS", e.codigo},
                       {"CAMINHO_GRAVACAO_ARQUIVO_EXP", outputFolder.isEmpty() ? QVariant() : QVariant(outputFolder)},
-                      {"ID_TIPO_DESPESA_PEDAGIO", 7}, {"UTILIZA_MONITORAMENTO_VIAGEM", e.codigo == kEmpresaRavex ? 1 : 0},
-                      {"LAYOUT_INTEGRACAO", e.codigo == kEmpresaRavex ? "R" : "P"}, {"FRETE_PADRAO", 1},
-                      {"ROTEIRIZAR_PEDIDOS", kSituacaoRoteirizar}, {"ROTEIRIZAR_PEDIDOS_FILTRO", e.filtro},
+                      {"ID_TIPO_DESPESA_PEDAGIO", 7},
+                      {"UTILIZA_MONITORAMENTO_VIAGEM", e.codigo == kEmpresaRavex ? 1 : 0},
+                      {"LAYOUT_INTEGRACAO", e.codigo == kEmpresaRavex ? "R" : "P"},
+                      {"FRETE_PADRAO", 1},
+                      {"ROTEIRIZAR_PEDIDOS", kSituacaoRoteirizar},
+                      {"ROTEIRIZAR_PEDIDOS_FILTRO", e.filtro},
                       // Sales-module settings shown by the sales-parameter editor.
-                      {"PERCENTUAL_LIMITE_TROCA", 2.5}, {"SEQUENCIAL_TRANSPORTADORA", 1},
-                      {"ALMOXARIFADO_PADRAO", e.codigo * 10 + 1}, {"ALMOXARIFADO_PRODUTO_1", e.codigo * 10 + 1},
-                      {"ALMOXARIFADO_PRODUTO_2", e.codigo == kEmpresaRoteirizador ? QVariant(kEmpresaRoadnet * 10 + 1) : QVariant()},
-                      {"ESPECIE", "NF"}, {"SERIE", "1"}, {"TIPO_MONITORAMENTO", "DRI"},
-                      {"IDENTIFICACAO_AMBIENTE_NFE", 2}, {"PESO_MINIMO_EXPEDICAO", 60}, {"PESO_MAXIMO_EXPEDICAO", 40},
-                      {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25}, {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
-                      {"HR_EXECUCAO_MAIOR_ACUMULO", 0.25}, {"IMPRIME_ETQ_CLIENTE_EXPEDICAO", "N"},
-                      {"INTEGRA_SAFE_TRACE", 0}, {"USUARIO_SAFE_TRACE", "safetrace"}, {"SENHA_SAFE_TRACE", "demo-safe-trace"},
-                      {"DADOS_ADICIONAIS_DANFE", QStringLiteral("Mercadoria inspecionada pelo SIF. %1").arg(QString::fromUtf8(e.razao))}});
+                      {"PERCENTUAL_LIMITE_TROCA", 2.5},
+                      {"SEQUENCIAL_TRANSPORTADORA", 1},
+                      {"ALMOXARIFADO_PADRAO", e.codigo * 10 + 1},
+                      {"ALMOXARIFADO_PRODUTO_1", e.codigo * 10 + 1},
+                      {"ALMOXARIFADO_PRODUTO_2",
+                       e.codigo == kEmpresaRoteirizador ? QVariant(kEmpresaRoadnet * 10 + 1) : QVariant()},
+                      {"ESPECIE", "NF"},
+                      {"SERIE", "1"},
+                      {"TIPO_MONITORAMENTO", "DRI"},
+                      {"IDENTIFICACAO_AMBIENTE_NFE", 2},
+                      {"PESO_MINIMO_EXPEDICAO", 60},
+                      {"PESO_MAXIMO_EXPEDICAO", 40},
+                      {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25},
+                      {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
+                      {"HR_EXECUCAO_MAIOR_ACUMULO", 0.25},
+                      {"IMPRIME_ETQ_CLIENTE_EXPEDICAO", "N"},
+                      {"INTEGRA_SAFE_TRACE", 0},
+                      {"USUARIO_SAFE_TRACE", "safetrace"},
+                      {"SENHA_SAFE_TRACE", "demo-safe-trace"},
+                      {"DADOS_ADICIONAIS_DANFE",
+                       QStringLiteral("Mercadoria inspecionada pelo SIF. %1").arg(QString::fromUtf8(e.razao))}});
 
         for (int c = 1; c <= kCasos; ++c) {
             const Caso caso = Caso(c);
@@ -251,9 +320,7 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                 break;
             case Caso::EnviadoCancelado: p["SITUACAO"] = QStringLiteral("C"); break;
             case Caso::EnviadoRoteirizado: p["SITUACAO"] = QStringLiteral("R"); break;
-            case Caso::Pendente:
-                p["HORA_INICIAL"] = QVariant();
-                break;
+            case Caso::Pendente: p["HORA_INICIAL"] = QVariant(); break;
             default: break;
             }
             b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), p);
@@ -261,23 +328,32 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
             if (caso == Caso::PendenteItensMistos) {
                 int seq = 0;
                 for (const Item &i : kItensMistos)
-                    b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-                             {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", ++seq}, {"CODIGO_PRODUTO", i.produto},
-                              {"EXPEDIDO", i.expedido}, {"TIPO_UNIDADE_MEDIDA", i.tipo}, {"QUANTIDADE", i.quantidade},
-                              {"QUANTIDADE_EXPEDIDO", i.quantidadeExpedido}, {"QUANTIDADE_PESO", i.quantidadePeso},
-                              {"MODO_EMBARQUE", texto(i.modo)}, {"PESO_MEDIO_ESTOQUE", i.pesoMedio},
-                              {"VALOR_UNITARIO", i.valorUnitario}, {"ROTULO", texto(i.rotulo)}});
+                    b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                                       {"SEQUENCIAL_ITEM", ++seq},
+                                                                       {"CODIGO_PRODUTO", i.produto},
+                                                                       {"EXPEDIDO", i.expedido},
+                                                                       {"TIPO_UNIDADE_MEDIDA", i.tipo},
+                                                                       {"QUANTIDADE", i.quantidade},
+                                                                       {"QUANTIDADE_EXPEDIDO", i.quantidadeExpedido},
+                                                                       {"QUANTIDADE_PESO", i.quantidadePeso},
+                                                                       {"MODO_EMBARQUE", texto(i.modo)},
+                                                                       {"PESO_MEDIO_ESTOQUE", i.pesoMedio},
+                                                                       {"VALOR_UNITARIO", i.valorUnitario},
+                                                                       {"ROTULO", texto(i.rotulo)}});
             } else {
                 itens(b, numero, caso == Caso::Rotulado);
             }
 
-            const bool enviado = caso == Caso::Enviado || caso == Caso::EnviadoCancelado
-                                 || caso == Caso::EnviadoRoteirizado;
+            const bool enviado =
+                caso == Caso::Enviado || caso == Caso::EnviadoCancelado || caso == Caso::EnviadoRoteirizado;
             if (enviado || caso == Caso::IntegracaoPendente)
                 b.insert(QStringLiteral("KARVO_VEN.PEDIDO_INTEGRACAO"),
-                         {{"ID_PEDIDO_INTEGRACAO", ++integracao}, {"SEQUENCIAL_PEDIDO", numero},
-                          {"SITUACAO_PEDIDO", kSituacaoRoteirizar}, {"SITUACAO_INTEGRACAO", enviado ? "E" : "P"},
-                          {"NOME_ARQUIVO", QStringLiteral("PED%1.txt").arg(numero)}, {"DATA", dia.addDays(-1)}});
+                         {{"ID_PEDIDO_INTEGRACAO", ++integracao},
+                          {"SEQUENCIAL_PEDIDO", numero},
+                          {"SITUACAO_PEDIDO", kSituacaoRoteirizar},
+                          {"SITUACAO_INTEGRACAO", enviado ? "E" : "P"},
+                          {"NOME_ARQUIVO", QStringLiteral("PED%1.txt").arg(numero)},
+                          {"DATA", dia.addDays(-1)}});
         }
     }
 }
@@ -288,9 +364,12 @@ void parametrosNfe(const QSqlDatabase &db, const QString &host, int port)
     b.exec(QStringLiteral("DELETE FROM KARVO_NFE.PARAMETROS"));
     for (const Empresa &e : kEmpresas)
         if (e.filtro)
-            b.insert(QStringLiteral("KARVO_NFE.PARAMETROS"),
-                     {{"CODIGO_EMPRESA", e.codigo}, {"EDOC_HOST", host}, {"EDOC_PORTA", QString::number(port)},
-                      {"EDOC_GRUPO", "DEMO"}, {"EDOC_USUARIO", "demo"}, {"EDOC_SENHA", "demo-edoc"}});
+            b.insert(QStringLiteral("KARVO_NFE.PARAMETROS"), {{"CODIGO_EMPRESA", e.codigo},
+                                                              {"EDOC_HOST", host},
+                                                              {"EDOC_PORTA", QString::number(port)},
+                                                              {"EDOC_GRUPO", "DEMO"},
+                                                              {"EDOC_USUARIO", "demo"},
+                                                              {"EDOC_SENHA", "demo-edoc"}});
 }
 
 } // namespace standin::erpdb::demo

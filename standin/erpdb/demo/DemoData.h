@@ -2,8 +2,8 @@
 // Demo data of the ERP database: one company per route-planning layout (1 to
 // 5) and one without sales parameters, their customers (with coordinates),
 // delivery places, products (with packing and weights), vehicles, and closed
-// orders in every situation the route form's lists tell apart. Order dates lie a few days before `hoje`, so the form's default
-// period (the last 30 days) lists them whatever date column a company filters on.
+// orders in every situation the route form's lists tell apart. Order dates lie a few days before `hoje`, so the form's
+// default period (the last 30 days) lists them whatever date column a company filters on.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -23,26 +23,29 @@ inline constexpr char kSituacaoRoteirizar[] = "A";
 
 // The orders of each company (order number = company * 1000 + case).
 enum class Caso {
-    Pendente = 1,          // plain pending order
-    PendenteRemessa = 2,   // remittance customer, delivered at a delivery place
+    Pendente = 1,            // plain pending order
+    PendenteRemessa = 2,     // remittance customer, delivered at a delivery place
     PendenteItensMistos = 3, // items of every unit rule, shipped and not
-    Bloqueado = 4,         // customer blocked at SEFAZ
-    Enviado = 5,           // integration record "E"
-    EnviadoCancelado = 6,  // sent, then cancelled (situation C)
-    EnviadoRoteirizado = 7, // sent, situation R
-    Aberto = 8,            // not closed
-    Rotulado = 9,          // every item labelled
-    ForaDoPeriodo = 10,    // dates 60 days back
+    Bloqueado = 4,           // customer blocked at SEFAZ
+    Enviado = 5,             // integration record "E"
+    EnviadoCancelado = 6,    // sent, then cancelled (situation C)
+    EnviadoRoteirizado = 7,  // sent, situation R
+    Aberto = 8,              // not closed
+    Rotulado = 9,            // every item labelled
+    ForaDoPeriodo = 10,      // dates 60 days back
     IntegracaoPendente = 11, // integration record other than "E"
 };
 inline constexpr int kCasos = 11;
 
-constexpr int pedido(int empresa, Caso caso) { return empresa * 1000 + int(caso); }
+constexpr int pedido(int empresa, Caso caso)
+{
+    return empresa * 1000 + int(caso);
+}
 
 // Customers.
 inline constexpr int kClienteAtacado = 101;
 inline constexpr int kClienteVarejo = 102;
-inline constexpr int kClienteRemessa = 103;   // receives the remittance orders
+inline constexpr int kClienteRemessa = 103; // receives the remittance orders
 inline constexpr int kClienteBloqueado = 104;
 inline constexpr int kLocalEntregaRemessa = 501; // delivery place of kClienteRemessa
 

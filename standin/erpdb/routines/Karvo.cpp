@@ -22,8 +22,9 @@ QVariant asCompany(const QVariant &v)
 
 QVariant userRight(RoutineContext &ctx, const char *column)
 {
-    const auto rows = ctx.query(QStringLiteral("SELECT %1 FROM KARVO.USUARIO WHERE USUARIO = :USUARIO").arg(QLatin1String(column)),
-                                {{QStringLiteral("USUARIO"), ctx.user()}});
+    const auto rows =
+        ctx.query(QStringLiteral("SELECT %1 FROM KARVO.USUARIO WHERE USUARIO = :USUARIO").arg(QLatin1String(column)),
+                  {{QStringLiteral("USUARIO"), ctx.user()}});
     return rows.isEmpty() ? QVariant() : rows.first().value(QLatin1String(column));
 }
 
@@ -60,7 +61,8 @@ void registerKarvoRoutines()
         ctx.setCompany(asCompany(a.at(0, QStringLiteral("P_EMPRESA"))));
         return QVariant();
     });
-    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_EMPRESA"), [](RoutineContext &ctx, const RoutineArgs &) { return ctx.company(); });
+    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_EMPRESA"),
+                    [](RoutineContext &ctx, const RoutineArgs &) { return ctx.company(); });
     registerRoutine(QStringLiteral("KARVO.SET_NLS_PARAMETERS"), [](RoutineContext &ctx, const RoutineArgs &) {
         Nls &nls = ctx.nls();
         nls.dateFormat = QStringLiteral("DD/MM/YYYY");
@@ -68,9 +70,12 @@ void registerKarvoRoutines()
         nls.group = QLatin1Char('.');
         return QVariant();
     });
-    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_INSERT"), [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_INSERT"); });
-    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_UPDATE"), [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_UPDATE"); });
-    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_DELETE"), [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_DELETE"); });
+    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_INSERT"),
+                    [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_INSERT"); });
+    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_UPDATE"),
+                    [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_UPDATE"); });
+    registerRoutine(QStringLiteral("KARVO.PKG_KARVO.GET_NO_DELETE"),
+                    [](RoutineContext &ctx, const RoutineArgs &) { return userRight(ctx, "NO_DELETE"); });
     // 1 when the session's user may work for the company: a row in
     // KARVO.USUARIO_EMPRESA, or no row at all for the user (unrestricted).
     // The view KARVO.EMPRESAS_PERMITIDAS lists the companies for which it answers 1.
@@ -78,9 +83,11 @@ void registerKarvoRoutines()
         const QVariant company = a.at(0, QStringLiteral("P_EMPRESA"));
         if (company.isNull())
             return QVariant(qlonglong(0));
-        const auto rows = ctx.query(QStringLiteral("SELECT COUNT(*) TOTAL, SUM(CASE WHEN CODIGO_EMPRESA = :EMPRESA THEN 1 ELSE 0 END) PERMITIDA "
-                                                   "FROM KARVO.USUARIO_EMPRESA WHERE USUARIO = :USUARIO"),
-                                    {{QStringLiteral("EMPRESA"), company}, {QStringLiteral("USUARIO"), ctx.user()}});
+        const auto rows =
+            ctx.query(QStringLiteral(
+                          "SELECT COUNT(*) TOTAL, SUM(CASE WHEN CODIGO_EMPRESA = :EMPRESA THEN 1 ELSE 0 END) PERMITIDA "
+                          "FROM KARVO.USUARIO_EMPRESA WHERE USUARIO = :USUARIO"),
+                      {{QStringLiteral("EMPRESA"), company}, {QStringLiteral("USUARIO"), ctx.user()}});
         const qlonglong total = rows.first().value(QStringLiteral("TOTAL")).toLongLong();
         const qlonglong allowed = rows.first().value(QStringLiteral("PERMITIDA")).toLongLong();
         return QVariant(qlonglong(total == 0 || allowed > 0 ? 1 : 0));
@@ -91,7 +98,9 @@ void registerKarvoRoutines()
         if (v.isNull())
             return QVariant();
         const qlonglong minutes = qRound64(v.toDouble() * 1440.0);
-        return QVariant(QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0')));
+        return QVariant(QStringLiteral("%1:%2")
+                            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                            .arg(minutes % 60, 2, 10, QLatin1Char('0')));
     });
     registerRoutine(QStringLiteral("KARVO.SO_NUMERO"), [](RoutineContext &, const RoutineArgs &a) {
         const QVariant v = a.at(0);
@@ -111,23 +120,28 @@ void registerKarvoRoutines()
     });
     // The failed accounting run leaves its inconsistencies in the session table
     // KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP; grava_inconsistencia records them.
-    registerRoutine(QStringLiteral("KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](RoutineContext &ctx, const RoutineArgs &) {
-        ctx.execute(QStringLiteral("INSERT INTO KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO "
-                                   "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
-                                   "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
-                                   "FROM KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP"));
-        ctx.execute(QStringLiteral("DELETE FROM KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP"));
-        return QVariant();
-    });
-    registerRoutine(QStringLiteral("KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), [](RoutineContext &ctx, const RoutineArgs &) {
-        ctx.execute(QStringLiteral("DELETE FROM KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP"));
-        return QVariant();
-    });
-    registerRoutine(QStringLiteral("KARVO_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"), [](RoutineContext &ctx, const RoutineArgs &a) {
+    registerRoutine(QStringLiteral("KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"),
+                    [](RoutineContext &ctx, const RoutineArgs &) {
+                        ctx.execute(
+                            QStringLiteral("INSERT INTO KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO "
+                                           "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+                                           "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
+                                           "FROM KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP"));
+                        ctx.execute(QStringLiteral("DELETE FROM KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP"));
+                        return QVariant();
+                    });
+    registerRoutine(QStringLiteral("KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"),
+                    [](RoutineContext &ctx, const RoutineArgs &) {
+                        ctx.execute(QStringLiteral("DELETE FROM KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP"));
+                        return QVariant();
+                    });
+    registerRoutine(QStringLiteral("KARVO_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"), [](RoutineContext &ctx,
+                                                                                   const RoutineArgs &a) {
         const QVariant id = a.at(0, QStringLiteral("P_ID_ENTIDADE"));
         if (id.isNull())
             return QVariant();
-        const auto rows = ctx.query(QStringLiteral("SELECT TELEFONE FROM KARVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID"), {{QStringLiteral("ID"), id}});
+        const auto rows = ctx.query(QStringLiteral("SELECT TELEFONE FROM KARVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID"),
+                                    {{QStringLiteral("ID"), id}});
         return rows.isEmpty() ? QVariant() : rows.first().value(QStringLiteral("TELEFONE"));
     });
 }

@@ -116,7 +116,8 @@ public:
             if (antes && antes(w))
                 return;
             if (auto *box = qobject_cast<QMessageBox *>(w)) {
-                out() << "  [mensagem] " << QString(box->text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << Qt::endl;
+                out() << "  [mensagem] " << QString(box->text()).replace(QLatin1Char('\r'), QLatin1Char(' '))
+                      << Qt::endl;
                 QAbstractButton *b = box->button(QMessageBox::Yes);
                 if (!b)
                     b = box->button(QMessageBox::Ok);
@@ -171,8 +172,7 @@ QWidget *topo(const QString &nome)
     return nullptr;
 }
 
-template <typename T>
-T *filho(QWidget *form, const char *nome)
+template <typename T> T *filho(QWidget *form, const char *nome)
 {
     T *w = form->findChild<T *>(QString::fromLatin1(nome));
     if (!w)
@@ -234,8 +234,9 @@ bool geraEmpresa(QWidget *form, int empresa, const QDir &pasta)
     auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
     auto *pendentes = filho<QTableView>(form, "cxGridPendentesDBTV");
     auto *enviados = filho<QTableView>(form, "cxGridEnviadosDBTV");
-    out() << Qt::endl << "== " << filho<QComboBox>(form, "cmbEmpresa")->currentText().trimmed() << ": \""
-          << form->windowTitle() << "\"" << Qt::endl;
+    out() << Qt::endl
+          << "== " << filho<QComboBox>(form, "cmbEmpresa")->currentText().trimmed() << ": \"" << form->windowTitle()
+          << "\"" << Qt::endl;
 
     pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoPendente"));
     clica(form, "B_Localizar");
@@ -298,8 +299,9 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
     bool editado = false;
     respondedor.antes = [&](QWidget *w) {
         // An editor that did not save is closed without saving.
-        if (auto *box = qobject_cast<QMessageBox *>(w);
-            box && editado && box->text().startsWith(QStringLiteral("Dados alterados")) && box->button(QMessageBox::No)) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && editado
+                                                        && box->text().startsWith(QStringLiteral("Dados alterados"))
+                                                        && box->button(QMessageBox::No)) {
             out() << "  [mensagem] " << box->text() << " Não" << Qt::endl;
             box->button(QMessageBox::No)->click();
             return true;
@@ -309,32 +311,33 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
         editado = true;
         // Acts once this answer returns, so that the windows the editor opens are answered too.
         QTimer::singleShot(0, w, [w] {
-        try {
-        out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
-        auto *abas = filho<QTabWidget>(w, "PageControl1");
-        QStringList nomes;
-        for (int i = 0; i < abas->count(); ++i)
-            nomes << abas->tabText(i);
-        out() << "  abas: " << nomes.join(QStringLiteral(" | ")) << Qt::endl;
-        auto *limite = filho<QLineEdit>(w, "DBEdit4");
-        const QString novo = limite->text().startsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7");
-        digita(limite, novo);
-        out() << "  \"Parâmetros Gerais\": Limite Troca := " << novo << Qt::endl;
-        abas->setCurrentWidget(filho<QWidget>(w, "TabSheet7"));
-        auto *filtro = filho<QAbstractButton>(w, "chkTabelaPrecoDescentralizada");
-        filtro->click();
-        out() << "  \"Pedido\": Filtrar Tabelas de Preço por Empresa := " << (filtro->isChecked() ? "1" : "0")
-              << Qt::endl;
-        out() << "  &Grava" << Qt::endl;
-        filho<QAbstractButton>(w, "B_Grava")->click();
-        if (w->isVisible()) {
-            out() << "  o editor não gravou; fechado sem gravar" << Qt::endl;
-            w->close();
-        }
-        } catch (const std::exception &e) {
-            out() << "Falha da demonstração: " << e.what() << Qt::endl;
-            w->close();
-        }
+            try {
+                out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
+                auto *abas = filho<QTabWidget>(w, "PageControl1");
+                QStringList nomes;
+                for (int i = 0; i < abas->count(); ++i)
+                    nomes << abas->tabText(i);
+                out() << "  abas: " << nomes.join(QStringLiteral(" | ")) << Qt::endl;
+                auto *limite = filho<QLineEdit>(w, "DBEdit4");
+                const QString novo =
+                    limite->text().startsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7");
+                digita(limite, novo);
+                out() << "  \"Parâmetros Gerais\": Limite Troca := " << novo << Qt::endl;
+                abas->setCurrentWidget(filho<QWidget>(w, "TabSheet7"));
+                auto *filtro = filho<QAbstractButton>(w, "chkTabelaPrecoDescentralizada");
+                filtro->click();
+                out() << "  \"Pedido\": Filtrar Tabelas de Preço por Empresa := " << (filtro->isChecked() ? "1" : "0")
+                      << Qt::endl;
+                out() << "  &Grava" << Qt::endl;
+                filho<QAbstractButton>(w, "B_Grava")->click();
+                if (w->isVisible()) {
+                    out() << "  o editor não gravou; fechado sem gravar" << Qt::endl;
+                    w->close();
+                }
+            } catch (const std::exception &e) {
+                out() << "Falha da demonstração: " << e.what() << Qt::endl;
+                w->close();
+            }
         });
         return true;
     };
@@ -393,7 +396,8 @@ int listaParametrosVenda(const standin::host::Session &session)
             auto *lista = filho<QTableView>(form, "cxGridParametrosDBTV");
             const int colEmpresa = coluna(lista, QStringLiteral("Empresa"));
             const int colRazao = coluna(lista, QStringLiteral("Razão Social"));
-            out() << "== \"" << form->windowTitle() << "\": " << lista->model()->rowCount() << " empresa(s)" << Qt::endl;
+            out() << "== \"" << form->windowTitle() << "\": " << lista->model()->rowCount() << " empresa(s)"
+                  << Qt::endl;
             int linha = -1;
             for (int r = 0; r < lista->model()->rowCount(); ++r) {
                 out() << "  empresa " << celula(lista, r, colEmpresa) << "  " << celula(lista, r, colRazao) << Qt::endl;
@@ -440,8 +444,8 @@ int walk(const QString &databaseFile, const QString &outputFolder)
         }
         resultado = 0;
         try {
-            for (int empresa : {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind,
-                                demo::kEmpresaRoadnet})
+            for (int empresa :
+                 {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind, demo::kEmpresaRoadnet})
                 if (!geraEmpresa(form, empresa, pasta))
                     resultado = 1;
             if (!importaRetornoPathfind(form))

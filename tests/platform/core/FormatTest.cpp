@@ -24,11 +24,15 @@ FormatSettings dot()
 
 TEST(FormatFloat, PicturesUnderDecimalComma)
 {
-    struct Case { const char *format; double value; const char *expected; };
+    struct Case {
+        const char *format;
+        double value;
+        const char *expected;
+    };
     const Case cases[] = {
         {"##,##0.00", 1234.5, "1.234,50"},
         {"##,##0.00", 0, "0,00"},
-        {"##,##0.00", 1.005, "1,01"},           // half away from zero, as typed
+        {"##,##0.00", 1.005, "1,01"}, // half away from zero, as typed
         {"##,##0.00", -1234567.891, "-1.234.567,89"},
         {"##,##0", 1234567, "1.234.567"},
         {"##,##0", 999.5, "1.000"},
@@ -83,16 +87,15 @@ TEST(StrToFloat, ReadsOnlyTheDecimalSeparatorOfTheSettings)
 TEST(FormatDateTime, Pictures)
 {
     const QDateTime dt(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
-    struct Case { const char *format; const char *expected; };
+    struct Case {
+        const char *format;
+        const char *expected;
+    };
     const Case cases[] = {
-        {"dd/mm/yyyy", "05/03/2024"},
-        {"d/m/yy", "5/3/24"},
-        {"dd-mm-yyyy", "05-03-2024"},
-        {"yymmdd", "240305"},
-        {"hh:nn:ss", "14:07:09"},
-        {"dd/mm/yyyy hh:mm:ss", "05/03/2024 14:07:09"}, // m after h is minutes
-        {"hh:nn:ss.zzz", "14:07:09.045"},
-        {"yyyy\"-\"mm", "2024-03"},
+        {"dd/mm/yyyy", "05/03/2024"},     {"d/m/yy", "5/3/24"},
+        {"dd-mm-yyyy", "05-03-2024"},     {"yymmdd", "240305"},
+        {"hh:nn:ss", "14:07:09"},         {"dd/mm/yyyy hh:mm:ss", "05/03/2024 14:07:09"}, // m after h is minutes
+        {"hh:nn:ss.zzz", "14:07:09.045"}, {"yyyy\"-\"mm", "2024-03"},
         {"c", "05/03/2024 14:07:09"},
     };
     for (const Case &c : cases)
@@ -116,12 +119,13 @@ TEST(FormatDateTime, ReadsDatesInTheShortDateOrder)
 
 TEST(DateValue, DaysSince18991230)
 {
-    struct Case { QDateTime dt; double days; };
+    struct Case {
+        QDateTime dt;
+        double days;
+    };
     const Case cases[] = {
-        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0},
-        {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 2},
-        {QDateTime(QDate(2024, 1, 1), QTime(12, 0)), 45292.5},
-        {QDateTime(QDate(2024, 1, 1), QTime(18, 0)), 45292.75},
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0},      {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 2},
+        {QDateTime(QDate(2024, 1, 1), QTime(12, 0)), 45292.5}, {QDateTime(QDate(2024, 1, 1), QTime(18, 0)), 45292.75},
         {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
     };
     for (const Case &c : cases) {

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-
 using kv::PublishCalls;
 using kv::PublishedFile;
 
@@ -103,7 +102,8 @@ TEST_F(Publicacao, ReplacingPutsTheWholeFileInPlaceWithTheUsualPermissions)
     ASSERT_TRUE(antigo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     PublishedFile f(dir_.path(), QStringLiteral("export"), caminho(QStringLiteral("planilha.xls")));
     f.write("novo");
-    EXPECT_EQ(le(caminho(QStringLiteral("planilha.xls"))), QByteArray("antigo")) << "the old file stays until the new is whole";
+    EXPECT_EQ(le(caminho(QStringLiteral("planilha.xls"))), QByteArray("antigo"))
+        << "the old file stays until the new is whole";
     f.publishReplacing(caminho(QStringLiteral("planilha.xls")));
     EXPECT_EQ(le(caminho(QStringLiteral("planilha.xls"))), QByteArray("novo"));
     EXPECT_EQ(modo(caminho(QStringLiteral("planilha.xls"))), mode_t(0644));

@@ -67,11 +67,14 @@ TEST(Settings, MapsWindowsFoldersToLocalPaths)
                                        "C:\\Rotas\\Pathfind\\ = /srv/pathfind\n");
     Settings s;
     ASSERT_TRUE(s.load(path));
-    struct Case { const char *in; const char *out; };
+    struct Case {
+        const char *in;
+        const char *out;
+    };
     const Case cases[] = {
         {"C:\\Rotas\\saida.txt", "/srv/rotas/saida.txt"},
         {"c:\\rotas\\PathFind\\PED-01.txt", "/srv/pathfind/PED-01.txt"}, // longest prefix, any case
-        {"C:\\RotasVelhas\\a.txt", "C:/RotasVelhas/a.txt"},               // not a folder match
+        {"C:\\RotasVelhas\\a.txt", "C:/RotasVelhas/a.txt"},              // not a folder match
         {"D:\\Outros\\b.txt", "D:/Outros/b.txt"},
     };
     for (const Case &c : cases)
@@ -81,8 +84,8 @@ TEST(Settings, MapsWindowsFoldersToLocalPaths)
 // Parameters named as secrets are registered as they arrive; others are not.
 TEST(Secrets, ParametersNamedAsSecretsAreRegistered)
 {
-    registerSecretParams({"USER NAME=operador-9", "PASSWORD=pw=with=equals", "Senha_Edoc=edoc-senha-1",
-                          "LANGUAGE=1", "application_code=app-code-7"});
+    registerSecretParams({"USER NAME=operador-9", "PASSWORD=pw=with=equals", "Senha_Edoc=edoc-senha-1", "LANGUAGE=1",
+                          "application_code=app-code-7"});
     EXPECT_EQ(redactSecrets("operador-9 pw=with=equals edoc-senha-1 app-code-7"), "operador-9 **** **** ****");
     const std::exception &e = std::runtime_error("falhou: pw=with=equals em https://h/?senha=x1");
     EXPECT_EQ(redactedText(e), "falhou: **** em https://h/?senha=****");

@@ -16,8 +16,7 @@ using namespace kv;
 
 namespace {
 
-class DatasetTest : public ::testing::Test
-{
+class DatasetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -210,7 +209,8 @@ TEST_F(DatasetTest, GeneratedStatementsWriteBaseColumnsAndFindTheRowByKey)
     std::vector<Variant> now{Variant(10), Variant("Omega"), Variant(1.5), Variant("Outra")};
     EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Modify, now, old),
               "UPDATE KARVO_GER.TESTE_PEDIDO SET NOME = :V1 WHERE ID = :W0");
-    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Delete, now, old), "DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE ID = :W0");
+    EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Delete, now, old),
+              "DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE ID = :W0");
     std::vector<Variant> fresh{Variant(7), Variant("N"), Variant::null(), Variant("desc")};
     EXPECT_EQ(q->generatedSql(Dataset::WriteKind::Insert, fresh, fresh),
               "INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME) VALUES (:V0, :V1)");
@@ -376,20 +376,27 @@ TEST_F(DatasetTest, StatesAndEventsInOrder)
     q.cancel();
     EXPECT_EQ(q.fieldByName("NOME")->asString(), "default");
     q.deleteRecord();
-    EXPECT_EQ(log, QStringList({"beforeOpen", "afterOpen", "afterScroll",
-                                "beforeInsert", "onNewRecord", "afterInsert", "afterScroll",
-                                "beforePost", "afterPost",
-                                "beforeEdit", "afterEdit", "beforeCancel", "afterCancel",
-                                "beforeDelete", "afterDelete", "afterScroll"}));
+    EXPECT_EQ(log, QStringList({"beforeOpen", "afterOpen", "afterScroll", "beforeInsert", "onNewRecord", "afterInsert",
+                                "afterScroll", "beforePost", "afterPost", "beforeEdit", "afterEdit", "beforeCancel",
+                                "afterCancel", "beforeDelete", "afterDelete", "afterScroll"}));
 }
 
 TEST_F(DatasetTest, SilentAbortStopsTheOperation)
 {
     auto q = pedidos(false);
     bool refusePost = true, refuseDelete = true, refuseNew = true;
-    q->beforePost = [&](Dataset &) { if (refusePost) kv::abort(); };
-    q->beforeDelete = [&](Dataset &) { if (refuseDelete) kv::abort(); };
-    q->onNewRecord = [&](Dataset &) { if (refuseNew) kv::abort(); };
+    q->beforePost = [&](Dataset &) {
+        if (refusePost)
+            kv::abort();
+    };
+    q->beforeDelete = [&](Dataset &) {
+        if (refuseDelete)
+            kv::abort();
+    };
+    q->onNewRecord = [&](Dataset &) {
+        if (refuseNew)
+            kv::abort();
+    };
     q->open();
 
     q->edit();
@@ -416,8 +423,7 @@ TEST_F(DatasetTest, NamedParameterUsedThreeTimesIsBoundOnce)
 {
     Query q("Data_Base");
     q.setSql(QStringList{"SELECT ID FROM KARVO_GER.TESTE_PEDIDO", " WHERE (NOME = :nome AND ID > :minimo)",
-                         "    OR (NOME = :NOME AND VALOR > :minimo)", "    OR ID = :Minimo + 20",
-                         " ORDER BY ID"});
+                         "    OR (NOME = :NOME AND VALOR > :minimo)", "    OR ID = :Minimo + 20", " ORDER BY ID"});
     ASSERT_EQ(q.params().count(), 2);
     q.paramByName("NOME").setAsString("Alfa");
     q.paramByName("minimo").setAsFloat(10);
@@ -591,7 +597,8 @@ TEST_F(DatasetTest, ViewsSeeChangesThroughSignals)
     QObject::connect(q.get(), &Dataset::reset, [&] { seen << "reset"; });
     QObject::connect(q.get(), &Dataset::rowInserted, [&](int r) { seen << QString("inserted %1").arg(r); });
     QObject::connect(q.get(), &Dataset::rowRemoved, [&](int r) { seen << QString("removed %1").arg(r); });
-    QObject::connect(q.get(), &Dataset::fieldChanged, [&](int r, int f) { seen << QString("field %1 %2").arg(r).arg(f); });
+    QObject::connect(q.get(), &Dataset::fieldChanged,
+                     [&](int r, int f) { seen << QString("field %1 %2").arg(r).arg(f); });
     QObject::connect(q.get(), &Dataset::currentChanged, [&](int r) { seen << QString("current %1").arg(r); });
     QObject::connect(q.get(), &Dataset::stateChanged, [&](DatasetState s) { seen << QString("state %1").arg(int(s)); });
     q->open();
@@ -601,9 +608,8 @@ TEST_F(DatasetTest, ViewsSeeChangesThroughSignals)
     q->post();
     q->insert();
     q->cancel();
-    EXPECT_EQ(seen, QStringList({"state 1", "reset", "current 0", "current 2", "state 2", "field 2 1",
-                                 "state 1", "state 3", "inserted 2", "current 2", "state 1", "removed 2",
-                                 "current 2"}));
+    EXPECT_EQ(seen, QStringList({"state 1", "reset", "current 0", "current 2", "state 2", "field 2 1", "state 1",
+                                 "state 3", "inserted 2", "current 2", "state 1", "removed 2", "current 2"}));
 }
 
 TEST_F(DatasetTest, TextStillBeingTypedReachesThePost)
@@ -629,7 +635,8 @@ TEST_F(DatasetTest, DatabaseByNameParamsAndOwnConnection)
 
     Database own("Outro");
     own.setDriverName(standin::erpdb::kDriverName);
-    own.params() << "SERVER NAME=:memory:" << "USER NAME=u";
+    own.params() << "SERVER NAME=:memory:"
+                 << "USER NAME=u";
     own.setParam("default company", "7");
     EXPECT_EQ(own.param("DEFAULT COMPANY"), "7");
     QStringList ran;
@@ -749,8 +756,9 @@ TEST_F(DatasetTest, AnotherSessionSeesAppliedRowsOnlyAfterTheCommit)
     const QString file = dir.filePath("erp.db");
     const QString mine = conn + "-a", other = conn + "-b";
     ASSERT_NO_THROW(standin::erpdb::open(mine, file));
-    ASSERT_NO_THROW(standin::erpdb::runScript(QSqlDatabase::database(mine, false), QStringLiteral(
-        "CREATE TABLE KARVO_GER.TESTE_ITEM (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(60))")));
+    ASSERT_NO_THROW(standin::erpdb::runScript(
+        QSqlDatabase::database(mine, false),
+        QStringLiteral("CREATE TABLE KARVO_GER.TESTE_ITEM (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(60))")));
     ASSERT_NO_THROW(standin::erpdb::open(other, file));
     auto count = [&other] {
         QSqlQuery q(QSqlDatabase::database(other, false));
@@ -810,12 +818,12 @@ TEST_F(DatasetTest, ExplicitUpdateOrDeleteMustChangeExactlyOneRow)
         bool cached;
     };
     const Case cases[] = {
-        {"update 2 outside", false, 2, false, true},  {"update 0 outside", false, 0, false, true},
-        {"update 2 inside", false, 2, true, true},    {"update 0 inside", false, 0, true, true},
-        {"delete 2 outside", true, 2, false, true},   {"delete 0 outside", true, 0, false, true},
-        {"delete 2 inside", true, 2, true, true},     {"update 2 at once", false, 2, false, false},
-        {"delete 2 at once", true, 2, false, false},  {"update 2 at once inside", false, 2, true, false},
-        {"update 1 outside", false, 1, false, true},  {"delete 1 inside", true, 1, true, true},
+        {"update 2 outside", false, 2, false, true}, {"update 0 outside", false, 0, false, true},
+        {"update 2 inside", false, 2, true, true},   {"update 0 inside", false, 0, true, true},
+        {"delete 2 outside", true, 2, false, true},  {"delete 0 outside", true, 0, false, true},
+        {"delete 2 inside", true, 2, true, true},    {"update 2 at once", false, 2, false, false},
+        {"delete 2 at once", true, 2, false, false}, {"update 2 at once inside", false, 2, true, false},
+        {"update 1 outside", false, 1, false, true}, {"delete 1 inside", true, 1, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,19 +22,24 @@ using standin::peers::FakeServer;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
-HttpRequest getRequest(const std::string& url, int timeoutMs = 5000) {
+HttpRequest getRequest(const std::string &url, int timeoutMs = 5000)
+{
     HttpRequest r;
     r.url = q(url);
     r.timeoutMs = timeoutMs;
     return r;
 }
 
-}  // namespace
+} // namespace
 
 // Answers of every status reach the caller with their body; the caller decides.
-TEST(HttpClient, AnswersOfAnyStatusComeBackWithTheirBody) {
+TEST(HttpClient, AnswersOfAnyStatusComeBackWithTheirBody)
+{
     struct Case {
         int status;
         std::string body;
@@ -49,7 +54,7 @@ TEST(HttpClient, AnswersOfAnyStatusComeBackWithTheirBody) {
     };
     FakeServer server;
     HttpClient http;
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         server.script("GET", "/api", Answer::text(c.body, c.status, c.contentType));
         const auto r = http.send(getRequest(server.url("/api")));
         EXPECT_EQ(r.status, c.status);
@@ -65,7 +70,8 @@ TEST(HttpClient, AnswersOfAnyStatusComeBackWithTheirBody) {
     EXPECT_EQ(server.requestCount(), std::size(cases));
 }
 
-TEST(HttpClient, FailuresWithoutAnAnswerThrowWithTheirKind) {
+TEST(HttpClient, FailuresWithoutAnAnswerThrowWithTheirKind)
+{
     HttpClient http;
     {
         FakeServer server;
@@ -75,7 +81,7 @@ TEST(HttpClient, FailuresWithoutAnAnswerThrowWithTheirKind) {
         try {
             http.send(getRequest(server.url("/slow"), 200));
             FAIL() << "no timeout";
-        } catch (const HttpError& e) {
+        } catch (const HttpError &e) {
             EXPECT_EQ(e.kind(), HttpError::Kind::Timeout) << e.what();
         }
     }
@@ -88,25 +94,26 @@ TEST(HttpClient, FailuresWithoutAnAnswerThrowWithTheirKind) {
     {
         FakeServer server;
         refused = server.url("/gone");
-    }  // the port is closed again
+    } // the port is closed again
     try {
         http.send(getRequest(refused));
         FAIL() << "connected to a closed port";
-    } catch (const HttpError& e) {
+    } catch (const HttpError &e) {
         EXPECT_EQ(e.kind(), HttpError::Kind::Connect) << e.what();
         EXPECT_FALSE(std::string(e.what()).empty());
     }
-    for (const char* bad : {"ftp://127.0.0.1/x", "file:///etc/passwd", "not a url", ""}) {
+    for (const char *bad : {"ftp://127.0.0.1/x", "file:///etc/passwd", "not a url", ""}) {
         try {
             http.send(getRequest(bad));
             FAIL() << bad;
-        } catch (const HttpError& e) {
+        } catch (const HttpError &e) {
             EXPECT_EQ(e.kind(), HttpError::Kind::BadRequest) << bad;
         }
     }
 }
 
-TEST(HttpClient, SendsBasicAndBearerCredentialsWithTheFirstRequest) {
+TEST(HttpClient, SendsBasicAndBearerCredentialsWithTheFirstRequest)
+{
     FakeServer server;
     server.always("*", "/*", Answer::json("{}"));
     HttpClient http;
@@ -119,17 +126,18 @@ TEST(HttpClient, SendsBasicAndBearerCredentialsWithTheFirstRequest) {
         {HttpAuth::bearer("tok.en-123"), "Bearer tok.en-123"},
         {HttpAuth{}, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         server.clearRequests();
         HttpRequest r = getRequest(server.url("/secure"));
         r.auth = c.auth;
         EXPECT_EQ(http.send(r).status, 200);
-        ASSERT_EQ(server.requestCount(), 1u);  // preemptive: no challenge round
+        ASSERT_EQ(server.requestCount(), 1u); // preemptive: no challenge round
         EXPECT_EQ(server.lastRequest().header("Authorization"), c.expected);
     }
 }
 
-TEST(HttpClient, PostsBodyHeadersAndContentType) {
+TEST(HttpClient, PostsBodyHeadersAndContentType)
+{
     FakeServer server;
     server.script("POST", "/pedidos", Answer::json(R"({"success":"true"})", 201));
     HttpClient http;
@@ -149,7 +157,7 @@ TEST(HttpClient, PostsBodyHeadersAndContentType) {
     EXPECT_EQ(got.header("encode"), "true");
 
     // PUT, PATCH and DELETE keep their method and body.
-    for (const char* method : {"PUT", "PATCH", "DELETE"}) {
+    for (const char *method : {"PUT", "PATCH", "DELETE"}) {
         server.script(method, "/r/*", Answer::json("{}"));
         r.method = method;
         r.url = q(server.url("/r/7"));
@@ -159,24 +167,21 @@ TEST(HttpClient, PostsBodyHeadersAndContentType) {
     }
 }
 
-TEST(HttpClient, RefusesHeadersThatWouldChangeTheRequest) {
+TEST(HttpClient, RefusesHeadersThatWouldChangeTheRequest)
+{
     FakeServer server;
     server.always("*", "/*", Answer::json("{}"));
     HttpClient http;
     const std::pair<QString, QString> bad[] = {
-        {"cnpj", "123\r\nX-Injected: 1"},
-        {"grupo", "a\nb"},
-        {"Bad Name", "x"},
-        {"X:Y", "x"},
-        {"", "x"},
+        {"cnpj", "123\r\nX-Injected: 1"}, {"grupo", "a\nb"}, {"Bad Name", "x"}, {"X:Y", "x"}, {"", "x"},
     };
-    for (const auto& h : bad) {
+    for (const auto &h : bad) {
         HttpRequest r = getRequest(server.url("/x"));
         r.headers = {h};
         try {
             http.send(r);
             FAIL() << h.first.toStdString();
-        } catch (const HttpError& e) {
+        } catch (const HttpError &e) {
             EXPECT_EQ(e.kind(), HttpError::Kind::BadRequest);
         }
     }
@@ -186,12 +191,13 @@ TEST(HttpClient, RefusesHeadersThatWouldChangeTheRequest) {
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
-TEST(HttpClient, EncodedValuesNeverChangeTheShapeOfTheUrl) {
+TEST(HttpClient, EncodedValuesNeverChangeTheShapeOfTheUrl)
+{
     FakeServer server;
     server.always("GET", "/ManagerAPIWeb/*", Answer::text("ok"));
     HttpClient http;
     const QString values[] = {"12.345.678/0001-90", "a&UF=SP", "x=y#frag", "São Paulo ?", "100%", "../..", ""};
-    for (const QString& v : values) {
+    for (const QString &v : values) {
         const QString url = kv::appendQuery(q(server.url("/ManagerAPIWeb/nfe/conscad")),
                                             {{"grupo", "1"}, {"CNPJConsCad", v}, {"UF", "SP"}});
         EXPECT_EQ(http.send(getRequest(url.toStdString())).status, 200) << v.toStdString();
@@ -211,11 +217,12 @@ TEST(HttpClient, EncodedValuesNeverChangeTheShapeOfTheUrl) {
 
 // A redirect to another port must not take the credentials along; one on the
 // same origin keeps them.
-TEST(HttpClient, RedirectsKeepCredentialsOnTheirOrigin) {
+TEST(HttpClient, RedirectsKeepCredentialsOnTheirOrigin)
+{
     FakeServer first;
     FakeServer second;
     HttpClient http;
-    for (const auto& auth : {HttpAuth::basic("u", "p"), HttpAuth::bearer("t0k3n")}) {
+    for (const auto &auth : {HttpAuth::basic("u", "p"), HttpAuth::bearer("t0k3n")}) {
         first.clearRequests();
         second.clearRequests();
         first.script("GET", "/start", Answer::redirect(first.url("/same")));
@@ -231,7 +238,7 @@ TEST(HttpClient, RedirectsKeepCredentialsOnTheirOrigin) {
         EXPECT_EQ(answer.url.toStdString(), second.url("/other?x=1"));
         const auto onFirst = first.requests();
         ASSERT_EQ(onFirst.size(), 2u);
-        for (const auto& req : onFirst) {
+        for (const auto &req : onFirst) {
             EXPECT_EQ(req.header("Authorization"), auth.headerValue().toStdString());
             EXPECT_EQ(req.header("X-App-Trafegus"), "999");
         }
@@ -252,12 +259,13 @@ TEST(HttpClient, RedirectsKeepCredentialsOnTheirOrigin) {
     try {
         http.send(getRequest(first.url("/loop")));
         FAIL() << "loop followed for ever";
-    } catch (const HttpError& e) {
+    } catch (const HttpError &e) {
         EXPECT_EQ(e.kind(), HttpError::Kind::Redirect);
     }
 }
 
-TEST(HttpClient, SeeOtherTurnsAPostIntoAGetAndTemporaryRedirectKeepsIt) {
+TEST(HttpClient, SeeOtherTurnsAPostIntoAGetAndTemporaryRedirectKeepsIt)
+{
     FakeServer server;
     HttpClient http;
     struct Case {
@@ -265,7 +273,8 @@ TEST(HttpClient, SeeOtherTurnsAPostIntoAGetAndTemporaryRedirectKeepsIt) {
         std::string method;
         std::string body;
     };
-    for (const Case& c : {Case{303, "GET", ""}, Case{307, "POST", "{\"a\":\"1\"}"}, Case{308, "POST", "{\"a\":\"1\"}"}}) {
+    for (const Case &c :
+         {Case{303, "GET", ""}, Case{307, "POST", "{\"a\":\"1\"}"}, Case{308, "POST", "{\"a\":\"1\"}"}}) {
         server.clearRequests();
         server.script("POST", "/in", Answer::redirect(server.url("/out"), c.status));
         server.script(c.method, "/out", Answer::json("{}"));
@@ -283,9 +292,11 @@ TEST(HttpClient, SeeOtherTurnsAPostIntoAGetAndTemporaryRedirectKeepsIt) {
 
 // The server certificate is checked: a certificate nobody vouches for is
 // refused; the same server is reached once its certificate is trusted.
-TEST(HttpClient, ChecksTheServerCertificate) {
+TEST(HttpClient, ChecksTheServerCertificate)
+{
     const QString openssl = QStandardPaths::findExecutable("openssl");
-    if (openssl.isEmpty()) GTEST_SKIP() << "openssl tool not installed";
+    if (openssl.isEmpty())
+        GTEST_SKIP() << "openssl tool not installed";
     QTemporaryDir dir;
     const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
     QProcess p;
@@ -301,7 +312,7 @@ TEST(HttpClient, ChecksTheServerCertificate) {
     try {
         http.send(getRequest(server.url("/conscad")));
         FAIL() << "self-signed certificate accepted";
-    } catch (const HttpError& e) {
+    } catch (const HttpError &e) {
         EXPECT_EQ(e.kind(), HttpError::Kind::Tls) << e.what();
     }
     HttpRequest trusted = getRequest(server.url("/conscad"));
@@ -311,13 +322,14 @@ TEST(HttpClient, ChecksTheServerCertificate) {
 
 // An answer body is capped after decompression: a huge, an inflating and an
 // endless body all end in a clear transport error well before the timeout.
-TEST(HttpClient, CapsTheAnswerBodyAfterDecompression) {
+TEST(HttpClient, CapsTheAnswerBodyAfterDecompression)
+{
     constexpr std::size_t MiB = 1024 * 1024;
     struct Case {
-        const char* name;
+        const char *name;
         Answer answer;
-        qint64 cap;  // 0: the default
-        qint64 expectedSize;  // -1: refused
+        qint64 cap;          // 0: the default
+        qint64 expectedSize; // -1: refused
     };
     const Case cases[] = {
         {"100 MB", Answer::sized(100 * MiB), 0, -1},
@@ -330,15 +342,16 @@ TEST(HttpClient, CapsTheAnswerBodyAfterDecompression) {
     };
     FakeServer server;
     HttpClient http;
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         server.script("GET", "/big", c.answer);
         HttpRequest r = getRequest(server.url("/big"), 60000);
-        if (c.cap) r.maxBodyBytes = c.cap;
+        if (c.cap)
+            r.maxBodyBytes = c.cap;
         const auto started = std::chrono::steady_clock::now();
         try {
             const auto answer = http.send(r);
             EXPECT_EQ(answer.body.size(), c.expectedSize) << c.name;
-        } catch (const HttpError& e) {
+        } catch (const HttpError &e) {
             EXPECT_EQ(c.expectedSize, -1) << c.name << ": " << e.what();
             EXPECT_EQ(e.kind(), HttpError::Kind::TooLarge) << c.name << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find("passa do limite de"), std::string::npos) << e.what();
@@ -353,7 +366,8 @@ TEST(HttpClient, CapsTheAnswerBodyAfterDecompression) {
 
 // Leaving the origin drops every credential-bearing header, and a request body
 // is never sent again to another origin: the call fails instead.
-TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody) {
+TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody)
+{
     FakeServer first;
     FakeServer second;
     HttpClient http;
@@ -372,11 +386,11 @@ TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody) {
         r.privateHeaders = {"x-token"};
         EXPECT_EQ(http.send(r).status, 200) << status;
         ASSERT_EQ(first.requestCount(), 1u);
-        for (const auto& [name, value] : sent)
+        for (const auto &[name, value] : sent)
             EXPECT_EQ(first.lastRequest().header(name.toStdString()), value.toStdString()) << status;
         ASSERT_EQ(second.requestCount(), 1u) << status;
         const auto onSecond = second.lastRequest();
-        for (const char* name : {"Cookie", "Proxy-Authorization", "Authorization", "X-Token"})
+        for (const char *name : {"Cookie", "Proxy-Authorization", "Authorization", "X-Token"})
             EXPECT_FALSE(onSecond.hasHeader(name)) << status << " " << name;
         EXPECT_EQ(onSecond.header("Accept"), "application/json");
     }
@@ -387,9 +401,9 @@ TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody) {
         std::string body;
         bool followed;
     };
-    for (const Case& c : {Case{"POST", 307, "{\"senha\":\"x\"}", false}, Case{"PUT", 308, "{\"a\":1}", false},
-                          Case{"POST", 307, "", false}, Case{"POST", 303, "{\"a\":1}", true},
-                          Case{"POST", 302, "{\"a\":1}", true}}) {
+    for (const Case &c :
+         {Case{"POST", 307, "{\"senha\":\"x\"}", false}, Case{"PUT", 308, "{\"a\":1}", false},
+          Case{"POST", 307, "", false}, Case{"POST", 303, "{\"a\":1}", true}, Case{"POST", 302, "{\"a\":1}", true}}) {
         first.clearRequests();
         second.clearRequests();
         first.script(c.method, "/in", Answer::redirect(second.url("/out"), c.status));
@@ -408,7 +422,7 @@ TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody) {
             EXPECT_EQ(second.lastRequest().method, "GET");
             EXPECT_EQ(second.lastRequest().body, "");
             EXPECT_FALSE(second.lastRequest().hasHeader("Cookie"));
-        } catch (const HttpError& e) {
+        } catch (const HttpError &e) {
             EXPECT_FALSE(c.followed) << c.method << " " << c.status << ": " << e.what();
             EXPECT_EQ(e.kind(), HttpError::Kind::Redirect);
             EXPECT_EQ(second.requestCount(), 0u) << c.method << " " << c.status;

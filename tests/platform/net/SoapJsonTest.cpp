@@ -12,20 +12,25 @@ using standin::peers::FakeServer;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
-const char* kAsmxNs = "http://tempuri.org/";
+const char *kAsmxNs = "http://tempuri.org/";
 
 // Element children of an element, as (local name, text).
-std::vector<std::pair<QString, QString>> children(const QDomElement& e) {
+std::vector<std::pair<QString, QString>> children(const QDomElement &e)
+{
     std::vector<std::pair<QString, QString>> out;
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
         out.emplace_back(c.localName(), c.text());
     return out;
 }
 
-QDomElement parsedOperation(const std::string& body) {
-    static QDomDocument doc;  // keeps the nodes alive for the caller
+QDomElement parsedOperation(const std::string &body)
+{
+    static QDomDocument doc; // keeps the nodes alive for the caller
     doc = QDomDocument();
     EXPECT_TRUE(doc.setContent(QByteArray::fromStdString(body), true)) << body;
     const QDomElement env = doc.documentElement();
@@ -34,9 +39,10 @@ QDomElement parsedOperation(const std::string& body) {
     return env.firstChildElement().firstChildElement();
 }
 
-}  // namespace
+} // namespace
 
-TEST(Soap, DocumentLiteralCallSendsItsActionAndReadsTheResult) {
+TEST(Soap, DocumentLiteralCallSendsItsActionAndReadsTheResult)
+{
     FakeServer server;
     server.script("POST", "/Visilog/Service/VisiLog_Rotas_PRO_WS.asmx",
                   Answer::xml(R"(<?xml version="1.0" encoding="utf-8"?>
@@ -75,7 +81,8 @@ TEST(Soap, DocumentLiteralCallSendsItsActionAndReadsTheResult) {
 }
 
 // rpc/encoded answers may carry their structs as multiRef elements.
-TEST(Soap, RpcEncodedCallWritesTypedArgumentsAndResolvesReferences) {
+TEST(Soap, RpcEncodedCallWritesTypedArgumentsAndResolvesReferences)
+{
     FakeServer server;
     server.script("POST", "/soap/IVQTCep", Answer::xml(R"(<?xml version="1.0"?>
 <SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/"
@@ -121,7 +128,8 @@ TEST(Soap, RpcEncodedCallWritesTypedArgumentsAndResolvesReferences) {
     EXPECT_TRUE(limit.namespaceURI().isEmpty());
 }
 
-TEST(Soap, FaultsAndBrokenAnswersThrow) {
+TEST(Soap, FaultsAndBrokenAnswersThrow)
+{
     FakeServer server;
     kv::HttpClient http;
     kv::SoapCall call;
@@ -130,11 +138,15 @@ TEST(Soap, FaultsAndBrokenAnswersThrow) {
     call.operation = "getRotasPer";
     call.soapAction = "x";
 
-    server.script("POST", "/ws", Answer::xml(R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>Usuário inválido</faultstring><detail>d</detail></soap:Fault></soap:Body></soap:Envelope>)", 500));
+    server.script(
+        "POST", "/ws",
+        Answer::xml(
+            R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>Usuário inválido</faultstring><detail>d</detail></soap:Fault></soap:Body></soap:Envelope>)",
+            500));
     try {
         kv::callSoap(http, call);
         FAIL();
-    } catch (const kv::SoapFault& f) {
+    } catch (const kv::SoapFault &f) {
         EXPECT_EQ(f.code(), "soap:Server");
         EXPECT_EQ(f.text(), "Usuário inválido");
         EXPECT_EQ(QString::fromStdString(f.what()), "Usuário inválido");
@@ -143,13 +155,14 @@ TEST(Soap, FaultsAndBrokenAnswersThrow) {
         int status;
         std::string body;
     };
-    for (const Case& c : {Case{500, "Internal error"}, Case{404, "<html/>"}, Case{200, "not xml"},
-                          Case{200, "<a/>"}, Case{200, R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body/></s:Envelope>)"}}) {
+    for (const Case &c :
+         {Case{500, "Internal error"}, Case{404, "<html/>"}, Case{200, "not xml"}, Case{200, "<a/>"},
+          Case{200, R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body/></s:Envelope>)"}}) {
         server.script("POST", "/ws", Answer::xml(c.body, c.status));
         try {
             kv::callSoap(http, call);
             FAIL() << c.body;
-        } catch (const kv::SoapError& e) {
+        } catch (const kv::SoapError &e) {
             EXPECT_EQ(e.status(), c.status) << c.body;
         }
     }
@@ -160,7 +173,8 @@ TEST(Soap, FaultsAndBrokenAnswersThrow) {
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
-TEST(Json, WriterKeepsOrderAndWritesStringsUnlessTold) {
+TEST(Json, WriterKeepsOrderAndWritesStringsUnlessTold)
+{
     const QByteArray body = kv::JsonObjectWriter()
                                 .add("operationCode", "OP")
                                 .add("userCode", "usuário")
@@ -172,8 +186,9 @@ TEST(Json, WriterKeepsOrderAndWritesStringsUnlessTold) {
                                 .addJson("itens", kv::Json::array({kv::Json::object({{"b", "1"}, {"a", "2"}})}))
                                 .add("userCode", "outro")
                                 .bytes();
-    EXPECT_EQ(body.toStdString(),
-              R"({"operationCode":"OP","userCode":"outro","uuid":"1234","peso":12.5,"AUT_CONTA":123,"ativo":false,"obs":null,"itens":[{"b":"1","a":"2"}]})");
+    EXPECT_EQ(
+        body.toStdString(),
+        R"({"operationCode":"OP","userCode":"outro","uuid":"1234","peso":12.5,"AUT_CONTA":123,"ativo":false,"obs":null,"itens":[{"b":"1","a":"2"}]})");
 
     EXPECT_FALSE(kv::parseJson(QByteArray("{\"a\":")).has_value());
     EXPECT_FALSE(kv::parseJson(QByteArray("")).has_value());
@@ -185,7 +200,8 @@ TEST(Json, WriterKeepsOrderAndWritesStringsUnlessTold) {
     EXPECT_EQ(kv::scalarText((*v)["z"]), "null");
 }
 
-TEST(Json, IsoDateTimeCarriesMillisecondsAndOffset) {
+TEST(Json, IsoDateTimeCarriesMillisecondsAndOffset)
+{
     // The tests run in America/Sao_Paulo (UTC-3 in 2024).
     const QDateTime local(QDate(2024, 3, 1), QTime(10, 20, 30, 45));
     EXPECT_EQ(kv::isoDateTime(local), "2024-03-01T10:20:30.045-03:00");

@@ -18,7 +18,8 @@ namespace {
 const QString kTricky = QString::fromUtf8("Ação & <Cliente> \"São João\" Ω€");
 
 // The sheet of a grid export: header, text, number, date, Boolean and blank cells.
-kv::Workbook sampleBook() {
+kv::Workbook sampleBook()
+{
     kv::Sheet s;
     s.name = "Pedidos/2024";
     s.header = {"Pedido", "Cliente", "Valor", "Data", "Ativo", "Obs"};
@@ -28,18 +29,20 @@ kv::Workbook sampleBook() {
                       SheetCell::fromDateTime(QDateTime(QDate(2024, 3, 1), QTime(6, 0)), "dd/mm/yyyy hh:mm"),
                       SheetCell::fromBool(true), SheetCell::blank()});
     s.rows.push_back({SheetCell::fromNumber(-0.25), SheetCell::fromText("a&b<c>d"),
-                      SheetCell::fromNumber(0, "#,##0.00"), SheetCell::fromDateTime(QDateTime(QDate(1900, 3, 1), QTime())),
-                      SheetCell::fromBool(false), SheetCell::fromText(kTricky)});
+                      SheetCell::fromNumber(0, "#,##0.00"),
+                      SheetCell::fromDateTime(QDateTime(QDate(1900, 3, 1), QTime())), SheetCell::fromBool(false),
+                      SheetCell::fromText(kTricky)});
     kv::Workbook book;
     book.sheets.push_back(s);
     kv::Sheet second;
-    second.name = "Pedidos/2024";  // same name: made unique
+    second.name = "Pedidos/2024"; // same name: made unique
     second.rows.push_back({SheetCell::fromText("segunda")});
     book.sheets.push_back(second);
     return book;
 }
 
-QByteArray unzipMember(const QString& zip, const QString& member) {
+QByteArray unzipMember(const QString &zip, const QString &member)
+{
     QProcess p;
     p.start("unzip", {"-p", zip, member});
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -51,30 +54,36 @@ QByteArray unzipMember(const QString& zip, const QString& member) {
 struct Node {
     QString name;
     QXmlStreamAttributes attrs;
-    QString text;  // all text below the element
+    QString text; // all text below the element
     std::vector<int> children;
-    QString attribute(const QString& n, const QString& def = {}) const {
+    QString attribute(const QString &n, const QString &def = {}) const
+    {
         return attrs.hasAttribute(n) ? attrs.value(n).toString() : def;
     }
 };
 
 struct Tree {
     std::vector<Node> nodes;
-    std::vector<const Node*> all(const QString& name) const {
-        std::vector<const Node*> out;
-        for (const Node& n : nodes)
-            if (n.name == name) out.push_back(&n);
+    std::vector<const Node *> all(const QString &name) const
+    {
+        std::vector<const Node *> out;
+        for (const Node &n : nodes)
+            if (n.name == name)
+                out.push_back(&n);
         return out;
     }
-    std::vector<const Node*> childrenOf(const Node& n, const QString& name = {}) const {
-        std::vector<const Node*> out;
+    std::vector<const Node *> childrenOf(const Node &n, const QString &name = {}) const
+    {
+        std::vector<const Node *> out;
         for (int i : n.children)
-            if (name.isEmpty() || nodes[i].name == name) out.push_back(&nodes[i]);
+            if (name.isEmpty() || nodes[i].name == name)
+                out.push_back(&nodes[i]);
         return out;
     }
 };
 
-Tree xmlOf(const QByteArray& bytes) {
+Tree xmlOf(const QByteArray &bytes)
+{
     Tree t;
     std::vector<int> stack;
     QXmlStreamReader r(bytes);
@@ -83,28 +92,33 @@ Tree xmlOf(const QByteArray& bytes) {
         if (r.isStartElement()) {
             t.nodes.push_back({r.name().toString(), r.attributes(), {}, {}});
             const int idx = int(t.nodes.size()) - 1;
-            if (!stack.empty()) t.nodes[stack.back()].children.push_back(idx);
+            if (!stack.empty())
+                t.nodes[stack.back()].children.push_back(idx);
             stack.push_back(idx);
         } else if (r.isEndElement()) {
             stack.pop_back();
         } else if (r.isCharacters()) {
-            for (int i : stack) t.nodes[i].text += r.text();
+            for (int i : stack)
+                t.nodes[i].text += r.text();
         }
     }
     EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
     return t;
 }
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString &path)
+{
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return f.readAll();
 }
 
-}  // namespace
+} // namespace
 
-TEST(Xlsx, CellsReadBackWithTypesFormatsAndText) {
-    if (QStandardPaths::findExecutable("unzip").isEmpty()) GTEST_SKIP() << "unzip not installed";
+TEST(Xlsx, CellsReadBackWithTypesFormatsAndText)
+{
+    if (QStandardPaths::findExecutable("unzip").isEmpty())
+        GTEST_SKIP() << "unzip not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath("grid.xlsx");
     QFile old(path);
@@ -122,17 +136,20 @@ TEST(Xlsx, CellsReadBackWithTypesFormatsAndText) {
 
     std::vector<QString> strings;
     const Tree shared = xmlOf(unzipMember(path, "xl/sharedStrings.xml"));
-    for (const Node* si : shared.all("si")) strings.push_back(si->text);
+    for (const Node *si : shared.all("si"))
+        strings.push_back(si->text);
 
     // Number formats and boldness by style index.
     const Tree styles = xmlOf(unzipMember(path, "xl/styles.xml"));
     std::map<QString, QString> numFmts{{"0", ""}};
-    for (const Node* f : styles.all("numFmt")) numFmts[f->attribute("numFmtId")] = f->attribute("formatCode");
+    for (const Node *f : styles.all("numFmt"))
+        numFmts[f->attribute("numFmtId")] = f->attribute("formatCode");
     std::vector<bool> fontBold;
-    for (const Node* f : styles.all("font")) fontBold.push_back(!styles.childrenOf(*f, "b").empty());
+    for (const Node *f : styles.all("font"))
+        fontBold.push_back(!styles.childrenOf(*f, "b").empty());
     std::vector<QString> xfFormat;
     std::vector<bool> xfBold;
-    for (const Node* x : styles.childrenOf(*styles.all("cellXfs").at(0), "xf")) {
+    for (const Node *x : styles.childrenOf(*styles.all("cellXfs").at(0), "xf")) {
         xfFormat.push_back(numFmts[x->attribute("numFmtId", "0")]);
         xfBold.push_back(fontBold.at(x->attribute("fontId", "0").toInt()));
     }
@@ -144,15 +161,16 @@ TEST(Xlsx, CellsReadBackWithTypesFormatsAndText) {
     };
     std::map<QString, Got> cells;
     const Tree sheet = xmlOf(unzipMember(path, "xl/worksheets/sheet1.xml"));
-    for (const Node* c : sheet.all("c")) {
+    for (const Node *c : sheet.all("c")) {
         const int s = c->attribute("s", "0").toInt();
         const auto v = sheet.childrenOf(*c, "v");
         QString value = v.empty() ? QString() : v[0]->text;
-        if (c->attribute("t") == "s") value = strings.at(value.toInt());
+        if (c->attribute("t") == "s")
+            value = strings.at(value.toInt());
         cells[c->attribute("r")] = {c->attribute("t"), value, xfFormat.at(s), xfBold.at(s)};
     }
     struct Expect {
-        const char* ref;
+        const char *ref;
         QString type, value, format;
         bool bold;
     };
@@ -170,21 +188,22 @@ TEST(Xlsx, CellsReadBackWithTypesFormatsAndText) {
         {"E3", "b", "0", "", false},
         {"F3", "s", kTricky, "", false},
     };
-    for (const Expect& e : expected) {
+    for (const Expect &e : expected) {
         ASSERT_TRUE(cells.count(e.ref)) << e.ref;
-        const Got& g = cells[e.ref];
+        const Got &g = cells[e.ref];
         EXPECT_EQ(g.type, e.type) << e.ref;
         EXPECT_EQ(g.value, e.value) << e.ref;
         EXPECT_EQ(g.format, e.format) << e.ref;
         EXPECT_EQ(g.bold, e.bold) << e.ref;
     }
-    EXPECT_FALSE(cells.count("F2"));  // a blank without a style writes nothing
+    EXPECT_FALSE(cells.count("F2")); // a blank without a style writes nothing
 
     // The directory holds only the result.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"grid.xlsx"});
 }
 
-TEST(Xls, CellsReadBackFromTheCompoundFile) {
+TEST(Xls, CellsReadBackFromTheCompoundFile)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath("grid.xls");
     kv::writeSpreadsheet(sampleBook(), path, kv::SpreadsheetFormat::Xls);
@@ -223,9 +242,9 @@ TEST(Xls, CellsReadBackFromTheCompoundFile) {
         {2, 4, K::Boolean, "", 0, "", false},
         {2, 5, K::Text, kTricky, 0, "", false},
     };
-    const auto& sheet = book.sheets[0];
-    for (const Expect& e : expected) {
-        const auto& c = sheet.at(e.row, e.col);
+    const auto &sheet = book.sheets[0];
+    for (const Expect &e : expected) {
+        const auto &c = sheet.at(e.row, e.col);
         const std::string where = std::to_string(e.row) + "," + std::to_string(e.col);
         ASSERT_EQ(c.kind, e.kind) << where;
         if (e.kind == K::Text) {
@@ -243,12 +262,14 @@ TEST(Xls, CellsReadBackFromTheCompoundFile) {
 }
 
 // Many and long strings span CONTINUE records; the text survives whole.
-TEST(Xls, LongAndManyStringsSpanContinuationRecords) {
+TEST(Xls, LongAndManyStringsSpanContinuationRecords)
+{
     kv::Sheet s;
     QString longLatin(20000, u'x');
     longLatin[19999] = u'é';
     QString longWide;
-    for (int i = 0; i < 9000; ++i) longWide += QChar(char16_t(0x3B1 + i % 20));
+    for (int i = 0; i < 9000; ++i)
+        longWide += QChar(char16_t(0x3B1 + i % 20));
     QString tooLong(kv::kMaxCellText + 10, u'z');
     s.rows.push_back({SheetCell::fromText(longLatin), SheetCell::fromText(longWide), SheetCell::fromText(tooLong)});
     for (int i = 0; i < 3000; ++i)
@@ -257,7 +278,7 @@ TEST(Xls, LongAndManyStringsSpanContinuationRecords) {
     kv::Workbook book;
     book.sheets.push_back(s);
     const xlsread::Book back = xlsread::read(kv::compoundFile(kv::xlsWorkbookStream(book)));
-    const auto& sheet = back.sheets.at(0);
+    const auto &sheet = back.sheets.at(0);
     EXPECT_EQ(sheet.at(0, 0).text, longLatin);
     EXPECT_EQ(sheet.at(0, 1).text, longWide);
     EXPECT_EQ(sheet.at(0, 2).text, tooLong.left(kv::kMaxCellText));
@@ -268,10 +289,12 @@ TEST(Xls, LongAndManyStringsSpanContinuationRecords) {
 }
 
 // Streams large enough to need several FAT sectors and DIFAT sectors.
-TEST(Xls, CompoundFileCarriesLargeStreams) {
+TEST(Xls, CompoundFileCarriesLargeStreams)
+{
     for (qsizetype size : {qsizetype(100), qsizetype(70000), qsizetype(8 * 1024 * 1024 + 7)}) {
         QByteArray stream(size, '\0');
-        for (qsizetype i = 0; i < size; ++i) stream[i] = char((i * 7 + i / 513) & 0xFF);
+        for (qsizetype i = 0; i < size; ++i)
+            stream[i] = char((i * 7 + i / 513) & 0xFF);
         const QByteArray back = xlsread::streamOf(kv::compoundFile(stream), "Workbook");
         ASSERT_GE(back.size(), size);
         EXPECT_TRUE(back.left(size) == stream) << size;
@@ -279,7 +302,8 @@ TEST(Xls, CompoundFileCarriesLargeStreams) {
     }
 }
 
-TEST(Spreadsheet, SheetsBeyondTheFormatAreRefusedAndLeaveNoFile) {
+TEST(Spreadsheet, SheetsBeyondTheFormatAreRefusedAndLeaveNoFile)
+{
     QTemporaryDir dir;
     kv::Workbook book;
     book.sheets.push_back({});
@@ -301,7 +325,8 @@ TEST(Spreadsheet, SheetsBeyondTheFormatAreRefusedAndLeaveNoFile) {
     EXPECT_THROW(kv::writeXlsx(wide, dir.filePath("no/such/dir.xlsx")), kv::SpreadsheetError);
 }
 
-TEST(Spreadsheet, SheetNamesAreFittedToTheRules) {
+TEST(Spreadsheet, SheetNamesAreFittedToTheRules)
+{
     struct Case {
         QString name;
         std::vector<QString> taken;
@@ -316,18 +341,21 @@ TEST(Spreadsheet, SheetNamesAreFittedToTheRules) {
         {"Dados", {"dados"}, "Dados (2)"},
         {QString(31, u'n'), {QString(31, u'n'), QString(27, u'n') + " (2)"}, QString(27, u'n') + " (3)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(kv::fitSheetName(c.name, c.taken), c.expected) << c.name.toStdString();
+    for (const Case &c : cases)
+        EXPECT_EQ(kv::fitSheetName(c.name, c.taken), c.expected) << c.name.toStdString();
 }
 
 // Texts XML cannot carry still give a readable workbook: forbidden characters
 // are dropped or replaced, and a literal "_xHHHH_" reads back literally.
-TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely) {
-    if (QStandardPaths::findExecutable("unzip").isEmpty()) GTEST_SKIP() << "unzip not installed";
+TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely)
+{
+    if (QStandardPaths::findExecutable("unzip").isEmpty())
+        GTEST_SKIP() << "unzip not installed";
     const QChar nul(0), fffe(0xFFFE), ffff(0xFFFF), high(0xD800), low(0xDC00), repl(0xFFFD);
     struct Case {
         QString text;
-        QString readBack;  // after the reader's "_xHHHH_" decoding; empty: no cell
-        QString rawPart;   // must appear in the sheet XML as written (empty: no check)
+        QString readBack; // after the reader's "_xHHHH_" decoding; empty: no cell
+        QString rawPart;  // must appear in the sheet XML as written (empty: no check)
     };
     const Case cases[] = {
         {QString("a") + nul + "b", "ab", {}},
@@ -345,7 +373,8 @@ TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely) {
     kv::Sheet s;
     s.name = QString("Dados") + fffe;
     s.header = {QString("Cabeçalho") + ffff + nul};
-    for (const Case& c : cases) s.rows.push_back({SheetCell::fromText(c.text)});
+    for (const Case &c : cases)
+        s.rows.push_back({SheetCell::fromText(c.text)});
     kv::Workbook book;
     book.sheets.push_back(s);
     QTemporaryDir dir;
@@ -353,7 +382,7 @@ TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely) {
     kv::writeXlsx(book, path);
 
     // What a reader makes of the "_xHHHH_" escapes.
-    const auto decode = [](const QString& raw) {
+    const auto decode = [](const QString &raw) {
         static const QRegularExpression esc("_x([0-9A-Fa-f]{4})_");
         QString out;
         qsizetype last = 0;
@@ -367,10 +396,11 @@ TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely) {
     const QByteArray sharedXml = unzipMember(path, "xl/sharedStrings.xml");
     std::vector<QString> strings;
     const Tree shared = xmlOf(sharedXml);
-    for (const Node* si : shared.all("si")) strings.push_back(si->text);
+    for (const Node *si : shared.all("si"))
+        strings.push_back(si->text);
     std::map<QString, QString> cells;
     const Tree sheet = xmlOf(unzipMember(path, "xl/worksheets/sheet1.xml"));
-    for (const Node* c : sheet.all("c")) {
+    for (const Node *c : sheet.all("c")) {
         const auto v = sheet.childrenOf(*c, "v");
         ASSERT_EQ(c->attribute("t"), "s");
         ASSERT_FALSE(v.empty());
@@ -378,7 +408,7 @@ TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely) {
     }
     EXPECT_EQ(decode(cells["A1"]), QString("Cabeçalho") + repl);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
+        const Case &c = cases[i];
         const QString ref = QString("A%1").arg(i + 2);
         if (c.readBack.isEmpty()) {
             EXPECT_FALSE(cells.count(ref)) << ref.toStdString();

@@ -29,7 +29,7 @@ constexpr ElementDecl kHolder[] = {
     {"Situacao", "Situacao", xfOptional},
     {"Numero", "xs:int"},
 };
-constexpr const char* kSituacao[] = {"Pendente", "Sucesso"};
+constexpr const char *kSituacao[] = {"Pendente", "Sucesso"};
 
 constexpr TypeDecl kTypes[] = {
     {TypeKind::Complex, "Item", nullptr, kNs, nullptr, kItem},
@@ -48,13 +48,25 @@ constexpr ParamDecl kParams[] = {
     {"Qtd", "xs:int"},
 };
 constexpr OperationDecl kOps[] = {
-    {.name = "Enviar", .params = kParams, .result = "Holder2", .returnName = "EnviarResult",
-     .returnFlags = xfOptional | xfNillable, .returnParamFlags = xfNillable, .returnNs = {NsRole::DotNetService}},
+    {.name = "Enviar",
+     .params = kParams,
+     .result = "Holder2",
+     .returnName = "EnviarResult",
+     .returnFlags = xfOptional | xfNillable,
+     .returnParamFlags = xfNillable,
+     .returnNs = {NsRole::DotNetService}},
     {.name = "Registrar"},
 };
 constexpr InterfaceDecl kInterfaces[] = {
-    {"IServico", "{00000000-0000-0000-0000-000000000001}", {NsRole::DotNetService}, "utf-8", true,
-     "IServico/%operationName%", true, true, kOps},
+    {"IServico",
+     "{00000000-0000-0000-0000-000000000001}",
+     {NsRole::DotNetService},
+     "utf-8",
+     true,
+     "IServico/%operationName%",
+     true,
+     true,
+     kOps},
     {"IOutro", "{00000000-0000-0000-0000-000000000002}", kNs, "", false, "", false, false, {}},
 };
 constexpr UnitDecl kUnit{"UnidadeTeste", kInterfaces, kGroups};
@@ -62,7 +74,7 @@ constexpr UnitDecl kUnit{"UnidadeTeste", kInterfaces, kGroups};
 struct SoapUnitTest : ::testing::Test {
     SoapRuntime rt;
     void SetUp() override { registerUnit(kUnit, rt); }
-    const TypeInfo& type(const char* n) { return *rt.unit("UnidadeTeste")->type(QString::fromUtf8(n)); }
+    const TypeInfo &type(const char *n) { return *rt.unit("UnidadeTeste")->type(QString::fromUtf8(n)); }
 };
 
 // Objects that note their destruction, and whether their holder's slot was
@@ -70,22 +82,23 @@ struct SoapUnitTest : ::testing::Test {
 std::vector<std::string> gLog;
 
 struct ProbeItem : DataObject {
-    ProbeItem(const TypeInfo& t, std::string tag, const DataObject* owner = nullptr, std::string member = {},
+    ProbeItem(const TypeInfo &t, std::string tag, const DataObject *owner = nullptr, std::string member = {},
               int index = -1)
-        : DataObject(t), tag(std::move(tag)), owner(owner), member(std::move(member)), index(index) {}
+        : DataObject(t), tag(std::move(tag)), owner(owner), member(std::move(member)), index(index)
+    {}
     ~ProbeItem() override
     {
         std::string slot;
         if (owner) {
-            const Value& v = owner->field(member);
+            const Value &v = owner->field(member);
             bool cleared = index >= 0 ? std::get<ObjectArray>(v)[std::size_t(index)] == nullptr
-                                      : std::get<DataObject*>(v) == nullptr;
+                                      : std::get<DataObject *>(v) == nullptr;
             slot = cleared ? "" : " (slot still set)";
         }
         gLog.push_back(tag + slot);
     }
     std::string tag;
-    const DataObject* owner;
+    const DataObject *owner;
     std::string member;
     int index;
 };
@@ -118,28 +131,28 @@ TEST_F(SoapUnitTest, OptionalElementsAreWrittenOnlyOnceTheirSetterRan)
     EXPECT_TRUE(before.contains(QLatin1String("<Doc/>")) || before.contains(QLatin1String("<Doc></Doc>")));
 
     struct Case {
-        const char* element;
+        const char *element;
         Value value;
-        const char* written;
+        const char *written;
     };
     const Case cases[] = {
         {"Qtd", std::int32_t(0), "<Qtd>0</Qtd>"},
         {"Ativo", false, "<Ativo>false</Ativo>"},
         {"Texto", QString(), "<Texto></Texto>"},
-        {"Filho", static_cast<DataObject*>(nullptr), "<Filho xsi:nil=\"true\"/>"},
+        {"Filho", static_cast<DataObject *>(nullptr), "<Filho xsi:nil=\"true\"/>"},
         {"Situacao", std::uint8_t(1), "<Situacao>Sucesso</Situacao>"},
         {"Codigos", SimpleArray{3, 4}, "<Codigos><int>3</int><int>4</int></Codigos>"},
         {"Itens", ObjectArray{}, "<Itens></Itens>"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.element);
         EXPECT_FALSE(o->specified(c.element));
         EXPECT_TRUE(o->set(c.element, c.value).empty());
         EXPECT_TRUE(o->specified(c.element));
         const QString xml = objectToXml(*o, QStringLiteral("Holder"));
-        EXPECT_TRUE(xml.contains(QLatin1String(c.written)) ||
-                    (QString::fromUtf8(c.written).endsWith(QLatin1String("></Itens>")) &&
-                     xml.contains(QLatin1String("<Itens/>"))))
+        EXPECT_TRUE(xml.contains(QLatin1String(c.written))
+                    || (QString::fromUtf8(c.written).endsWith(QLatin1String("></Itens>"))
+                        && xml.contains(QLatin1String("<Itens/>"))))
             << xml.toStdString();
     }
     // Declaration order holds on the wire.
@@ -156,7 +169,7 @@ TEST_F(SoapUnitTest, RequiredElementsHaveNoSetterAndWrongKindsAreRefused)
     EXPECT_THROW(o->set("Qtd", QStringLiteral("1")), std::logic_error);
     EXPECT_THROW(o->set("Nada", std::int32_t(1)), std::logic_error);
     auto other = createObject(type("Holder2"));
-    EXPECT_THROW(o->set("Filho", other.get()), std::logic_error);  // a Holder is no Item
+    EXPECT_THROW(o->set("Filho", other.get()), std::logic_error); // a Holder is no Item
     EXPECT_TRUE(o->written("Numero"));
     EXPECT_FALSE(o->written("Qtd"));
 }
@@ -165,7 +178,7 @@ TEST_F(SoapUnitTest, DestructionFreesArraysItemByItemThenSingleObjectsInDeclarat
 {
     gLog.clear();
     {
-        auto* o = new DataObject(type("Holder2"));
+        auto *o = new DataObject(type("Holder2"));
         o->setField("Data", new ProbeDate("Data"));
         o->set("Itens", ObjectArray{new ProbeItem(type("Item"), "Itens[0]", o, "Itens", 0), nullptr,
                                     new ProbeItem(type("Item"), "Itens[2]", o, "Itens", 2)});
@@ -209,7 +222,7 @@ TEST_F(SoapUnitTest, XmlDocumentLivesWhileAnotherHolderKeepsIt)
     o->setField("Doc", doc);
     EXPECT_TRUE(objectToXml(*o, QStringLiteral("Holder")).contains(QLatin1String("<a>1</a>")));
     o.reset();
-    EXPECT_FALSE(watch.expired());  // still ours
+    EXPECT_FALSE(watch.expired()); // still ours
     doc.reset();
     EXPECT_TRUE(watch.expired());
 
@@ -224,19 +237,19 @@ TEST_F(SoapUnitTest, ReplacingAnObjectMemberHandsThePreviousOneBack)
 {
     gLog.clear();
     auto o = createObject(type("Holder2"));
-    auto* first = new ProbeItem(type("Item"), "first");
-    auto* second = new ProbeItem(type("Item"), "second");
+    auto *first = new ProbeItem(type("Item"), "first");
+    auto *second = new ProbeItem(type("Item"), "second");
     EXPECT_TRUE(o->set("Filho", first).empty());
     Released r = o->set("Filho", second);
-    EXPECT_TRUE(gLog.empty());                 // nothing freed by the setter
-    EXPECT_EQ(r.object.get(), first);          // the caller owns it now
-    EXPECT_TRUE(o->set("Filho", second).empty());  // same object again: no second owner
+    EXPECT_TRUE(gLog.empty());                    // nothing freed by the setter
+    EXPECT_EQ(r.object.get(), first);             // the caller owns it now
+    EXPECT_TRUE(o->set("Filho", second).empty()); // same object again: no second owner
     r = {};
     EXPECT_EQ(gLog, std::vector<std::string>{"first"});
 
     // Arrays: items the new array no longer holds come back.
-    auto* a = new ProbeItem(type("Item"), "a");
-    auto* b = new ProbeItem(type("Item"), "b");
+    auto *a = new ProbeItem(type("Item"), "a");
+    auto *b = new ProbeItem(type("Item"), "b");
     o->set("Itens", ObjectArray{a, b});
     Released items = o->set("Itens", ObjectArray{b});
     ASSERT_EQ(items.items.size(), 1u);
@@ -251,7 +264,7 @@ TEST_F(SoapUnitTest, RemotablesJoinAndLeaveTheThreadsDataContext)
     std::unique_ptr<DataObject> outside = createObject(type("Item"));
     TDataContext ctx;
     auto inside = createObject(type("Item"));
-    auto* date = new TXSDateTime;
+    auto *date = new TXSDateTime;
     EXPECT_FALSE(ctx.holds(outside.get()));
     EXPECT_TRUE(ctx.holds(inside.get()));
     EXPECT_TRUE(ctx.holds(date));
@@ -339,7 +352,7 @@ TEST(SoapRegistry, ResolvesNamespacesFromTheDeploymentSettings)
     s.dataContractHost = QStringLiteral("http://dc.example");
     s.microsoftSchemasHost = QStringLiteral("http://ms.example");
     s.ravexHost = QStringLiteral("https://ravex.example");
-    const std::pair<NsRef, const char*> cases[] = {
+    const std::pair<NsRef, const char *> cases[] = {
         {{NsRole::None}, ""},
         {{NsRole::Literal, "urn:U_VQT"}, "urn:U_VQT"},
         {{NsRole::DotNetService}, "http://svc.example/"},
@@ -348,6 +361,6 @@ TEST(SoapRegistry, ResolvesNamespacesFromTheDeploymentSettings)
         {{NsRole::Message}, "http://ms.example/Message"},
         {{NsRole::Ravex}, "https://ravex.example/sivirafull/Service.asmx"},
     };
-    for (const auto& [ref, want] : cases)
+    for (const auto &[ref, want] : cases)
         EXPECT_EQ(s.resolve(ref), QString::fromUtf8(want));
 }

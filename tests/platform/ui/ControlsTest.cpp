@@ -78,8 +78,8 @@ TEST(SpeedButton, TakesNoFocusAndKeepsCaptionAndHint)
     QWidget form;
     auto *edit = new QLineEdit(&form);
     ToolBar bar(&form);
-    SpeedButton *b = bar.addButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"),
-                                   QStringLiteral("Gerar Arquivo Exportação"));
+    SpeedButton *b =
+        bar.addButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"), QStringLiteral("Gerar Arquivo Exportação"));
     new QVBoxLayout(&form);
     form.layout()->addWidget(&bar);
     form.layout()->addWidget(edit);

@@ -137,8 +137,8 @@ TEST(DataControls, QtsOwnReadOnlyIsTheControlsFlag)
 {
     // Set through a Qt base pointer or the property, the flag survives the
     // dataset's state changes (which show the control as the field allows).
-    const std::function<QWidget *()> makers[] = {
-        [] { return new DbEdit; }, [] { return new DbMemo; }, [] { return new DbSpinEdit; }};
+    const std::function<QWidget *()> makers[] = {[] { return new DbEdit; }, [] { return new DbMemo; },
+                                                 [] { return new DbSpinEdit; }};
     for (const auto &make : makers) {
         for (bool viaProperty : {false, true}) {
             auto ds = makeRows();
@@ -171,8 +171,8 @@ TEST(DataControls, TypedTextIsFilteredAndStoredAsTheFieldExpects)
         const char *control;
         const char *field;
         const char *typed;
-        const char *shown;    // text after leaving
-        QString stored;       // field's text after leaving
+        const char *shown; // text after leaving
+        QString stored;    // field's text after leaving
     } cases[] = {
         {"upper", "NOME", "abc", "ABC", QStringLiteral("ABC")},
         {"lower", "NOME", "SeNhA", "senha", QStringLiteral("senha")},
@@ -186,13 +186,17 @@ TEST(DataControls, TypedTextIsFilteredAndStoredAsTheFieldExpects)
         auto ds = makeRows();
         Form f;
         const QString kind = QString::fromUtf8(c.control);
-        DbEdit *e = kind == QLatin1String("hour") ? new DbHourEdit
+        DbEdit *e = kind == QLatin1String("hour")       ? new DbHourEdit
                     : kind == QLatin1String("currency") ? static_cast<DbEdit *>(new DbCurrencyEdit)
-                                                         : new DbEdit;
-        if (kind == QLatin1String("upper")) e->setCharCase(CharCase::Upper);
-        if (kind == QLatin1String("lower")) e->setCharCase(CharCase::Lower);
-        if (kind == QLatin1String("digits")) e->setDigitsOnly(true);
-        if (kind == QLatin1String("maxlen")) e->setMaxLength(4);
+                                                        : new DbEdit;
+        if (kind == QLatin1String("upper"))
+            e->setCharCase(CharCase::Upper);
+        if (kind == QLatin1String("lower"))
+            e->setCharCase(CharCase::Lower);
+        if (kind == QLatin1String("digits"))
+            e->setDigitsOnly(true);
+        if (kind == QLatin1String("maxlen"))
+            e->setMaxLength(4);
         f.add(e);
         e->setDataSource(ds.get(), QString::fromUtf8(c.field));
         f.show();
@@ -231,7 +235,11 @@ TEST(DbHourEdit, DateTimeFieldGetsTheTimeOfDayAndEmptyGivesNull)
 
 TEST(DataControls, InvalidValueIsReportedAndTheFocusComesBack)
 {
-    struct Case { const char *kind; const char *typed; const char *message; } cases[] = {
+    struct Case {
+        const char *kind;
+        const char *typed;
+        const char *message;
+    } cases[] = {
         {"hour", "2561", "'25:61' não é um horário válido"},
         {"date", "31022025", "'31/02/2025' não é uma data válida"},
     };
@@ -277,7 +285,11 @@ TEST(DbDateEdit, StoresTheDateAndWorksUnbound)
 
 TEST(DbCheckBox, StoresItsConfiguredValuesAtOnce)
 {
-    struct Case { const char *field; Variant checked, unchecked; QString shownChecked; } cases[] = {
+    struct Case {
+        const char *field;
+        Variant checked, unchecked;
+        QString shownChecked;
+    } cases[] = {
         {"ATIVO", Variant(1), Variant(0), QStringLiteral("1")},
         {"FLAG", Variant("S"), Variant("N"), QStringLiteral("s")}, // compared ignoring case
         {"FLAG", Variant("T"), Variant("F"), QStringLiteral("T")},

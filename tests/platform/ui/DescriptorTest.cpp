@@ -26,7 +26,10 @@ using namespace kv::desc;
 
 namespace {
 
-QString S(const char *s) { return QString::fromUtf8(s); }
+QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 // A tab of the fixture: every kind of table, on the fixture's tables.
 Tab fixtureTab()
@@ -41,38 +44,74 @@ Tab fixtureTab()
         {S("tsPermissoes"), S("Permissões"), S("PGC_Bottom"), SectionKind::Page},
     };
     t.fields = {
-        {.section = S("Panel1"), .caption = S("Transportadora"), .column = S("TRANSP"), .control = S("edtTransp"),
-         .kind = FieldKind::Code, .button = S("btnTransp"), .description = S("DESC_TRANSP")},
-        {.section = S("Panel1"), .caption = S("Almoxarifado"), .column = S("ALMOX"), .control = S("edtAlmox"),
-         .kind = FieldKind::Code, .button = S("btnAlmox"), .description = S("DESC_ALMOX")},
-        {.section = S("Panel1"), .caption = S("Tabela"), .column = S("TABELA"), .control = S("edtTabela"),
-         .kind = FieldKind::Code, .button = S("btnTabela"), .description = S("DESC_TABELA")},
-        {.section = S("Panel1"), .caption = S("Condição"), .column = S("CONDICAO"), .control = S("rgCondicao"),
-         .kind = FieldKind::Radio, .items = {S("Detalhado"), S("Por Cliente")}, .values = {Variant("D"), Variant("C")},
+        {.section = S("Panel1"),
+         .caption = S("Transportadora"),
+         .column = S("TRANSP"),
+         .control = S("edtTransp"),
+         .kind = FieldKind::Code,
+         .button = S("btnTransp"),
+         .description = S("DESC_TRANSP")},
+        {.section = S("Panel1"),
+         .caption = S("Almoxarifado"),
+         .column = S("ALMOX"),
+         .control = S("edtAlmox"),
+         .kind = FieldKind::Code,
+         .button = S("btnAlmox"),
+         .description = S("DESC_ALMOX")},
+        {.section = S("Panel1"),
+         .caption = S("Tabela"),
+         .column = S("TABELA"),
+         .control = S("edtTabela"),
+         .kind = FieldKind::Code,
+         .button = S("btnTabela"),
+         .description = S("DESC_TABELA")},
+        {.section = S("Panel1"),
+         .caption = S("Condição"),
+         .column = S("CONDICAO"),
+         .control = S("rgCondicao"),
+         .kind = FieldKind::Radio,
+         .items = {S("Detalhado"), S("Por Cliente")},
+         .values = {Variant("D"), Variant("C")},
          .columns = 2},
-        {.section = S("Panel1"), .caption = S("Limitar Data"), .column = S("LIMITA"), .control = S("chkLimita"),
-         .kind = FieldKind::Check, .hint = S("Limita a data")},
+        {.section = S("Panel1"),
+         .caption = S("Limitar Data"),
+         .column = S("LIMITA"),
+         .control = S("chkLimita"),
+         .kind = FieldKind::Check,
+         .hint = S("Limita a data")},
         {.section = S("Panel1"), .caption = S("Dias"), .column = S("DIAS"), .control = S("edtDias")},
         {.section = S("Panel1"), .caption = S("Sem limite"), .control = S("chkSemLimite"), .kind = FieldKind::Unbound},
-        {.section = S("tsTransf"), .caption = S("Observação"), .column = S("OBS"), .control = S("mmObs"),
+        {.section = S("tsTransf"),
+         .caption = S("Observação"),
+         .column = S("OBS"),
+         .control = S("mmObs"),
          .kind = FieldKind::Memo},
     };
     t.lookups = {
-        {.control = S("edtTransp"), .column = S("TRANSP"),
+        {.control = S("edtTransp"),
+         .column = S("TRANSP"),
          .steps = {{S("KARVO_GER.T_TRANSP"), S("RAZAO"), S("SEQ"), S(""), S("DESC_TRANSP")}},
-         .check = LookupCheck::Active, .message = S("Transportadora inativa"),
-         .active = [](const Lookup &, const Variant &code) {
-             QSqlQuery q(QSqlDatabase::database(Database::byName(S("Data_Base"))->connectionName()));
-             q.prepare(S("SELECT E.ATIVA FROM KARVO_GER.T_TRANSP T JOIN KARVO_GER.T_ENTIDADE E ON E.ID = T.ID_ENTIDADE "
-                         "WHERE T.SEQ = :1"));
-             q.bindValue(0, code.toQVariant());
-             q.exec();
-             return q.next() && q.value(0).toInt() == 1;
-         }},
-        {.control = S("edtAlmox"), .column = S("ALMOX"),
+         .check = LookupCheck::Active,
+         .message = S("Transportadora inativa"),
+         .active =
+             [](const Lookup &, const Variant &code) {
+                 QSqlQuery q(QSqlDatabase::database(Database::byName(S("Data_Base"))->connectionName()));
+                 q.prepare(
+                     S("SELECT E.ATIVA FROM KARVO_GER.T_TRANSP T JOIN KARVO_GER.T_ENTIDADE E ON E.ID = T.ID_ENTIDADE "
+                       "WHERE T.SEQ = :1"));
+                 q.bindValue(0, code.toQVariant());
+                 q.exec();
+                 return q.next() && q.value(0).toInt() == 1;
+             }},
+        {.control = S("edtAlmox"),
+         .column = S("ALMOX"),
          .steps = {{S("KARVO_GER.T_ALMOX"), S("NOME"), S("CODIGO"), S(""), S("DESC_ALMOX")}},
-         .check = LookupCheck::MustExist, .message = S("Almoxarifado não cadastrado"), .icon = MessageKind::Warning},
-        {.control = S("edtTabela"), .column = S("TABELA"), .onEmpty = EmptyCode::Keep,
+         .check = LookupCheck::MustExist,
+         .message = S("Almoxarifado não cadastrado"),
+         .icon = MessageKind::Warning},
+        {.control = S("edtTabela"),
+         .column = S("TABELA"),
+         .onEmpty = EmptyCode::Keep,
          .steps = {{S("KARVO_GER.T_TABELA"), S("DESCRICAO"), S("NUMERO"), S("ATIVA = 1"), S("DESC_TABELA")},
                    {S("KARVO_GER.T_TABELA"), S("SEQ"), S("NUMERO"), S(""), S("SEQ_TABELA")}}},
     };
@@ -115,8 +154,7 @@ Tab fixtureTab()
     return t;
 }
 
-class DescriptorTest : public ::testing::Test
-{
+class DescriptorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -324,8 +362,8 @@ TEST_F(DescriptorTest, SearchButtonCases)
         {"btnTransp", Variant(1), "SELECT SEQ, RAZAO FROM KARVO_GER.T_TRANSP | 121", "TRANSP", "1", "DESC_TRANSP",
          "Transportes Um"},
         // Cancelled: nothing changes.
-        {"btnTransp", Variant::null(), "SELECT SEQ, RAZAO FROM KARVO_GER.T_TRANSP | 121", "TRANSP", "1",
-         "DESC_TRANSP", "Transportes Um"},
+        {"btnTransp", Variant::null(), "SELECT SEQ, RAZAO FROM KARVO_GER.T_TRANSP | 121", "TRANSP", "1", "DESC_TRANSP",
+         "Transportes Um"},
         // The company's number ends the SELECT.
         {"btnAlmox", Variant(7), "SELECT CODIGO, NOME FROM KARVO_GER.T_ALMOX WHERE EMPRESA = 12 | 123", "ALMOX", "7",
          "DESC_ALMOX", "Central"},
@@ -351,11 +389,8 @@ TEST_F(DescriptorTest, F3KeyCases)
         int searches;
     };
     const Case cases[] = {
-        {"edtTransp", Qt::Key_F3, true, 1},
-        {"edtAlmox", Qt::Key_F3, true, 1},
-        {"edtTransp", Qt::Key_F4, true, 0},
-        {"edtTransp", Qt::Key_F3, false, 0},
-        {"edtTabela", Qt::Key_F3, true, 0}, // no F3 row: F3 does nothing
+        {"edtTransp", Qt::Key_F3, true, 1},  {"edtAlmox", Qt::Key_F3, true, 1},  {"edtTransp", Qt::Key_F4, true, 0},
+        {"edtTransp", Qt::Key_F3, false, 0}, {"edtTabela", Qt::Key_F3, true, 0}, // no F3 row: F3 does nothing
         {"edtDias", Qt::Key_F3, true, 0},
     };
     for (const Case &c : cases) {

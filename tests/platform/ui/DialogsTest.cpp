@@ -29,7 +29,13 @@ TEST(ScriptedDialogs, RecordsKindTitleTextAndAnswersFromTheScript)
     EXPECT_EQ(r, DialogResult::Cancel);
     const auto m = d.messages();
     ASSERT_EQ(m.size(), 5u);
-    struct Row { MessageKind kind; MessageButtons buttons; const char *title; const char *text; DialogResult result; };
+    struct Row {
+        MessageKind kind;
+        MessageButtons buttons;
+        const char *title;
+        const char *text;
+        DialogResult result;
+    };
     const Row expected[] = {
         {MessageKind::Warning, MessageButtons::Ok, "", "Tipo Cliente não Cadastrado!", DialogResult::Ok},
         {MessageKind::Error, MessageButtons::Ok, "Login", "Senha e usuário não combinam !", DialogResult::Ok},
@@ -72,13 +78,13 @@ TEST(ScriptedDialogs, SaveDialogAddsExtensionAndAsksBeforeReplacing)
         const char *expected;
     } cases[] = {
         {"/tmp/a.xlsx", 1, "Null", false, DialogResult::None, "/tmp/a.xlsx"},
-        {"/tmp/a", 1, "Null", false, DialogResult::None, "/tmp/a.XLSX"},     // extension of the chosen filter
+        {"/tmp/a", 1, "Null", false, DialogResult::None, "/tmp/a.XLSX"}, // extension of the chosen filter
         {"/tmp/a", 2, "Null", false, DialogResult::None, "/tmp/a.XLS"},
-        {"/tmp/a", 3, "Null", false, DialogResult::None, "/tmp/a.Null"},     // no such filter: default extension
+        {"/tmp/a", 3, "Null", false, DialogResult::None, "/tmp/a.Null"},       // no such filter: default extension
         {"/tmp/x.y/a", 3, "txt", false, DialogResult::None, "/tmp/x.y/a.txt"}, // dot in a folder name
         {"/tmp/a.xls", 2, "Null", true, DialogResult::Yes, "/tmp/a.xls"},
         {"/tmp/a.xls", 2, "Null", true, DialogResult::No, ""},
-        {"", 1, "Null", false, DialogResult::None, ""},                          // cancelled
+        {"", 1, "Null", false, DialogResult::None, ""}, // cancelled
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

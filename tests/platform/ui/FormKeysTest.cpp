@@ -21,8 +21,8 @@ struct KeyForm {
     QLineEdit *b = new QLineEdit(&form);
     QPlainTextEdit *memo = new QPlainTextEdit(&form);
     QLineEdit *c = new QLineEdit(&form);
-    SpeedButton *sair = new SpeedButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                                        QStringLiteral("Fechar a tela"), &form);
+    SpeedButton *sair =
+        new SpeedButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"), &form);
     FormKeys *keys = new FormKeys(&form);
     int closed = 0;
 

@@ -17,16 +17,25 @@ namespace {
 // names, dates and weights.
 void encheBloqueados(QStandardItemModel &m, int linhas)
 {
-    const QStringList titulos = {"Pedido", "Romaneio", "Motivo", "Razão Social", "Nome Fantasia", "Bairro", "Cidade",
-                                 "Vendedor", "Emissão", "Entrega", "Peso", "Volumes", "Região Venda"};
+    const QStringList titulos = {"Pedido", "Romaneio", "Motivo",      "Razão Social", "Nome Fantasia",
+                                 "Bairro", "Cidade",   "Vendedor",    "Emissão",      "Entrega",
+                                 "Peso",   "Volumes",  "Região Venda"};
     m.setColumnCount(int(titulos.size()));
     m.setRowCount(linhas);
     m.setHorizontalHeaderLabels(titulos);
     for (int r = 0; r < linhas; ++r) {
-        const QStringList v = {QString::number(1234560 + r), QString::number(98760 + r), "Bloqueado na SEFAZ",
-                               "Frigorífico e Distribuidora de Carnes Estrela do Sul Ltda", "Açougue Estrela do Sul",
-                               "Jardim das Nações Unidas", "São José dos Campos", "Representações Comerciais Oliveira",
-                               "11/12/2024 08:15:00", "12/12/2024 14:30:00", "12.345,67", "1.234",
+        const QStringList v = {QString::number(1234560 + r),
+                               QString::number(98760 + r),
+                               "Bloqueado na SEFAZ",
+                               "Frigorífico e Distribuidora de Carnes Estrela do Sul Ltda",
+                               "Açougue Estrela do Sul",
+                               "Jardim das Nações Unidas",
+                               "São José dos Campos",
+                               "Representações Comerciais Oliveira",
+                               "11/12/2024 08:15:00",
+                               "12/12/2024 14:30:00",
+                               "12.345,67",
+                               "1.234",
                                "Vale do Paraíba e Litoral Norte"};
         for (int c = 0; c < v.size(); ++c)
             m.setItem(r, c, new QStandardItem(v[c]));

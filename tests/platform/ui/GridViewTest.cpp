@@ -29,8 +29,13 @@ struct Orders {
         ds.addField(QStringLiteral("SITUACAO"), FieldType::String, 1);
         ds.setCachedUpdates(true);
         ds.open();
-        struct R { int seq; const char *city; double weight; const char *sit; } rows[] = {
-            {30, "Goiânia", 10.5, "F"}, {10, "Anápolis", 2, "F"}, {40, "Goiânia", 7, "C"},
+        struct R {
+            int seq;
+            const char *city;
+            double weight;
+            const char *sit;
+        } rows[] = {
+            {30, "Goiânia", 10.5, "F"},      {10, "Anápolis", 2, "F"},   {40, "Goiânia", 7, "C"},
             {20, "Rio Verde", 1250.25, "R"}, {50, "Anápolis", 0.5, "F"},
         };
         for (const R &r : rows) {
@@ -91,8 +96,11 @@ TEST(GridView, WalkFollowsViewOrderAndSkipsFilteredRows)
     } cases[] = {
         {"no filter, dataset order", {}, -1, Qt::AscendingOrder, {30, 10, 40, 20, 50}},
         {"sorted by order", {}, seq, Qt::AscendingOrder, {10, 20, 30, 40, 50}},
-        {"filtered and sorted down", {QStringLiteral("Goiânia"), QStringLiteral("Rio Verde")}, seq,
-         Qt::DescendingOrder, {40, 30, 20}},
+        {"filtered and sorted down",
+         {QStringLiteral("Goiânia"), QStringLiteral("Rio Verde")},
+         seq,
+         Qt::DescendingOrder,
+         {40, 30, 20}},
         {"sorted by city (then stable)", {QStringLiteral("Anápolis")}, city, Qt::AscendingOrder, {10, 50}},
     };
     for (const Case &c : cases) {

@@ -16,7 +16,10 @@ using namespace kv;
 namespace {
 
 qint64 g_agora = 0;
-qint64 relogio() { return g_agora; }
+qint64 relogio()
+{
+    return g_agora;
+}
 
 // Counts the paint events a widget receives.
 class ContaPinturas : public QObject {

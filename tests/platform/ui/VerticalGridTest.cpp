@@ -27,8 +27,8 @@ struct Shipping {
 
     Shipping()
     {
-        for (const char *f : {"TIPO_EXPEDICAO", "UTILIZA_ETIQUETA_RAST", "TRAVA_DATA_VALIDADE_EXPEDICAO",
-                              "EMAIL_DEST_TARA_LOGISTICA"})
+        for (const char *f :
+             {"TIPO_EXPEDICAO", "UTILIZA_ETIQUETA_RAST", "TRAVA_DATA_VALIDADE_EXPEDICAO", "EMAIL_DEST_TARA_LOGISTICA"})
             ds.addField(QString::fromUtf8(f), FieldType::String, 60);
         ds.addField(QStringLiteral("LIMITE_DIAS_ENTREGA"), FieldType::Integer);
         ds.setCachedUpdates(true);
@@ -38,15 +38,16 @@ struct Shipping {
         ds[QStringLiteral("UTILIZA_ETIQUETA_RAST")].setAsString(QStringLiteral("0"));
         ds.post();
 
-        VerticalGridRow *cat = grid->addCategory(QStringLiteral("cxDBVerticalGrid1CategoryRow1"),
-                                                 QStringLiteral("Tipo Expedição"));
+        VerticalGridRow *cat =
+            grid->addCategory(QStringLiteral("cxDBVerticalGrid1CategoryRow1"), QStringLiteral("Tipo Expedição"));
         tipo = grid->addRow(QStringLiteral("cxDBVerticalGrid1TIPO_EXPEDICAO"), QStringLiteral("Tipo Expedição"),
                             QStringLiteral("TIPO_EXPEDICAO"), RowEditor::Radio, cat);
         tipo->setItems({QStringLiteral("Leitor"), QStringLiteral("Balança")}, {Variant("L"), Variant("B")});
         rast = grid->addRow(QStringLiteral("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"),
                             QStringLiteral("Utiliza Etiqueta Rastreabilidade"), QStringLiteral("UTILIZA_ETIQUETA_RAST"),
                             RowEditor::Switch, cat);
-        VerticalGridRow *outros = grid->addCategory(QStringLiteral("cxDBVerticalGrid1CategoryRow2"), QStringLiteral("Outros"));
+        VerticalGridRow *outros =
+            grid->addCategory(QStringLiteral("cxDBVerticalGrid1CategoryRow2"), QStringLiteral("Outros"));
         limite = grid->addRow(QStringLiteral("cxDBVerticalGrid1TRAVA"), QStringLiteral("Bloqueia"),
                               QStringLiteral("TRAVA_DATA_VALIDADE_EXPEDICAO"), RowEditor::Switch, outros);
         dias = grid->addRow(QStringLiteral("cxDBVerticalGrid1LIMITE_DIAS_ENTREGA"),
@@ -54,8 +55,8 @@ struct Shipping {
                             RowEditor::Spin, limite);
         email = grid->addRow(QStringLiteral("cxDBVerticalGrid1EMAIL"), QStringLiteral("Destinatário"),
                              QStringLiteral("EMAIL_DEST_TARA_LOGISTICA"), RowEditor::Text, outros);
-        excecoes = grid->addRow(QStringLiteral("VG_EXCECOES"), QStringLiteral("Exceções"), QString(),
-                                RowEditor::Button, outros);
+        excecoes = grid->addRow(QStringLiteral("VG_EXCECOES"), QStringLiteral("Exceções"), QString(), RowEditor::Button,
+                                outros);
         grid->setDataset(&ds);
         new QVBoxLayout(&form);
         form.layout()->addWidget(grid);

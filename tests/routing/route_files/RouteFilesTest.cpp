@@ -55,15 +55,9 @@ TEST(FormataCampoRule, FillsTrimsAndCuts)
         bool corta;
         const char *esperado;
     } cases[] = {
-        {"  abc\t", "A", 6, true, "abc   "},
-        {"12", "N", 5, true, "00012"},
-        {"123456", "N", 5, true, "12345"},
-        {"123456", "N", 5, false, "123456"},
-        {"\r\n x \x01", "A", 3, true, "x  "},
-        {"", "N", 3, true, "000"},
-        {"1234.50", "N", 7, true, "1234.50"},
-        {"12.00", "N", 7, true, "0012.00"},
-        {"abc", "X", 5, true, "abc"},
+        {"  abc\t", "A", 6, true, "abc   "},  {"12", "N", 5, true, "00012"},        {"123456", "N", 5, true, "12345"},
+        {"123456", "N", 5, false, "123456"},  {"\r\n x \x01", "A", 3, true, "x  "}, {"", "N", 3, true, "000"},
+        {"1234.50", "N", 7, true, "1234.50"}, {"12.00", "N", 7, true, "0012.00"},   {"abc", "X", 5, true, "abc"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FormataCampo(QString::fromUtf8(c.texto), QLatin1String(c.tipo), c.largura, c.corta),
@@ -112,9 +106,10 @@ TEST(FormataCampoRule, NumbersLoseDecimalsNeverMagnitude)
                                        QStringLiteral("Pedido 1"), QStringLiteral("VALOR_TOTAL"));
                 ADD_FAILURE() << "accepted";
             } catch (const kv::Error &e) {
-                EXPECT_EQ(e.message(), QStringLiteral("Pedido 1: o valor \"%1\" do campo VALOR_TOTAL não cabe em %2 posições.")
-                                           .arg(QLatin1String(c.valor))
-                                           .arg(c.largura));
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("Pedido 1: o valor \"%1\" do campo VALOR_TOTAL não cabe em %2 posições.")
+                              .arg(QLatin1String(c.valor))
+                              .arg(c.largura));
             }
         }
     }
@@ -138,8 +133,8 @@ TEST_F(RouteFiles, PathfindFilesMatchTheirLayouts)
                                consulta(ConsultaRemessa::RemessaItensPedido), progresso);
     EXPECT_FALSE(painel.isVisibleTo(nullptr));
     EXPECT_EQ(painel.maximum(), 3);
-    EXPECT_EQ(painel.label()->text(), QStringLiteral("Gerando arquivo ") + folder() +
-                                          QStringLiteral("/REMESSA_PEDIDO-05-03-2024.txt..."));
+    EXPECT_EQ(painel.label()->text(),
+              QStringLiteral("Gerando arquivo ") + folder() + QStringLiteral("/REMESSA_PEDIDO-05-03-2024.txt..."));
     GeraRemessaVeiculosPathFind(folder(), consulta(ConsultaRemessa::RemessaVeiculo), progresso);
 
     EXPECT_EQ(clientes, folder() + QStringLiteral("/REMESSA_CLIENTE-05-03-2024.txt"));
@@ -295,10 +290,17 @@ TEST_F(RouteFiles, AnOversizedNumberRefusesTheFile)
 {
     standin::erpdb::Builder b(db_);
     b.insert("KARVO_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 123456789}, {"RAZAO_SOCIAL", "Grande"}});
-    b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 700}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 10},
-                                  {"CODIGO_REPRESENTANTE", 123456789}, {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), {})}});
-    b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", 700}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1},
-                                       {"TIPO_UNIDADE_MEDIDA", "U"}, {"QUANTIDADE", 1}, {"VALOR_UNITARIO", 1}});
+    b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 700},
+                                  {"CODIGO_EMPRESA", 1},
+                                  {"CODIGO_CLIENTE", 10},
+                                  {"CODIGO_REPRESENTANTE", 123456789},
+                                  {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), {})}});
+    b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", 700},
+                                       {"SEQUENCIAL_ITEM", 1},
+                                       {"CODIGO_PRODUTO", 1},
+                                       {"TIPO_UNIDADE_MEDIDA", "U"},
+                                       {"QUANTIDADE", 1},
+                                       {"VALOR_UNITARIO", 1}});
     keys(1, {100, 700});
     QString pedidos = QStringLiteral("antes");
     kv::Query &qryPedido = consulta(ConsultaRemessa::RemessaPedido);
@@ -310,9 +312,10 @@ TEST_F(RouteFiles, AnOversizedNumberRefusesTheFile)
     EXPECT_FALSE(qryItens.active());
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     EXPECT_EQ(dialogs_.messages()[0].messageKind, kv::MessageKind::Error);
-    EXPECT_EQ(dialogs_.messages()[0].text,
-              QStringLiteral("Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: "
-                             "Pedido 700: o valor \"123456789\" do campo CODIGO_REPRESENTANTE não cabe em 8 posições."));
+    EXPECT_EQ(
+        dialogs_.messages()[0].text,
+        QStringLiteral("Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: "
+                       "Pedido 700: o valor \"123456789\" do campo CODIGO_REPRESENTANTE não cabe em 8 posições."));
 }
 
 TEST_F(RouteFiles, AFailingQueryCreatesNoFile)
@@ -338,8 +341,9 @@ TEST_F(RouteFiles, AFailingQueryCreatesNoFile)
         dialogs_.clear();
         EXPECT_THROW(o.chama(), routing::RemessaNaoGerada);
         ASSERT_EQ(dialogs_.messages().size(), 1u);
-        EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(QStringLiteral("Não foi possível gerar o arquivo de remessa para ") +
-                                                           QString::fromUtf8(o.assunto) + QStringLiteral("! \r")));
+        EXPECT_TRUE(
+            dialogs_.messages()[0].text.startsWith(QStringLiteral("Não foi possível gerar o arquivo de remessa para ")
+                                                   + QString::fromUtf8(o.assunto) + QStringLiteral("! \r")));
     }
 }
 
@@ -398,10 +402,17 @@ TEST_F(RouteFiles, PublishedFilesAreWholeAndReadableByOthers)
 TEST_F(RouteFiles, DecimalsBeyondTheWidthAreCutAndTheOrderWritten)
 {
     standin::erpdb::Builder b(db_);
-    b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 800}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 10},
-                                  {"CODIGO_REPRESENTANTE", 12}, {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), {})}});
-    b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", 800}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1},
-                                       {"TIPO_UNIDADE_MEDIDA", "K"}, {"QUANTIDADE", 1234567.89}, {"VALOR_UNITARIO", 1}});
+    b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 800},
+                                  {"CODIGO_EMPRESA", 1},
+                                  {"CODIGO_CLIENTE", 10},
+                                  {"CODIGO_REPRESENTANTE", 12},
+                                  {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), {})}});
+    b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", 800},
+                                       {"SEQUENCIAL_ITEM", 1},
+                                       {"CODIGO_PRODUTO", 1},
+                                       {"TIPO_UNIDADE_MEDIDA", "K"},
+                                       {"QUANTIDADE", 1234567.89},
+                                       {"VALOR_UNITARIO", 1}});
     keys(1, {100, 800});
     QString pedidos;
     GeraRemessaPedidosPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaPedido), pedidos,
@@ -415,7 +426,10 @@ TEST_F(RouteFiles, DecimalsBeyondTheWidthAreCutAndTheOrderWritten)
 }
 
 namespace {
-qint64 relogioParado() { return 0; }
+qint64 relogioParado()
+{
+    return 0;
+}
 } // namespace
 
 // Writing does not wait for the screen: with no wall time passing, the bar is

@@ -125,13 +125,19 @@ protected:
     void clienteFaturadoEm(int empresa, int cliente, int pedido, const QDate &dia)
     {
         standin::erpdb::Builder b(db_);
-        b.insert(QStringLiteral("KARVO_FIN.CLIENTE"),
-                 {{"CODIGO_CLIENTE", cliente}, {"RAZAO_SOCIAL", QStringLiteral("CLIENTE %1").arg(cliente)},
-                  {"ENDERECO", "RUA A"}, {"NUMERO", "1"}, {"CIDADE", "CURITIBA"}, {"UF", "PR"}});
-        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
-                 {{"SEQUENCIAL_PEDIDO", pedido}, {"NUMERO_PEDIDO", pedido}, {"CODIGO_EMPRESA", empresa},
-                  {"CODIGO_CLIENTE", cliente}, {"SITUACAO", "F"}, {"DATA_EMISSAO", dia.startOfDay()},
-                  {"DATA_FATURAMENTO", dia.startOfDay()}});
+        b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", cliente},
+                                                       {"RAZAO_SOCIAL", QStringLiteral("CLIENTE %1").arg(cliente)},
+                                                       {"ENDERECO", "RUA A"},
+                                                       {"NUMERO", "1"},
+                                                       {"CIDADE", "CURITIBA"},
+                                                       {"UF", "PR"}});
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", pedido},
+                                                      {"NUMERO_PEDIDO", pedido},
+                                                      {"CODIGO_EMPRESA", empresa},
+                                                      {"CODIGO_CLIENTE", cliente},
+                                                      {"SITUACAO", "F"},
+                                                      {"DATA_EMISSAO", dia.startOfDay()},
+                                                      {"DATA_FATURAMENTO", dia.startOfDay()}});
     }
 
     QTemporaryDir saida_;
@@ -161,10 +167,9 @@ TEST_F(CargaInicial, TickedPairsSendExactlyThosePairs)
     f.btnCargaProdutos->click();
     const QString arquivo = QStringLiteral("REMESSA_PRODUTO-") + kData + QStringLiteral(".txt");
     ASSERT_EQ(arquivos(saida_), QStringList{arquivo}) << textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(codigos(le(saida_, arquivo), 0, 15), QStringList({"3", "1"}))
-        << le(saida_, arquivo).toStdString();
-    EXPECT_EQ(textos(), QStringList({"Deseja gerar a carga inicial dos produtos selecionados?",
-                                     "Arquivo gerado com sucesso!"}));
+    EXPECT_EQ(codigos(le(saida_, arquivo), 0, 15), QStringList({"3", "1"})) << le(saida_, arquivo).toStdString();
+    EXPECT_EQ(textos(),
+              QStringList({"Deseja gerar a carga inicial dos produtos selecionados?", "Arquivo gerado com sucesso!"}));
     EXPECT_EQ(dialogs_.messages().front().title, f.windowTitle());
     EXPECT_EQ(f.qryProdutos->recNo(), 1) << "the current row comes back";
     EXPECT_FALSE(f.pnlProgressBar->isVisibleTo(&f));
@@ -235,9 +240,12 @@ TEST_F(CargaInicial, ButtonsWriteTheFilesOfTheLayout)
         GravaClausulaIn(4, kv::Variant(1.0));
         GravaClausulaIn(3, kv::Variant(QStringLiteral("2;1")));
         GravaClausulaIn(2, kv::Variant(2.0));
-        std::unique_ptr<kv::Query> produtos(routing::criaConsulta(routing::ConsultaRemessa::CargaInicialProduto, nullptr));
-        std::unique_ptr<kv::Query> clientes(routing::criaConsulta(routing::ConsultaRemessa::CargaInicialCliente, nullptr));
-        clientes->paramByName(QStringLiteral("DATA_FATURAMENTO_INICIAL")).setAsDateTime(kHoje.addDays(-360).startOfDay());
+        std::unique_ptr<kv::Query> produtos(
+            routing::criaConsulta(routing::ConsultaRemessa::CargaInicialProduto, nullptr));
+        std::unique_ptr<kv::Query> clientes(
+            routing::criaConsulta(routing::ConsultaRemessa::CargaInicialCliente, nullptr));
+        clientes->paramByName(QStringLiteral("DATA_FATURAMENTO_INICIAL"))
+            .setAsDateTime(kHoje.addDays(-360).startOfDay());
         clientes->paramByName(QStringLiteral("DATA_FATURAMENTO_FINAL")).setAsDateTime(kHoje.startOfDay());
         QString nome;
         if (c.roadnet) {
@@ -246,7 +254,8 @@ TEST_F(CargaInicial, ButtonsWriteTheFilesOfTheLayout)
         } else {
             GeraRemessaProdutosPathFind(esperado_.path(), c.empresa, 1, *produtos);
             GeraRemessaClientesPathFind(esperado_.path(), c.empresa, *clientes, nome);
-            std::unique_ptr<kv::Query> veiculos(routing::criaConsulta(routing::ConsultaRemessa::RemessaVeiculo, nullptr));
+            std::unique_ptr<kv::Query> veiculos(
+                routing::criaConsulta(routing::ConsultaRemessa::RemessaVeiculo, nullptr));
             GeraRemessaVeiculosPathFind(esperado_.path(), *veiculos);
         }
         const QStringList esperados = arquivos(esperado_);
@@ -320,8 +329,9 @@ TEST_F(CargaInicial, SelectionButtonsWorkOnTheShownRows)
 // form is part of the system the button says so and sends nothing.
 TEST_F(CargaInicial, RavexVehiclesSayTheMonitoringIsNotAvailable)
 {
-    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
-                                        {{"CODIGO_EQUIPAMENTO", 4}, {"NUMERO_PLACA", "RVX 4A44"}, {"ATIVO_INATIVO", "A"}});
+    standin::erpdb::Builder(db_).insert(
+        QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
+        {{"CODIGO_EQUIPAMENTO", 4}, {"NUMERO_PLACA", "RVX 4A44"}, {"ATIVO_INATIVO", "A"}});
     auto &f = abreForm(demo::kEmpresaRavex);
     EXPECT_FALSE(f.pgCargaInicial->isPageVisible(f.tbProdutos));
     EXPECT_FALSE(f.pgCargaInicial->isPageVisible(f.tbCargaClientes));

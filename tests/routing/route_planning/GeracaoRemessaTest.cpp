@@ -121,14 +121,24 @@ protected:
     {
         standin::erpdb::Builder b(db_);
         const QDateTime dia = kHoje.addDays(-2).startOfDay();
-        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
-                 {{"SEQUENCIAL_PEDIDO", numero}, {"NUMERO_PEDIDO", numero}, {"CODIGO_EMPRESA", empresa},
-                  {"CODIGO_CLIENTE", cliente}, {"CODIGO_REPRESENTANTE", 1}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 2},
-                  {"FECHADO", 1}, {"SITUACAO", demo::kSituacaoRoteirizar}, {"DATA_EMISSAO", dia},
-                  {"DATA_FATURAMENTO", dia}, {"DATA_ENTREGA", dia}});
-        b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-                 {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 3}, {"QUANTIDADE", 7},
-                  {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "K"}, {"VALOR_UNITARIO", 2}});
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                      {"NUMERO_PEDIDO", numero},
+                                                      {"CODIGO_EMPRESA", empresa},
+                                                      {"CODIGO_CLIENTE", cliente},
+                                                      {"CODIGO_REPRESENTANTE", 1},
+                                                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 2},
+                                                      {"FECHADO", 1},
+                                                      {"SITUACAO", demo::kSituacaoRoteirizar},
+                                                      {"DATA_EMISSAO", dia},
+                                                      {"DATA_FATURAMENTO", dia},
+                                                      {"DATA_ENTREGA", dia}});
+        b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                           {"SEQUENCIAL_ITEM", 1},
+                                                           {"CODIGO_PRODUTO", 3},
+                                                           {"QUANTIDADE", 7},
+                                                           {"EXPEDIDO", 0},
+                                                           {"TIPO_UNIDADE_MEDIDA", "K"},
+                                                           {"VALOR_UNITARIO", 2}});
     }
 
     QTemporaryDir saida_;
@@ -172,7 +182,8 @@ Planilha lePlanilha(const QString &caminho)
     {
         QXmlStreamReader r(membro(caminho, QStringLiteral("xl/workbook.xml")));
         while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet") && p.nome.isEmpty())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet")
+                && p.nome.isEmpty())
                 p.nome = r.attributes().value(QStringLiteral("name")).toString();
     }
     QStringList partilhados;
@@ -225,10 +236,10 @@ TEST(ArquivoRoteirizador, FillingNumbersAndNames)
         const char *esperado; // nullptr: refused
     };
     const Caso casos[] = {
-        {12.5, ',', "000000012,500000"},         {12.5, '.', "000000012.500000"},
-        {0, ',', "000000000,000000"},            {999999999.9999994, ',', "999999999,999999"},
-        {1000000000, ',', nullptr},              {-12.5, ',', "-00000012,500000"},
-        {-99999999, ',', "-99999999,000000"},    {-100000000, ',', nullptr},
+        {12.5, ',', "000000012,500000"},      {12.5, '.', "000000012.500000"},
+        {0, ',', "000000000,000000"},         {999999999.9999994, ',', "999999999,999999"},
+        {1000000000, ',', nullptr},           {-12.5, ',', "-00000012,500000"},
+        {-99999999, ',', "-99999999,000000"}, {-100000000, ',', nullptr},
         {0.0000005, ',', "000000000,000001"},
     };
     for (const Caso &c : casos) {
@@ -321,10 +332,14 @@ TEST_F(Geracao, VisilogCustomersByIntegrationStateAndTheWorkbooks)
     const int empresa = demo::kEmpresaVisilog;
     // Customer 101 waits for a resend (P), 103 was sent (E), 102 never was.
     standin::erpdb::Builder bd(db_);
-    bd.insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 501}, {"CODIGO_CLIENTE", 101},
-                                                               {"SITUACAO_INTEGRACAO", "P"}, {"NOME_ARQUIVO", "CLI1.xls"}});
-    bd.insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 502}, {"CODIGO_CLIENTE", 103},
-                                                               {"SITUACAO_INTEGRACAO", "E"}, {"NOME_ARQUIVO", "CLI2.xls"}});
+    bd.insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 501},
+                                                               {"CODIGO_CLIENTE", 101},
+                                                               {"SITUACAO_INTEGRACAO", "P"},
+                                                               {"NOME_ARQUIVO", "CLI1.xls"}});
+    bd.insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 502},
+                                                               {"CODIGO_CLIENTE", 103},
+                                                               {"SITUACAO_INTEGRACAO", "E"},
+                                                               {"NOME_ARQUIVO", "CLI2.xls"}});
     novoPedido(empresa, 2901, demo::kClienteVarejo);
     auto &f = abreForm(empresa);
     const int pa = demo::pedido(empresa, demo::Caso::Pendente);
@@ -381,8 +396,8 @@ TEST_F(Geracao, VisilogCustomersByIntegrationStateAndTheWorkbooks)
 
 TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
 {
-    for (int empresa : {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind,
-                        demo::kEmpresaRoadnet}) {
+    for (int empresa :
+         {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind, demo::kEmpresaRoadnet}) {
         SCOPED_TRACE(empresa);
         // The output folder is a file: nothing can be created in it.
         const QString bloqueio = QDir(saida_.path()).filePath(QStringLiteral("bloqueio"));
@@ -391,7 +406,8 @@ TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         standin::erpdb::Builder(db_).exec(
-            QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '%1/sub' WHERE CODIGO_EMPRESA = %2")
+            QStringLiteral(
+                "UPDATE KARVO_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '%1/sub' WHERE CODIGO_EMPRESA = %2")
                 .arg(bloqueio)
                 .arg(empresa));
         const auto antes = registrosPedidos();
@@ -418,10 +434,12 @@ TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
 TEST_F(Geracao, CodeTooLongForItsFieldStopsBeforeAnyFile)
 {
     standin::erpdb::Builder b(db_);
-    b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", 1234567890123456LL}, {"RAZAO_SOCIAL", "LONGO"},
-                                                   {"UF", "SP"}, {"CODIGO_TIPO_CLIENTE", 1}});
+    b.insert(
+        QStringLiteral("KARVO_FIN.CLIENTE"),
+        {{"CODIGO_CLIENTE", 1234567890123456LL}, {"RAZAO_SOCIAL", "LONGO"}, {"UF", "SP"}, {"CODIGO_TIPO_CLIENTE", 1}});
     novoPedido(demo::kEmpresaRoteirizador, 1901, 101);
-    b.exec(QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET CODIGO_CLIENTE = 1234567890123456 WHERE SEQUENCIAL_PEDIDO = 1901"));
+    b.exec(
+        QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET CODIGO_CLIENTE = 1234567890123456 WHERE SEQUENCIAL_PEDIDO = 1901"));
     auto &f = abreForm(demo::kEmpresaRoteirizador);
     marca(f, f.cxGridPendentesDBTV, {1901, demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::Pendente)});
     ASSERT_EQ(f.Q_Pedidos->recordCount(), 4);
@@ -445,9 +463,8 @@ TEST_F(Geracao, TickedRowHiddenByTheFilterIsNeitherSentNorRecorded)
     marca(f, f.cxGridPendentesDBTV, {a, b, c});
     // Only the orders of Curitiba's customers... the remittance order is delivered elsewhere.
     kv::GridView *v = f.cxGridPendentesDBTV;
-    v->filterProxy()->setColumnFilter(v->columnOf(QStringLiteral("SEQUENCIAL_PEDIDO")), [b](const kv::Variant &x) {
-        return x.toInt() != b;
-    });
+    v->filterProxy()->setColumnFilter(v->columnOf(QStringLiteral("SEQUENCIAL_PEDIDO")),
+                                      [b](const kv::Variant &x) { return x.toInt() != b; });
     ASSERT_EQ(v->viewRowCount(), f.Q_Pedidos->recordCount() - 1);
     dialogs_.answer(kv::DialogResult::Yes);
     f.geraRemessaPendentes();
@@ -482,8 +499,8 @@ TEST_F(Geracao, ResendRenamesTheFileAndKeepsTheOrderSent)
     EXPECT_EQ(depois.size(), antes.size());
     EXPECT_EQ(depois.at(enviado), QStringLiteral("E|PED") + kCarimbo + QStringLiteral(".txt"));
     QSqlQuery q(db_);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = %1")
-                           .arg(enviado)));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = %1").arg(enviado)));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
     // The sent list was searched again: the order is there with its new file.
@@ -498,9 +515,10 @@ TEST_F(Geracao, VisilogResendSendsEveryCustomerAgainAsChanged)
     if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         GTEST_SKIP() << "unzip not installed";
     const int empresa = demo::kEmpresaVisilog;
-    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"),
-                                        {{"ID_CLIENTE_INTEGRACAO", 501}, {"CODIGO_CLIENTE", 101},
-                                         {"SITUACAO_INTEGRACAO", "E"}, {"NOME_ARQUIVO", "CLI1.xls"}});
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_VEN.CLIENTE_INTEGRACAO"), {{"ID_CLIENTE_INTEGRACAO", 501},
+                                                                                         {"CODIGO_CLIENTE", 101},
+                                                                                         {"SITUACAO_INTEGRACAO", "E"},
+                                                                                         {"NOME_ARQUIVO", "CLI1.xls"}});
     auto &f = abreForm(empresa);
     f.pgPedidos->setActivePage(f.tabPedidoEnviado);
     const int enviado = demo::pedido(empresa, demo::Caso::Enviado);
@@ -534,8 +552,8 @@ TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
     EXPECT_EQ(registros.count(liberado), 1u);
     EXPECT_EQ(registros.count(bloqueado), 0u);
     QSqlQuery q(db_);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SITUACAO_SINTEGRA FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
-                           .arg(bloqueado)));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT SITUACAO_SINTEGRA FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(bloqueado)));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("B"));
     EXPECT_EQ(le(QStringLiteral("PED") + kCarimbo + QStringLiteral(".txt")).count("\r\n"), 1);
@@ -584,8 +602,9 @@ TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
     f.B_LocalizarClick();
     dialogs_.answer(kv::DialogResult::Yes);
     f.B_GerarClick();
-    EXPECT_EQ(textos().last(),
-              QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+    EXPECT_EQ(
+        textos().last(),
+        QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
     EXPECT_TRUE(arquivos().isEmpty());
 
     // Declining the question writes nothing.

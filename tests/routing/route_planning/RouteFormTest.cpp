@@ -112,9 +112,9 @@ struct LayoutEsperado {
     int empresa;
     const char *caption;
     const char *gerar;
-    bool retorno;       // B_ProcessarRetorno and the tab "Roteirizados"
-    bool cargaInicial;  // the tab "Carga Inicial"
-    bool ravex;         // product and customer loads hidden, "ID Ravex" shown
+    bool retorno;      // B_ProcessarRetorno and the tab "Roteirizados"
+    bool cargaInicial; // the tab "Carga Inicial"
+    bool ravex;        // product and customer loads hidden, "ID Ravex" shown
 };
 
 const LayoutEsperado kLayouts[] = {
@@ -137,9 +137,9 @@ void confereLayout(TF_IntegracaoPedidosRoteirizacao &f, const LayoutEsperado &e)
     EXPECT_EQ(f.pgPrincipal->isPageVisible(f.tbCargaInicial), e.cargaInicial);
     EXPECT_EQ(f.pgCargaInicial->isPageVisible(f.tbProdutos), !e.ravex);
     EXPECT_EQ(f.pgCargaInicial->isPageVisible(f.tbCargaClientes), !e.ravex);
-    EXPECT_EQ(f.cxGridCargaVeiculo->isColumnVisible(
-                  f.cxGridCargaVeiculo->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"))),
-              e.ravex);
+    EXPECT_EQ(
+        f.cxGridCargaVeiculo->isColumnVisible(f.cxGridCargaVeiculo->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"))),
+        e.ravex);
 }
 
 } // namespace
@@ -189,10 +189,13 @@ TEST_F(RouteForm, CompanyWithoutParametersListsNothing)
 {
     auto &f = abreForm(demo::kEmpresaSemParametros);
     standin::erpdb::Builder b(db_);
-    b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", 9901}, {"CODIGO_EMPRESA", 9},
+    b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", 9901},
+                                                  {"CODIGO_EMPRESA", 9},
                                                   {"CODIGO_CLIENTE", demo::kClienteAtacado},
-                                                  {"CODIGO_REPRESENTANTE", 1}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
-                                                  {"FECHADO", 1}, {"SITUACAO", "A"},
+                                                  {"CODIGO_REPRESENTANTE", 1},
+                                                  {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+                                                  {"FECHADO", 1},
+                                                  {"SITUACAO", "A"},
                                                   {"DATA_EMISSAO", kHoje.addDays(-2)},
                                                   {"DATA_FATURAMENTO", kHoje.addDays(-2)},
                                                   {"DATA_ENTREGA", kHoje.addDays(-2)}});
@@ -222,14 +225,18 @@ protected:
         standin::erpdb::Builder b(db_);
         for (int e : {kEmpresa, kOutraEmpresa}) {
             b.insert(QStringLiteral("KARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", e}, {"RAZAO_SOCIAL", "REGRAS"}});
-            b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"),
-                     {{"CODIGO_EMPRESA", e}, {"LAYOUT_EXPORTACAO_DADOS", 3}, {"ROTEIRIZAR_PEDIDOS", "A"},
-                      {"ROTEIRIZAR_PEDIDOS_FILTRO", "F"}});
+            b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", e},
+                                                              {"LAYOUT_EXPORTACAO_DADOS", 3},
+                                                              {"ROTEIRIZAR_PEDIDOS", "A"},
+                                                              {"ROTEIRIZAR_PEDIDOS_FILTRO", "F"}});
         }
-        b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", kClienteSemUf}, {"RAZAO_SOCIAL", "SEM UF"},
-                                                       {"UF", "ZZ"}, {"CODIGO_TIPO_CLIENTE", 1}});
-        b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", kClienteSemTipo}, {"RAZAO_SOCIAL", "SEM TIPO"},
-                                                       {"UF", "SP"}, {"CODIGO_TIPO_CLIENTE", 99}});
+        b.insert(
+            QStringLiteral("KARVO_FIN.CLIENTE"),
+            {{"CODIGO_CLIENTE", kClienteSemUf}, {"RAZAO_SOCIAL", "SEM UF"}, {"UF", "ZZ"}, {"CODIGO_TIPO_CLIENTE", 1}});
+        b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", kClienteSemTipo},
+                                                       {"RAZAO_SOCIAL", "SEM TIPO"},
+                                                       {"UF", "SP"},
+                                                       {"CODIGO_TIPO_CLIENTE", 99}});
 
         const QDateTime dia = kHoje.startOfDay();
         struct Caso {
@@ -261,7 +268,9 @@ protected:
             {120, {{"SITUACAO", "R"}}, "E", false},
             {121, {{"SITUACAO", "C"}}, "E", false},
             {122, {{"FECHADO", 0}, {"SITUACAO", "X"}, {"SITUACAO_SINTEGRA", "B"}}, "E", false},
-            {123, {{"CODIGO_CLIENTE", kClienteSemTipo}, {"CODIGO_CLIENTE_REMESSA", demo::kClienteAtacado}}, nullptr,
+            {123,
+             {{"CODIGO_CLIENTE", kClienteSemTipo}, {"CODIGO_CLIENTE_REMESSA", demo::kClienteAtacado}},
+             nullptr,
              false},
             {124, {{"CODIGO_REPRESENTANTE", 99}}, "E", false},
         };
@@ -281,14 +290,21 @@ protected:
                 p[it.key()] = it.value();
             b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), p);
             for (int item = 1; item <= 2; ++item)
-                b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-                         {{"SEQUENCIAL_PEDIDO", c.pedido}, {"SEQUENCIAL_ITEM", item}, {"CODIGO_PRODUTO", 1},
-                          {"QUANTIDADE", 1}, {"TIPO_UNIDADE_MEDIDA", "U"}, {"VALOR_UNITARIO", 1},
-                          {"ROTULO", c.rotulado || item == 2 ? QVariant(QStringLiteral("R%1").arg(item)) : QVariant()}});
+                b.insert(
+                    QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
+                    {{"SEQUENCIAL_PEDIDO", c.pedido},
+                     {"SEQUENCIAL_ITEM", item},
+                     {"CODIGO_PRODUTO", 1},
+                     {"QUANTIDADE", 1},
+                     {"TIPO_UNIDADE_MEDIDA", "U"},
+                     {"VALOR_UNITARIO", 1},
+                     {"ROTULO", c.rotulado || item == 2 ? QVariant(QStringLiteral("R%1").arg(item)) : QVariant()}});
             if (c.integracao)
                 b.insert(QStringLiteral("KARVO_VEN.PEDIDO_INTEGRACAO"),
-                         {{"ID_PEDIDO_INTEGRACAO", ++id}, {"SEQUENCIAL_PEDIDO", c.pedido},
-                          {"SITUACAO_INTEGRACAO", c.integracao}, {"NOME_ARQUIVO", QStringLiteral("P%1.txt").arg(c.pedido)}});
+                         {{"ID_PEDIDO_INTEGRACAO", ++id},
+                          {"SEQUENCIAL_PEDIDO", c.pedido},
+                          {"SITUACAO_INTEGRACAO", c.integracao},
+                          {"NOME_ARQUIVO", QStringLiteral("P%1.txt").arg(c.pedido)}});
         }
     }
 
@@ -359,7 +375,8 @@ TEST_F(RouteForm, SentGridDrawsCancelledAndRoutedOrdersInRed)
     const struct {
         demo::Caso caso;
         QColor cor;
-    } cores[] = {{demo::Caso::Enviado, Qt::black}, {demo::Caso::EnviadoCancelado, Qt::red},
+    } cores[] = {{demo::Caso::Enviado, Qt::black},
+                 {demo::Caso::EnviadoCancelado, Qt::red},
                  {demo::Caso::EnviadoRoteirizado, Qt::red}};
     for (const auto &c : cores) {
         ASSERT_TRUE(localiza(f.Q_PedidosEnviados, demo::pedido(1, c.caso)));
@@ -426,14 +443,10 @@ TEST_F(RouteForm, PendingRowCarriesCustomerAddressAndSums)
         const char *campo;
         const char *valor;
     } proprio[] = {
-        {"CODIGO_CLIENTE", "101"},
-        {"ENDERECO", "AV. DAS NACOES, 1500"},
-        {"NUMERO", "1500"},
-        {"OBSERVACAO_PEDIDO", "BOM PRECO"},
-        {"TEMPO_SERVICO", "20"},
-        {"REPRESENTANTE", "MARIA REPRESENTACOES"},
-        {"CONSULTA_SEFAZ", "0"},
-        {"CODIGO_EMPRESA", "5"},
+        {"CODIGO_CLIENTE", "101"}, {"ENDERECO", "AV. DAS NACOES, 1500"},
+        {"NUMERO", "1500"},        {"OBSERVACAO_PEDIDO", "BOM PRECO"},
+        {"TEMPO_SERVICO", "20"},   {"REPRESENTANTE", "MARIA REPRESENTACOES"},
+        {"CONSULTA_SEFAZ", "0"},   {"CODIGO_EMPRESA", "5"},
     };
     for (const auto &c : proprio)
         EXPECT_EQ(texto(f.Q_Pedidos, c.campo), QString::fromUtf8(c.valor)) << c.campo;
@@ -558,9 +571,9 @@ TEST_F(RouteForm, SpreadsheetCopyOnlyOfAListWithRows)
 TEST_F(RouteForm, SearchOnTheInitialLoadListsTheCustomersInstead)
 {
     auto &f = abreForm(demo::kEmpresaPathfind);
-    for (const char *nome : {"qryRemessaCliente", "qryRemessaPedido", "qryRemessaProduto", "qryRemessaItensPedido",
-                             "qryRemessaVeiculo", "qryCargaInicialProduto", "Q_CargaIinicialCliente", "qryProdutos",
-                             "qryVeiculos", "qryRetorno"})
+    for (const char *nome :
+         {"qryRemessaCliente", "qryRemessaPedido", "qryRemessaProduto", "qryRemessaItensPedido", "qryRemessaVeiculo",
+          "qryCargaInicialProduto", "Q_CargaIinicialCliente", "qryProdutos", "qryVeiculos", "qryRetorno"})
         EXPECT_NE(f.findChild<kv::Query *>(QString::fromLatin1(nome)), nullptr) << nome;
 
     f.pgPrincipal->setActivePage(f.tbCargaInicial);
@@ -586,7 +599,8 @@ TEST_F(RouteForm, AnInvalidPeriodSaysSoAndSearchesNothing)
         QWidget *aba;
         kv::Query *consulta;
     } casos[] = {
-        {"incomplete start", f.edtDataInicial, f.edtDataFinal, "12/03/", "15/03/2024", f.tabPedidoPendente, f.Q_Pedidos},
+        {"incomplete start", f.edtDataInicial, f.edtDataFinal, "12/03/", "15/03/2024", f.tabPedidoPendente,
+         f.Q_Pedidos},
         {"no such day", f.edtDataInicial, f.edtDataFinal, "01/03/2024", "31/02/2024", f.tabPedidoEnviado,
          f.Q_PedidosEnviados},
         {"end before start", f.edtDataInicial, f.edtDataFinal, "15/03/2024", "14/03/2024", f.tabPedidosInconsistente,

@@ -56,13 +56,22 @@ QByteArray header(const char *placa, int entregas, const char *km, const char *p
 }
 QByteArray pedido(const char *placa, int ordem, int cliente, int numero, const char *lat = "", const char *lon = "")
 {
-    return linha(90, {{8, placa}, {17, QByteArray::number(ordem)}, {20, QByteArray::number(cliente)},
-                      {44, QByteArray::number(numero)}, {62, lat}, {73, lon}});
+    return linha(90, {{8, placa},
+                      {17, QByteArray::number(ordem)},
+                      {20, QByteArray::number(cliente)},
+                      {44, QByteArray::number(numero)},
+                      {62, lat},
+                      {73, lon}});
 }
 QByteArray pedidoLargo(const char *rota, const char *placa, int ordem, int numero)
 {
-    return linha(130, {{1, "C1"}, {10, rota}, {35, placa}, {44, QByteArray::number(ordem)}, {47, "101"},
-                       {71, QByteArray::number(numero)}, {87, "POI1"}});
+    return linha(130, {{1, "C1"},
+                       {10, rota},
+                       {35, placa},
+                       {44, QByteArray::number(ordem)},
+                       {47, "101"},
+                       {71, QByteArray::number(numero)},
+                       {87, "POI1"}});
 }
 QByteArray junta(std::initializer_list<QByteArray> linhas, const char *fim = "\r\n")
 {
@@ -107,15 +116,20 @@ public:
         EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
         return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
     }
-    int conta(const char *tabela) const { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt(); }
+    int conta(const char *tabela) const
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt();
+    }
     // Everything an import writes, as one text (to compare before and after).
     QString estado() const
     {
         QString s;
-        for (const char *t : {"KARVO_VEN.RETORNO_ROTEIRIZADOR", "KARVO_VEN.ROMANEIO", "KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
-                              "KARVO_FRO.LANCAMENTO_DESPESA", "KARVO_FRO.ITEM_LANCAMENTO_DESPESA"})
+        for (const char *t :
+             {"KARVO_VEN.RETORNO_ROTEIRIZADOR", "KARVO_VEN.ROMANEIO", "KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
+              "KARVO_FRO.LANCAMENTO_DESPESA", "KARVO_FRO.ITEM_LANCAMENTO_DESPESA"})
             s += QString::number(conta(t)) + QLatin1Char(' ');
-        s += valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL")) + QLatin1Char(' ');
+        s += valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"))
+             + QLatin1Char(' ');
         s += valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.CLIENTE")) + QLatin1Char(' ');
         s += valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.LOCAL_ENTREGA"));
         return s;
@@ -133,7 +147,8 @@ public:
         importador_ = std::make_unique<TF_ImportacaoPathFindRotas>();
         importador_->idTipoDespesaPedagio = pedagio;
         const QString caminho = grava(conteudo);
-        return largo ? importador_->processaRetorno14_6(caminho, kEmpresa) : importador_->processaRetorno(caminho, kEmpresa);
+        return largo ? importador_->processaRetorno14_6(caminho, kEmpresa)
+                     : importador_->processaRetorno(caminho, kEmpresa);
     }
     QStringList recusas() const
     {
@@ -150,15 +165,16 @@ public:
     void configuraPedagio(int aprovacao, bool fornecedor = true, bool categoria = true)
     {
         standin::erpdb::Builder b(db_);
-        b.insert(QStringLiteral("KARVO_FRO.TIPO_DESPESA"),
-                 {{"SEQUENCIAL_TIPO_DESPESA", 7}, {"DESCRICAO", "PEDAGIO"}, {"ID_GRUPO_DESPESA", 70},
-                  {"NECESSITA_APROVACAO", aprovacao}});
+        b.insert(QStringLiteral("KARVO_FRO.TIPO_DESPESA"), {{"SEQUENCIAL_TIPO_DESPESA", 7},
+                                                            {"DESCRICAO", "PEDAGIO"},
+                                                            {"ID_GRUPO_DESPESA", 70},
+                                                            {"NECESSITA_APROVACAO", aprovacao}});
         b.insert(QStringLiteral("KARVO_FRO.CATEGORIA_VIAGEM"), {{"ID_CATEGORIA_VIAGEM", 5}, {"CODIGO", "ENT"}});
         if (categoria)
             exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ID_CATEGORIA_VIAGEM = 5"));
         if (fornecedor) {
-            b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 900}, {"NOME", "PROPRIA"},
-                                                            {"CPF_CNPJ", "00.000.000/0003-00"}});
+            b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
+                     {{"ID_ENTIDADE", 900}, {"NOME", "PROPRIA"}, {"CPF_CNPJ", "00.000.000/0003-00"}});
             b.insert(QStringLiteral("KARVO_MAT.FORNECEDOR"), {{"CODIGO_FORNECEDOR", 77}, {"ID_ENTIDADE", 900}});
         }
     }
@@ -190,24 +206,40 @@ TEST_F(RouteReturns, ValidFileCreatesLoadsLinksRouteLineAndRenumbers)
     ASSERT_GT(id, 0) << ultimaMensagem().toStdString();
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Arquivo importado com sucesso!"));
     EXPECT_EQ(conta("KARVO_VEN.ROMANEIO"), 2);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NOME_ARQUIVO || '|' || SITUACAO || '|' || CODIGO_EMPRESA FROM KARVO_VEN.RETORNO_ROTEIRIZADOR")),
-              QStringLiteral("retorno.txt|F|3"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT LENGTH(ARQUIVO) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR")).toInt(), kDuasRotas.size());
+    EXPECT_EQ(
+        valor(QStringLiteral(
+            "SELECT NOME_ARQUIVO || '|' || SITUACAO || '|' || CODIGO_EMPRESA FROM KARVO_VEN.RETORNO_ROTEIRIZADOR")),
+        QStringLiteral("retorno.txt|F|3"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT LENGTH(ARQUIVO) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR")).toInt(),
+              kDuasRotas.size());
     // Loads: plate's vehicle, distance, freight mode, the route line after the accent.
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO_VEICULO || '|' || KM_FINAL || '|' || CODIGO_MODALIDADE_FRETE || '|' || "
-                                   "POLYLINE_ROTEIRIZADOR FROM KARVO_VEN.ROMANEIO ORDER BY SEQUENCIAL_ROMANEIO")),
-              QStringLiteral("1|123.5|0|abc~def POLY"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.ROMANEIO WHERE POLYLINE_ROTEIRIZADOR IS NULL")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT CODIGO_VEICULO || '|' || KM_FINAL || '|' || CODIGO_MODALIDADE_FRETE || '|' || "
+                             "POLYLINE_ROTEIRIZADOR FROM KARVO_VEN.ROMANEIO ORDER BY SEQUENCIAL_ROMANEIO")),
+        QStringLiteral("1|123.5|0|abc~def POLY"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.ROMANEIO WHERE POLYLINE_ROTEIRIZADOR IS NULL")),
+              QStringLiteral("1"));
     // Orders linked and renumbered by their loading position.
-    EXPECT_EQ(valor(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(kP2)), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(kP1)), QStringLiteral("2"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL")),
-              QStringLiteral("2"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(kP2)),
+        QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(kP1)),
+        QStringLiteral("2"));
+    EXPECT_EQ(
+        valor(QStringLiteral(
+            "SELECT COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL")),
+        QStringLiteral("2"));
     EXPECT_EQ(conta("KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 3);
     // Coordinates as numbers: the delivery place of the remittance order, the customer of the other.
     EXPECT_EQ(valor(QStringLiteral("SELECT LATITUDE FROM KARVO_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = %1")
-                        .arg(demo::kLocalEntregaRemessa)).toDouble(), -22.25);
-    EXPECT_EQ(valor(QStringLiteral("SELECT LATITUDE FROM KARVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = %1").arg(demo::kClienteAtacado)).toDouble(), -23.5);
+                        .arg(demo::kLocalEntregaRemessa))
+                  .toDouble(),
+              -22.25);
+    EXPECT_EQ(valor(QStringLiteral("SELECT LATITUDE FROM KARVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = %1")
+                        .arg(demo::kClienteAtacado))
+                  .toDouble(),
+              -23.5);
 }
 
 TEST_F(RouteReturns, CoordinatesUntouchedWhenTheCompanyDoesNotUpdateThem)
@@ -230,36 +262,85 @@ class Recusas : public RouteReturns, public ::testing::WithParamInterface<int> {
 
 std::vector<CasoRecusa> casos()
 {
-    const auto msgRecusa = QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.");
+    const auto msgRecusa = QStringLiteral(
+        "Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.");
     return {
-        {"OutraEmpresa", {}, junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kOutraEmpresa)}), 0,
-         {QStringLiteral("%1|O pedido não é da empresa selecionada.").arg(kOutraEmpresa)}, msgRecusa},
+        {"OutraEmpresa",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kOutraEmpresa)}),
+         0,
+         {QStringLiteral("%1|O pedido não é da empresa selecionada.").arg(kOutraEmpresa)},
+         msgRecusa},
         {"JaCarregado",
          [](RouteReturns &t) {
-             standin::erpdb::Builder(t.db_).insert(QStringLiteral("KARVO_VEN.ROMANEIO"), {{"SEQUENCIAL_ROMANEIO", 555}, {"CODIGO_EMPRESA", 3}});
-             t.exec(QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 555 WHERE SEQUENCIAL_PEDIDO = %1").arg(kP1));
+             standin::erpdb::Builder(t.db_).insert(QStringLiteral("KARVO_VEN.ROMANEIO"),
+                                                   {{"SEQUENCIAL_ROMANEIO", 555}, {"CODIGO_EMPRESA", 3}});
+             t.exec(QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 555 WHERE SEQUENCIAL_PEDIDO = %1")
+                        .arg(kP1));
          },
-         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1)}), 0,
-         {QStringLiteral("%1|O pedido já está vinculado ao romaneio 555.").arg(kP1)}, msgRecusa},
-        {"Cancelado", {}, junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kCancelado)}), 0,
-         {QStringLiteral("%1|O pedido está cancelado ou reprovado.").arg(kCancelado)}, msgRecusa},
-        {"PlacaNaoCadastrada", {}, junta({header("ZZZ 0000", 1, "1", "0"), pedido("ZZZ 0000", 1, 101, kP1)}), 0,
-         {QStringLiteral("0|Veículo não cadastrado.")}, msgRecusa},
-        {"PedidoDuplicado", {},
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
+         0,
+         {QStringLiteral("%1|O pedido já está vinculado ao romaneio 555.").arg(kP1)},
+         msgRecusa},
+        {"Cancelado",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kCancelado)}),
+         0,
+         {QStringLiteral("%1|O pedido está cancelado ou reprovado.").arg(kCancelado)},
+         msgRecusa},
+        {"PlacaNaoCadastrada",
+         {},
+         junta({header("ZZZ 0000", 1, "1", "0"), pedido("ZZZ 0000", 1, 101, kP1)}),
+         0,
+         {QStringLiteral("0|Veículo não cadastrado.")},
+         msgRecusa},
+        {"PedidoDuplicado",
+         {},
          junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1), header("XYZ 9K87", 1, "1", "0"),
                 pedido("XYZ 9K87", 1, 101, kP1)}),
-         0, {QStringLiteral("%1|O pedido já está vinculado ao romaneio 1.").arg(kP1)}, msgRecusa},
-        {"Cabecalho89", {}, junta({header("ABC 1D23", 1, "1", "0", 89), pedido("ABC 1D23", 1, 101, kP1)}), -1, {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90")},
-        {"Cabecalho91", {}, junta({header("ABC 1D23", 1, "1", "0", 91)}), -1, {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90")},
-        {"SemHeader", {}, junta({pedido("ABC 1D23", 1, 101, kP1)}), -1, {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER")},
-        {"Vazio", {}, QByteArray(), -1, {}, QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado está vazio.")},
-        {"CoordenadaForaDeFaixa", {}, junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1, "123.4", "-46")}), 0,
-         {QStringLiteral("%1|Coordenadas inválidas: 123.4 -46.").arg(kP1)}, msgRecusa},
-        {"NumeroInvalido", {}, junta({header("ABC 1D23", 1, "1,5", "0"), pedido("ABC 1D23", 1, 101, kP1)}), -1, {},
-         QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: '1,5' não é um valor numérico válido (linha 1).")},
+         0,
+         {QStringLiteral("%1|O pedido já está vinculado ao romaneio 1.").arg(kP1)},
+         msgRecusa},
+        {"Cabecalho89",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0", 89), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com "
+                        "tamanho diferente de 90")},
+        {"Cabecalho91",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0", 91)}),
+         -1,
+         {},
+         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com "
+                        "tamanho diferente de 90")},
+        {"SemHeader",
+         {},
+         junta({pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é um arquivo de retorno. "
+                        "Cabeçalho não inicia como HEADER")},
+        {"Vazio",
+         {},
+         QByteArray(),
+         -1,
+         {},
+         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado está vazio.")},
+        {"CoordenadaForaDeFaixa",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1, "123.4", "-46")}),
+         0,
+         {QStringLiteral("%1|Coordenadas inválidas: 123.4 -46.").arg(kP1)},
+         msgRecusa},
+        {"NumeroInvalido",
+         {},
+         junta({header("ABC 1D23", 1, "1,5", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: '1,5' não é um valor numérico "
+                        "válido (linha 1).")},
     };
 }
 
@@ -281,8 +362,9 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, Recusas, ::testing::Range(0, int(casos().size
 
 TEST_F(RouteReturns, LineFeedOnlyAndBlankLinesAreRead)
 {
-    const QByteArray arquivo = junta({header("ABC 1D23", 2, "10", "0"), pedido("ABC 1D23", 1, 101, kP1), QByteArray("   "),
-                                      pedido("ABC 1D23", 2, 101, kP3)}, "\n");
+    const QByteArray arquivo = junta({header("ABC 1D23", 2, "10", "0"), pedido("ABC 1D23", 1, 101, kP1),
+                                      QByteArray("   "), pedido("ABC 1D23", 2, 101, kP3)},
+                                     "\n");
     ASSERT_GT(importa(arquivo), 0) << ultimaMensagem().toStdString();
     EXPECT_EQ(conta("KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 2);
 }
@@ -292,15 +374,20 @@ TEST_F(RouteReturns, WideLayoutKeepsRouteMonitoringAndRefusesMixedRouteIds)
     const QByteArray bom = junta({header("ABC 1D23", 2, "10", "0"), pedidoLargo("R-1", "ABC 1D23", 1, kP1),
                                   pedidoLargo("R-1", "ABC 1D23", 2, kP3)});
     ASSERT_GT(importa(bom, true), 0) << ultimaMensagem().toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT ROTA_MONITORAMENTO_ID || '|' || ROTA_MONITORAMENTO_CODIGO || '|' || ROTA_MONITORAMENTO_POI "
-                                   "FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(kP1)),
-              QStringLiteral("R-1|C1|POI1"));
+    EXPECT_EQ(
+        valor(QStringLiteral(
+                  "SELECT ROTA_MONITORAMENTO_ID || '|' || ROTA_MONITORAMENTO_CODIGO || '|' || ROTA_MONITORAMENTO_POI "
+                  "FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
+                  .arg(kP1)),
+        QStringLiteral("R-1|C1|POI1"));
 
     const QString antes = estado();
     const QByteArray misto = junta({header("XYZ 9K87", 1, "10", "0"), pedidoLargo("R-1", "XYZ 9K87", 1, kP2),
                                     pedidoLargo("R-2", "XYZ 9K87", 2, kCancelado + 100)});
     EXPECT_EQ(importa(misto, true), 0);
-    EXPECT_EQ(recusas(), QStringList{QStringLiteral("%1|Atenção, todos os pedidos devem ter o mesmo idRoute.").arg(kCancelado + 100)});
+    EXPECT_EQ(
+        recusas(),
+        QStringList{QStringLiteral("%1|Atenção, todos os pedidos devem ter o mesmo idRoute.").arg(kCancelado + 100)});
     EXPECT_EQ(estado(), antes);
 }
 
@@ -314,12 +401,15 @@ TEST_F(RouteReturns, TollBecomesAnExpenseInTheApprovalStateOfItsType)
         exec(QStringLiteral("DELETE FROM KARVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 900"));
         configuraPedagio(aprovacao);
         const int pedidoRota = aprovacao ? kP1 : kP3;
-        ASSERT_GT(importa(junta({header("ABC 1D23", 1, "80", "12.4"), pedido("ABC 1D23", 1, 101, pedidoRota)}), false, 7), 0)
+        ASSERT_GT(
+            importa(junta({header("ABC 1D23", 1, "80", "12.4"), pedido("ABC 1D23", 1, 101, pedidoRota)}), false, 7), 0)
             << ultimaMensagem().toStdString();
-        EXPECT_EQ(valor(QStringLiteral("SELECT I.VALOR_DESPESA || '|' || I.SITUACAO_APROVACAO || '|' || I.CODIGO_FORNECEDOR || '|' || "
-                                       "I.ID_GRUPO_DESPESA || '|' || L.KM_FINAL || '|' || L.ID_CATEGORIA_VIAGEM || '|' || L.CODIGO_EQUIPAMENTO "
-                                       "FROM KARVO_FRO.ITEM_LANCAMENTO_DESPESA I JOIN KARVO_FRO.LANCAMENTO_DESPESA L "
-                                       "ON L.SEQUENCIAL_CONTROLE = I.SEQUENCIAL_CONTROLE ORDER BY I.SEQUENCIAL_ITEM_LANCAMENTO DESC")),
+        EXPECT_EQ(valor(QStringLiteral(
+                      "SELECT I.VALOR_DESPESA || '|' || I.SITUACAO_APROVACAO || '|' || I.CODIGO_FORNECEDOR || '|' || "
+                      "I.ID_GRUPO_DESPESA || '|' || L.KM_FINAL || '|' || L.ID_CATEGORIA_VIAGEM || '|' || "
+                      "L.CODIGO_EQUIPAMENTO "
+                      "FROM KARVO_FRO.ITEM_LANCAMENTO_DESPESA I JOIN KARVO_FRO.LANCAMENTO_DESPESA L "
+                      "ON L.SEQUENCIAL_CONTROLE = I.SEQUENCIAL_CONTROLE ORDER BY I.SEQUENCIAL_ITEM_LANCAMENTO DESC")),
                   QStringLiteral("12.4|%1|77|70|80|5|1").arg(aprovacao ? QStringLiteral("P") : QStringLiteral("A")));
     }
 }
@@ -329,12 +419,15 @@ TEST_F(RouteReturns, TollProblemsAreRefusalsAndRollEverythingBack)
     configuraPedagio(0, /*fornecedor*/ false, /*categoria*/ false);
     const QString antes = estado();
     EXPECT_EQ(importa(junta({header("ABC 1D23", 1, "80", "12.4"), pedido("ABC 1D23", 1, 101, kP1),
-                             header("ZZZ 0000", 1, "80", "3")}), false, 7), 0);
-    EXPECT_EQ(recusas(), (QStringList{QStringLiteral("0|Não Existe nenhuma Fornecedor vinculados a Empresa."),
-                                      QStringLiteral("0|Não foi configurado a Categoria de Viagem no Parametros de Vendas."),
-                                      QStringLiteral("0|Veículo não cadastrado."),
-                                      QStringLiteral("0|Não Existe nenhuma Fornecedor vinculados a Empresa."),
-                                      QStringLiteral("0|Não foi configurado a Categoria de Viagem no Parametros de Vendas.")}));
+                             header("ZZZ 0000", 1, "80", "3")}),
+                      false, 7),
+              0);
+    EXPECT_EQ(recusas(),
+              (QStringList{QStringLiteral("0|Não Existe nenhuma Fornecedor vinculados a Empresa."),
+                           QStringLiteral("0|Não foi configurado a Categoria de Viagem no Parametros de Vendas."),
+                           QStringLiteral("0|Veículo não cadastrado."),
+                           QStringLiteral("0|Não Existe nenhuma Fornecedor vinculados a Empresa."),
+                           QStringLiteral("0|Não foi configurado a Categoria de Viagem no Parametros de Vendas.")}));
     EXPECT_EQ(estado(), antes);
 }
 
@@ -356,10 +449,9 @@ TEST_P(FalhaInjetada, LeavesNoRowBehind)
                                + "\" BEGIN SELECT RAISE(ABORT, 'falha injetada'); END";
     ASSERT_EQ(sqlite3_exec(h, gatilho.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
     const QString antes = estado();
-    const QByteArray arquivo = junta({header("ABC 1D23", 2, "123.5", "9.9"),
-                                      pedido("ABC 1D23", 1, demo::kClienteAtacado, kP1, "-23.5", "-46.6"),
-                                      QByteArray("POLY ") + "\xB4" + "xyz",
-                                      pedido("ABC 1D23", 2, demo::kClienteRemessa, kP2, "-22.25", "-47.125")});
+    const QByteArray arquivo = junta(
+        {header("ABC 1D23", 2, "123.5", "9.9"), pedido("ABC 1D23", 1, demo::kClienteAtacado, kP1, "-23.5", "-46.6"),
+         QByteArray("POLY ") + "\xB4" + "xyz", pedido("ABC 1D23", 2, demo::kClienteRemessa, kP2, "-22.25", "-47.125")});
     EXPECT_LE(importa(arquivo, false, 7), 0);
     EXPECT_EQ(estado(), antes);
     EXPECT_FALSE(database_->inTransaction());
@@ -367,12 +459,12 @@ TEST_P(FalhaInjetada, LeavesNoRowBehind)
 
 INSTANTIATE_TEST_SUITE_P(
     Comandos, FalhaInjetada,
-    ::testing::Values(Falha{"KARVO_VEN.RETORNO_ROTEIRIZADOR", "INSERT"}, Falha{"KARVO_VEN.RETORNO_ROTEIRIZADOR", "UPDATE"},
-                      Falha{"KARVO_VEN.ROMANEIO", "INSERT"}, Falha{"KARVO_VEN.ROMANEIO", "UPDATE"},
-                      Falha{"KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO", "INSERT"}, Falha{"KARVO_VEN.PEDIDO", "UPDATE"},
-                      Falha{"KARVO_FIN.CLIENTE", "UPDATE"}, Falha{"KARVO_FIN.LOCAL_ENTREGA", "UPDATE"},
-                      Falha{"KARVO_FRO.LANCAMENTO_DESPESA", "INSERT"}, Falha{"KARVO_FRO.ITEM_LANCAMENTO_DESPESA", "INSERT"},
-                      Falha{"KARVO.CLAUSULA_IN", "INSERT"}),
+    ::testing::Values(Falha{"KARVO_VEN.RETORNO_ROTEIRIZADOR", "INSERT"},
+                      Falha{"KARVO_VEN.RETORNO_ROTEIRIZADOR", "UPDATE"}, Falha{"KARVO_VEN.ROMANEIO", "INSERT"},
+                      Falha{"KARVO_VEN.ROMANEIO", "UPDATE"}, Falha{"KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO", "INSERT"},
+                      Falha{"KARVO_VEN.PEDIDO", "UPDATE"}, Falha{"KARVO_FIN.CLIENTE", "UPDATE"},
+                      Falha{"KARVO_FIN.LOCAL_ENTREGA", "UPDATE"}, Falha{"KARVO_FRO.LANCAMENTO_DESPESA", "INSERT"},
+                      Falha{"KARVO_FRO.ITEM_LANCAMENTO_DESPESA", "INSERT"}, Falha{"KARVO.CLAUSULA_IN", "INSERT"}),
     [](const auto &info) {
         QString n = QString::fromLatin1(info.param.tabela) + QLatin1Char('_') + QLatin1String(info.param.operacao);
         return n.replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
@@ -431,16 +523,22 @@ TEST_F(RouteForm, ProcessarRetornoImportsListsAndUndoes)
     exec(QStringLiteral("UPDATE KARVO_VEN.ROMANEIO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = 1"));
     dialogs_.answer(kv::DialogResult::Yes);
     f.btnExcluirRotaClick();
-    EXPECT_EQ(ultimaMensagem(), QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."));
-    EXPECT_EQ(f.qryRetorno->fieldByName(QStringLiteral("INCONSISTENCIAS"))->asString(), QStringLiteral("Romaneio 1 já expedido."));
+    EXPECT_EQ(ultimaMensagem(),
+              QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."));
+    EXPECT_EQ(f.qryRetorno->fieldByName(QStringLiteral("INCONSISTENCIAS"))->asString(),
+              QStringLiteral("Romaneio 1 já expedido."));
 
     // A failing package: its error is shown.
     sqlite3 *h = standin::erpdb::connectionOf(db_)->handle();
-    ASSERT_EQ(sqlite3_exec(h, "CREATE TEMP TRIGGER falha BEFORE UPDATE ON \"KARVO_VEN.RETORNO_ROTEIRIZADOR\" "
-                              "BEGIN SELECT RAISE(ABORT, 'falha no pacote'); END", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h,
+                           "CREATE TEMP TRIGGER falha BEFORE UPDATE ON \"KARVO_VEN.RETORNO_ROTEIRIZADOR\" "
+                           "BEGIN SELECT RAISE(ABORT, 'falha no pacote'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     dialogs_.answer(kv::DialogResult::Yes);
     f.btnExcluirRotaClick();
-    EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("A rota não pode ser desfeita: "))) << ultimaMensagem().toStdString();
+    EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("A rota não pode ser desfeita: ")))
+        << ultimaMensagem().toStdString();
     EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("falha no pacote")));
     ASSERT_EQ(sqlite3_exec(h, "DROP TRIGGER falha", nullptr, nullptr, nullptr), SQLITE_OK);
 
@@ -451,7 +549,8 @@ TEST_F(RouteForm, ProcessarRetornoImportsListsAndUndoes)
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Processo desfazer rota concluído."));
     EXPECT_TRUE(listados().isEmpty());
     EXPECT_EQ(estado().left(10), QStringLiteral("0 0 0 0 0 "));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL")),
+              QStringLiteral("0"));
 }
 
 TEST_F(RouteForm, ReturnedFileIsCopiedUnderItsBaseNameIntoTheTemporaryFolder)
@@ -463,7 +562,8 @@ TEST_F(RouteForm, ReturnedFileIsCopiedUnderItsBaseNameIntoTheTemporaryFolder)
     ASSERT_EQ(listados().size(), 1);
     for (const char *hostil : {"..\\..\\Windows\\system32\\cmd.exe", "../../etc/cron.d/x.sh", "/tmp/abs.bat", ""}) {
         SCOPED_TRACE(hostil);
-        exec(QStringLiteral("UPDATE KARVO_VEN.RETORNO_ROTEIRIZADOR SET NOME_ARQUIVO = '%1'").arg(QLatin1String(hostil)));
+        exec(
+            QStringLiteral("UPDATE KARVO_VEN.RETORNO_ROTEIRIZADOR SET NOME_ARQUIVO = '%1'").arg(QLatin1String(hostil)));
         f.qryRetorno->close();
         f.qryRetorno->open();
         f.btnVisualizarArqClick();

@@ -129,10 +129,9 @@ TEST_F(ConsultaCadastro, AddressShapes)
               QStringLiteral("https://edoc.local:443"));
     EXPECT_EQ(TF_SEFAZ::EnderecoBase(QStringLiteral(" http://edoc.local"), QStringLiteral("80")),
               QStringLiteral(" http://edoc.local:80"));
-    EXPECT_EQ(TF_SEFAZ::EnderecoConsulta(QStringLiteral("http://h:1"), QStringLiteral("G"),
-                                         QStringLiteral("00.000/1"), QStringLiteral("123"), QStringLiteral("SP")),
+    EXPECT_EQ(TF_SEFAZ::EnderecoConsulta(QStringLiteral("http://h:1"), QStringLiteral("G"), QStringLiteral("00.000/1"),
+                                         QStringLiteral("123"), QStringLiteral("SP")),
               QStringLiteral("http://h:1/ManagerAPIWeb/nfe/conscad?grupo=G&cnpj=00.000%2F1&CNPJConsCad=123&UF=SP"));
-
 }
 
 TEST_F(ConsultaCadastro, SingleRegistrationBySituation)
@@ -165,12 +164,12 @@ TEST_F(ConsultaCadastro, SingleRegistrationBySituation)
 
 TEST_F(ConsultaCadastro, CityByIbgeCodeWhenTheAnswerHasNoName)
 {
-    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FIN.CIDADE"),
-                                        {{"CODIGO_CIDADE", 1}, {"DESCRICAO", "CAMPINAS"},
-                                         {"CODIGO_MUNICIPIO_IBGE", "3509502"}, {"UF", "SP"}});
-    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FIN.CIDADE"),
-                                        {{"CODIGO_CIDADE", 2}, {"DESCRICAO", "OUTRA UF"},
-                                         {"CODIGO_MUNICIPIO_IBGE", "3509502"}, {"UF", "MG"}});
+    standin::erpdb::Builder(db_).insert(
+        QStringLiteral("KARVO_FIN.CIDADE"),
+        {{"CODIGO_CIDADE", 1}, {"DESCRICAO", "CAMPINAS"}, {"CODIGO_MUNICIPIO_IBGE", "3509502"}, {"UF", "SP"}});
+    standin::erpdb::Builder(db_).insert(
+        QStringLiteral("KARVO_FIN.CIDADE"),
+        {{"CODIGO_CIDADE", 2}, {"DESCRICAO", "OUTRA UF"}, {"CODIGO_MUNICIPIO_IBGE", "3509502"}, {"UF", "MG"}});
     CadastroSefaz c = cadastro("1", "1");
     c.cMun = "3509502";
     for (const std::string municipio : {"-", ""}) {
@@ -198,9 +197,13 @@ TEST_F(ConsultaCadastro, SeveralRegistrationsTheCustomersOwnWins)
     const CasoVarios casos[] = {
         {"own block enabled after another", {cadastro("999", "0"), cadastro("111222333", "1")}, 0, "111222333"},
         // An enabled block of another registration does not hide the customer's own.
-        {"own block not enabled after an enabled one", {cadastro("999", "1"), cadastro("111222333", "0")}, 1,
+        {"own block not enabled after an enabled one",
+         {cadastro("999", "1"), cadastro("111222333", "0")},
+         1,
          "111222333"},
-        {"no own block: the first enabled", {cadastro("777", "0"), cadastro("888", "1"), cadastro("999", "0")}, 0,
+        {"no own block: the first enabled",
+         {cadastro("777", "0"), cadastro("888", "1"), cadastro("999", "0")},
+         0,
          "888"},
         {"no own block, none enabled: the last", {cadastro("777", "0"), cadastro("999", "0")}, 1, "999"},
         {"chosen block without address", {cadastro("777", "0"), semEndereco}, 1, "444"},
@@ -247,8 +250,8 @@ TEST_F(ConsultaCadastro, FailuresAreNotConsultedAndNeverCached)
         EXPECT_EQ(consulta(), sefaz::kNaoConsultado) << caso.nome;
         EXPECT_LT(relogio.elapsed(), 4000) << caso.nome;
         EXPECT_TRUE(sefaz_.XMLCadastro.SituacaoRetorno.isEmpty()) << caso.nome;
-        EXPECT_TRUE(sefaz_.XMLCadastro.MotivoRetorno.contains(QString::fromUtf8(caso.motivo))) << caso.nome << ": "
-            << sefaz_.XMLCadastro.MotivoRetorno.toStdString();
+        EXPECT_TRUE(sefaz_.XMLCadastro.MotivoRetorno.contains(QString::fromUtf8(caso.motivo)))
+            << caso.nome << ": " << sefaz_.XMLCadastro.MotivoRetorno.toStdString();
         EXPECT_FALSE(sefaz_.XMLCadastro.MotivoRetorno.contains(QLatin1String("S3nhaDoEdoc")));
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO.CACHE_CADASTRO")).toInt(), 0) << caso.nome;
     }
@@ -296,7 +299,8 @@ TEST_F(ConsultaCadastro, OnlyAnswersOfAtMost4000CharactersAreCached)
         // Characters, not bytes, count.
         const qsizetype caracteres = QString::fromStdString(corpo).size();
         ASSERT_LT(caracteres, 3900);
-        corpo.insert(corpo.find("</infCons>"), "<obs>" + std::string(size_t(tamanho - caracteres - 11), 'x') + "</obs>");
+        corpo.insert(corpo.find("</infCons>"),
+                     "<obs>" + std::string(size_t(tamanho - caracteres - 11), 'x') + "</obs>");
         ASSERT_EQ(QString::fromStdString(corpo).size(), tamanho);
         fake_.corpo("12345678000190", corpo);
         fake_.clearRequests();

@@ -89,9 +89,11 @@ TEST_F(ConsultaCep, HyphenatedCepIsAskedAsDigitsAndRecordedWithItsCity)
 
 TEST_F(ConsultaCep, ExistingCityIsReusedByStateAndName)
 {
-    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FIN.CIDADE"),
-                                        {{"ID_CIDADE", 77}, {"CODIGO", 77}, {"DESCRICAO", "SAO PAULO"}, {"UF", "SP"},
-                                         {"CODIGO_MUNICIPIO_IBGE", "9999999"}});
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FIN.CIDADE"), {{"ID_CIDADE", 77},
+                                                                             {"CODIGO", 77},
+                                                                             {"DESCRICAO", "SAO PAULO"},
+                                                                             {"UF", "SP"},
+                                                                             {"CODIGO_MUNICIPIO_IBGE", "9999999"}});
     ASSERT_EQ(cep_.Consulta(QStringLiteral("01310-100")), 0);
     EXPECT_EQ(cep_.Dados.IDCidade, 77);
     EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.CIDADE")), 1);

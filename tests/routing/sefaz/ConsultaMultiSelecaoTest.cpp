@@ -47,11 +47,16 @@ protected:
         SefazDb::SetUp();
         standin::erpdb::Builder b(db_);
         for (const Cliente &c : {kHabilitado, kNaoHabilitado, kFalha, kPessoaFisica, kSemCadastro})
-            b.insert(QStringLiteral("KARVO_FIN.CLIENTE"),
-                     {{"CODIGO_CLIENTE", c.codigo}, {"RAZAO_SOCIAL", QStringLiteral("CLIENTE %1").arg(c.codigo)},
-                      {"CGC", c.cgc}, {"INSCRICAO_ESTADUAL", "123"}, {"TIPO_PESSOA", c.tipoPessoa},
-                      {"CIDADE", "SAO PAULO"}, {"UF", "SP"}, {"ID_ENTIDADE", 1}, {"SEQUENCIAL_REGIAO_VENDA", 1},
-                      {"CODIGO_TIPO_CLIENTE", 1}});
+            b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", c.codigo},
+                                                           {"RAZAO_SOCIAL", QStringLiteral("CLIENTE %1").arg(c.codigo)},
+                                                           {"CGC", c.cgc},
+                                                           {"INSCRICAO_ESTADUAL", "123"},
+                                                           {"TIPO_PESSOA", c.tipoPessoa},
+                                                           {"CIDADE", "SAO PAULO"},
+                                                           {"UF", "SP"},
+                                                           {"ID_ENTIDADE", 1},
+                                                           {"SEQUENCIAL_REGIAO_VENDA", 1},
+                                                           {"CODIGO_TIPO_CLIENTE", 1}});
         fake_.registro(kHabilitado.cgc, registro("1"));
         fake_.registro(kNaoHabilitado.cgc, registro("0"));
         fake_.statusHttp(kFalha.cgc, 500, "erro");
@@ -70,15 +75,24 @@ protected:
     {
         standin::erpdb::Builder b(db_);
         const QDateTime dia = kHojeSefaz.startOfDay().addDays(-2);
-        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
-                 {{"SEQUENCIAL_PEDIDO", numero}, {"NUMERO_PEDIDO", numero}, {"CODIGO_EMPRESA", kEmpresa},
-                  {"CODIGO_CLIENTE", cliente.codigo}, {"CODIGO_REPRESENTANTE", 1},
-                  {"SEQUENCIAL_CATEGORIA_PEDIDO", categoria}, {"FECHADO", 1},
-                  {"SITUACAO", standin::erpdb::demo::kSituacaoRoteirizar}, {"DATA_EMISSAO", dia},
-                  {"DATA_FATURAMENTO", dia}, {"DATA_ENTREGA", dia}});
-        b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"),
-                 {{"SEQUENCIAL_PEDIDO", numero}, {"SEQUENCIAL_ITEM", 1}, {"CODIGO_PRODUTO", 1}, {"QUANTIDADE", 10},
-                  {"EXPEDIDO", 0}, {"TIPO_UNIDADE_MEDIDA", "U"}, {"VALOR_UNITARIO", 12.5}});
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                      {"NUMERO_PEDIDO", numero},
+                                                      {"CODIGO_EMPRESA", kEmpresa},
+                                                      {"CODIGO_CLIENTE", cliente.codigo},
+                                                      {"CODIGO_REPRESENTANTE", 1},
+                                                      {"SEQUENCIAL_CATEGORIA_PEDIDO", categoria},
+                                                      {"FECHADO", 1},
+                                                      {"SITUACAO", standin::erpdb::demo::kSituacaoRoteirizar},
+                                                      {"DATA_EMISSAO", dia},
+                                                      {"DATA_FATURAMENTO", dia},
+                                                      {"DATA_ENTREGA", dia}});
+        b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                           {"SEQUENCIAL_ITEM", 1},
+                                                           {"CODIGO_PRODUTO", 1},
+                                                           {"QUANTIDADE", 10},
+                                                           {"EXPEDIDO", 0},
+                                                           {"TIPO_UNIDADE_MEDIDA", "U"},
+                                                           {"VALOR_UNITARIO", 12.5}});
     }
 
     // The route form with the pending orders listed and these ticked.
@@ -187,7 +201,8 @@ TEST_F(ConsultaMultiSelecao, EachAnswerRecordsItsOutcome)
                   .toString(),
               QStringLiteral("Consulta Automática Sefaz|Z|0|22.222.222/0001-2215032024.xml"));
     const QString arquivo =
-        scalar(QStringLiteral("SELECT ARQUIVO FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 202")).toString();
+        scalar(QStringLiteral("SELECT ARQUIVO FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 202"))
+            .toString();
     EXPECT_TRUE(arquivo.contains(QLatin1String("<cSit>0</cSit>")));
     EXPECT_TRUE(arquivo.endsWith(QLatin1String("\r\n")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT HISTORICO FROM KARVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 203"))

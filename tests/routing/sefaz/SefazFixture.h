@@ -57,13 +57,12 @@ protected:
                     const QString &senha = QStringLiteral("S3nhaDoEdoc!"))
     {
         exec(QStringLiteral("DELETE FROM KARVO_NFE.PARAMETROS"));
-        standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_NFE.PARAMETROS"),
-                                            {{"CODIGO_EMPRESA", kEmpresa},
-                                             {"EDOC_HOST", host},
-                                             {"EDOC_PORTA", porta},
-                                             {"EDOC_GRUPO", grupo},
-                                             {"EDOC_USUARIO", usuario},
-                                             {"EDOC_SENHA", senha}});
+        standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_NFE.PARAMETROS"), {{"CODIGO_EMPRESA", kEmpresa},
+                                                                                     {"EDOC_HOST", host},
+                                                                                     {"EDOC_PORTA", porta},
+                                                                                     {"EDOC_GRUPO", grupo},
+                                                                                     {"EDOC_USUARIO", usuario},
+                                                                                     {"EDOC_SENHA", senha}});
     }
 
     QVariant scalar(const QString &sql)

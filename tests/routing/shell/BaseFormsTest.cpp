@@ -54,8 +54,8 @@ TEST(BaseForms, ComponentsOfTheWorkingForm)
     EXPECT_EQ(f.B_Sair->toolTip(), QStringLiteral("Fechar a tela"));
     EXPECT_EQ(f.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(f.Panel_ToolBar->height(), 37);
-    for (const char *name : {"Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Panel_Separator_1", "Bevel_Panel",
-                             "B_Sair", "PopupMenu3"})
+    for (const char *name :
+         {"Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Panel_Separator_1", "Bevel_Panel", "B_Sair", "PopupMenu3"})
         EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
 }
 

@@ -20,7 +20,10 @@ TEST_F(ShellDb, HandOverRowsBecomeTheParameterList)
     };
     const Case cases[] = {
         // n_value order; every "*BDE*" removed; the foreign row is neither read nor deleted
-        {{{"*BDE*C", "3", 3}, {"*BDE*A", "1", 1}, {"*BDE*B*BDE*X", "2", 2}, {"OUTRO", "z", 0},
+        {{{"*BDE*C", "3", 3},
+          {"*BDE*A", "1", 1},
+          {"*BDE*B*BDE*X", "2", 2},
+          {"OUTRO", "z", 0},
           {"*BDE*LANGUAGE", "2", 4}},
          {"A=1", "BX=2", "C=3", "LANGUAGE=2"},
          2},
@@ -33,7 +36,8 @@ TEST_F(ShellDb, HandOverRowsBecomeTheParameterList)
         routing::DBSync(name.toUtf8().constData());
         EXPECT_EQ(DataModule_Library->Database1->params(), c.params);
         EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), c.language);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION WHERE NAME LIKE '*BDE*%'")).toInt(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION WHERE NAME LIKE '*BDE*%'")).toInt(),
+                  0);
         const int foreign = c.rows.isEmpty() || std::get<0>(c.rows.at(0)) != QLatin1String("*BDE*C") ? 0 : 1;
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION")).toInt(), foreign);
         EXPECT_TRUE(DataModule_Library->Database1->connected());
@@ -49,7 +53,8 @@ TEST_F(ShellDb, ClockCheckAtThreeHours)
         qint64 offsetSeconds;
         bool shown;
     };
-    const Case cases[] = {{0, true}, {3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false}, {-3 * 3600 - 1, false}};
+    const Case cases[] = {
+        {0, true}, {3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false}, {-3 * 3600 - 1, false}};
     for (const auto &c : cases) {
         standin::erpdb::setServerTime(db, local.addSecs(c.offsetSeconds));
         dialogs.clear();

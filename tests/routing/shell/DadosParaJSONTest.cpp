@@ -39,12 +39,15 @@ TEST(DadosParaJSON, EntryTextsAndObjects)
         TJSONTipoCampo tipo;
     };
     const Caso casos[] = {
-        {routing::CamposTitulo, 0, "LOCAL_PAGAMENTO", "LOCAL_PAGAMENTO", "TituloLocalPagamento", TJSONTipoCampo::tpString},
-        {routing::CamposTitulo, 13, "SacadoEnderecoPais", "SacadoEnderecoPais", "SacadoEnderecoPais", TJSONTipoCampo::tpString},
+        {routing::CamposTitulo, 0, "LOCAL_PAGAMENTO", "LOCAL_PAGAMENTO", "TituloLocalPagamento",
+         TJSONTipoCampo::tpString},
+        {routing::CamposTitulo, 13, "SacadoEnderecoPais", "SacadoEnderecoPais", "SacadoEnderecoPais",
+         TJSONTipoCampo::tpString},
         {routing::CamposTitulo, 22, "VALOR", "VALOR", "TituloValor", TJSONTipoCampo::tpMoney},
         {routing::CamposTitulo, 25, "", "", "TituloCodDesconto", TJSONTipoCampo::tpString},
         {routing::CamposTitulo, 57, "", "", "TituloTipoCobranca", TJSONTipoCampo::tpString},
-        {routing::CamposImpressao, 0, "TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", TJSONTipoCampo::tpInteger},
+        {routing::CamposImpressao, 0, "TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao",
+         TJSONTipoCampo::tpInteger},
         {routing::CamposCedente, 8, "CedenteEnderecoCidadeIBGE", "", "", TJSONTipoCampo::tpString},
         {routing::CamposConta, 9, "ContaImpressaoAtualizada", "", "", TJSONTipoCampo::tpBoolean},
         {routing::CamposConvenio, 8, "Conta", "", "", TJSONTipoCampo::tpInteger},

@@ -32,10 +32,15 @@ protected:
                                               "VALUES (1, 'K%1', 'NF', 'D%1', 'Conta não encontrada %1')")
                                    .arg(i)));
     }
-    int registradas() { return scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInt(); }
+    int registradas()
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInt();
+    }
     bool limpezaEnviada()
     {
-        return log().join(QLatin1Char('\n')).contains(QStringLiteral("KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"));
+        return log()
+            .join(QLatin1Char('\n'))
+            .contains(QStringLiteral("KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"));
     }
 };
 

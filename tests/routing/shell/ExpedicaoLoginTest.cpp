@@ -28,7 +28,7 @@ TEST_F(ShellDb, ExpedicaoLoginTakesTheUserOfTheCheckedConnection)
     EXPECT_EQ(QApplication::focusWidget(), f.Senha);
     QTest::keyClicks(f.Senha, QStringLiteral("MiXeD"));
     EXPECT_EQ(f.Senha->text(), QStringLiteral("MiXeD")); // case kept as typed
-    QTest::keyClick(f.Senha, Qt::Key_Return); // leaving a filled password submits it
+    QTest::keyClick(f.Senha, Qt::Key_Return);            // leaving a filled password submits it
     EXPECT_TRUE(f.Conectou);
     EXPECT_EQ(f.Current_User, QStringLiteral("EXPEDICAO"));
     EXPECT_FALSE(f.Database_Login->connected()); // disconnected after the check
@@ -87,7 +87,8 @@ TEST_F(ShellDbOnFile, ExpedicaoLoginRefusesAWrongPasswordAndAcceptsTheRightOne)
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().at(0).messageKind, kv::MessageKind::Error);
-    EXPECT_TRUE(dialogs.messages().at(0).text.contains(QStringLiteral("erp.db"))) << dialogs.messages().at(0).text.toStdString();
+    EXPECT_TRUE(dialogs.messages().at(0).text.contains(QStringLiteral("erp.db")))
+        << dialogs.messages().at(0).text.toStdString();
     EXPECT_FALSE(dialogs.messages().at(0).text.contains(QStringLiteral("Senha e usuário")));
 
     dialogs.clear();

@@ -57,7 +57,7 @@ TEST(ExportaGridExcel, FormatFollowsTheExtension)
     };
     const Case cases[] = {
         {"a.xlsx", 1, "a.xlsx", QByteArray("PK\x03\x04", 4)},
-        {"b", 1, "b.XLSX", QByteArray("PK\x03\x04", 4)},        // typed without extension: the filter's
+        {"b", 1, "b.XLSX", QByteArray("PK\x03\x04", 4)}, // typed without extension: the filter's
         {"c", 2, "c.XLS", QByteArray::fromHex("d0cf11e0a1b11ae1")},
         {"d.Xls", 1, "d.Xls", QByteArray::fromHex("d0cf11e0a1b11ae1")},
         {"e.csv", 1, "", {}},
@@ -74,7 +74,8 @@ TEST(ExportaGridExcel, FormatFollowsTheExtension)
         }
         ASSERT_FALSE(dialogs.records().empty());
         EXPECT_EQ(dialogs.records()[0].file.title, QStringLiteral("Exportar dados do grid"));
-        EXPECT_EQ(dialogs.records()[0].file.filter, QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS"));
+        EXPECT_EQ(dialogs.records()[0].file.filter,
+                  QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS"));
         if (c.written.isEmpty()) {
             EXPECT_EQ(erro, QStringLiteral("Extensão de arquivo não suportada!"));
             EXPECT_FALSE(QFile::exists(dir.filePath(c.typed)));

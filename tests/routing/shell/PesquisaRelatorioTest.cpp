@@ -18,11 +18,10 @@
 
 namespace {
 
-const QString kSqlAtivo = QStringLiteral(
-    "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CASE WHEN CODIGO_EMPRESA = 2 THEN 0 ELSE 1 END ATIVO "
-    "FROM KARVO_FIS.EMPRESA");
-const QString kSqlSel =
-    QStringLiteral("SELECT '0' SEL, CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA");
+const QString kSqlAtivo =
+    QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CASE WHEN CODIGO_EMPRESA = 2 THEN 0 ELSE 1 END ATIVO "
+                   "FROM KARVO_FIS.EMPRESA");
+const QString kSqlSel = QStringLiteral("SELECT '0' SEL, CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA");
 
 // Lines of the query's text that start with `inicio`.
 int linhasCom(const QStringList &sql, const QString &inicio)
@@ -135,13 +134,13 @@ TEST_F(PesquisaRelatorio, OneRowPressesOkAndNeitherSituationAsksForOne)
     struct Caso {
         const char *texto;
         bool ativos, inativos;
-        int linhas;       // rows after the search
-        bool fechou;      // pressed OK by itself
+        int linhas;  // rows after the search
+        bool fechou; // pressed OK by itself
         bool mensagem;
     };
     const Caso casos[] = {
         {"frigo", true, false, 1, true, false},
-        {"carnes", true, false, 1, true, false},  // "Carnes Sul" is inactive
+        {"carnes", true, false, 1, true, false}, // "Carnes Sul" is inactive
         {"carnes", true, true, 2, false, false},
         {"carnes", false, false, 3, false, true}, // the message; the grid keeps its rows
     };

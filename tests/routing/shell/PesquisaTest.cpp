@@ -48,9 +48,9 @@ TEST_F(Pesquisa, OneRowFoundClosesOnlyTheReferenceDialog)
             if (aberto)
                 d->B_OK->click();
         };
-        const kv::Variant v = c.dialog == F_PesquisaGlobal5
-                                  ? F_PesquisaGlobal5->Open(kSql, 1, 2, 1, pgWordSearch, QStringLiteral(" RAZAO_SOCIAL "))
-                                  : F_PesquisaGlobal2->Open(kSql, 1, 2, 1, pgWordSearch);
+        const kv::Variant v = c.dialog == F_PesquisaGlobal5 ? F_PesquisaGlobal5->Open(kSql, 1, 2, 1, pgWordSearch,
+                                                                                      QStringLiteral(" RAZAO_SOCIAL "))
+                                                            : F_PesquisaGlobal2->Open(kSql, 1, 2, 1, pgWordSearch);
         EXPECT_EQ(linhas, 1) << c.dialog->objectName().toStdString();
         EXPECT_EQ(aberto, !c.closesItself) << c.dialog->objectName().toStdString();
         EXPECT_EQ(v.toInt(), 1) << c.dialog->objectName().toStdString();

@@ -80,7 +80,8 @@ TEST_F(ShellDb, GravaClausulaInByType)
 
 TEST_F(ShellDb, BuscaValor)
 {
-    QSqlQuery(db).exec(QStringLiteral("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (7, 'Frigo''s')"));
+    QSqlQuery(db).exec(
+        QStringLiteral("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (7, 'Frigo''s')"));
     standin::erpdb::clearStatementLog(db);
     EXPECT_EQ(BuscaValor("KARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", kv::Variant(7)),
               kv::Variant(QStringLiteral("Frigo's")));
@@ -91,19 +92,23 @@ TEST_F(ShellDb, BuscaValor)
     EXPECT_TRUE(BuscaValor("KARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", kv::Variant(8)).isNull());
     const QStringList sent = log();
     ASSERT_EQ(sent.size(), 4);
-    EXPECT_TRUE(sent[0].contains(QStringLiteral("SELECT RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1")))
+    EXPECT_TRUE(
+        sent[0].contains(QStringLiteral("SELECT RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1")))
         << sent[0].toStdString();
     EXPECT_FALSE(sent[0].contains(QStringLiteral("AND (")));
-    EXPECT_TRUE(sent[1].contains(QStringLiteral("CODIGO_EMPRESA = :1\nAND (CODIGO_EMPRESA > 5)"))) << sent[1].toStdString();
+    EXPECT_TRUE(sent[1].contains(QStringLiteral("CODIGO_EMPRESA = :1\nAND (CODIGO_EMPRESA > 5)")))
+        << sent[1].toStdString();
     // Names that are not plain identifiers never reach the database.
-    EXPECT_NE(mensagemDe([] { BuscaValor("KARVO_FIS.EMPRESA", "1 FROM DUAL --", "CODIGO_EMPRESA", "", kv::Variant(7)); }),
-              QStringLiteral("<no exception>"));
+    EXPECT_NE(
+        mensagemDe([] { BuscaValor("KARVO_FIS.EMPRESA", "1 FROM DUAL --", "CODIGO_EMPRESA", "", kv::Variant(7)); }),
+        QStringLiteral("<no exception>"));
     EXPECT_EQ(log().size(), 4);
 }
 
 TEST_F(ShellDb, SmallLookups)
 {
-    QSqlQuery(db).exec(QStringLiteral("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Empresa Três')"));
+    QSqlQuery(db).exec(
+        QStringLiteral("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Empresa Três')"));
     standin::erpdb::clearStatementLog(db);
     EXPECT_EQ(RazaoSocialEmpresa(0), QStringLiteral("<Todas>"));
     EXPECT_EQ(RazaoSocialEmpresa(-2), QStringLiteral("<Todas>"));
@@ -125,7 +130,8 @@ TEST_F(ShellDb, ProximoSequencial)
 {
     const double primeiro = ProximoSequencial(QStringLiteral("  KARVO_VEN.SQ_PEDIDO_INTEGRACAO  "));
     EXPECT_EQ(ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_PEDIDO_INTEGRACAO")), primeiro + 1);
-    EXPECT_TRUE(log().at(0).contains(QStringLiteral("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL SEQUENCIAL FROM DUAL")))
+    EXPECT_TRUE(
+        log().at(0).contains(QStringLiteral("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL SEQUENCIAL FROM DUAL")))
         << log().at(0).toStdString();
     for (const char *nome : {"  KARVO.SQ_NAO_HA ", "X; DELETE KARVO.CONFIG_KARVO"}) {
         try {

@@ -8,14 +8,14 @@
 
 TEST(Rotinas, SubstituiTexto)
 {
-    struct Case { QString texto, procura, troca, esperado; };
+    struct Case {
+        QString texto, procura, troca, esperado;
+    };
     const Case cases[] = {
-        {"aXbXc", "X", "XX", "aXXbXXc"},   // inserted text is not searched again
-        {"aXbXc", "", "Y", "aXbXc"},      // empty search: unchanged
-        {"abc", "x", "y", "abc"},
-        {"XaX", "X", "", "a"},
-        {"aaaa", "aa", "a", "aa"},
-        {"Xx", "x", "y", "Xy"},           // case-sensitive
+        {"aXbXc", "X", "XX", "aXXbXXc"}, // inserted text is not searched again
+        {"aXbXc", "", "Y", "aXbXc"},     // empty search: unchanged
+        {"abc", "x", "y", "abc"},        {"XaX", "X", "", "a"},
+        {"aaaa", "aa", "a", "aa"},       {"Xx", "x", "y", "Xy"}, // case-sensitive
     };
     for (const auto &c : cases)
         EXPECT_EQ(SubstituiTexto(c.texto, c.procura, c.troca), c.esperado) << c.texto.toStdString();
@@ -25,7 +25,10 @@ TEST(Rotinas, ClockCheckBoundary)
 {
     const double local = 46000.4321; // a time of day that is not a binary fraction
     const double hora = 1.0 / 24, segundo = 1.0 / 86400;
-    struct Case { double servidor; bool divergente; };
+    struct Case {
+        double servidor;
+        bool divergente;
+    };
     const Case cases[] = {
         {local, false},
         {local + 3 * hora, false},

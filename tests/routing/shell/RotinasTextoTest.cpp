@@ -5,7 +5,11 @@
 
 TEST(RotinasTexto, RemoveAcentos)
 {
-    struct Case { QString in; bool sinais; QString out; };
+    struct Case {
+        QString in;
+        bool sinais;
+        QString out;
+    };
     const Case cases[] = {
         {u"Ação Útil"_qs, false, u"Acao Util"_qs},
         {u"Rua São João, 12 (fundos)"_qs, true, u"Rua Sao Joao 12 fundos"_qs},
@@ -18,8 +22,7 @@ TEST(RotinasTexto, RemoveAcentos)
         {u"<>!@#$%¨&*()_+={}[]?;:,|\"~^´`£ƒªº¿®½¼"_qs, true, QString()},
         // without removeSinais the signs stay
         {u"a,b;ç"_qs, false, u"a,b;c"_qs},
-        {u"ÁÀÃÂÄáàãâäÉÈéèÍÌíìÓÒÖÕÔóòöõôÚÙÜúùüÇçÑñ"_qs, false,
-         u"AAAAAaaaaaEEeeIIiiOOOOOoooooUUUuuuCcNn"_qs},
+        {u"ÁÀÃÂÄáàãâäÉÈéèÍÌíìÓÒÖÕÔóòöõôÚÙÜúùüÇçÑñ"_qs, false, u"AAAAAaaaaaEEeeIIiiOOOOOoooooUUUuuuCcNn"_qs},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RemoveAcentos(c.in, c.sinais), c.out) << c.in.toStdString();

@@ -26,7 +26,10 @@ const QDateTime kT(QDate(2024, 3, 15), QTime(10, 0, 0));
 const QString kSenhaApi = QStringLiteral("uuid-Secreto-9911");
 const QString kTokenAntigo = QStringLiteral("tok-antigo-123456");
 
-QString txt(const std::string &s) { return QString::fromStdString(s); }
+QString txt(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
 // A form whose per-load "Envia" runs the call a test gives.
 class FormTeste : public TF_IntegracaoMonitoramentoViagens {
@@ -70,18 +73,29 @@ protected:
                      const QVariant &ponteiro = QVariant())
     {
         standin::erpdb::Builder b(db_);
-        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"),
-                 {{"CODIGO_EMPRESA", 1}, {"LAYOUT_INTEGRACAO", layout}, {"ID_API_CARGA_PATHFIND", 10},
-                  {"ID_API_CARGA_TRAFEGUS", 10}, {"ID_API_RAVEX", 10}, {"CODIGO_PGR_PADRAO", "PGR1"}});
-        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"),
-                 {{"ID_INTEGRACAO_API", 10}, {"NOME", "API"}, {"DOMINIO", " OP "}, {"USUARIO", "usuario"},
-                  {"SENHA", kSenhaApi}, {"TOKEN", token}, {"URL", txt(url)}});
+        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", 1},
+                                                          {"LAYOUT_INTEGRACAO", layout},
+                                                          {"ID_API_CARGA_PATHFIND", 10},
+                                                          {"ID_API_CARGA_TRAFEGUS", 10},
+                                                          {"ID_API_RAVEX", 10},
+                                                          {"CODIGO_PGR_PADRAO", "PGR1"}});
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"), {{"ID_INTEGRACAO_API", 10},
+                                                              {"NOME", "API"},
+                                                              {"DOMINIO", " OP "},
+                                                              {"USUARIO", "usuario"},
+                                                              {"SENHA", kSenhaApi},
+                                                              {"TOKEN", token},
+                                                              {"URL", txt(url)}});
         b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"),
-                 {{"ID_INTEGRACAO_RECURSO", 100}, {"ID_INTEGRACAO_API", 10}, {"NOME_RECURSO", "Authenticate"},
-                  {"STORED_PROCEDURE", layout == "X" ? "/token" : "/login"}, {"PONTEIRO_INTEGRACAO", ponteiro}});
-        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"),
-                 {{"ID_INTEGRACAO_RECURSO", 101}, {"ID_INTEGRACAO_API", 10}, {"NOME_RECURSO", "Viagem"},
-                  {"STORED_PROCEDURE", "/viagem/:id_rota"}});
+                 {{"ID_INTEGRACAO_RECURSO", 100},
+                  {"ID_INTEGRACAO_API", 10},
+                  {"NOME_RECURSO", "Authenticate"},
+                  {"STORED_PROCEDURE", layout == "X" ? "/token" : "/login"},
+                  {"PONTEIRO_INTEGRACAO", ponteiro}});
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"), {{"ID_INTEGRACAO_RECURSO", 101},
+                                                                  {"ID_INTEGRACAO_API", 10},
+                                                                  {"NOME_RECURSO", "Viagem"},
+                                                                  {"STORED_PROCEDURE", "/viagem/:id_rota"}});
     }
 
     FormTeste &abre()
@@ -132,13 +146,20 @@ TEST(MonitoramentoRegras, SituacaoEFlagPorStatus)
         int status;
         const char *situacao;
         int resolve;
-    } casos[] = {{200, "Integração Concluida", 0},          {201, "Integração Concluida", 0},
-                 {299, "Integração Concluida", 0},          {300, "Integração Pendente (Cliente)", 1},
-                 {404, "Integração Pendente (Cliente)", 1}, {414, "Integração Pendente (Cliente)", 1},
-                 {415, "ERRO DESCONHECIDO", 1},             {499, "ERRO DESCONHECIDO", 1},
-                 {500, "Integração Pendente (Servidor)", 1}, {511, "Integração Pendente (Servidor)", 1},
-                 {512, "ERRO DESCONHECIDO", 1},             {999, "Integração Pendente (Falha)", 1},
-                 {0, "ERRO DESCONHECIDO", 1},               {199, "ERRO DESCONHECIDO", 1}};
+    } casos[] = {{200, "Integração Concluida", 0},
+                 {201, "Integração Concluida", 0},
+                 {299, "Integração Concluida", 0},
+                 {300, "Integração Pendente (Cliente)", 1},
+                 {404, "Integração Pendente (Cliente)", 1},
+                 {414, "Integração Pendente (Cliente)", 1},
+                 {415, "ERRO DESCONHECIDO", 1},
+                 {499, "ERRO DESCONHECIDO", 1},
+                 {500, "Integração Pendente (Servidor)", 1},
+                 {511, "Integração Pendente (Servidor)", 1},
+                 {512, "ERRO DESCONHECIDO", 1},
+                 {999, "Integração Pendente (Falha)", 1},
+                 {0, "ERRO DESCONHECIDO", 1},
+                 {199, "ERRO DESCONHECIDO", 1}};
     for (const auto &c : casos) {
         const SituacaoLog s = situacaoPorStatus(c.status);
         EXPECT_EQ(s.situacao, QString::fromUtf8(c.situacao)) << c.status;
@@ -149,7 +170,8 @@ TEST(MonitoramentoRegras, SituacaoEFlagPorStatus)
 TEST(MonitoramentoRegras, IdentificadorComTipo)
 {
     EXPECT_EQ(identificadorComTipo(QString(), 0), QStringLiteral("INCLUSÃO"));
-    EXPECT_EQ(identificadorComTipo(QStringLiteral("Atualização Token"), 0), QStringLiteral("Atualização Token INCLUSÃO"));
+    EXPECT_EQ(identificadorComTipo(QStringLiteral("Atualização Token"), 0),
+              QStringLiteral("Atualização Token INCLUSÃO"));
     EXPECT_EQ(identificadorComTipo(QStringLiteral("X"), 1), QStringLiteral("X ALTERAÇÃO"));
     EXPECT_EQ(identificadorComTipo(QString(), 2), QStringLiteral("CONSULTA"));
     EXPECT_EQ(identificadorComTipo(QStringLiteral("X"), 3), QStringLiteral("X EXCLUSÃO"));
@@ -178,7 +200,8 @@ TEST(MonitoramentoRegras, CamposJsonString)
         {R"({"x":1})", "id", ""},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(camposJsonString(QString::fromUtf8(c.json), QString::fromUtf8(c.chave)), QString::fromUtf8(c.esperado))
+        EXPECT_EQ(camposJsonString(QString::fromUtf8(c.json), QString::fromUtf8(c.chave)),
+                  QString::fromUtf8(c.esperado))
             << c.json << " / " << c.chave;
 }
 
@@ -187,7 +210,8 @@ TEST(MonitoramentoRegras, TextoSeguroMascaraCredenciais)
     const QString t = textoSeguro(QStringLiteral(R"({"operationCode":"OP","userCode":"u","uuid":"zz-secreto"})"));
     EXPECT_FALSE(t.contains(QStringLiteral("zz-secreto")));
     EXPECT_TRUE(t.contains(QStringLiteral(R"("userCode":"u")")));
-    EXPECT_FALSE(textoSeguro(QStringLiteral(R"({"a":{"access_token":"abc.def"}})")).contains(QStringLiteral("abc.def")));
+    EXPECT_FALSE(
+        textoSeguro(QStringLiteral(R"({"a":{"access_token":"abc.def"}})")).contains(QStringLiteral("abc.def")));
     EXPECT_EQ(textoSeguro(QStringLiteral("texto comum")), QStringLiteral("texto comum"));
 }
 
@@ -314,8 +338,9 @@ TEST_F(Monitoramento, TrafegusUsaBasic)
 
 TEST_F(Monitoramento, ValidaParametrizacao)
 {
-    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
-                                        {{"CODIGO_EQUIPAMENTO", 5}, {"NUMERO_PLACA", "ABC 1234"}, {"TIPO_RODADO", "03"}});
+    standin::erpdb::Builder(db_).insert(
+        QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
+        {{"CODIGO_EQUIPAMENTO", 5}, {"NUMERO_PLACA", "ABC 1234"}, {"TIPO_RODADO", "03"}});
     const struct {
         const char *layout;
         bool semApi, semPgr;
@@ -330,7 +355,8 @@ TEST_F(Monitoramento, ValidaParametrizacao)
         {"P", false, false, 1, "Cancela", false, false, false, "Viagem não liberada", "Atenção viagem não liberada!"},
         {"P", false, false, 3, "Envia", false, false, false, "77", "Viagem Liberada"},
         {"P", false, false, 2, "Envia", false, false, false, "77", "Viagem em Liberação, utilize a opção Resolve"},
-        {"P", false, false, 0, "Resolve", false, false, false, "77", "Atenção, viagem não enviada, utilize o botão Envia"},
+        {"P", false, false, 0, "Resolve", false, false, false, "77",
+         "Atenção, viagem não enviada, utilize o botão Envia"},
         {"P", false, false, 0, "Envia", true, false, false, "Pedido sem id de monitoramento",
          "Atenção, pedido 501 não possui id de monitoramento informado "},
         {"P", false, false, 0, "Envia", false, true, false, "Pedido sem poi de monitoramento",
@@ -362,10 +388,14 @@ TEST_F(Monitoramento, ValidaParametrizacao)
         if (!c.semPgr)
             p[QStringLiteral("CODIGO_PGR_PADRAO")] = QStringLiteral("PGR");
         b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), p);
-        b.insert(QStringLiteral("KARVO_VEN.ROMANEIO"), {{"SEQUENCIAL_ROMANEIO", 77}, {"CODIGO_EMPRESA", 1},
-                                                        {"CODIGO_VEICULO", 5}, {"STATUS_MONITORAMENTO", c.status}});
+        b.insert(QStringLiteral("KARVO_VEN.ROMANEIO"), {{"SEQUENCIAL_ROMANEIO", 77},
+                                                        {"CODIGO_EMPRESA", 1},
+                                                        {"CODIGO_VEICULO", 5},
+                                                        {"STATUS_MONITORAMENTO", c.status}});
         b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
-                 {{"SEQUENCIAL_PEDIDO", 501}, {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_ROMANEIO", 77},
+                 {{"SEQUENCIAL_PEDIDO", 501},
+                  {"CODIGO_EMPRESA", 1},
+                  {"SEQUENCIAL_ROMANEIO", 77},
                   {"ROTA_MONITORAMENTO_ID", c.semRotaId ? QVariant() : QVariant("R1")},
                   {"ROTA_MONITORAMENTO_POI", c.semPoi ? QVariant() : QVariant("POI1")}});
         form_ = std::make_unique<FormTeste>();
@@ -400,18 +430,25 @@ TEST_F(Monitoramento, ChamadaPorResultado)
         const char *situacao;
         const char *noRetorno;
     } casos[] = {
-        {"200 success", Answer::json(R"({"success":true,"data":"ID-9"})"), false, true, 200, "Integração Concluida", "ID-9"},
+        {"200 success", Answer::json(R"({"success":true,"data":"ID-9"})"), false, true, 200, "Integração Concluida",
+         "ID-9"},
         {"success false", Answer::json(R"({"success":false,"message":"recusado"})"), false, false, 999,
          "Integração Pendente (Falha)", ""},
         {"201", Answer::json(R"({"success":true,"data":"ID-9"})", 201), false, false, 999,
          "Integração Pendente (Falha)", ""},
         {"404", Answer::json(R"({"success":false})", 404), false, false, 404, "Integração Pendente (Cliente)", ""},
-        {"500", Answer::text("falha interna do servidor", 500), false, false, 500, "Integração Pendente (Servidor)", ""},
+        {"500", Answer::text("falha interna do servidor", 500), false, false, 500, "Integração Pendente (Servidor)",
+         ""},
         {"nao JSON", Answer::text("<html>ok</html>", 200, "text/html"), false, false, 999,
          "Integração Pendente (Falha)", ""},
         {"recusada", Answer(), true, false, 0, "ERRO DESCONHECIDO", ""},
-        {"tempo", [] { Answer a = Answer::json(R"({"success":true})"); a.delayMs = 3000; return a; }(), false, false, 0,
-         "ERRO DESCONHECIDO", ""},
+        {"tempo",
+         [] {
+             Answer a = Answer::json(R"({"success":true})");
+             a.delayMs = 3000;
+             return a;
+         }(),
+         false, false, 0, "ERRO DESCONHECIDO", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -435,8 +472,8 @@ TEST_F(Monitoramento, ChamadaPorResultado)
         f.setTimeoutMs(500);
         f.vSequencialRomaneio = 77;
         if (c.recusaConexao) // the token request goes to the live fake
-            standin::erpdb::Builder(db_).exec(QStringLiteral("UPDATE KARVO_MAT.INTEGRACAO_API SET url = '%1'")
-                                                  .arg(txt(fake.url())));
+            standin::erpdb::Builder(db_).exec(
+                QStringLiteral("UPDATE KARVO_MAT.INTEGRACAO_API SET url = '%1'").arg(txt(fake.url())));
         QString idGravado;
         bool resultado = false;
         f.envia = [&](FormTeste &form) {

@@ -12,13 +12,20 @@ TEST(WebServiceDeclarations, UnitsRegisterInLoadOrderOncePerLoad)
     RegisterWebServiceDeclarations();
     const auto first = SoapRuntime::global().allCalls();
     QStringList order;
-    for (const auto& c : first)
+    for (const auto &c : first)
         if (order.isEmpty() || order.back() != c.unit)
             order << c.unit;
-    const QStringList expected = {"WSIntegracaoRavex", "WSIntegracaoSafeTrace", "WSCargas",   "WSNFe",
-                                  "WSCTe",             "WSMDFe",                "InvoiceCareServices1",
-                                  "WS_MDE",            "WS_PamCard",            "U_AverbacaoSeguroATM"};
-    EXPECT_EQ(order, expected);  // each unit's calls in one run, in this order
+    const QStringList expected = {"WSIntegracaoRavex",
+                                  "WSIntegracaoSafeTrace",
+                                  "WSCargas",
+                                  "WSNFe",
+                                  "WSCTe",
+                                  "WSMDFe",
+                                  "InvoiceCareServices1",
+                                  "WS_MDE",
+                                  "WS_PamCard",
+                                  "U_AverbacaoSeguroATM"};
+    EXPECT_EQ(order, expected); // each unit's calls in one run, in this order
 
     RegisterWebServiceDeclarations();
     EXPECT_EQ(SoapRuntime::global().allCalls().size(), first.size());
@@ -27,22 +34,27 @@ TEST(WebServiceDeclarations, UnitsRegisterInLoadOrderOncePerLoad)
 TEST(WebServiceDeclarations, SetterAndRequiredElementCountsOverAllDataClasses)
 {
     SoapRuntime rt;
-    for (const UnitDecl* u : WebServiceUnits())
+    for (const UnitDecl *u : WebServiceUnits())
         registerUnit(*u, rt);
     // Counted over the data classes each unit registers (element classes have no members).
     int optional = 0, requiredEmpty = 0, requiredNillable = 0, requiredReference = 0, other = 0;
-    for (const auto& c : rt.remotable().calls()) {
+    for (const auto &c : rt.remotable().calls()) {
         if (c.method != QLatin1String("RegisterXSClass"))
             continue;
-        const TypeInfo* t = rt.remotable().entry(c.unit, c.args[2])->type;
+        const TypeInfo *t = rt.remotable().entry(c.unit, c.args[2])->type;
         if (t->kind != TypeKind::Complex)
             continue;
-        for (const auto& e : t->elements) {
-            if (e.optional()) ++optional;
-            else if (e.flags == 0) ++requiredEmpty;
-            else if (e.flags == xfNillable) ++requiredNillable;
-            else if (e.flags == xfReference) ++requiredReference;
-            else ++other;
+        for (const auto &e : t->elements) {
+            if (e.optional())
+                ++optional;
+            else if (e.flags == 0)
+                ++requiredEmpty;
+            else if (e.flags == xfNillable)
+                ++requiredNillable;
+            else if (e.flags == xfReference)
+                ++requiredReference;
+            else
+                ++other;
         }
     }
     EXPECT_EQ(optional, 4766);

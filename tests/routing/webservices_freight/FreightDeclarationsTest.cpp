@@ -17,12 +17,12 @@ using namespace kv::soap;
 
 namespace {
 
-const char* const kUnits[] = {"WSCargas", "WSNFe", "WSCTe", "WSMDFe"};
+const char *const kUnits[] = {"WSCargas", "WSNFe", "WSCTe", "WSMDFe"};
 
-SoapRuntime& runtime()
+SoapRuntime &runtime()
 {
-    static SoapRuntime* rt = [] {
-        auto* r = new SoapRuntime();
+    static SoapRuntime *rt = [] {
+        auto *r = new SoapRuntime();
         registerUnit(WSCargasUnit(), *r);
         registerUnit(WSNFeUnit(), *r);
         registerUnit(WSCTeUnit(), *r);
@@ -32,33 +32,33 @@ SoapRuntime& runtime()
     return *rt;
 }
 
-const UnitInfo& unit(const char* name)
+const UnitInfo &unit(const char *name)
 {
-    const UnitInfo* u = runtime().unit(QString::fromUtf8(name));
+    const UnitInfo *u = runtime().unit(QString::fromUtf8(name));
     if (!u)
         throw std::runtime_error(name);
     return *u;
 }
 
-std::vector<RegistryCall> typeCalls(const char* u)
+std::vector<RegistryCall> typeCalls(const char *u)
 {
     std::vector<RegistryCall> out;
-    for (const auto& c : runtime().remotable().calls())
+    for (const auto &c : runtime().remotable().calls())
         if (c.unit == QLatin1String(u))
             out.push_back(c);
     return out;
 }
 
-QString dataContract(const char* clr)
+QString dataContract(const char *clr)
 {
     return runtime().settings().resolve(NsRef{NsRole::DataContract, clr});
 }
 
 // A type of a unit by XML name and CLR namespace (complex type, array or enumeration).
-const TypeInfo& typeOf(const char* u, const char* xmlName, const char* clr)
+const TypeInfo &typeOf(const char *u, const char *xmlName, const char *clr)
 {
     const QString ns = dataContract(clr);
-    for (const auto& t : unit(u).types)
+    for (const auto &t : unit(u).types)
         if (t->xmlName == QLatin1String(xmlName) && t->ns == ns && t->kind != TypeKind::ElementClass)
             return *t;
     throw std::runtime_error(std::string(u) + " has no " + xmlName);
@@ -68,31 +68,39 @@ const TypeInfo& typeOf(const char* u, const char* xmlName, const char* clr)
 
 TEST(FreightDeclarations, TypeRegistrationsPerUnit)
 {
-    struct Row { const char* unit; int registrations, arrays, enumerations, classPairs, itemNames; };
+    struct Row {
+        const char *unit;
+        int registrations, arrays, enumerations, classPairs, itemNames;
+    };
     const Row rows[] = {
         {"WSCargas", 765, 89, 91, 234, 117},
         {"WSNFe", 286, 30, 50, 87, 32},
         {"WSCTe", 402, 49, 62, 119, 53},
         {"WSMDFe", 164, 17, 32, 47, 21},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.unit);
-        const UnitInfo& u = unit(r.unit);
+        const UnitInfo &u = unit(r.unit);
         int arrays = 0, enums = 0, classes = 0, elementClasses = 0, items = 0;
         const auto calls = typeCalls(r.unit);
-        for (const auto& c : calls) {
+        for (const auto &c : calls) {
             if (c.method == QLatin1String("RegisterExternalPropName")) {
                 ++items;
                 continue;
             }
-            const TypeInfo* t = u.type(c.args[2]);
+            const TypeInfo *t = u.type(c.args[2]);
             ASSERT_NE(t, nullptr) << c.args[2].toStdString();
-            if (t->kind == TypeKind::Array) ++arrays;
-            if (t->kind == TypeKind::Enumeration) ++enums;
-            if (t->kind == TypeKind::Complex) ++classes;
-            if (t->kind == TypeKind::ElementClass) ++elementClasses;
+            if (t->kind == TypeKind::Array)
+                ++arrays;
+            if (t->kind == TypeKind::Enumeration)
+                ++enums;
+            if (t->kind == TypeKind::Complex)
+                ++classes;
+            if (t->kind == TypeKind::ElementClass)
+                ++elementClasses;
             EXPECT_EQ(c.method, QLatin1String(t->kind == TypeKind::Complex || t->kind == TypeKind::ElementClass
-                                                  ? "RegisterXSClass" : "RegisterXSInfo"));
+                                                  ? "RegisterXSClass"
+                                                  : "RegisterXSInfo"));
         }
         EXPECT_EQ(int(calls.size()), r.registrations);
         EXPECT_EQ(arrays, r.arrays);
@@ -107,14 +115,14 @@ TEST(FreightDeclarations, ElementClassesAndInternalNames)
 {
     int pairs = 0, numberedElementClasses = 0;
     std::map<QString, int> numberedPerUnit;
-    for (const char* name : kUnits) {
+    for (const char *name : kUnits) {
         SCOPED_TRACE(name);
         std::set<QString> internalNames;
-        std::map<const TypeInfo*, std::size_t> classAt;
+        std::map<const TypeInfo *, std::size_t> classAt;
         const auto calls = typeCalls(name);
-        const TypeInfo* lastClass = nullptr;
+        const TypeInfo *lastClass = nullptr;
         for (std::size_t i = 0; i < calls.size(); ++i) {
-            const auto& c = calls[i];
+            const auto &c = calls[i];
             if (c.method == QLatin1String("RegisterExternalPropName")) {
                 // item names follow their complex type directly, and are made on it
                 ASSERT_NE(lastClass, nullptr);
@@ -122,7 +130,7 @@ TEST(FreightDeclarations, ElementClassesAndInternalNames)
                 EXPECT_EQ(lastClass->kind, TypeKind::Complex);
                 continue;
             }
-            const TypeInfo* t = unit(name).type(c.args[2]);
+            const TypeInfo *t = unit(name).type(c.args[2]);
             EXPECT_TRUE(internalNames.insert(c.args[2]).second) << c.args[2].toStdString();
             // the XML name travels as external name wherever the internal name differs
             const QString xml = c.args[3].isEmpty() ? c.args[2] : c.args[3];
@@ -131,7 +139,7 @@ TEST(FreightDeclarations, ElementClassesAndInternalNames)
             lastClass = t->kind == TypeKind::Complex ? t : nullptr;
             if (t->kind == TypeKind::Complex) {
                 classAt[t] = i;
-                EXPECT_EQ(c.args[4], QLatin1String("false"));  // not scalar
+                EXPECT_EQ(c.args[4], QLatin1String("false")); // not scalar
             }
             if (t->kind == TypeKind::ElementClass) {
                 ++pairs;
@@ -156,13 +164,13 @@ TEST(FreightDeclarations, EnumerationsAndTheirValues)
 {
     std::map<std::pair<QString, QString>, std::vector<QString>> distinct;
     int registrations = 0;
-    for (const char* name : kUnits)
-        for (const auto& t : unit(name).types) {
+    for (const char *name : kUnits)
+        for (const auto &t : unit(name).types) {
             if (t->kind != TypeKind::Enumeration)
                 continue;
             ++registrations;
             std::vector<QString> values;
-            for (const char* v : t->decl->values)
+            for (const char *v : t->decl->values)
                 values.push_back(QString::fromUtf8(v));
             auto [it, fresh] = distinct.emplace(std::make_pair(t->ns, t->xmlName), values);
             if (!fresh) {
@@ -172,11 +180,17 @@ TEST(FreightDeclarations, EnumerationsAndTheirValues)
     EXPECT_EQ(registrations, 235);
     EXPECT_EQ(distinct.size(), 105u);
     std::size_t values = 0;
-    for (const auto& [k, v] : distinct)
+    for (const auto &[k, v] : distinct)
         values += v.size();
     EXPECT_EQ(values, 739u);
 
-    struct Case { const char* unit; const char* enumeration; const char* clr; int ordinal; const char* value; };
+    struct Case {
+        const char *unit;
+        const char *enumeration;
+        const char *clr;
+        int ordinal;
+        const char *value;
+    };
     const Case cases[] = {
         {"WSCargas", "TipoIntegracao", "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores", 0, "NaoInformada"},
         {"WSCargas", "TipoIntegracao", "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores", 116, "Deca"},
@@ -190,28 +204,35 @@ TEST(FreightDeclarations, EnumerationsAndTheirValues)
         {"WSMDFe", "OrgaoEmissorRG", "Dominio.ObjetosDeValor.Enumerador", 16, "SEJUSP"},
         {"WSCargas", "UnidadeMedida", "Dominio.Enumeradores", 6, "M3_ST"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.enumeration);
-        const TypeInfo& t = typeOf(c.unit, c.enumeration, c.clr);
+        const TypeInfo &t = typeOf(c.unit, c.enumeration, c.clr);
         ASSERT_EQ(t.kind, TypeKind::Enumeration);
         ASSERT_LT(std::size_t(c.ordinal), t.decl->values.size());
         EXPECT_STREQ(t.decl->values[std::size_t(c.ordinal)], c.value);
     }
-    EXPECT_EQ(typeOf("WSCargas", "TipoIntegracao", "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores").decl->values.size(), 117u);
+    EXPECT_EQ(
+        typeOf("WSCargas", "TipoIntegracao", "Dominio.ObjetosDeValor.Vazorovizi.Enumeradores").decl->values.size(),
+        117u);
 
     // UnidadeMedida is numbered where the element class of UnidadeMedida (Vazorovizi.CTe) holds the name;
     // elements typed by either keep their own type
-    struct Named { const char* unit; bool numbered; };
-    for (const Named n : {Named{"WSCargas", true}, Named{"WSCTe", true}, Named{"WSNFe", false}, Named{"WSMDFe", false}}) {
-        const TypeInfo& e = typeOf(n.unit, "UnidadeMedida", "Dominio.Enumeradores");
+    struct Named {
+        const char *unit;
+        bool numbered;
+    };
+    for (const Named n :
+         {Named{"WSCargas", true}, Named{"WSCTe", true}, Named{"WSNFe", false}, Named{"WSMDFe", false}}) {
+        const TypeInfo &e = typeOf(n.unit, "UnidadeMedida", "Dominio.Enumeradores");
         EXPECT_EQ(e.name != e.xmlName, n.numbered) << n.unit;
     }
-    const TypeInfo& qc = typeOf("WSCTe", "QuantidadeCarga", "Dominio.ObjetosDeValor.Vazorovizi.CTe");
+    const TypeInfo &qc = typeOf("WSCTe", "QuantidadeCarga", "Dominio.ObjetosDeValor.Vazorovizi.CTe");
     ASSERT_NE(qc.element("Unidade"), nullptr);
     EXPECT_EQ(qc.element("Unidade")->type, &typeOf("WSCTe", "UnidadeMedida", "Dominio.Enumeradores"));
     EXPECT_EQ(qc.element("Unidade")->kind, MemberKind::Enumeration);
     ASSERT_NE(qc.element("UnidadeMedida"), nullptr);
-    EXPECT_EQ(qc.element("UnidadeMedida")->type, &typeOf("WSCTe", "UnidadeMedida", "Dominio.ObjetosDeValor.Vazorovizi.CTe"));
+    EXPECT_EQ(qc.element("UnidadeMedida")->type,
+              &typeOf("WSCTe", "UnidadeMedida", "Dominio.ObjetosDeValor.Vazorovizi.CTe"));
     EXPECT_EQ(qc.element("UnidadeMedida")->kind, MemberKind::Object);
 }
 
@@ -220,11 +241,11 @@ TEST(FreightDeclarations, OptionalAndRequiredElements)
     int optional = 0;
     std::map<int, int> requiredByFlags;
     std::map<QString, int> optionalPerUnit;
-    for (const char* name : kUnits)
-        for (const auto& t : unit(name).types) {
+    for (const char *name : kUnits)
+        for (const auto &t : unit(name).types) {
             if (t->kind != TypeKind::Complex)
                 continue;
-            for (const ElementInfo& e : t->elements) {
+            for (const ElementInfo &e : t->elements) {
                 if (e.optional()) {
                     ++optional;
                     ++optionalPerUnit[QString::fromUtf8(name)];
@@ -247,15 +268,15 @@ TEST(FreightDeclarations, SettersAndRequiredElementsOfTheWholeLibrary)
 {
     // the freight units beside the library's other declaration units, in load order
     SoapRuntime rt;
-    for (const UnitDecl* u : WebServiceUnits())
+    for (const UnitDecl *u : WebServiceUnits())
         registerUnit(*u, rt);
     int optional = 0;
     std::map<int, int> requiredByFlags;
-    for (const UnitDecl* u : WebServiceUnits())
-        for (const auto& t : rt.unit(QString::fromUtf8(u->name))->types) {
+    for (const UnitDecl *u : WebServiceUnits())
+        for (const auto &t : rt.unit(QString::fromUtf8(u->name))->types) {
             if (t->kind != TypeKind::Complex)
                 continue;
-            for (const ElementInfo& e : t->elements)
+            for (const ElementInfo &e : t->elements)
                 e.optional() ? void(++optional) : void(++requiredByFlags[e.flags]);
         }
     EXPECT_EQ(optional, 4766);
@@ -264,18 +285,28 @@ TEST(FreightDeclarations, SettersAndRequiredElementsOfTheWholeLibrary)
 
 TEST(FreightDeclarations, InterfacesAndOperationRecords)
 {
-    struct Row { const char* unit; const char* intf; const char* guid; int operations, paramRecords; const char* first; const char* last; };
+    struct Row {
+        const char *unit;
+        const char *intf;
+        const char *guid;
+        int operations, paramRecords;
+        const char *first;
+        const char *last;
+    };
     const Row rows[] = {
-        {"WSCargas", "ICargas", "{84AE44A1-D31A-3469-0250-07F89224BC94}", 101, 86, "GerarEncaixeRetira", "AtualizarPrevisaoEntrega"},
-        {"WSNFe", "INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", 34, 48, "BuscarNotasFiscaisVinculadas", "VincularNotaFiscal"},
+        {"WSCargas", "ICargas", "{84AE44A1-D31A-3469-0250-07F89224BC94}", 101, 86, "GerarEncaixeRetira",
+         "AtualizarPrevisaoEntrega"},
+        {"WSNFe", "INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", 34, 48, "BuscarNotasFiscaisVinculadas",
+         "VincularNotaFiscal"},
         {"WSCTe", "ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", 42, 68, "BuscarAverbacaoCTes", "EnviarCTe"},
-        {"WSMDFe", "IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", 11, 17, "BuscarMDFes", "AtualizarSituacaoMDFeAquaviario"},
+        {"WSMDFe", "IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", 11, 17, "BuscarMDFes",
+         "AtualizarSituacaoMDFeAquaviario"},
     };
     const QString vuz = QStringLiteral("[Namespace=\"%1\"]").arg(dataContract("VUZ.WebService"));
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.unit);
         std::vector<RegistryCall> calls;
-        for (const auto& c : runtime().invokable().calls())
+        for (const auto &c : runtime().invokable().calls())
             if (c.unit == QLatin1String(r.unit))
                 calls.push_back(c);
         ASSERT_GE(calls.size(), 3u);
@@ -288,7 +319,7 @@ TEST(FreightDeclarations, InterfacesAndOperationRecords)
         int methods = 0, params = 0, returns = 0;
         QString current;
         for (std::size_t i = 3; i < calls.size(); ++i) {
-            const auto& c = calls[i];
+            const auto &c = calls[i];
             if (c.method == QLatin1String("RegisterMethodInfo")) {
                 current = c.args[1];
                 if (methods == 0) {
@@ -317,7 +348,7 @@ TEST(FreightDeclarations, InterfacesAndOperationRecords)
         EXPECT_EQ(methods, r.operations);
         EXPECT_EQ(returns, r.operations);
         EXPECT_EQ(params, r.paramRecords);
-        const InterfaceInfo* intf = unit(r.unit).interface(r.intf);
+        const InterfaceInfo *intf = unit(r.unit).interface(r.intf);
         ASSERT_NE(intf, nullptr);
         EXPECT_EQ(int(intf->operations.size()), r.operations);
     }
@@ -325,64 +356,103 @@ TEST(FreightDeclarations, InterfacesAndOperationRecords)
 
 TEST(FreightDeclarations, ParameterRecordCases)
 {
-    auto recordsOf = [](const char* intf, const char* op) {
+    auto recordsOf = [](const char *intf, const char *op) {
         std::vector<QStringList> out;
-        for (const auto& c : runtime().invokable().calls())
-            if (c.method == QLatin1String("RegisterParamInfo") && c.args[0] == QLatin1String(intf) &&
-                c.args[1] == QLatin1String(op))
+        for (const auto &c : runtime().invokable().calls())
+            if (c.method == QLatin1String("RegisterParamInfo") && c.args[0] == QLatin1String(intf)
+                && c.args[1] == QLatin1String(op))
                 out.push_back(c.args.mid(2));
         return out;
     };
     const QString vuz = QStringLiteral("[Namespace=\"%1\"]").arg(dataContract("VUZ.WebService"));
     const QString enums = QStringLiteral("[Namespace=\"%1\"]").arg(dataContract("Dominio.Enumeradores"));
-    const QString message = QStringLiteral("[Namespace=\"%1\"]").arg(runtime().settings().resolve(NsRef{NsRole::Message, nullptr}));
+    const QString message =
+        QStringLiteral("[Namespace=\"%1\"]").arg(runtime().settings().resolve(NsRef{NsRole::Message, nullptr}));
     const QString arrays = runtime().settings().resolve(NsRef{NsRole::SerializationArrays, nullptr});
 
-    struct Case { const char* intf; const char* op; std::vector<QStringList> records; };
+    struct Case {
+        const char *intf;
+        const char *op;
+        std::vector<QStringList> records;
+    };
     const Case cases[] = {
         // seven parameters, three records: the ints and the decimal have none
-        {"ICargas", "AverbarCarga", {{"numeroBooking", "", "", "4"}, {"numeroOrgemServico", "", "", "4"},
-                                      {"forma", "", enums, "0"}, {"AverbarCargaResult", "", vuz, "4"}}},
-        {"ICargas", "CriarFaixaTemperatura", {{"codigoIntegracao", "", "", "4"}, {"descricao", "", "", "4"},
-                                               {"CriarFaixaTemperaturaResult", "", vuz, "4"}}},
-        {"ICargas", "AtualizarFaixaTemperatura", {{"codigoIntegracao", "", "", "4"}, {"descricao", "", "", "4"},
-                                                   {"faixaInicial", "", "", "4"}, {"faixaFinal", "", "", "4"},
-                                                   {"AtualizarFaixaTemperaturaResult", "", vuz, "4"}}},
+        {"ICargas",
+         "AverbarCarga",
+         {{"numeroBooking", "", "", "4"},
+          {"numeroOrgemServico", "", "", "4"},
+          {"forma", "", enums, "0"},
+          {"AverbarCargaResult", "", vuz, "4"}}},
+        {"ICargas",
+         "CriarFaixaTemperatura",
+         {{"codigoIntegracao", "", "", "4"},
+          {"descricao", "", "", "4"},
+          {"CriarFaixaTemperaturaResult", "", vuz, "4"}}},
+        {"ICargas",
+         "AtualizarFaixaTemperatura",
+         {{"codigoIntegracao", "", "", "4"},
+          {"descricao", "", "", "4"},
+          {"faixaInicial", "", "", "4"},
+          {"faixaFinal", "", "", "4"},
+          {"AtualizarFaixaTemperaturaResult", "", vuz, "4"}}},
         {"ICargas", "BuscarCargasPorTransportador", {{"BuscarCargasPorTransportadorResult", "", vuz, "4"}}},
-        {"ICargas", "AgruparCargas", {{"ProtocoloCargas", "", "[Namespace=\"" + arrays + "\", ArrayItemName=\"int\"]", "4"},
-                                       {"AgruparCargasResult", "", vuz, "4"}}},
+        {"ICargas",
+         "AgruparCargas",
+         {{"ProtocoloCargas", "", "[Namespace=\"" + arrays + "\", ArrayItemName=\"int\"]", "4"},
+          {"AgruparCargasResult", "", vuz, "4"}}},
         // the byte stream: message namespace, no flags
-        {"INFe", "EnviarStreamImagemCanhoto", {{"imagem", "", message, "0"}, {"EnviarStreamImagemCanhotoResult", "", vuz, "4"}}},
+        {"INFe",
+         "EnviarStreamImagemCanhoto",
+         {{"imagem", "", message, "0"}, {"EnviarStreamImagemCanhotoResult", "", vuz, "4"}}},
         {"ICTe", "EnviarArquivoXMLCTe", {{"arquivo", "", message, "0"}, {"EnviarArquivoXMLCTeResult", "", vuz, "4"}}},
-        {"IMDFe", "EnviarArquivoXMLMDFe", {{"arquivo", "", message, "0"}, {"EnviarArquivoXMLMDFeResult", "", vuz, "4"}}},
-        {"INFe", "IntegrarNotasFiscais",
-         {{"protocolo", "", QStringLiteral("[Namespace=\"%1\"]").arg(dataContract("Dominio.ObjetosDeValor.WebService.Carga")), "4"},
-          {"TokensXMLNotasFiscais", "", QStringLiteral("[Namespace=\"%1\", ArrayItemName=\"TokenNF\"]").arg(dataContract("Dominio.ObjetosDeValor.Vazorovizi.NFe")), "4"},
+        {"IMDFe",
+         "EnviarArquivoXMLMDFe",
+         {{"arquivo", "", message, "0"}, {"EnviarArquivoXMLMDFeResult", "", vuz, "4"}}},
+        {"INFe",
+         "IntegrarNotasFiscais",
+         {{"protocolo", "",
+           QStringLiteral("[Namespace=\"%1\"]").arg(dataContract("Dominio.ObjetosDeValor.WebService.Carga")), "4"},
+          {"TokensXMLNotasFiscais", "",
+           QStringLiteral("[Namespace=\"%1\", ArrayItemName=\"TokenNF\"]")
+               .arg(dataContract("Dominio.ObjetosDeValor.Vazorovizi.NFe")),
+           "4"},
           {"IntegrarNotasFiscaisResult", "", vuz, "4"}}},
-        {"INFe", "EnviarImagemCanhoto", {{"latitude", "", "", "4"}, {"longitude", "", "", "4"}, {"tokenImagem", "", "", "4"},
-                                          {"dataEntregaNotaCliente", "", "", "4"}, {"chaveNFe", "", "", "4"},
-                                          {"cnpjCpfEmissor", "", "", "4"}, {"EnviarImagemCanhotoResult", "", vuz, "4"}}},
-        {"IMDFe", "AtualizarSituacaoMDFeAquaviario", {{"chaveMDFe", "", "", "4"}, {"statusMDFe", "", enums, "0"},
-                                                       {"protocolo", "", "", "4"}, {"mensagemRetornoSefaz", "", "", "4"},
-                                                       {"motivo", "", "", "4"}, {"AtualizarSituacaoMDFeAquaviarioResult", "", vuz, "4"}}},
+        {"INFe",
+         "EnviarImagemCanhoto",
+         {{"latitude", "", "", "4"},
+          {"longitude", "", "", "4"},
+          {"tokenImagem", "", "", "4"},
+          {"dataEntregaNotaCliente", "", "", "4"},
+          {"chaveNFe", "", "", "4"},
+          {"cnpjCpfEmissor", "", "", "4"},
+          {"EnviarImagemCanhotoResult", "", vuz, "4"}}},
+        {"IMDFe",
+         "AtualizarSituacaoMDFeAquaviario",
+         {{"chaveMDFe", "", "", "4"},
+          {"statusMDFe", "", enums, "0"},
+          {"protocolo", "", "", "4"},
+          {"mensagemRetornoSefaz", "", "", "4"},
+          {"motivo", "", "", "4"},
+          {"AtualizarSituacaoMDFeAquaviarioResult", "", vuz, "4"}}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.op);
         EXPECT_EQ(recordsOf(c.intf, c.op), c.records);
     }
 
     // the metadata keeps every parameter, registered or not, with its type
-    const InterfaceInfo* cargas = unit("WSCargas").interface(QStringLiteral("ICargas"));
-    const OperationInfo* averbar = cargas->operation(QStringLiteral("AverbarCarga"));
+    const InterfaceInfo *cargas = unit("WSCargas").interface(QStringLiteral("ICargas"));
+    const OperationInfo *averbar = cargas->operation(QStringLiteral("AverbarCarga"));
     ASSERT_NE(averbar, nullptr);
     QStringList names, types;
-    for (const ParamInfo& p : averbar->params) {
+    for (const ParamInfo &p : averbar->params) {
         names << p.name;
         types << (p.type ? p.type->xmlName : p.typeRef);
     }
     EXPECT_EQ(names, (QStringList{"protocoloIntegracaoCarga", "codigoBooking", "numeroBooking", "codigoOrdemServico",
                                   "numeroOrgemServico", "forma", "novoValorMercadoria"}));
-    EXPECT_EQ(types, (QStringList{"xs:int", "xs:int", "xs:string", "xs:int", "xs:string", "FormaAverbacaoCTE", "xs:decimal"}));
+    EXPECT_EQ(types,
+              (QStringList{"xs:int", "xs:int", "xs:string", "xs:int", "xs:string", "FormaAverbacaoCTE", "xs:decimal"}));
     ASSERT_NE(averbar->result, nullptr);
     EXPECT_EQ(averbar->result->xmlName, QLatin1String("RetornoOfboolean"));
     EXPECT_EQ(averbar->result->kind, TypeKind::Complex);
@@ -393,7 +463,11 @@ TEST(FreightDeclarations, MdfeRegistrationSequence)
     std::vector<RegistryCall> calls = runtime().callsOf(QStringLiteral("WSMDFe"));
     ASSERT_EQ(calls.size(), 206u);
     // call number (from 1), method, name (interface/operation/parameter or XML name, or the member of an item name)
-    struct Row { int call; const char* method; const char* name; };
+    struct Row {
+        int call;
+        const char *method;
+        const char *name;
+    };
     const Row rows[] = {
         {1, "RegisterInterface", "IMDFe"},
         {2, "RegisterDefaultSOAPAction", "IMDFe"},
@@ -440,17 +514,18 @@ TEST(FreightDeclarations, MdfeRegistrationSequence)
         {205, "RegisterExternalPropName", "TiposOperacaoes"},
         {206, "RegisterXSClass", "GrupoPessoa"},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.call);
-        const RegistryCall& c = calls[std::size_t(r.call - 1)];
+        const RegistryCall &c = calls[std::size_t(r.call - 1)];
         EXPECT_EQ(c.method, QLatin1String(r.method));
         QString name;
-        if (c.method == QLatin1String("RegisterInterface") || c.method == QLatin1String("RegisterDefaultSOAPAction") ||
-            c.method == QLatin1String("RegisterInvokeOptions"))
+        if (c.method == QLatin1String("RegisterInterface") || c.method == QLatin1String("RegisterDefaultSOAPAction")
+            || c.method == QLatin1String("RegisterInvokeOptions"))
             name = c.args[0];
         else if (c.method == QLatin1String("RegisterMethodInfo"))
             name = c.args[1];
-        else if (c.method == QLatin1String("RegisterParamInfo") || c.method == QLatin1String("RegisterExternalPropName"))
+        else if (c.method == QLatin1String("RegisterParamInfo")
+                 || c.method == QLatin1String("RegisterExternalPropName"))
             name = c.method == QLatin1String("RegisterParamInfo") ? c.args[2] : c.args[1];
         else
             name = c.args[3].isEmpty() ? c.args[2] : c.args[3];
@@ -469,12 +544,13 @@ TEST(FreightDeclarations, MdfeRegistrationSequence)
 namespace {
 
 // Data objects and decimals that note when they are freed.
-std::vector<QString>* gFreed = nullptr;
+std::vector<QString> *gFreed = nullptr;
 
 class Traced : public DataObject {
 public:
-    Traced(const TypeInfo& t, QString tag) : DataObject(t), tag_(std::move(tag)) {}
+    Traced(const TypeInfo &t, QString tag) : DataObject(t), tag_(std::move(tag)) {}
     ~Traced() override { gFreed->push_back(tag_); }
+
 private:
     QString tag_;
 };
@@ -483,11 +559,15 @@ class TracedDecimal : public TXSDecimal {
 public:
     explicit TracedDecimal(QString tag) : tag_(std::move(tag)) {}
     ~TracedDecimal() override { gFreed->push_back(tag_); }
+
 private:
     QString tag_;
 };
 
-Value obj(DataObject* o) { return Value(o); }
+Value obj(DataObject *o)
+{
+    return Value(o);
+}
 
 } // namespace
 
@@ -495,35 +575,35 @@ TEST(FreightDeclarations, VehicleWithTrailersIsFreedDepthFirst)
 {
     std::vector<QString> freed;
     gFreed = &freed;
-    const char* frota = "Dominio.ObjetosDeValor.Vazorovizi.Frota";
-    const TypeInfo& veiculo = typeOf("WSMDFe", "Veiculo", frota);
-    const TypeInfo& modelo = typeOf("WSMDFe", "Modelo", frota);
-    const TypeInfo& marca = typeOf("WSMDFe", "Marca", frota);
-    const TypeInfo& anexo = typeOf("WSMDFe", "Anexo", "Dominio.ObjetosDeValor.Vazorovizi.Carga");
+    const char *frota = "Dominio.ObjetosDeValor.Vazorovizi.Frota";
+    const TypeInfo &veiculo = typeOf("WSMDFe", "Veiculo", frota);
+    const TypeInfo &modelo = typeOf("WSMDFe", "Modelo", frota);
+    const TypeInfo &marca = typeOf("WSMDFe", "Marca", frota);
+    const TypeInfo &anexo = typeOf("WSMDFe", "Anexo", "Dominio.ObjetosDeValor.Vazorovizi.Carga");
 
     TDataContext context;
     {
-        auto* truck = new Traced(veiculo, "truck");
-        auto* trailer1 = new Traced(veiculo, "trailer1");
-        auto* trailer2 = new Traced(veiculo, "trailer2");
-        auto* dolly = new Traced(veiculo, "trailer1.dolly");
+        auto *truck = new Traced(veiculo, "truck");
+        auto *trailer1 = new Traced(veiculo, "trailer1");
+        auto *trailer2 = new Traced(veiculo, "trailer2");
+        auto *dolly = new Traced(veiculo, "trailer1.dolly");
         trailer1->set("Reboques", ObjectArray{dolly});
-        trailer1->set("ValorContainerAverbacao", Value(static_cast<TXSDecimal*>(new TracedDecimal("trailer1.valor"))));
-        auto* m = new Traced(modelo, "modelo");
+        trailer1->set("ValorContainerAverbacao", Value(static_cast<TXSDecimal *>(new TracedDecimal("trailer1.valor"))));
+        auto *m = new Traced(modelo, "modelo");
         m->set("Marca", obj(new Traced(marca, "marca")));
         truck->set("Modelo", obj(m));
-        truck->set("CapacidadeMaximaTanque", Value(static_cast<TXSDecimal*>(new TracedDecimal("tanque"))));
+        truck->set("CapacidadeMaximaTanque", Value(static_cast<TXSDecimal *>(new TracedDecimal("tanque"))));
         truck->set("Reboques", ObjectArray{trailer1, nullptr, trailer2});
         truck->set("Anexos", ObjectArray{new Traced(anexo, "anexo")});
         EXPECT_TRUE(truck->specified("Reboques"));
         EXPECT_FALSE(truck->specified("Placa"));
         EXPECT_EQ(context.size(), 9u);
-        delete static_cast<DataObject*>(truck);
+        delete static_cast<DataObject *>(truck);
     }
     // arrays in element order (Anexos before Reboques), each trailer with its own tree,
     // then single members in element order (CapacidadeMaximaTanque before Modelo)
-    EXPECT_EQ(freed, (std::vector<QString>{"truck", "anexo", "trailer1", "trailer1.dolly", "trailer1.valor",
-                                           "trailer2", "tanque", "modelo", "marca"}));
+    EXPECT_EQ(freed, (std::vector<QString>{"truck", "anexo", "trailer1", "trailer1.dolly", "trailer1.valor", "trailer2",
+                                           "tanque", "modelo", "marca"}));
     EXPECT_EQ(context.size(), 0u);
     gFreed = nullptr;
 }
@@ -532,10 +612,10 @@ TEST(FreightDeclarations, LoadOrderInvoiceTree)
 {
     std::vector<QString> freed;
     gFreed = &freed;
-    const char* carga = "Dominio.ObjetosDeValor.WebService.Carga";
-    const TypeInfo& load = typeOf("WSCargas", "Carga", carga);
-    const TypeInfo& order = typeOf("WSCargas", "Pedido", carga);
-    const TypeInfo& invoice = typeOf("WSCargas", "NotaFiscal", carga);
+    const char *carga = "Dominio.ObjetosDeValor.WebService.Carga";
+    const TypeInfo &load = typeOf("WSCargas", "Carga", carga);
+    const TypeInfo &order = typeOf("WSCargas", "Pedido", carga);
+    const TypeInfo &invoice = typeOf("WSCargas", "NotaFiscal", carga);
     // a load's orders are the WebService.Carga orders, whose invoices are that namespace's too
     ASSERT_EQ(load.element("Pedidos")->type->base, &order);
     ASSERT_EQ(order.element("NotasFiscais")->type->base, &invoice);
@@ -544,15 +624,15 @@ TEST(FreightDeclarations, LoadOrderInvoiceTree)
 
     TDataContext context;
     {
-        auto* root = new Traced(load, "carga");
-        auto* p1 = new Traced(order, "pedido1");
-        auto* p2 = new Traced(order, "pedido2");
+        auto *root = new Traced(load, "carga");
+        auto *p1 = new Traced(order, "pedido1");
+        auto *p2 = new Traced(order, "pedido2");
         p1->set("NotasFiscais", ObjectArray{new Traced(invoice, "nf1a"), new Traced(invoice, "nf1b")});
         p2->set("NotasFiscais", ObjectArray{});
         root->set("Pedidos", ObjectArray{p1, p2});
         EXPECT_TRUE(root->written("Pedidos"));
         EXPECT_FALSE(root->written("NumeroCarga"));
-        delete static_cast<DataObject*>(root);
+        delete static_cast<DataObject *>(root);
     }
     EXPECT_EQ(freed, (std::vector<QString>{"carga", "pedido1", "nf1a", "nf1b", "pedido2"}));
     EXPECT_EQ(context.size(), 0u);
@@ -561,8 +641,13 @@ TEST(FreightDeclarations, LoadOrderInvoiceTree)
 
 TEST(FreightDeclarations, EnvelopesAndElementClasses)
 {
-    const char* vuz = "VUZ.WebService";
-    struct Case { const char* unit; const char* envelope; std::uint16_t objetoFlags; const char* objetoItem; };
+    const char *vuz = "VUZ.WebService";
+    struct Case {
+        const char *unit;
+        const char *envelope;
+        std::uint16_t objetoFlags;
+        const char *objetoItem;
+    };
     const Case cases[] = {
         {"WSCargas", "RetornoOfboolean", xfOptional, ""},
         {"WSMDFe", "RetornoOfStatusMDFeCgwIm_SdB", xfOptional, ""},
@@ -571,24 +656,24 @@ TEST(FreightDeclarations, EnvelopesAndElementClasses)
         {"WSCTe", "RetornoOfArrayOfSituacaoCTepIzbOyUQ", xfOptional | xfNillable, "SituacaoCTe"},
         {"WSCTe", "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU", xfOptional | xfNillable, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.envelope);
-        const TypeInfo& t = typeOf(c.unit, c.envelope, vuz);
+        const TypeInfo &t = typeOf(c.unit, c.envelope, vuz);
         QStringList names;
-        for (const auto& e : t.elements)
+        for (const auto &e : t.elements)
             names << e.name;
         EXPECT_EQ(names, (QStringList{"CodigoMensagem", "DataRetorno", "Mensagem", "Objeto", "Status"}));
         EXPECT_EQ(t.element("Objeto")->flags, c.objetoFlags);
         EXPECT_EQ(t.element("Objeto")->itemName, QLatin1String(c.objetoItem));
     }
     // a page envelope frees its items through the envelope that holds it
-    const TypeInfo& page = typeOf("WSMDFe", "PaginacaoOfMDFeUBGeyIFJ", vuz);
+    const TypeInfo &page = typeOf("WSMDFe", "PaginacaoOfMDFeUBGeyIFJ", vuz);
     EXPECT_EQ(page.element("Itens")->itemName, QLatin1String("MDFe"));
 
     // an element class behaves as its complex type
-    const TypeInfo& localidade = typeOf("WSNFe", "Localidade", "Dominio.ObjetosDeValor");
-    const TypeInfo* elementClass = nullptr;
-    for (const auto& t : unit("WSNFe").types)
+    const TypeInfo &localidade = typeOf("WSNFe", "Localidade", "Dominio.ObjetosDeValor");
+    const TypeInfo *elementClass = nullptr;
+    for (const auto &t : unit("WSNFe").types)
         if (t->kind == TypeKind::ElementClass && t->base == &localidade)
             elementClass = t.get();
     ASSERT_NE(elementClass, nullptr);
@@ -598,7 +683,8 @@ TEST(FreightDeclarations, EnvelopesAndElementClasses)
         auto o = createObject(*elementClass);
         ASSERT_TRUE(o);
         o->set("Codigo", std::int32_t(0));
-        o->set("Pais", obj(createObject(typeOf("WSNFe", "Pais", "Dominio.ObjetosDeValor.Vazorovizi.Localidade")).release()));
+        o->set("Pais",
+               obj(createObject(typeOf("WSNFe", "Pais", "Dominio.ObjetosDeValor.Vazorovizi.Localidade")).release()));
         EXPECT_TRUE(o->written("Codigo"));
         EXPECT_FALSE(o->written("Descricao"));
         EXPECT_EQ(context.size(), 2u);

@@ -19,8 +19,7 @@
 namespace {
 
 // Closes every modal window the plug-in opens, keeping the text of message boxes.
-class ModalCloser : public QObject
-{
+class ModalCloser : public QObject {
 public:
     ModalCloser()
     {
@@ -42,8 +41,7 @@ private:
     QTimer timer_;
 };
 
-class SalesPlugin : public ::testing::Test
-{
+class SalesPlugin : public ::testing::Test {
 protected:
     void SetUp() override
     {

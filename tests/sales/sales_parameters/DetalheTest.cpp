@@ -20,10 +20,12 @@
 
 namespace {
 
-QString S(const char *s) { return QString::fromUtf8(s); }
-
-class DetalheTest : public SalesFixture
+QString S(const char *s)
 {
+    return QString::fromUtf8(s);
+}
+
+class DetalheTest : public SalesFixture {
 protected:
     void SetUp() override
     {
@@ -154,7 +156,7 @@ TEST_F(DetalheTest, ClientLabelLayoutIsCheckedOnSaveNotOnADiscardingClose)
         bool saves;
     };
     const Case cases[] = {
-        {"'N'", "NULL", true}, {"'N'", "3", true},   {"NULL", "NULL", false},
+        {"'N'", "NULL", true}, {"'N'", "3", true},     {"NULL", "NULL", false},
         {"NULL", "3", true},   {"'P'", "NULL", false}, {"'U'", "3", true},
     };
     script(S("INSERT INTO KARVO_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (3, 'Etiqueta', 1);"));
@@ -278,7 +280,8 @@ TEST_F(DetalheTest, SubDialogsComeFromTheFactoryAndBillingListsFollowTheTab)
         EXPECT_FALSE(f.Qr_TipoCarga->active());
     });
     factories = saved;
-    EXPECT_EQ(created, (QStringList{S("F_ParametrosVendaDetalheAgente"), S("F_ParametrosVendaDetalheCertificadoInspecao")}));
+    EXPECT_EQ(created,
+              (QStringList{S("F_ParametrosVendaDetalheAgente"), S("F_ParametrosVendaDetalheCertificadoInspecao")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return agente.isNull(); }));
     for (const auto &m : dialogs.messages())
         ADD_FAILURE() << m.text.toStdString();

@@ -16,8 +16,7 @@
 
 namespace {
 
-class ListaParametros : public SalesFixture
-{
+class ListaParametros : public SalesFixture {
 protected:
     void SetUp() override
     {
@@ -77,7 +76,8 @@ TEST_F(ListaParametros, ListsOnlyPermittedCompaniesInOrderWithTheirNames)
     EXPECT_EQ(empresasListadas(), (QList<int>{1, 3})) << "company 2 is not permitted";
     EXPECT_TRUE(form->btnAltera->isEnabled());
 
-    script(QStringLiteral("DELETE FROM KARVO.USUARIO_EMPRESA; INSERT INTO KARVO.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('KARVO', 4);"));
+    script(QStringLiteral("DELETE FROM KARVO.USUARIO_EMPRESA; INSERT INTO KARVO.USUARIO_EMPRESA (USUARIO, "
+                          "CODIGO_EMPRESA) VALUES ('KARVO', 4);"));
     form->btnLocalizaClick();
     EXPECT_TRUE(empresasListadas().isEmpty());
     EXPECT_FALSE(form->btnAltera->isEnabled());
@@ -87,10 +87,13 @@ TEST_F(ListaParametros, ListsOnlyPermittedCompaniesInOrderWithTheirNames)
 TEST_F(ListaParametros, WarehouseSlotsShowTheirDatabaseLinkOrItsAbsence)
 {
     standin::erpdb::Builder b(admin);
-    b.insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"), {{"CODIGO_ALMOXARIFADO", 10}, {"CODIGO_EMPRESA", 2}, {"NOME", "CAMARA FRIA"}})
-        .insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"), {{"CODIGO_ALMOXARIFADO", 11}, {"CODIGO_EMPRESA", 3}, {"NOME", "EXPEDICAO"}})
+    b.insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"),
+             {{"CODIGO_ALMOXARIFADO", 10}, {"CODIGO_EMPRESA", 2}, {"NOME", "CAMARA FRIA"}})
+        .insert(QStringLiteral("KARVO_MAT.ALMOXARIFADO"),
+                {{"CODIGO_ALMOXARIFADO", 11}, {"CODIGO_EMPRESA", 3}, {"NOME", "EXPEDICAO"}})
         .insert(QStringLiteral("KARVO.UNIDADE"), {{"CODIGO_EMPRESA", 3}, {"DBLINK", "LNK_UNIDADE3"}});
-    script(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ALMOXARIFADO_PRODUTO_3 = 10, ALMOXARIFADO_PRODUTO_1 = 11 WHERE CODIGO_EMPRESA = 1;"));
+    script(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ALMOXARIFADO_PRODUTO_3 = 10, ALMOXARIFADO_PRODUTO_1 = 11 "
+                          "WHERE CODIGO_EMPRESA = 1;"));
     form->btnLocalizaClick();
     tabela().first();
     EXPECT_EQ(tabela()[QStringLiteral("DESCRICAO_DBLINK03")].asString(), QStringLiteral("DBLink não cadastrado!"));
@@ -103,17 +106,22 @@ TEST_F(ListaParametros, WarehouseSlotsShowTheirDatabaseLinkOrItsAbsence)
 TEST_F(ListaParametros, DescriptionsJobDatesHourTextsAndTheMultiCteAccount)
 {
     standin::erpdb::Builder b(admin);
-    b.insert(QStringLiteral("KARVO_VEN.TRANSPORTADORA"), {{"SEQUENCIAL_TRANSPORTADORA", 5}, {"RAZAO_SOCIAL", "TRANSPORTES SUL"}})
-        .insert(QStringLiteral("KARVO_FIS.CONTA_CONTABIL"),
-                {{"CODIGO_CONTA_CONTABIL", 1}, {"CODIGO_EMPRESA", 4}, {"CONTA", "3101"}, {"DESCRICAO", "FRETES DA FILIAL"}})
-        .insert(QStringLiteral("KARVO_FIS.CONTA_CONTABIL"),
-                {{"CODIGO_CONTA_CONTABIL", 2}, {"CODIGO_EMPRESA", 4}, {"CONTA", "3102"}, {"DESCRICAO", "OUTRA EMPRESA"}})
+    b.insert(QStringLiteral("KARVO_VEN.TRANSPORTADORA"),
+             {{"SEQUENCIAL_TRANSPORTADORA", 5}, {"RAZAO_SOCIAL", "TRANSPORTES SUL"}})
+        .insert(
+            QStringLiteral("KARVO_FIS.CONTA_CONTABIL"),
+            {{"CODIGO_CONTA_CONTABIL", 1}, {"CODIGO_EMPRESA", 4}, {"CONTA", "3101"}, {"DESCRICAO", "FRETES DA FILIAL"}})
+        .insert(
+            QStringLiteral("KARVO_FIS.CONTA_CONTABIL"),
+            {{"CODIGO_CONTA_CONTABIL", 2}, {"CODIGO_EMPRESA", 4}, {"CONTA", "3102"}, {"DESCRICAO", "OUTRA EMPRESA"}})
         .insert(QStringLiteral("KARVO_FIS.FILIAL"), {{"CODIGO_EMPRESA", 4}, {"CODIGO_EMPRESA_FILIAL", 1}})
         .insert(QStringLiteral("SYS.DBA_JOBS"), {{"JOB", 77}, {"WHAT", "x;"}});
-    b.exec(QStringLiteral("UPDATE SYS.DBA_JOBS SET NEXT_DATE = TO_DATE('02/01/2027 06:30', 'DD/MM/YYYY HH24:MI') WHERE JOB = 77"));
-    script(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 5, MULTICTE_CONTA_CONTABIL = 3101, "
-                          "NUMERO_JOB_INADIMPLENCIA = 77, HORA_BLOQUEIO_INADIMPLENCIA = 0.2708333333333333 WHERE CODIGO_EMPRESA = 1;"
-                          "UPDATE KARVO_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 3102 WHERE CODIGO_EMPRESA = 2;"));
+    b.exec(QStringLiteral(
+        "UPDATE SYS.DBA_JOBS SET NEXT_DATE = TO_DATE('02/01/2027 06:30', 'DD/MM/YYYY HH24:MI') WHERE JOB = 77"));
+    script(QStringLiteral(
+        "UPDATE KARVO_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 5, MULTICTE_CONTA_CONTABIL = 3101, "
+        "NUMERO_JOB_INADIMPLENCIA = 77, HORA_BLOQUEIO_INADIMPLENCIA = 0.2708333333333333 WHERE CODIGO_EMPRESA = 1;"
+        "UPDATE KARVO_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 3102 WHERE CODIGO_EMPRESA = 2;"));
     form->btnLocalizaClick();
     EXPECT_EQ(empresasListadas(), (QList<int>{1, 2, 3})) << "an account of another company hides no company";
     tabela().first();
@@ -122,7 +130,8 @@ TEST_F(ListaParametros, DescriptionsJobDatesHourTextsAndTheMultiCteAccount)
     EXPECT_EQ(tabela()[QStringLiteral("DESC_PROXIMA_EXEC_INADIMPLE")].asDateTime(),
               QDateTime(QDate(2027, 1, 2), QTime(6, 30)));
     EXPECT_EQ(tabela()[QStringLiteral("DESC_HR_EXECUCAO_INADIMPLE")].asString(), QStringLiteral("06:30"));
-    EXPECT_EQ(tabela()[QStringLiteral("EMPRESA_LOCAL")].asString(), QStringLiteral("A Empresa Local será a mesma do título"));
+    EXPECT_EQ(tabela()[QStringLiteral("EMPRESA_LOCAL")].asString(),
+              QStringLiteral("A Empresa Local será a mesma do título"));
     EXPECT_EQ(tabela()[QStringLiteral("UTILIZA_NOTIFICACAO_LIB_PRECO")].asInteger(), 0);
     tabela().next();
     EXPECT_TRUE(tabela()[QStringLiteral("DESCR_CONTA_CONTABIL_MC")].isNull());
@@ -144,7 +153,8 @@ TEST_F(ListaParametros, SavingWritesBaseColumnsOnlyAndTheDanfeTextWithTheSave)
     }
     const QString update = tabela().generatedSql(kv::Dataset::WriteKind::Modify, values, old);
     for (const QString &coluna : TF_ParametrosVenda::colunasExibicao())
-        EXPECT_FALSE(update.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(coluna)))) << coluna.toStdString();
+        EXPECT_FALSE(update.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(coluna))))
+            << coluna.toStdString();
     EXPECT_TRUE(update.contains(QStringLiteral("PERCENTUAL_LIMITE_TROCA")));
 
     // A save that fails after the post leaves nothing behind, the DANFE text included.
@@ -175,13 +185,26 @@ TEST_F(ListaParametros, NewRowTakesItsDefaults)
         QVariant esperado;
     };
     const Caso casos[] = {
-        {"LAYOUT_INTEGRACAO", "R"},          {"TIPO_MONITORAMENTO", "DRI"},        {"LAYOUT_EXPORTACAO_DADOS", 1},
-        {"IDENTIFICACAO_AMBIENTE_NFE", 1},   {"IDENTIFICACAO_AMBIENTE_CTE", 2},    {"PESO_MINIMO_EXPEDICAO", 60},
-        {"PESO_MAXIMO_EXPEDICAO", 40},       {"PESO_LIMITE_EXPEDICAO", 100},       {"ESPECIE_NOTA_FRETE", "CTRC"},
-        {"SERIE_DEVOLUCAO_SAIDA", "1"},       {"ESPECIE", "NF"},                  {"FRETE_PADRAO", "C"},
-        {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25}, {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25}, {"BLOQUEIO_CLIENTE_NOVO", 0},
-        {"PROCESSA_MAIOR_EXPOSICAO", 0},     {"RECOLHIMENTO_FUNDEINFRA", "A"},     {"TIPO_VALIDACAO_DATA_ENTREGA", "R"},
-        {"TIPO_DIAS_MAXIMO_ENTREGA", "C"},   {"UTILIZA_NOTIFICACAO_LIB_PRECO", 0},
+        {"LAYOUT_INTEGRACAO", "R"},
+        {"TIPO_MONITORAMENTO", "DRI"},
+        {"LAYOUT_EXPORTACAO_DADOS", 1},
+        {"IDENTIFICACAO_AMBIENTE_NFE", 1},
+        {"IDENTIFICACAO_AMBIENTE_CTE", 2},
+        {"PESO_MINIMO_EXPEDICAO", 60},
+        {"PESO_MAXIMO_EXPEDICAO", 40},
+        {"PESO_LIMITE_EXPEDICAO", 100},
+        {"ESPECIE_NOTA_FRETE", "CTRC"},
+        {"SERIE_DEVOLUCAO_SAIDA", "1"},
+        {"ESPECIE", "NF"},
+        {"FRETE_PADRAO", "C"},
+        {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25},
+        {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
+        {"BLOQUEIO_CLIENTE_NOVO", 0},
+        {"PROCESSA_MAIOR_EXPOSICAO", 0},
+        {"RECOLHIMENTO_FUNDEINFRA", "A"},
+        {"TIPO_VALIDACAO_DATA_ENTREGA", "R"},
+        {"TIPO_DIAS_MAXIMO_ENTREGA", "C"},
+        {"UTILIZA_NOTIFICACAO_LIB_PRECO", 0},
     };
     for (const Caso &c : casos) {
         const kv::Field *f = tabela().fieldByName(QString::fromLatin1(c.coluna));
@@ -191,8 +214,8 @@ TEST_F(ListaParametros, NewRowTakesItsDefaults)
             EXPECT_DOUBLE_EQ(f->asFloat(), c.esperado.toDouble()) << c.coluna;
         EXPECT_FALSE(f->isNull()) << c.coluna;
     }
-    for (const char *nulo : {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP", "CODIGO_EMPRESA", "RAZAO_SOCIAL",
-                             "RAZAO_SOCIAL_TRANSPORTADORA", "DESCRICAO_DBLINK01",
+    for (const char *nulo : {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP", "CODIGO_EMPRESA",
+                             "RAZAO_SOCIAL", "RAZAO_SOCIAL_TRANSPORTADORA", "DESCRICAO_DBLINK01",
                              "SERIE_NFE_ENT_PRODUTOR_RURAL", "SERIE_NFE_SAI_PRODUTOR_RURAL"})
         EXPECT_TRUE(tabela().fieldByName(QString::fromLatin1(nulo))->isNull()) << nulo;
     tabela().cancel();
@@ -213,7 +236,8 @@ TEST_F(ListaParametros, NewRowWithOnlyTheCompanyAndTheMandatoryCodesIsSaved)
     }
     const QString insert = tabela().generatedSql(kv::Dataset::WriteKind::Insert, values, old);
     for (const QString &coluna : TF_ParametrosVenda::colunasExibicao())
-        EXPECT_FALSE(insert.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(coluna)))) << coluna.toStdString();
+        EXPECT_FALSE(insert.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(coluna))))
+            << coluna.toStdString();
     kv::Database &db = sales::dbxConnection();
     db.startTransaction();
     tabela().post();
@@ -282,32 +306,42 @@ TEST_F(ListaParametros, SaveRulesStopWithTheirMessageOrCompleteTheRow)
     };
     const Caso casos[] = {
         {"passes", {}, nullptr},
-        {"days to limit the load date", {{"LIMITA_DATA_ROMANEIO", 1}, {"DIAS_DATA_ROMANEIO", 0}},
+        {"days to limit the load date",
+         {{"LIMITA_DATA_ROMANEIO", 1}, {"DIAS_DATA_ROMANEIO", 0}},
          "Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"},
         {"negative days pass", {{"LIMITA_DATA_ROMANEIO", 1}, {"DIAS_DATA_ROMANEIO", -1}}, nullptr},
-        {"rural series out of range", {{"SERIE_NFE_ENT_PRODUTOR_RURAL", "1"}},
+        {"rural series out of range",
+         {{"SERIE_NFE_ENT_PRODUTOR_RURAL", "1"}},
          "Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!"},
-        {"rural series not a number", {{"SERIE_NFE_SAI_PRODUTOR_RURAL", "A1"}},
+        {"rural series not a number",
+         {{"SERIE_NFE_SAI_PRODUTOR_RURAL", "A1"}},
          "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!"},
         {"rural series in range", {{"SERIE_NFE_SAI_PRODUTOR_RURAL", "969"}}, nullptr},
-        {"cancellation write-off", {{"CODIGO_BAIXA_CANCELAMENTO_NOTA", kv::Variant::null()}},
+        {"cancellation write-off",
+         {{"CODIGO_BAIXA_CANCELAMENTO_NOTA", kv::Variant::null()}},
          "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
-        {"cancellation instruction", {{"CODIGO_INSTRUCAO_CANCELAMENTO", kv::Variant::null()}},
+        {"cancellation instruction",
+         {{"CODIGO_INSTRUCAO_CANCELAMENTO", kv::Variant::null()}},
          "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!"},
         {"consumer section out of order",
          {{"DADOS_ADICIONAIS_DANFE", "<final_trecho_consumidor_final> x <inicio_trecho_consumidor_final>"}},
          "Atenção: Verifique nos Dados Adicionais DANFE, o trecho de observação para consumidor final.\nA variável "
          "<inicio_trecho_consumidor_final> deve estar posicionada ANTES da variável <final_trecho_consumidor_final> "},
         {"only the end tag", {{"DADOS_ADICIONAIS_DANFE", "x <final_trecho_consumidor_final>"}}, nullptr},
-        {"one ICMS-ST field alone", {{"EMPRESA_LOCAL_ICMSST_ANT", 2}},
+        {"one ICMS-ST field alone",
+         {{"EMPRESA_LOCAL_ICMSST_ANT", 2}},
          "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
          "demais também deverão conter valores! "},
-        {"order hours equal", {{"ATIVA_HORARIO_PEDIDOS", 1}, {"HORA_INICIAL", 1 / 3.0}, {"HORA_FINAL", 1 / 3.0}},
+        {"order hours equal",
+         {{"ATIVA_HORARIO_PEDIDOS", 1}, {"HORA_INICIAL", 1 / 3.0}, {"HORA_FINAL", 1 / 3.0}},
          "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!"},
-        {"order start after end", {{"ATIVA_HORARIO_PEDIDOS", 1}, {"HORA_INICIAL", 0.375}, {"HORA_FINAL", 1 / 3.0}},
+        {"order start after end",
+         {{"ATIVA_HORARIO_PEDIDOS", 1}, {"HORA_INICIAL", 0.375}, {"HORA_FINAL", 1 / 3.0}},
          "Atenção! Hora inicial não pode ser maior que a hora final, por favor verifique."},
-        {"Multi CT-e without its API", {{"ATIVAR_INTEGRACAO_MULTI_CTE", 1}, {"CODIGO_FILIAL_INTEG_MULTI_CTE", 3},
-                                         {"ID_INTEGRACAO_API_MULTI_CTE", 99}},
+        {"Multi CT-e without its API",
+         {{"ATIVAR_INTEGRACAO_MULTI_CTE", 1},
+          {"CODIGO_FILIAL_INTEG_MULTI_CTE", 3},
+          {"ID_INTEGRACAO_API_MULTI_CTE", 99}},
          "API Integração Multi CTe não localizada. Por favor verifique."},
     };
     kv::Database &db = sales::dbxConnection();
@@ -339,7 +373,8 @@ TEST_F(ListaParametros, SaveRulesStopWithTheirMessageOrCompleteTheRow)
             tabela().cancelUpdates();
         } else {
             EXPECT_TRUE(dialogs.messages().empty());
-            EXPECT_TRUE(gravado(QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"), 1).isNull()) << "toll expense only for Pathfind";
+            EXPECT_TRUE(gravado(QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"), 1).isNull())
+                << "toll expense only for Pathfind";
             EXPECT_EQ(gravado(QStringLiteral("VALIDA_LINHA_PROD_PEDIDO_WEB"), 1).toInt(), 0);
             tabela().commitUpdates();
         }

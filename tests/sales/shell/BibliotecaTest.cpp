@@ -55,7 +55,8 @@ TEST_F(SalesFixture, ConnectFailureIsShownAndTheLibraryStays)
     for (const Case &c : cases) {
         dialogs.clear();
         if (c.badRole)
-            kv::Settings::instance().set(QString::fromLatin1(kv::setting::RolePassword), QStringLiteral("WRONGPASSWORD"));
+            kv::Settings::instance().set(QString::fromLatin1(kv::setting::RolePassword),
+                                         QStringLiteral("WRONGPASSWORD"));
         const QByteArray text = c.text ? QByteArray(c.text) : connectionText();
         bool returned = false;
         EXPECT_NO_THROW(returned = sales::runForHost([&] { sales::DBSyncXE(text.constData()); }));
@@ -69,8 +70,7 @@ TEST_F(SalesFixture, ConnectFailureIsShownAndTheLibraryStays)
 }
 
 // A dialog service that cannot show anything (no display, a broken style).
-class FailingDialogs : public kv::ScriptedDialogs
-{
+class FailingDialogs : public kv::ScriptedDialogs {
 public:
     kv::DialogResult message(const kv::MessageRequest &) override { throw std::runtime_error("no display"); }
 };
@@ -91,7 +91,8 @@ TEST_F(SalesFixture, BuscaValorTellsNoRowFromANullColumn)
     script(QStringLiteral("INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (1, NULL, 1);"
                           "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (2, 'D''Avila', 0);"));
     const auto busca = [](const kv::Variant &id, const QString &extra = {}) {
-        return BuscaValor(QStringLiteral("KARVO_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("ID_ENTIDADE"), extra, id);
+        return BuscaValor(QStringLiteral("KARVO_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("ID_ENTIDADE"),
+                          extra, id);
     };
     EXPECT_TRUE(busca(99).isNull());
     const kv::Variant nullColumn = busca(1);
@@ -119,8 +120,9 @@ TEST_F(SalesFixture, BuscaValorTellsNoRowFromANullColumn)
 TEST_F(SalesFixture, CategoriaAtivaTellsTheUser)
 {
     connect();
-    script(QStringLiteral("INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, ATIVA) VALUES (1, 1);"
-                          "INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, ATIVA) VALUES (2, 0);"));
+    script(
+        QStringLiteral("INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, ATIVA) VALUES (1, 1);"
+                       "INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, ATIVA) VALUES (2, 0);"));
     struct Case {
         double code;
         bool active;
@@ -292,7 +294,8 @@ TEST_F(SalesFixture, FailedConnectionIsOneMessageAndTheNextCallsStaySilent)
         const auto m = dialogs.messages()[0];
         EXPECT_EQ(m.messageKind, kv::MessageKind::Error);
         EXPECT_EQ(m.title, QStringLiteral("Parâmetros Módulo de Vendas"));
-        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Não foi possível conectar ao banco de dados.\n\nDetalhe técnico:\n")))
+        EXPECT_TRUE(
+            m.text.startsWith(QStringLiteral("Não foi possível conectar ao banco de dados.\n\nDetalhe técnico:\n")))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(c.detail)) << m.text.toStdString();
         EXPECT_FALSE(m.text.contains(QStringLiteral("Errada-31"))) << m.text.toStdString();

@@ -20,7 +20,7 @@ TEST(ConnectionText, ReadsNamesWithoutRegardToCaseAndSplitsAtTheFirstEquals)
         {"SERVER NAME=ORCL\nCOLOR=blue\nROLE=x", "DEFAULT COMPANY", ""},
         {"SERVER NAME=ORCL\nCOLOR=blue", "COLOR", "blue"},
         {"PASSWORD= spaced \r\n", "PASSWORD", " spaced "},
-        {" PASSWORD=x", "PASSWORD", ""},                // the name is taken as written
+        {" PASSWORD=x", "PASSWORD", ""}, // the name is taken as written
         {"PASSWORD=first\nPASSWORD=second", "PASSWORD", "first"},
         {"no equals sign\nPASSWORD", "PASSWORD", ""},
         {"", "SERVER NAME", ""},
@@ -53,9 +53,12 @@ TEST(RotinasXE, TextoParaFloatReadsTheGivenSeparator)
         QChar separator;
         double expected;
     } cases[] = {
-        {"1.234,56", ',', 1234.56}, {"1234,56", ',', 1234.56}, {"-0,5", ',', -0.5}, {" 12 ", ',', 12},
-        {"abc", ',', -1}, {"", ',', -1}, {"1,2,3", ',', -1}, {"1.234.567", ',', 1234567},
-        {"1,234.56", '.', 1234.56}, {"1234.56", '.', 1234.56}, {"1.2.3", '.', -1}, {"inf", '.', -1},
+        {"1.234,56", ',', 1234.56}, {"1234,56", ',', 1234.56},
+        {"-0,5", ',', -0.5},        {" 12 ", ',', 12},
+        {"abc", ',', -1},           {"", ',', -1},
+        {"1,2,3", ',', -1},         {"1.234.567", ',', 1234567},
+        {"1,234.56", '.', 1234.56}, {"1234.56", '.', 1234.56},
+        {"1.2.3", '.', -1},         {"inf", '.', -1},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(TextoParaFloat(QString::fromUtf8(c.text), -1, c.separator), c.expected) << c.text;
@@ -75,7 +78,7 @@ TEST(RotinasXE, HoraParaFracaoDiaConvertsAndFlagsWhatIsNotAnHour)
         {"8:30", 0, false},
         {"ab:30", 0, false},
         {"12:3", 0, false},
-        {"24:00", 1.0, false},                        // converted, flagged
+        {"24:00", 1.0, false}, // converted, flagged
         {"36:15", 36 / 24.0 + 15 / 1440.0, false},
         {"12:60", 12 / 24.0 + 60 / 1440.0, false},
         {"", 0, false},
@@ -104,12 +107,15 @@ TEST(RotinasXE, NomeEstacaoClienteFallsBackToTheComputer)
         {"MS Sans Serif", "SERVIDOR-LONGO-NOME"},
         {"abc", "SERVIDOR-LONGO-NOME"},
         {"est?01", "SERVIDOR-LONGO-NOME"},
-        {"est\xc3\xbf" "01", "SERVIDOR-LONGO-NOME"},
+        {"est\xc3\xbf"
+         "01",
+         "SERVIDOR-LONGO-NOME"},
         {"console", "CONSOLE"},
     };
     for (const auto &[client, expected] : cases)
         EXPECT_EQ(NomeEstacaoCliente(QString::fromUtf8(client), "servidor-longo-nome-demais"),
-                  QString::fromUtf8(expected).left(15)) << client;
+                  QString::fromUtf8(expected).left(15))
+            << client;
 }
 
 TEST(RotinasXE, ClockCheckAllowsExactlyThreeHours)

@@ -72,14 +72,10 @@ enum class Kind { List, Single, Consult, Detail };
 std::unique_ptr<TCF_Global_FormXE> make(Kind kind)
 {
     switch (kind) {
-    case Kind::List:
-        return std::make_unique<TCF_EntryGridXE>();
-    case Kind::Single:
-        return std::make_unique<TCF_Single_FormXE>();
-    case Kind::Consult:
-        return std::make_unique<TCF_Consult_FormXE>();
-    case Kind::Detail:
-        break;
+    case Kind::List: return std::make_unique<TCF_EntryGridXE>();
+    case Kind::Single: return std::make_unique<TCF_Single_FormXE>();
+    case Kind::Consult: return std::make_unique<TCF_Consult_FormXE>();
+    case Kind::Detail: break;
     }
     return std::make_unique<TCF_DetailGridXE>();
 }
@@ -166,8 +162,7 @@ TEST(FormasBaseXE, CtrlF4ClosesThePlainDialogsButNotTheDetailEditor)
 
 namespace {
 
-class ListFixture : public SalesFixture
-{
+class ListFixture : public SalesFixture {
 protected:
     void SetUp() override
     {
@@ -224,7 +219,8 @@ TEST_F(ListFixture, HabilitaBotoesFollowsTheRowsAndTheNotFlags)
     for (const Case &c : cases) {
         script(QStringLiteral("DELETE FROM KARVO_VEN.PARAMETROS;"));
         if (c.rows)
-            script(QStringLiteral("INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO) VALUES (1, 'A');"));
+            script(QStringLiteral(
+                "INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO) VALUES (1, 'A');"));
         list->notInsert = c.notInsert;
         list->notUpdate = c.notUpdate;
         list->notDelete = c.notDelete;

@@ -21,8 +21,7 @@
 
 namespace {
 
-class EditorFixture : public SalesFixture
-{
+class EditorFixture : public SalesFixture {
 protected:
     void SetUp() override
     {
@@ -44,7 +43,8 @@ protected:
 
     void setRights(const char *noInsert, const char *noUpdate, const char *noDelete)
     {
-        script(QStringLiteral("UPDATE KARVO.USUARIO SET NO_INSERT = %1, NO_UPDATE = %2, NO_DELETE = %3 WHERE USUARIO = 'KARVO';")
+        script(QStringLiteral(
+                   "UPDATE KARVO.USUARIO SET NO_INSERT = %1, NO_UPDATE = %2, NO_DELETE = %3 WHERE USUARIO = 'KARVO';")
                    .arg(QLatin1String(noInsert), QLatin1String(noUpdate), QLatin1String(noDelete)));
     }
 
@@ -62,8 +62,7 @@ protected:
 };
 
 // An editor with a grid, one edit on LAYOUT_INTEGRACAO and the close guard bound.
-class Editor : public TCF_DetailGridXE
-{
+class Editor : public TCF_DetailGridXE {
 public:
     explicit Editor(kv::Query *table)
     {
@@ -97,7 +96,10 @@ TEST_F(EditorFixture, RightsDecideWhatTheEditorMayDo)
             dialogs.clear();
             Editor e(table.get());
             bool shown = false;
-            e.showModal = [&](QDialog &) { shown = true; return 0; };
+            e.showModal = [&](QDialog &) {
+                shown = true;
+                return 0;
+            };
             e.NovoRegistro(table.get());
             EXPECT_EQ(shown, !c.denied) << c.value;
             EXPECT_EQ(dialogs.messages().size(), c.denied ? 1u : 0u) << c.value;
@@ -143,7 +145,8 @@ TEST_F(EditorFixture, RightsDecideWhatTheEditorMayDo)
             EXPECT_EQ(storedLayout(1), c.denied ? "A" : "<no row>") << c.value;
             EXPECT_EQ(dialogs.messages().size(), c.denied ? 2u : 0u);
             if (!c.denied)
-                script(QStringLiteral("INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO) VALUES (1, 'A');"));
+                script(QStringLiteral(
+                    "INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO) VALUES (1, 'A');"));
             table->close();
             table->open();
         }
@@ -254,7 +257,7 @@ TEST_F(EditorFixture, CloseGuardFollowsTheUpdateRightNotTheOperation)
     } cases[] = {
         {"1", false, false}, // a new row without the update right closes without asking
         {"0", false, true},
-        {"0", true, true},   // consulting a record still guards what was typed
+        {"0", true, true}, // consulting a record still guards what was typed
         {"1", true, false},
     };
     for (const Case &c : cases) {
@@ -304,9 +307,9 @@ TEST_F(EditorFixture, CliqueTituloReplacesOnlyTheOrdering)
     table->close();
     table->open();
     TCF_DetailGridXE::CliqueTitulo(table.get(), QStringLiteral("LAYOUT_INTEGRACAO"));
-    EXPECT_EQ(table->sql(), (QStringList{"SELECT CODIGO_EMPRESA, LAYOUT_INTEGRACAO FROM KARVO_VEN.PARAMETROS",
-                                         "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-                                         "ORDER BY \"LAYOUT_INTEGRACAO\""}));
+    EXPECT_EQ(table->sql(),
+              (QStringList{"SELECT CODIGO_EMPRESA, LAYOUT_INTEGRACAO FROM KARVO_VEN.PARAMETROS", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */", "ORDER BY \"LAYOUT_INTEGRACAO\""}));
     table->first();
     EXPECT_EQ(table->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asInteger(), 2);
     TCF_DetailGridXE::CliqueTitulo(table.get(), QStringLiteral("CODIGO_EMPRESA"));
@@ -320,17 +323,15 @@ TEST_F(EditorFixture, CliqueTituloReplacesOnlyTheOrdering)
 
 namespace {
 
-class SearchFixture : public SalesFixture
-{
+class SearchFixture : public SalesFixture {
 protected:
     void SetUp() override
     {
         SalesFixture::SetUp();
         connect();
-        script(QStringLiteral(
-            "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (1, 'Casa D''Oeste');"
-            "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (2, 'Frigorifico Sul');"
-            "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (3, 'frigorifico norte');"));
+        script(QStringLiteral("INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (1, 'Casa D''Oeste');"
+                              "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (2, 'Frigorifico Sul');"
+                              "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (3, 'frigorifico norte');"));
     }
 
     // Opens the dialog and runs `act` inside it.
@@ -431,8 +432,8 @@ TEST_F(SearchFixture, RowidIsNeitherListedNorShownYetCountsAndTitlesSort)
         dlg.cdsMain->first();
         dlg.B_OK->click();
     });
-    const kv::Variant result = dlg.Open(QStringLiteral("SELECT ID_ENTIDADE ROWID, ID_ENTIDADE, NOME FROM KARVO_VEN.ENTIDADE"),
-                                        2, 3, 1, pgWordSearch);
+    const kv::Variant result = dlg.Open(
+        QStringLiteral("SELECT ID_ENTIDADE ROWID, ID_ENTIDADE, NOME FROM KARVO_VEN.ENTIDADE"), 2, 3, 1, pgWordSearch);
     EXPECT_EQ(listed, (QStringList{"ID_ENTIDADE", "NOME"}));
     EXPECT_FALSE(rowidShown);
     EXPECT_TRUE(nameShown);

@@ -9,15 +9,14 @@
 
 #include <gtest/gtest.h>
 
-using kv::sales::NumEditText;
 using kv::sales::numEditKey;
+using kv::sales::NumEditText;
 
 namespace {
 
 // Types `keys` one by one at the caret, starting from `start` with the caret
 // at the end. Backspace (\b) is applied as the plain edit does.
-struct Typed
-{
+struct Typed {
     QString text;
     int caret;
     int beeps;
@@ -46,8 +45,7 @@ Typed typeInto(const QString &start, const QString &keys, int decimals = 2, int 
 
 TEST(NumEditKeys, TypingTable)
 {
-    struct Case
-    {
+    struct Case {
         const char *start;
         const char *keys;
         int decimals;
@@ -56,21 +54,18 @@ TEST(NumEditKeys, TypingTable)
         int beeps;
     };
     const Case cases[] = {
-        {"", "12,345", 2, -1, "12,34", 1},     // fifth character refused at the end
-        {"", "12.3", 2, -1, "12,3", 0},        // "." is the decimal separator too
-        {"12,34", ",", 2, 1, "12,34", 0},      // caret jumps, nothing inserted
-        {"12,34", "a", 2, -1, "12,34", 1},     // letters refused
-        {"12,34", " ", 2, -1, "12,34", 1},
-        {"0,00", "-", 2, -1, "0,00", 0},       // sign of zero unchanged
-        {"5,00", "-", 2, -1, "-5,00", 0},
-        {"5,00", "--", 2, -1, "5,00", 0},
-        {"-5,00", "1", 2, 0, "-5,00", 1},      // nothing before the minus sign
-        {"-5,00", ",", 2, 0, "-5,00", 1},
-        {"12", ",", 0, -1, "12", 1},           // no decimals: no separator
-        {"12345", ",", 2, 1, "1,23", 0},       // more than 2 characters after the caret are cut
-        {"1,23", "9", 2, 2, "1,92", 0},        // decimals full, digits to the right: overwrite
-        {"1,23", "\b", 2, -1, "1,2", 0},       // Backspace at the end of full decimals
-        {"7", "\x03\x16\x18", 2, -1, "7", 0},  // clipboard keys go to the plain edit
+        {"", "12,345", 2, -1, "12,34", 1},                                     // fifth character refused at the end
+        {"", "12.3", 2, -1, "12,3", 0},                                        // "." is the decimal separator too
+        {"12,34", ",", 2, 1, "12,34", 0},                                      // caret jumps, nothing inserted
+        {"12,34", "a", 2, -1, "12,34", 1},                                     // letters refused
+        {"12,34", " ", 2, -1, "12,34", 1},    {"0,00", "-", 2, -1, "0,00", 0}, // sign of zero unchanged
+        {"5,00", "-", 2, -1, "-5,00", 0},     {"5,00", "--", 2, -1, "5,00", 0},
+        {"-5,00", "1", 2, 0, "-5,00", 1},                                  // nothing before the minus sign
+        {"-5,00", ",", 2, 0, "-5,00", 1},     {"12", ",", 0, -1, "12", 1}, // no decimals: no separator
+        {"12345", ",", 2, 1, "1,23", 0},      // more than 2 characters after the caret are cut
+        {"1,23", "9", 2, 2, "1,92", 0},       // decimals full, digits to the right: overwrite
+        {"1,23", "\b", 2, -1, "1,2", 0},      // Backspace at the end of full decimals
+        {"7", "\x03\x16\x18", 2, -1, "7", 0}, // clipboard keys go to the plain edit
     };
     for (const Case &c : cases) {
         const Typed t = typeInto(QString::fromUtf8(c.start), QString::fromUtf8(c.keys), c.decimals, c.caret);
@@ -106,14 +101,13 @@ TEST(NumEditKeys, MinusOverWholeSelectionIsTyped)
 
 TEST(NumEditParse, Table)
 {
-    struct Case
-    {
+    struct Case {
         const char *text;
         double value;
     };
     const Case cases[] = {
-        {"1.234,56", 1234.56}, {"-7", -7},    {"7-", 7},       {"", 0},        {"-", 0},
-        {"-0", 0},             {"1,2,3", 1.23}, {" 12 ", 12}, {"abc", 0},     {",5", 0.5},
+        {"1.234,56", 1234.56}, {"-7", -7},   {"7-", 7},  {"", 0},     {"-", 0}, {"-0", 0},
+        {"1,2,3", 1.23},       {" 12 ", 12}, {"abc", 0}, {",5", 0.5},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(kv::sales::numEditParse(QString::fromUtf8(c.text), u','), c.value) << c.text;

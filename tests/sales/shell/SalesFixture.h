@@ -16,8 +16,7 @@
 
 #include <memory>
 
-class SalesFixture : public ::testing::Test
-{
+class SalesFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -20,8 +20,8 @@ protected:
 
 QString nested(int depth)
 {
-    return QStringLiteral("SELECT ") + QString(depth, QLatin1Char('(')) + QStringLiteral("1") + QString(depth, QLatin1Char(')')) +
-           QStringLiteral(" FROM DUAL");
+    return QStringLiteral("SELECT ") + QString(depth, QLatin1Char('(')) + QStringLiteral("1")
+           + QString(depth, QLatin1Char(')')) + QStringLiteral(" FROM DUAL");
 }
 
 } // namespace
@@ -109,7 +109,8 @@ TEST_F(BoundedWork, NestingHasALimitAndRunawayBlocksABudget)
 {
     EXPECT_EQ(answer(nested(kMaxNesting)).toStdString(), "1");
     EXPECT_TRUE(answer(nested(kMaxNesting + 1)).startsWith("ERPDB: statement nested deeper than"));
-    EXPECT_TRUE(answer(nested(4000)).startsWith("ERPDB: statement nested deeper than")) << answer(nested(4000)).toStdString();
+    EXPECT_TRUE(answer(nested(4000)).startsWith("ERPDB: statement nested deeper than"))
+        << answer(nested(4000)).toStdString();
     QString blocks;
     for (int k = 0; k < 4000; ++k)
         blocks += "BEGIN ";
@@ -121,7 +122,8 @@ TEST_F(BoundedWork, NestingHasALimitAndRunawayBlocksABudget)
     connectionOf(db_)->session().plsqlStepBudget = 5000;
     const Answer cases[] = {
         {"BEGIN FOR i IN 1..100000000000 LOOP NULL; END LOOP; END;", "ERPDB: PL/SQL block stopped after 5000 steps"},
-        {"BEGIN FOR i IN -9223372036854775807..9223372036854775807 LOOP NULL; END LOOP; END;", "ERPDB: PL/SQL block stopped"},
+        {"BEGIN FOR i IN -9223372036854775807..9223372036854775807 LOOP NULL; END LOOP; END;",
+         "ERPDB: PL/SQL block stopped"},
         {"DECLARE n NUMBER := 0; BEGIN WHILE 1 = 1 LOOP n := n + 1; END LOOP; END;", "ERPDB: PL/SQL block stopped"},
         {"BEGIN FOR i IN 9223372036854775806..9223372036854775807 LOOP NULL; END LOOP; END;", "<done>"},
         {"BEGIN FOR i IN REVERSE -9223372036854775807..-9223372036854775806 LOOP NULL; END LOOP; END;", "<done>"},

@@ -35,18 +35,19 @@ inline QString answerOf(const QSqlDatabase &db, const QString &sql)
 
 inline bool isErrorText(const QString &s)
 {
-    return s.startsWith(QLatin1String("ORA-")) || s.startsWith(QLatin1String("PLS-")) || s.startsWith(QLatin1String("ERPDB"));
+    return s.startsWith(QLatin1String("ORA-")) || s.startsWith(QLatin1String("PLS-"))
+           || s.startsWith(QLatin1String("ERPDB"));
 }
 
 // Every row of the table: an expected error must be the start of the error's text.
-template <size_t N>
-void expectAnswers(const QSqlDatabase &db, const Answer (&cases)[N])
+template <size_t N> void expectAnswers(const QSqlDatabase &db, const Answer (&cases)[N])
 {
     for (const Answer &c : cases) {
         const QString expected = QString::fromUtf8(c.expected);
         const QString got = answerOf(db, QString::fromUtf8(c.sql));
         if (isErrorText(expected))
-            EXPECT_TRUE(got.startsWith(expected)) << c.sql << "\n  expected: " << c.expected << "\n  got: " << got.toStdString();
+            EXPECT_TRUE(got.startsWith(expected))
+                << c.sql << "\n  expected: " << c.expected << "\n  got: " << got.toStdString();
         else
             EXPECT_EQ(got.toStdString(), c.expected) << c.sql;
     }

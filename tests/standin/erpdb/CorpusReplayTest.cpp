@@ -20,6 +20,7 @@ TEST(ErpDbCorpus, EveryInputEndsWithAnAnswerOrAnError)
         QFile in(dir.filePath(f));
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         const QByteArray data = in.readAll();
-        EXPECT_NO_THROW(LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size())));
+        EXPECT_NO_THROW(
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size())));
     }
 }

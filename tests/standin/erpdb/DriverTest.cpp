@@ -17,14 +17,18 @@ using namespace standin::erpdb;
 
 namespace {
 
-QString uniqueName() { return QUuid::createUuid().toString(QUuid::Id128); }
+QString uniqueName()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
 
 // One connection per test, removed at the end.
 class Db {
 public:
     explicit Db(const QString &file = QStringLiteral(":memory:"), const QString &user = QStringLiteral("KARVO"),
                 const QString &password = QString())
-        : name_(uniqueName()), db_(open(name_, file, user, password)) {}
+        : name_(uniqueName()), db_(open(name_, file, user, password))
+    {}
     ~Db()
     {
         db_.close();
@@ -33,7 +37,10 @@ public:
     }
     QSqlDatabase &db() { return db_; }
     // Runs a statement and returns the first column of the first row.
-    QVariant value(const QString &sql, const QVariantMap &binds = {}) { return erpdb_test::firstValue(db_, sql, binds); }
+    QVariant value(const QString &sql, const QVariantMap &binds = {})
+    {
+        return erpdb_test::firstValue(db_, sql, binds);
+    }
     QString error(const QString &sql)
     {
         QSqlQuery q(db_);
@@ -95,7 +102,8 @@ TEST(ErpDbDriver, NavigatesBothWaysAndRestartsOnReExec)
     for (int i = 1; i <= 5; ++i)
         b.insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", i}, {"RAZAO_SOCIAL", QString("E%1").arg(i)}});
     QSqlQuery q(d.db());
-    ASSERT_TRUE(q.prepare("select codigo_empresa, razao_social from karvo_fis.empresa where codigo_empresa >= :min order by 1"));
+    ASSERT_TRUE(q.prepare(
+        "select codigo_empresa, razao_social from karvo_fis.empresa where codigo_empresa >= :min order by 1"));
     q.bindValue(":min", 2);
     ASSERT_TRUE(q.exec());
     EXPECT_EQ(q.size(), 4);
@@ -139,17 +147,22 @@ TEST(ErpDbDriver, DatesAreDaysSince1899AndComeBackAsDateTimes)
         const QVariant back = d.value("SELECT D FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}});
         EXPECT_EQ(back.metaType().id(), QMetaType::QDateTime);
         EXPECT_EQ(back.toDateTime(), c.value);
-        EXPECT_DOUBLE_EQ(d.value("SELECT D - TO_DATE('30/12/1899', 'DD/MM/YYYY') FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}}).toDouble(),
-                         c.days);
+        EXPECT_DOUBLE_EQ(
+            d.value("SELECT D - TO_DATE('30/12/1899', 'DD/MM/YYYY') FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}})
+                .toDouble(),
+            c.days);
         // TRUNC keeps the day, also before 1899-12-30.
         EXPECT_EQ(d.value("SELECT TRUNC(D) FROM KARVO.T_DATA WHERE ID = :id", {{":id", c.id}}).toDateTime(),
                   QDateTime(c.value.date(), QTime(0, 0)));
     }
     // A QDate binds as midnight; a UTC time is stored as local wall-clock time (TZ is America/Sao_Paulo).
     d.exec("INSERT INTO KARVO.T_DATA (ID, D) VALUES (5, :d)", {{":d", QDate(2024, 1, 2)}});
-    EXPECT_EQ(d.value("SELECT D FROM KARVO.T_DATA WHERE ID = 5").toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
-    d.exec("INSERT INTO KARVO.T_DATA (ID, D) VALUES (6, :d)", {{":d", QDateTime(QDate(2024, 1, 2), QTime(15, 0), Qt::UTC)}});
-    EXPECT_EQ(d.value("SELECT TO_CHAR(D, 'dd/mm/yyyy hh24:mi:ss') FROM KARVO.T_DATA WHERE ID = 6").toString(), "02/01/2024 12:00:00");
+    EXPECT_EQ(d.value("SELECT D FROM KARVO.T_DATA WHERE ID = 5").toDateTime(),
+              QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    d.exec("INSERT INTO KARVO.T_DATA (ID, D) VALUES (6, :d)",
+           {{":d", QDateTime(QDate(2024, 1, 2), QTime(15, 0), Qt::UTC)}});
+    EXPECT_EQ(d.value("SELECT TO_CHAR(D, 'dd/mm/yyyy hh24:mi:ss') FROM KARVO.T_DATA WHERE ID = 6").toString(),
+              "02/01/2024 12:00:00");
     // Date arithmetic and comparisons with SYSDATE.
     setServerTime(d.db(), QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
     EXPECT_EQ(d.value("SELECT COUNT(*) FROM KARVO.T_DATA WHERE D >= SYSDATE - 30").toInt(), 2);
@@ -157,7 +170,8 @@ TEST(ErpDbDriver, DatesAreDaysSince1899AndComeBackAsDateTimes)
     EXPECT_EQ(d.value("SELECT MAX(D) FROM KARVO.T_DATA").toDateTime(), QDateTime(QDate(2024, 3, 15), QTime(18, 0)));
     EXPECT_EQ(d.value("SELECT (SELECT MIN(D) FROM KARVO.T_DATA WHERE ID > 1) PRIMEIRA FROM DUAL").toDateTime(),
               QDateTime(QDate(1850, 1, 1), QTime(12, 0)));
-    EXPECT_EQ(d.value("SELECT TRUNC(SYSDATE) + 1 - 1 / 86400 FROM DUAL").toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(23, 59, 59)));
+    EXPECT_EQ(d.value("SELECT TRUNC(SYSDATE) + 1 - 1 / 86400 FROM DUAL").toDateTime(),
+              QDateTime(QDate(2024, 3, 20), QTime(23, 59, 59)));
     EXPECT_EQ(d.value("SELECT (SYSDATE - TRUNC(SYSDATE)) * 24 FROM DUAL").toDouble(), 10.5);
     EXPECT_EQ(d.value("SELECT SYSDATE - TO_DATE('20/03/2024', 'DD/MM/YYYY') FROM DUAL").toDouble(), 0.4375);
 }
@@ -244,13 +258,16 @@ TEST(ErpDbDriver, SessionTablesArePrivateToTheConnection)
     const QString file = dir.filePath("erp.db");
     Db a(file);
     Db b(file);
-    a.exec("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )", {{":CHAVE", 1}, {":DADOS", "15"}});
+    a.exec("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
+           {{":CHAVE", 1}, {":DADOS", "15"}});
     EXPECT_EQ(a.value("SELECT NUMERO FROM KARVO.CLAUSULA_IN WHERE CHAVE = 1").toInt(), 15);
     EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN").toInt(), 0);
     // A date key given as text is converted under the session's date format.
     a.exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
-    a.exec("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )", {{":CHAVE", 2}, {":DADOS", "31/01/2024"}});
-    EXPECT_EQ(a.value("SELECT DATA FROM KARVO.CLAUSULA_IN WHERE CHAVE = 2").toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
+    a.exec("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
+           {{":CHAVE", 2}, {":DADOS", "31/01/2024"}});
+    EXPECT_EQ(a.value("SELECT DATA FROM KARVO.CLAUSULA_IN WHERE CHAVE = 2").toDateTime(),
+              QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
     a.exec("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = :Chave", {{":Chave", 1}});
     EXPECT_EQ(a.value("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN").toInt(), 1);
 }

@@ -32,7 +32,8 @@ TEST_F(OracleAnswers, NumbersAreDecimal)
     const Answer cases[] = {
         {"SELECT TO_CHAR(0.00001) FROM DUAL", ".00001"},
         {"SELECT TO_CHAR(1e15) FROM DUAL", "1000000000000000"},
-        {"SELECT TO_CHAR(-0.5) || '|' || TO_CHAR(123.45) || '|' || TO_CHAR(-48.123456) FROM DUAL", "-.5|123.45|-48.123456"},
+        {"SELECT TO_CHAR(-0.5) || '|' || TO_CHAR(123.45) || '|' || TO_CHAR(-48.123456) FROM DUAL",
+         "-.5|123.45|-48.123456"},
         {"SELECT TO_CHAR(9223372036854775807) FROM DUAL", "9223372036854775807"},
         {"SELECT ROUND(1.005, 2) FROM DUAL", "1.01"},
         {"SELECT ROUND(-1.005, 2) FROM DUAL", "-1.01"},
@@ -71,7 +72,9 @@ TEST_F(OracleAnswers, DatesFormatsAndTypes)
         {"SELECT TO_CHAR(TO_DATE('01/01/2024', 'DD/MM/YYYY'), 'DDD') FROM DUAL", "001"},
         {"SELECT TO_CHAR(SYSDATE, 'DD/MM/RRRR') FROM DUAL", "20/03/2024"},
         {"SELECT TO_CHAR(TO_DATE('20/03/2024', 'DD/MM/RRRR'), 'YYYY-MM-DD') FROM DUAL", "2024-03-20"},
-        {"SELECT TO_CHAR(TO_DATE('20/03/24', 'DD/MM/RRRR'), 'YYYY') || TO_CHAR(TO_DATE('20/03/97', 'DD/MM/RRRR'), 'YYYY') FROM DUAL", "20241997"},
+        {"SELECT TO_CHAR(TO_DATE('20/03/24', 'DD/MM/RRRR'), 'YYYY') || TO_CHAR(TO_DATE('20/03/97', 'DD/MM/RRRR'), "
+         "'YYYY') FROM DUAL",
+         "20241997"},
         {"SELECT TO_CHAR(TO_DATE('060/2024', 'DDD/YYYY'), 'DD/MM/YYYY') FROM DUAL", "29/02/2024"},
         {"SELECT TO_DATE('367/2024', 'DDD/YYYY') FROM DUAL", "ORA-01848"},
         {"SELECT CURRENT_DATE FROM DUAL", "2024-03-20 14:05:09"},
@@ -101,7 +104,8 @@ TEST_F(OracleAnswers, RownumAndFunctionsOracleDoesNotHave)
     EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM <= -1"), 0);
     EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM = 2"), 0);
     EXPECT_EQ(rows("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM <= 2.9"), 2);
-    for (const auto &[value, expected] : {std::pair{QVariant(2.5), 2}, {QVariant(-1), 0}, {QVariant(), 0}, {QVariant(10), 3}}) {
+    for (const auto &[value, expected] :
+         {std::pair{QVariant(2.5), 2}, {QVariant(-1), 0}, {QVariant(), 0}, {QVariant(10), 3}}) {
         QSqlQuery q(db_);
         ASSERT_TRUE(q.prepare("SELECT ID FROM KARVO.T_TRES WHERE ROWNUM < :N"));
         q.bindValue(":N", value);
@@ -115,7 +119,8 @@ TEST_F(OracleAnswers, RownumAndFunctionsOracleDoesNotHave)
         {"SELECT IFNULL(NULL, 1) FROM DUAL", "ORA-00904"},
         {"SELECT PRINTF('%d', 1) FROM DUAL", "ORA-00904"},
         {"SELECT KV_CALL('KARVO.PKG_KARVO.GET_EMPRESA') FROM DUAL", "ORA-00904"},
-        {"SELECT ID FROM KARVO.T_TRES WHERE ID IN (1) AND EXISTS (SELECT 1 FROM DUAL) AND COALESCE(ID, 0) = NVL(ID, 0)", "1"},
+        {"SELECT ID FROM KARVO.T_TRES WHERE ID IN (1) AND EXISTS (SELECT 1 FROM DUAL) AND COALESCE(ID, 0) = NVL(ID, 0)",
+         "1"},
     };
     erpdb_test::expectAnswers(db_, cases);
 }
@@ -133,7 +138,8 @@ TEST_F(OracleAnswers, PlSqlBlocks)
          "ORA-20001"},
         {"SELECT COUNT(*) || '/' || MAX(ID) FROM KARVO.T_ATOM", "1/2"},
         // A handled exception keeps what the block did.
-        {"BEGIN INSERT INTO KARVO.T_ATOM VALUES (4); RAISE NO_DATA_FOUND; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "<done>"},
+        {"BEGIN INSERT INTO KARVO.T_ATOM VALUES (4); RAISE NO_DATA_FOUND; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;",
+         "<done>"},
         {"SELECT COUNT(*) FROM KARVO.T_ATOM WHERE ID = 4", "1"},
         // In SQL a column wins over a variable of the same name.
         {"DECLARE ID NUMBER := 99; BEGIN UPDATE KARVO.T_ATOM SET ID = ID + 10 WHERE ID = 2; END;", "<done>"},
@@ -142,13 +148,19 @@ TEST_F(OracleAnswers, PlSqlBlocks)
         {"DECLARE v VARCHAR2(2) := 'abcdef'; BEGIN NULL; END;", "ORA-06502"},
         {"DECLARE v VARCHAR2(2); BEGIN v := 'abc'; END;", "ORA-06502"},
         {"DECLARE v VARCHAR2(3); BEGIN v := 'abc'; END;", "<done>"},
-        {"DECLARE v VARCHAR2(1); BEGIN v := 'ab'; EXCEPTION WHEN VALUE_ERROR THEN INSERT INTO KARVO.T_ATOM VALUES (40); END;", "<done>"},
+        {"DECLARE v VARCHAR2(1); BEGIN v := 'ab'; EXCEPTION WHEN VALUE_ERROR THEN INSERT INTO KARVO.T_ATOM VALUES "
+         "(40); END;",
+         "<done>"},
         {"SELECT COUNT(*) FROM KARVO.T_ATOM WHERE ID = 40", "1"},
         // User-defined exceptions.
-        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN e_falta THEN INSERT INTO KARVO.T_ATOM VALUES (50); END;", "<done>"},
+        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN e_falta THEN INSERT INTO KARVO.T_ATOM VALUES "
+         "(50); END;",
+         "<done>"},
         {"SELECT COUNT(*) FROM KARVO.T_ATOM WHERE ID = 50", "1"},
         {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "ORA-06510"},
-        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN OTHERS THEN INSERT INTO KARVO.T_ATOM VALUES (60); END;", "<done>"},
+        {"DECLARE e_falta EXCEPTION; BEGIN RAISE e_falta; EXCEPTION WHEN OTHERS THEN INSERT INTO KARVO.T_ATOM VALUES "
+         "(60); END;",
+         "<done>"},
         {"BEGIN RAISE e_nada; END;", "PLS-00201"},
     };
     erpdb_test::expectAnswers(db_, cases);

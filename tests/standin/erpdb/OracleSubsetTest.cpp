@@ -17,7 +17,10 @@ namespace {
 
 class OracleSubset : public erpdb_test::MemoryDb {
 protected:
-    QVariant value(const QString &sql, const QVariantMap &binds = {}) { return erpdb_test::firstValue(db_, sql, binds); }
+    QVariant value(const QString &sql, const QVariantMap &binds = {})
+    {
+        return erpdb_test::firstValue(db_, sql, binds);
+    }
     QString error(const QString &sql)
     {
         QSqlQuery q(db_);
@@ -158,7 +161,9 @@ TEST_F(OracleSubset, UnknownOrOracleOnlyConstructsFailWithTheirName)
         const char *sql;
         const char *mentions;
     } cases[] = {
-        {"SELECT E.CODIGO_EMPRESA FROM KARVO_FIS.EMPRESA E, KARVO_NFE.PARAMETROS P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA(+)", "(+)"},
+        {"SELECT E.CODIGO_EMPRESA FROM KARVO_FIS.EMPRESA E, KARVO_NFE.PARAMETROS P WHERE E.CODIGO_EMPRESA = "
+         "P.CODIGO_EMPRESA(+)",
+         "(+)"},
         {"SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3", "CONNECT"},
         {"SELECT * FROM KARVO_FIS.EMPRESA FOR UPDATE", "FOR UPDATE"},
         {"SELECT RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA WHERE ROWNUM = 1 ORDER BY 1", "ROWNUM"},
@@ -174,7 +179,8 @@ TEST_F(OracleSubset, UnknownOrOracleOnlyConstructsFailWithTheirName)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sql);
-        EXPECT_TRUE(error(QString::fromUtf8(c.sql)).contains(QString::fromUtf8(c.mentions))) << error(QString::fromUtf8(c.sql)).toStdString();
+        EXPECT_TRUE(error(QString::fromUtf8(c.sql)).contains(QString::fromUtf8(c.mentions)))
+            << error(QString::fromUtf8(c.sql)).toStdString();
     }
     // A missing table in a DELETE without FROM is reported as such, not as a syntax error.
     EXPECT_TRUE(error("DELETE KARVO.NAO_EXISTE WHERE 1 = 1").contains("ORA-00942"));
@@ -189,15 +195,17 @@ TEST_F(OracleSubset, SessionRoutinesCompanyRightsPermissionAndErrors)
     Builder b(db_);
     b.exec("UPDATE KARVO.USUARIO SET NO_UPDATE = 1 WHERE USUARIO = 'KARVO'");
     QSqlQuery q(db_);
-    ASSERT_TRUE(q.exec("SELECT NVL(karvo.pkg_karvo.get_NO_INSERT,0) NO_INSERT, NVL(karvo.pkg_karvo.get_NO_UPDATE,0) NO_UPDATE, "
-                       "NVL(karvo.pkg_karvo.get_NO_DELETE,0) NO_DELETE from DUAL"));
+    ASSERT_TRUE(
+        q.exec("SELECT NVL(karvo.pkg_karvo.get_NO_INSERT,0) NO_INSERT, NVL(karvo.pkg_karvo.get_NO_UPDATE,0) NO_UPDATE, "
+               "NVL(karvo.pkg_karvo.get_NO_DELETE,0) NO_DELETE from DUAL"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value("NO_INSERT").toInt(), 0);
     EXPECT_EQ(q.value("NO_UPDATE").toInt(), 1);
 
     b.insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "UM"}})
         .insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 2}, {"RAZAO_SOCIAL", "DOIS"}});
-    const QString permitted = "SELECT COUNT(*) FROM KARVO_FIS.EMPRESA WHERE KARVO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1";
+    const QString permitted =
+        "SELECT COUNT(*) FROM KARVO_FIS.EMPRESA WHERE KARVO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1";
     EXPECT_EQ(value(permitted).toInt(), 2) << "a user without rows may see every company";
     b.insert("KARVO.USUARIO_EMPRESA", {{"USUARIO", "KARVO"}, {"CODIGO_EMPRESA", 2}});
     EXPECT_EQ(value(permitted).toInt(), 1);
@@ -210,17 +218,23 @@ TEST_F(OracleSubset, SessionRoutinesCompanyRightsPermissionAndErrors)
         {"Erro sem código", "Erro sem código"},
     };
     for (const TextCase &m : messages)
-        EXPECT_EQ(value("select karvo.pkg_erro.mensagem_erro(:1) mensagem from dual", {{":1", QString::fromUtf8(m.sql)}}).toString(),
-                  QString::fromUtf8(m.expected));
+        EXPECT_EQ(
+            value("select karvo.pkg_erro.mensagem_erro(:1) mensagem from dual", {{":1", QString::fromUtf8(m.sql)}})
+                .toString(),
+            QString::fromUtf8(m.expected));
 }
 
 TEST_F(OracleSubset, AccountingInconsistenciesAreRecordedAndCleared)
 {
     Builder b(db_);
-    b.insert("KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP", {{"CODIGO_EMPRESA", 1}, {"ESPECIE", "NF"}, {"DESCRICAO_ERRO", "Conta inexistente"}});
+    b.insert("KARVO_FIS.INCONSISTENCIA_CONTABIL_TMP",
+             {{"CODIGO_EMPRESA", 1}, {"ESPECIE", "NF"}, {"DESCRICAO_ERRO", "Conta inexistente"}});
     exec("BEGIN\n  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;\nEND;");
-    EXPECT_EQ(value("SELECT SUBSTR(DESCRICAO_ERRO, 1, 250) DESCRICAO FROM KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO").toString(), "Conta inexistente");
-    exec("BEGIN\n  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;\n  DELETE KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;\nEND;");
+    EXPECT_EQ(value("SELECT SUBSTR(DESCRICAO_ERRO, 1, 250) DESCRICAO FROM KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO")
+                  .toString(),
+              "Conta inexistente");
+    exec("BEGIN\n  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;\n  DELETE "
+         "KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;\nEND;");
     EXPECT_EQ(value("SELECT COUNT(*) FROM KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO").toInt(), 0);
 }
 
@@ -273,7 +287,8 @@ TEST_F(OracleSubset, PlSqlBlocks)
     EXPECT_TRUE(err.startsWith("ORA-20001: Falhou aqui")) << err.toStdString();
     // A failing statement inside a block leaves the earlier statements' effects to the caller's transaction.
     ASSERT_TRUE(db_.transaction());
-    EXPECT_FALSE(error("BEGIN INSERT INTO KARVO.T_PLS (ID) VALUES (7); INSERT INTO KARVO.NAO_EXISTE VALUES (1); END;").isEmpty());
+    EXPECT_FALSE(error("BEGIN INSERT INTO KARVO.T_PLS (ID) VALUES (7); INSERT INTO KARVO.NAO_EXISTE VALUES (1); END;")
+                     .isEmpty());
     ASSERT_TRUE(db_.rollback());
     EXPECT_EQ(value("SELECT COUNT(*) FROM KARVO.T_PLS WHERE ID = 7").toInt(), 0);
 }
@@ -281,11 +296,17 @@ TEST_F(OracleSubset, PlSqlBlocks)
 TEST_F(OracleSubset, DataDictionaryAndHandOverTable)
 {
     EXPECT_EQ(value("SELECT USER_ID FROM ALL_USERS WHERE USERNAME = USER").toInt(), 100);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM sys.user$ u JOIN sys.sysauth$ a ON a.grantee# = u.user# WHERE u.name = 'KARVO'").toInt(), 1);
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM sys.user$ u JOIN sys.sysauth$ a ON a.grantee# = u.user# WHERE u.name = 'KARVO'")
+            .toInt(),
+        1);
     Builder b(db_);
-    b.insert("SYS.DBA_JOBS", {{"JOB", 1}, {"WHAT", "KARVO_VEN.PKG_X.PROCESSA(1);"}, {"INTERVAL", "SYSDATE + 1"},
+    b.insert("SYS.DBA_JOBS", {{"JOB", 1},
+                              {"WHAT", "KARVO_VEN.PKG_X.PROCESSA(1);"},
+                              {"INTERVAL", "SYSDATE + 1"},
                               {"NEXT_DATE", QDateTime(QDate(2024, 3, 21), QTime(2, 0))}});
-    EXPECT_EQ(value("SELECT NEXT_DATE FROM DBA_JOBS WHERE JOB = 1").toDateTime(), QDateTime(QDate(2024, 3, 21), QTime(2, 0)));
+    EXPECT_EQ(value("SELECT NEXT_DATE FROM DBA_JOBS WHERE JOB = 1").toDateTime(),
+              QDateTime(QDate(2024, 3, 21), QTime(2, 0)));
 
     b.insert("KARVO.KARVO_SESSION", {{"NAME", "*BDE*LANGUAGE"}, {"C_VALUE", "2"}, {"N_VALUE", 2}})
         .insert("KARVO.KARVO_SESSION", {{"NAME", "*BDE*USER NAME"}, {"C_VALUE", "KARVO"}, {"N_VALUE", 1}})

@@ -49,9 +49,11 @@ TEST_F(StandIn, StatementLogKeepsOnlyTheLastStatementsOverALongRun)
 
 TEST_F(StandIn, ForwardOnlyReaderSeesEveryRowAndItsTypes)
 {
-    erpdb_test::execOk(db_, "CREATE TABLE KARVO.T_CURSOR (ID NUMBER(10), VALOR NUMBER(12,2), NOME VARCHAR2(10), QUANDO DATE)");
+    erpdb_test::execOk(
+        db_, "CREATE TABLE KARVO.T_CURSOR (ID NUMBER(10), VALOR NUMBER(12,2), NOME VARCHAR2(10), QUANDO DATE)");
     for (int n = 1; n <= 200; ++n)
-        erpdb_test::execOk(db_, "INSERT INTO KARVO.T_CURSOR VALUES (:ID, :V, :N, SYSDATE)", {{":ID", n}, {":V", n + 0.5}, {":N", QString::number(n)}});
+        erpdb_test::execOk(db_, "INSERT INTO KARVO.T_CURSOR VALUES (:ID, :V, :N, SYSDATE)",
+                           {{":ID", n}, {":V", n + 0.5}, {":N", QString::number(n)}});
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     ASSERT_TRUE(q.exec("SELECT ID, VALOR, NOME, QUANDO, NULL NADA FROM KARVO.T_CURSOR ORDER BY ID"));
@@ -83,8 +85,10 @@ TEST_F(StandIn, OrderLookupsUseTheirIndexes)
         const char *sql;
         const char *index;
     } cases[] = {
-        {"SELECT 1 FROM \"KARVO_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO = 1", "KARVO_VEN.IX_PEDIDO_INTEGRACAO_PEDIDO"},
-        {"SELECT 1 FROM \"KARVO_VEN.CLIENTE_INTEGRACAO\" WHERE CODIGO_CLIENTE = 1", "KARVO_VEN.IX_CLIENTE_INTEGRACAO_CLIENTE"},
+        {"SELECT 1 FROM \"KARVO_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO = 1",
+         "KARVO_VEN.IX_PEDIDO_INTEGRACAO_PEDIDO"},
+        {"SELECT 1 FROM \"KARVO_VEN.CLIENTE_INTEGRACAO\" WHERE CODIGO_CLIENTE = 1",
+         "KARVO_VEN.IX_CLIENTE_INTEGRACAO_CLIENTE"},
         {"SELECT 1 FROM \"KARVO_VEN.PEDIDO\" WHERE CODIGO_EMPRESA = 1", "KARVO_VEN.IX_PEDIDO_EMPRESA"},
     };
     sqlite3 *handle = connectionOf(db_)->handle();
