@@ -285,6 +285,8 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                       {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
                       {"HR_EXECUCAO_MAIOR_ACUMULO", 0.25},
                       {"IMPRIME_ETQ_CLIENTE_EXPEDICAO", "N"},
+                      {"CODIGO_BAIXA_CANCELAMENTO_NOTA", 1},
+                      {"CODIGO_INSTRUCAO_CANCELAMENTO", 1},
                       {"INTEGRA_SAFE_TRACE", 0},
                       {"USUARIO_SAFE_TRACE", "safetrace"},
                       {"SENHA_SAFE_TRACE", "demo-safe-trace"},
