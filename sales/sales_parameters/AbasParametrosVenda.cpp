@@ -13,18 +13,21 @@ std::function<kv::Variant(const QString &, int, int, int)> &pesquisa()
     return replaced;
 }
 
+kv::Variant abrePesquisa(const QString &sql, int resultField, int defaultField, int defaultOperator)
+{
+    if (pesquisa())
+        return pesquisa()(sql, resultField, defaultField, defaultOperator);
+    if (!F_PesquisaGlobalXE)
+        throw kv::Error(QStringLiteral("Pesquisa indisponível."));
+    return F_PesquisaGlobalXE->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch);
+}
+
 Services servicos(TF_ParametrosVendaDetalhe &f)
 {
     Services s;
     s.lookup = [](const QString &table, const QString &field, const QString &key, const QString &extra,
                   const kv::Variant &value) { return RotinasXE::BuscaValor(table, field, key, extra, value); };
-    s.search = [](const QString &sql, int resultField, int defaultField, int defaultOperator) {
-        if (pesquisa())
-            return pesquisa()(sql, resultField, defaultField, defaultOperator);
-        if (!F_PesquisaGlobalXE)
-            throw kv::Error(QStringLiteral("Pesquisa indisponível."));
-        return F_PesquisaGlobalXE->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch);
-    };
+    s.search = abrePesquisa;
     s.nextId = [](const QString &sequence) { return RotinasXE::ProximoSequencial(sequence); };
     s.requireWrite = [&f] { f.exigeGravacao(); };
     s.database = [] { return &sales::dbxConnection(); };

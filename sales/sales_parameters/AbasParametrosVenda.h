@@ -28,6 +28,8 @@ Tab integracao(TF_ParametrosVendaDetalhe &f);       // tabRoteirizacao
 Services servicos(TF_ParametrosVendaDetalhe &f);
 // The search dialog the editor opens (tests may replace it; empty: F_PesquisaGlobalXE).
 std::function<kv::Variant(const QString &sql, int resultField, int defaultField, int defaultOperator)> &pesquisa();
+// Opens it in word-search style: the chosen column, Null when cancelled.
+kv::Variant abrePesquisa(const QString &sql, int resultField, int defaultField, int defaultOperator);
 
 // Active test (c): the code's id_entidade read from the lookup's own table
 // (its first step's table and key) must be an active entity.

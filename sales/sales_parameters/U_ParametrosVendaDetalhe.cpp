@@ -8,6 +8,7 @@
 #include "platform/ui/UiErrors.h"
 #include "platform/ui/VerticalGrid.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/shell/Conversoes.h"
 #include "sales/shell/RotinasXE.h"
@@ -50,7 +51,13 @@ const char *const kListasDaAbertura[] = {
 std::vector<std::pair<QString, TF_ParametrosVendaDetalhe::SubDialogFactory>> &
 TF_ParametrosVendaDetalhe::subDialogFactories()
 {
-    static std::vector<std::pair<QString, SubDialogFactory>> factories;
+    static std::vector<std::pair<QString, SubDialogFactory>> factories = sales::subdialogos::fabricasDoEditor();
+    return factories;
+}
+
+std::map<QString, TF_ParametrosVendaDetalhe::SubDialogFactory> &TF_ParametrosVendaDetalhe::oneUseDialogFactories()
+{
+    static std::map<QString, SubDialogFactory> factories = sales::subdialogos::fabricasDeUmUso();
     return factories;
 }
 
@@ -183,8 +190,15 @@ void TF_ParametrosVendaDetalhe::FormDestroy()
 
 QDialog *TF_ParametrosVendaDetalhe::subDialog(const QString &name) const
 {
-    const auto it = m_subDialogs.find(name);
+    const auto it = m_subDialogs.find(sales::subdialogos::nomeRegistrado(name));
     return it == m_subDialogs.end() ? nullptr : it->second.data();
+}
+
+QDialog *TF_ParametrosVendaDetalhe::novoSubDialog(const QString &name, QWidget *owner)
+{
+    const auto &factories = oneUseDialogFactories();
+    const auto it = factories.find(sales::subdialogos::nomeRegistrado(name));
+    return it == factories.end() ? nullptr : it->second(owner ? owner : this);
 }
 
 QDialog *TF_ParametrosVendaDetalhe::subDialogParaGravar(const QString &name)

@@ -85,13 +85,18 @@ public:
     const std::vector<ShowStep> &showSequence() const { return m_showSequence; }
 
     // Sub-dialogs owned by the editor, created in this order at create time by
-    // the factories their units register (name = the dialog's global name).
+    // the factories their units register (name = the dialog's global name; the
+    // class name finds the same dialog). SubDialogosParametrosVenda.h lists them.
     using SubDialogFactory = std::function<QDialog *(QWidget *owner)>;
     static std::vector<std::pair<QString, SubDialogFactory>> &subDialogFactories();
     QDialog *subDialog(const QString &name) const;
     // The sub-dialog for a change that is written at once: refused (with the
     // message) while the editor may not write.
     QDialog *subDialogParaGravar(const QString &name);
+    // Sub-dialogs created for one use: a new one (owner: the editor unless
+    // given), released by the caller; nullptr for an unknown name.
+    static std::map<QString, SubDialogFactory> &oneUseDialogFactories();
+    QDialog *novoSubDialog(const QString &name, QWidget *owner = nullptr);
 
     // --- for the tabs' routines --------------------------------------------------------
     // The row: the list form's MainTable record.

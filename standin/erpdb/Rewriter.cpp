@@ -54,7 +54,8 @@ QString unquote(const Token &t)
 const QSet<QString> &synonyms()
 {
     static const QSet<QString> s = {QStringLiteral("DBA_JOBS"), QStringLiteral("DBA_USERS"),
-                                    QStringLiteral("ALL_USERS"), QStringLiteral("USER_JOBS")};
+                                    QStringLiteral("ALL_USERS"), QStringLiteral("USER_JOBS"),
+                                    QStringLiteral("DBA_ROLE_PRIVS")};
     return s;
 }
 

@@ -23,6 +23,7 @@ void registerBuiltinRoutines()
 {
     registerKarvoRoutines();
     registerRomaneioRoutines();
+    registerAcumuloDebitoRoutines();
 }
 
 void ensureBuiltins()

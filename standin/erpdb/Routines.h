@@ -58,5 +58,6 @@ Routine findRoutine(const QString &qualifiedName);
 // Areas of routines (one per file under routines/).
 void registerKarvoRoutines();
 void registerRomaneioRoutines();
+void registerAcumuloDebitoRoutines();
 
 } // namespace standin::erpdb

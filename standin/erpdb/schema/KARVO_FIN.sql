@@ -163,3 +163,14 @@ CREATE TABLE KARVO_FIN.CEP (
   BAIRRO VARCHAR2(100)
 );
 CREATE SEQUENCE KARVO_FIN.SQ_CIDADE START WITH 1;
+
+-- Results of the largest-accumulation and largest-exposure reprocessing: one row
+-- per customer and run (DATA_BASE for the exposure, the period for the accumulation).
+CREATE TABLE KARVO_FIN.CLIENTE_ACUMULO_DEBITO (
+  CODIGO_CLIENTE NUMBER(10) NOT NULL,
+  TIPO VARCHAR2(3) NOT NULL,
+  DATA_INICIO DATE,
+  DATA_FIM DATE,
+  DATA_BASE DATE,
+  DATA_PROCESSAMENTO DATE
+);

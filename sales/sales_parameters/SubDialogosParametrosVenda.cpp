@@ -1,0 +1,130 @@
+#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+
+#include "platform/core/Guard.h"
+#include "platform/db/Dataset.h"
+#include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheAgente.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheCertificadoInspecao.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheExcecoes.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheExcecoesHorario.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheParticipaCreditoCobranca.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheReprocessarMaiorAcumulo.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheReprocessarMaiorExposicao.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QShortcut>
+
+namespace sales::subdialogos {
+
+namespace {
+
+template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabrica()
+{
+    return [](QWidget *owner) -> QDialog * { return new T(owner); };
+}
+
+// A one-use dialog kept in its global while it lives.
+template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabricaGlobal(T *&global)
+{
+    return [&global](QWidget *owner) -> QDialog * {
+        auto *d = new T(owner);
+        global = d;
+        QObject::connect(d, &QObject::destroyed, [&global, d] {
+            if (global == d)
+                global = nullptr;
+        });
+        return d;
+    };
+}
+
+} // namespace
+
+std::vector<std::pair<QString, TF_ParametrosVendaDetalhe::SubDialogFactory>> fabricasDoEditor()
+{
+    return {
+        {QString::fromLatin1(kAgente), fabricaGlobal(F_ParametrosVendaDetalheAgente)},
+        {QString::fromLatin1(kCertificadoInspecao), fabricaGlobal(F_ParametrosVendaDetalheCertificadoInspecao)},
+        {QString::fromLatin1(kHistoricoDadosAdicionais),
+         fabricaGlobal(F_ParametrosVendaDetalheHistoricoDadosAdicionais)},
+        {QString::fromLatin1(kFornecedorUF), fabricaGlobal(F_ParametrosVendaDetalheFornecedorUF)},
+    };
+}
+
+std::map<QString, TF_ParametrosVendaDetalhe::SubDialogFactory> fabricasDeUmUso()
+{
+    return {
+        {QString::fromLatin1(kExcecoesHorario), fabrica<TF_ParametrosVendaDetalheExcecoesHorario>()},
+        {QString::fromLatin1(kExcecoes), fabrica<TF_ParametrosVendaDetalheExcecoes>()},
+        {QString::fromLatin1(kEstacoesTrabalhoExpedicao),
+         fabrica<TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao>()},
+        {QString::fromLatin1(kReprocessarMaiorAcumulo), fabricaGlobal(F_ParametrosVendaDetalheReprocessarMaiorAcumulo)},
+        {QString::fromLatin1(kReprocessarMaiorExposicao),
+         fabricaGlobal(F_ParametrosVendaDetalheReprocessarMaiorExposicao)},
+        {QString::fromLatin1(kParticipaCreditoCobranca),
+         fabricaGlobal(F_ParametrosVendaDetalheParticipaCreditoCobranca)},
+    };
+}
+
+QString nomeRegistrado(const QString &name)
+{
+    return name.startsWith(QLatin1String("TF_")) ? name.mid(1) : name;
+}
+
+std::function<int(QDialog &)> &modal()
+{
+    static std::function<int(QDialog &)> hook;
+    return hook;
+}
+
+int executa(QDialog &dialog)
+{
+    return modal() ? modal()(dialog) : dialog.exec();
+}
+
+void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &prepare,
+               QWidget *owner)
+{
+    QPointer<QDialog> d = editor.novoSubDialog(name, owner);
+    if (!d)
+        throw kv::Error(QStringLiteral("Formulário %1 não registrado.").arg(name));
+    try {
+        if (prepare)
+            prepare(*d);
+        executa(*d);
+    } catch (...) {
+        if (d)
+            d->deleteLater();
+        throw;
+    }
+    if (d)
+        d->deleteLater();
+}
+
+kv::Variant pesquisa(const QString &sql, int resultField, int defaultField, int defaultOperator)
+{
+    return sales::abas::abrePesquisa(sql, resultField, defaultField, defaultOperator);
+}
+
+void f3(QWidget *edit, QAbstractButton *button)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F3), edit);
+    key->setContext(Qt::WidgetShortcut);
+    QObject::connect(key, &QShortcut::activated, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
+}
+
+qint64 empresaDoEditor()
+{
+    if (!F_ParametrosVendaDetalhe || !F_ParametrosVendaDetalhe->MainTable)
+        return 0;
+    return qint64(F_ParametrosVendaDetalhe->num(QStringLiteral("CODIGO_EMPRESA")));
+}
+
+} // namespace sales::subdialogos

@@ -1,0 +1,17 @@
+#pragma once
+// Reprocesses the customers' largest exposure up to a base date.
+#include "sales/sales_parameters/ReprocessamentoCliente.h"
+
+class TF_ParametrosVendaDetalheReprocessarMaiorExposicao : public ReprocessamentoCliente {
+    Q_OBJECT
+public:
+    explicit TF_ParametrosVendaDetalheReprocessarMaiorExposicao(QWidget *parent = nullptr);
+    ~TF_ParametrosVendaDetalheReprocessarMaiorExposicao() override;
+
+    QDateEdit *edtDataBase = nullptr;
+
+    void FormShow() override;
+    void B_OKClick() override;
+};
+
+extern TF_ParametrosVendaDetalheReprocessarMaiorExposicao *F_ParametrosVendaDetalheReprocessarMaiorExposicao;
