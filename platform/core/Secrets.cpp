@@ -86,8 +86,7 @@ bool isSecretName(const QString &name)
 {
     const QString k = name.toLower();
     return k.contains(QLatin1String("password")) || k.contains(QLatin1String("senha"))
-           || k.contains(QLatin1String("token")) || k.contains(QLatin1String("secret"))
-           || k.contains(QLatin1String("application_code"));
+           || k.contains(QLatin1String("token")) || k.contains(QLatin1String("secret"));
 }
 
 void registerSecretParams(const QStringList &nameValueLines)

@@ -15,7 +15,7 @@ namespace kv {
 void registerSecret(const QString &value);
 
 // True when a setting or parameter of that name holds a secret: the name holds
-// "password", "senha", "token", "secret" or "application_code" (any case).
+// "password", "senha", "token" or "secret" (any case).
 bool isSecretName(const QString &name);
 
 // Registers the value of every "NAME=VALUE" line whose name holds a secret.

@@ -20,7 +20,10 @@ inline constexpr const char *RolePassword = "database/role_password"; // secret
 inline constexpr const char *PdvPassword = "database/pdv_password";   // secret
 inline constexpr const char *RavexUser = "ravex/user";
 inline constexpr const char *RavexPassword = "ravex/password";                      // secret
-inline constexpr const char *TrafegusApplicationCode = "trafegus/application_code"; // secret
+// The application's three-digit code at Trafegus (an identifier sent with the
+// Basic credentials, not a credential: three digits masked in every text
+// would garble plates, documents and numbers in the logs).
+inline constexpr const char *TrafegusApplicationCode = "trafegus/application_code";
 inline constexpr const char *VisilogUrl = "visilog/url";
 inline constexpr const char *VisilogUser = "visilog/user";
 inline constexpr const char *VisilogPassword = "visilog/password"; // secret
@@ -65,8 +68,8 @@ public:
     // / separators only.
     QString mapPath(const QString &windowsPath) const;
 
-    // A key is secret when its name holds "password", "senha", "token",
-    // "secret" or "application_code".
+    // A key is secret when its name holds "password", "senha", "token" or
+    // "secret".
     static bool isSecretKey(const QString &key) { return isSecretName(key); }
 
 private:

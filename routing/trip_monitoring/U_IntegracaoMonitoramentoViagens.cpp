@@ -1,4 +1,5 @@
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/MonitoramentoInterno.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
@@ -131,25 +132,7 @@ QString textoSeguro(const QString &texto)
 
 using namespace routing::monitoramento;
 
-namespace {
-
-QString texto(kv::Query *q, const char *campo)
-{
-    return q->fieldByName(QString::fromLatin1(campo))->asString();
-}
-
-bool nulo(kv::Query *q, const char *campo)
-{
-    return q->isEmpty() || q->fieldByName(QString::fromLatin1(campo))->isNull();
-}
-
-// A failure that ends the step: its message is shown and logged.
-class FalhaChamada : public kv::Error {
-public:
-    using kv::Error::Error;
-};
-
-} // namespace
+using namespace routing::monitoramento::interno;
 
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -214,7 +197,7 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
               QStringLiteral("   AND rota_monitoramento_poi IS NOT NULL")});
     Q_Romaneio = cria(
         "Q_Romaneio",
-        {QStringLiteral("SELECT NVL(p.id_viagem_trafegus, 0) id_viagem_trafegus,"),
+        {QStringLiteral("SELECT NVL(r.id_viagem_trafegus, 0) id_viagem_trafegus,"),
          QStringLiteral("       NVL(p.rota_monitoramento_id, 0) rota_monitoramento_id,"),
          QStringLiteral("       LPAD(TO_CHAR(p.sequencial_pedido), 15, '0') sequencial_pedido,"),
          QStringLiteral("       NVL(r.status_monitoramento, 0) status_monitoramento, r.sequencial_romaneio,"),
@@ -223,12 +206,13 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
          QStringLiteral(
              "       DECODE(v.tipo_rodado, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7) tipo_rodado,"),
          QStringLiteral("       m.cpf_cnpj cpf_cnpj_motorista, m.nome, m.id_entidade id_entidade_motorista,"),
-         QStringLiteral("       m.id_motorista_trafegus, r.polyline_roteirizador"),
+         QStringLiteral("       f.id_motorista_trafegus, r.polyline_roteirizador"),
          QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
          QStringLiteral("  JOIN KARVO_VEN.PEDIDO p ON p.codigo_empresa = r.codigo_empresa"),
          QStringLiteral("                        AND p.sequencial_romaneio = r.sequencial_romaneio"),
          QStringLiteral("  JOIN KARVO_FRO.EQUIPAMENTO v ON v.codigo_equipamento = r.codigo_veiculo"),
          QStringLiteral("  LEFT JOIN KARVO_VEN.ENTIDADE m ON m.codigo_entidade = r.codigo_motorista"),
+         QStringLiteral("  LEFT JOIN KARVO_RH.FUNCIONARIO f ON f.id_entidade = m.id_entidade"),
          QStringLiteral(" WHERE r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio"),
          QStringLiteral(" ORDER BY p.sequencial_pedido")});
     // The order, customer and invoiced-trip data sets are filled by the Ravex
@@ -238,6 +222,8 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
     Q_ViagemFaturada = cria("Q_ViagemFaturada", {});
     Q_Entregas = cria("Q_Entregas", {});
     Q_NotasFiscais = cria("Q_NotasFiscais", {});
+    Q_ItensNotasFiscais = cria("Q_ItensNotasFiscais", {});
+    criaQueriesTrafegus();
 }
 
 void TF_IntegracaoMonitoramentoViagens::criaComponentes()
@@ -363,6 +349,10 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
         if (layout == QLatin1String("P")) {
             dbCodTransportador->setDataSource(Q_Romaneio, QStringLiteral("codigo_motorista"));
             dbTransportador->setDataSource(Q_Romaneio, QStringLiteral("nome"));
+        }
+        if (layout == QLatin1String("T")) {
+            abreCarga(Q_BuscaAjudanteRomaneio);
+            abreCarga(Q_InserirViagemTrafegus);
         }
     }
 }
@@ -620,6 +610,64 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     return resultado;
 }
 
+QString TF_IntegracaoMonitoramentoViagens::enderecoChamada(const ChamadaRecurso &c) const
+{
+    QString endereco = Q_ParametrosIntegracao->isEmpty() ? QString() : texto(Q_ParametrosIntegracao, "recurso");
+    endereco += c.sufixo;
+    for (const auto &[marcador, valor] : c.marcadores)
+        endereco.replace(marcador, kv::percentEncode(valor));
+    if (!c.consulta.empty())
+        endereco = kv::appendQuery(endereco, c.consulta);
+    return endereco;
+}
+
+QString TF_IntegracaoMonitoramentoViagens::corpoChamada(const ChamadaRecurso &c)
+{
+    if (!c.corpoTexto.isEmpty())
+        return c.corpoTexto;
+    return kv::jsonText(c.metodo == QLatin1String("GET") ? kv::Json::object() : c.corpo);
+}
+
+void TF_IntegracaoMonitoramentoViagens::executaChamada(const ChamadaRecurso &c, const QString &endereco,
+                                                       const QString &enviado, RespostaRecurso &r) const
+{
+    kv::HttpRequest pedido;
+    pedido.method = c.metodo;
+    pedido.url = endereco;
+    pedido.headers = c.cabecalhos;
+    pedido.privateHeaders = c.cabecalhosPrivados;
+    pedido.body = enviado.toUtf8();
+    pedido.contentType = QStringLiteral("application/json");
+    const kv::HttpResponse resposta = envia(pedido);
+    r.chamou = true;
+    r.status = resposta.status;
+    r.texto = resposta.text();
+    r.json = kv::parseJson(resposta.body);
+    if (r.status >= 500)
+        throw FalhaChamada(QStringLiteral("Erro do servidor"));
+}
+
+void TF_IntegracaoMonitoramentoViagens::chamaSemTeste(double api, const ChamadaRecurso &c, RespostaRecurso &r,
+                                                      QString *endereco, QString *enviado)
+{
+    r = {};
+    if (!c.progresso.isEmpty())
+        exibirLog(c.progresso, Qt::black);
+    abreParametrosIntegracao(api, c.recurso);
+    if (!checaRecurso(api, c.recurso, false))
+        throw kv::Abort();
+    *endereco = enderecoChamada(c);
+    *enviado = corpoChamada(c);
+    executaChamada(c, *endereco, *enviado, r);
+}
+
+int TF_IntegracaoMonitoramentoViagens::statusFalha(const RespostaRecurso &r)
+{
+    if (!r.chamou)
+        return 0;
+    return r.status >= 200 && r.status <= 299 ? 999 : r.status;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const ChamadaRecurso &c, RespostaRecurso *saida)
 {
     RespostaRecurso local;
@@ -636,29 +684,10 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
         resultado = false;
     }
 
-    QString endereco = Q_ParametrosIntegracao->isEmpty() ? QString() : texto(Q_ParametrosIntegracao, "recurso");
-    endereco += c.sufixo;
-    for (const auto &[marcador, valor] : c.marcadores)
-        endereco.replace(marcador, kv::percentEncode(valor));
-    if (!c.consulta.empty())
-        endereco = kv::appendQuery(endereco, c.consulta);
-
-    const QString enviado = kv::jsonText(c.metodo == QLatin1String("GET") ? kv::Json::object() : c.corpo);
+    const QString endereco = enderecoChamada(c);
+    const QString enviado = corpoChamada(c);
     try {
-        kv::HttpRequest pedido;
-        pedido.method = c.metodo;
-        pedido.url = endereco;
-        pedido.headers = c.cabecalhos;
-        pedido.privateHeaders = c.cabecalhosPrivados;
-        pedido.body = enviado.toUtf8();
-        pedido.contentType = QStringLiteral("application/json");
-        const kv::HttpResponse resposta = envia(pedido);
-        r.chamou = true;
-        r.status = resposta.status;
-        r.texto = resposta.text();
-        r.json = kv::parseJson(resposta.body);
-        if (r.status >= 500)
-            throw FalhaChamada(QStringLiteral("Erro do servidor"));
+        executaChamada(c, endereco, enviado, r);
 
         const bool sucesso =
             r.status == 200 && camposJsonString(r.texto, QStringLiteral("success")) == QLatin1String("true");
@@ -685,7 +714,7 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
         throw;
     } catch (const std::exception &) {
         // A failure after a good answer (the id not stored, say) is no success.
-        vStatusCode = r.chamou ? (r.status >= 200 && r.status <= 299 ? 999 : r.status) : 0;
+        vStatusCode = statusFalha(r);
         vJsonEnvio = enviado;
         vIdentificador = c.identificadorPendente;
         exibirLog(c.textoFalha + textoSeguro(r.texto) + c.textoFechamento, Qt::red);
@@ -860,18 +889,6 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
     operacaoIndisponivel();
 }
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
-{
-    operacaoIndisponivel();
-}
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
-{
-    operacaoIndisponivel();
-}
-void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
-{
-    operacaoIndisponivel();
-}
-void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
 {
     operacaoIndisponivel();
 }

@@ -69,6 +69,8 @@ struct ChamadaRecurso {
     // Query parameters appended to the address, percent-encoded.
     std::vector<std::pair<QString, QString>> consulta;
     kv::Json corpo = kv::Json::object();
+    // A body sent exactly as written (not empty: in place of corpo).
+    QString corpoTexto;
     kv::HttpHeaders cabecalhos;     // extra headers
     QStringList cabecalhosPrivados; // of those, the ones that carry credentials
     Checagem checagem = Checagem::Aborta;
@@ -85,6 +87,10 @@ struct ChamadaRecurso {
     QString textoFalha;            // red line: textoFalha + answer + textoFechamento
     QString textoFechamento;
 };
+
+// The four entities a Trafegus trip needs.
+enum class EntidadeTrafegus { Veiculo, Motorista, Ajudante, Transportador };
+struct CadastroTrafegus;
 
 // What a call gave.
 struct RespostaRecurso {
@@ -128,6 +134,18 @@ public:
     kv::Query *Q_ViagemFaturada;
     kv::Query *Q_Entregas;
     kv::Query *Q_NotasFiscais;
+    kv::Query *Q_ItensNotasFiscais;
+    // The load's trip at Trafegus.
+    kv::Query *Q_BuscaAjudanteRomaneio;
+    kv::Query *Q_InserirViagemTrafegus;
+    kv::Query *Q_VeiculoTrafegus;
+    kv::Query *Q_MotoristaTrafegus;
+    kv::Query *Q_OrigemEmpresaTrafegus;
+    kv::Query *Q_LocalEntregaTrafegus;
+    kv::Query *Q_ClienteUltimaEntregaTrafegus;
+    kv::Query *Q_ConhecimentosTrafegus;
+    kv::Query *Q_ConhecimentoUltimaEntregaTrafegus;
+    kv::Query *Q_NFeConhecimentosTrafegus;
 
     // Fields.
     int vCodigoEmpresa = 0;
@@ -170,6 +188,39 @@ public:
     // The layout letter of the parameter row.
     QString layoutIntegracao() const;
 
+    // Pathfind trip of the load.
+    bool ConfirmarCarregamento(double AIdAPI, const QString &ARecurso);
+    bool LiberarViagem(double AIdAPI, const QString &ARecurso);
+    bool ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso);
+    bool ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso);
+
+    // Trafegus: vehicle, driver, driver's assistant and carrier, then the trip.
+    bool BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
+    bool EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
+    bool AtualizarVeiculo(double AIdAPI, const QString &ARecurso);
+    bool BuscarMotorista(double AIdAPI, const QString &ARecurso);
+    bool EnviarMotorista(double AIdAPI, const QString &ARecurso);
+    bool AtualizarMotorista(double AIdAPI, const QString &ARecurso);
+    bool BuscarAjudante(double AIdAPI, const QString &ARecurso);
+    bool EnviarAjudante(double AIdAPI, const QString &ARecurso);
+    bool AtualizarAjudante(double AIdAPI, const QString &ARecurso);
+    bool BuscarTransportador(double AIdAPI, const QString &ARecurso);
+    bool EnviarTransportador(double AIdAPI, const QString &ARecurso);
+    bool InserirViagem(double AIdAPI, const QString &ARecurso);
+    bool AtualizarViagem(double AIdAPI, const QString &ARecurso);
+    bool CancelarViagem(double AIdAPI, const QString &ARecurso);
+    // The trip document of the load (indented JSON), as InserirViagem sends it.
+    QString documentoViagemTrafegus();
+
+    // Ravex invoiced trip of the load.
+    virtual bool localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso);
+    virtual bool enviarViagemFaturada(double AIdAPI, const QString &ARecurso);
+    virtual bool localizarEntrega(double AIdAPI, const QString &ARecurso);
+    virtual bool enviarEntrega(double AIdAPI, const QString &ARecurso);
+    virtual bool enviarNotasFiscais(double AIdAPI, const QString &ARecurso);
+    virtual bool enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso);
+    virtual bool cancelarViagemFaturada(double AIdAPI, const QString &ARecurso);
+
     // Action buttons.
     void btnEnviaPedidosClick();
     void btnEnviaCargaClick();
@@ -188,12 +239,15 @@ protected:
     virtual void OperacaoEnvia();
     virtual void OperacaoResolve();
     virtual void OperacaoCancela();
+    // The invoiced trip of the load at Ravex: trip, deliveries, invoices, items.
+    void enviaViagemFaturadaRavex(double AIdAPI);
 
     void showEvent(QShowEvent *event) override;
 
 private:
     void criaComponentes();
     void criaQueries();
+    void criaQueriesTrafegus();
     // The action frame around one operation.
     void executaAcao(const QString &acao, bool ravex, void (TF_IntegracaoMonitoramentoViagens::*operacao)());
     void operacaoIndisponivel();
@@ -205,6 +259,37 @@ private:
                   const QString &enviado, const QString &chave, int status, double api, bool movePonteiro);
     QString agora() const;
     kv::HttpResponse envia(kv::HttpRequest request) const;
+    // The address of the resource last opened, with the call's suffix,
+    // placeholders and query.
+    QString enderecoChamada(const routing::monitoramento::ChamadaRecurso &c) const;
+    // The body text of a call.
+    static QString corpoChamada(const routing::monitoramento::ChamadaRecurso &c);
+    // Sends the call; r gets the answer. Throws when no answer came or the
+    // status is 500 or more.
+    void executaChamada(const routing::monitoramento::ChamadaRecurso &c, const QString &endereco,
+                        const QString &enviado, routing::monitoramento::RespostaRecurso &r) const;
+    // A call whose answer the operation judges itself: the progress line, the
+    // resource row and its checks (abort at the first failure), the call.
+    // Throws like executaChamada; *endereco and *enviado get what was sent.
+    void chamaSemTeste(double api, const routing::monitoramento::ChamadaRecurso &c,
+                       routing::monitoramento::RespostaRecurso &r, QString *endereco, QString *enviado);
+    // The status a failed step leaves: the answer's, 999 for a 2xx answer
+    // that did not pass, 0 without answer.
+    static int statusFalha(const routing::monitoramento::RespostaRecurso &r);
+    // Moves the load's monitoring state (and the Trafegus trip code when
+    // given) together with its log row: both or neither.
+    void gravaEstadoComLog(int estado, const QString *idViagem, const std::function<void()> &log);
+    void abreCarga(kv::Query *q);
+    QString romaneioTexto() const;
+    // Trafegus calls carry the application code header.
+    routing::monitoramento::ChamadaRecurso chamadaTrafegus(const QString &recurso, const QString &progresso) const;
+    routing::monitoramento::CadastroTrafegus cadastroTrafegus(routing::monitoramento::EntidadeTrafegus entidade);
+    // Lookup, send and update of one entity.
+    bool buscaTrafegus(double api, const QString &recurso, routing::monitoramento::EntidadeTrafegus entidade);
+    bool enviaTrafegus(double api, const QString &recurso, routing::monitoramento::EntidadeTrafegus entidade);
+    bool atualizaTrafegus(double api, const QString &recurso, routing::monitoramento::EntidadeTrafegus entidade);
+    // PUT of the trip's new status at Trafegus (1 effective, 2 cancelled).
+    bool mudaStatusViagemTrafegus(double api, const QString &recurso, bool cancela);
 
     kv::HttpAuth m_autenticacao;
     int m_timeoutMs = 30000;

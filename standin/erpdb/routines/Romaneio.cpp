@@ -5,6 +5,18 @@ namespace standin::erpdb {
 
 void registerRomaneioRoutines()
 {
+    // Description of a vehicle (fleet equipment): plate and description.
+    registerRoutine(QStringLiteral("KARVO_FRO.DESCRICAO_EQUIPAMENTO"), [](RoutineContext &ctx, const RoutineArgs &a) {
+        const auto rows = ctx.query(QStringLiteral("SELECT NUMERO_PLACA, DESCRICAO FROM KARVO_FRO.EQUIPAMENTO "
+                                                   "WHERE CODIGO_EQUIPAMENTO = :CODIGO"),
+                                    {{QStringLiteral("CODIGO"), a.at(0, QStringLiteral("P_CODIGO_EQUIPAMENTO"))}});
+        if (rows.isEmpty())
+            return QVariant();
+        const QVariantMap &r = rows.front();
+        return QVariant(r.value(QStringLiteral("NUMERO_PLACA")).toString() + QStringLiteral(" - ")
+                        + r.value(QStringLiteral("DESCRICAO")).toString());
+    });
+
     // Loading order of a load's orders renumbered 1..n, following the
     // positions the route return gave them.
     registerRoutine(QStringLiteral("KARVO_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS"), [](RoutineContext &ctx,

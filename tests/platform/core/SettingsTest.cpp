@@ -86,7 +86,8 @@ TEST(Secrets, ParametersNamedAsSecretsAreRegistered)
 {
     registerSecretParams({"USER NAME=operador-9", "PASSWORD=pw=with=equals", "Senha_Edoc=edoc-senha-1", "LANGUAGE=1",
                           "application_code=app-code-7"});
-    EXPECT_EQ(redactSecrets("operador-9 pw=with=equals edoc-senha-1 app-code-7"), "operador-9 **** **** ****");
+    // The Trafegus application code is an identifier, not a credential.
+    EXPECT_EQ(redactSecrets("operador-9 pw=with=equals edoc-senha-1 app-code-7"), "operador-9 **** **** app-code-7");
     const std::exception &e = std::runtime_error("falhou: pw=with=equals em https://h/?senha=x1");
     EXPECT_EQ(redactedText(e), "falhou: **** em https://h/?senha=****");
 }

@@ -1,0 +1,271 @@
+// The per-load actions of the monitoring form ("Envia", "Resolve", "Cancela")
+// and the monitoring state of a load (KARVO_VEN.ROMANEIO.status_monitoramento):
+//
+//   state  Pathfind               Trafegus
+//   0      not sent (or reverted)  not sent
+//   1      loading confirmed       trip created (scheduled)
+//   2      release requested       trip made effective
+//   3      release done            trip cancelled
+//
+// The state moves only through a provider call whose answer passed, and
+// always together with that call's log row.
+#include "platform/db/Database.h"
+#include "routing/trip_monitoring/MonitoramentoInterno.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+#include <cmath>
+
+using namespace routing::monitoramento;
+using namespace routing::monitoramento::interno;
+
+namespace {
+
+// Numbers of the progress lines: the shortest decimal form.
+QString numero(double v)
+{
+    if (std::floor(v) == v && std::fabs(v) < 1e15)
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+QString TF_IntegracaoMonitoramentoViagens::romaneioTexto() const
+{
+    return QString::number(qint64(vSequencialRomaneio));
+}
+
+void TF_IntegracaoMonitoramentoViagens::abreCarga(kv::Query *q)
+{
+    q->close();
+    q->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+    q->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+    q->open();
+}
+
+void TF_IntegracaoMonitoramentoViagens::gravaEstadoComLog(int estado, const QString *idViagem,
+                                                          const std::function<void()> &log)
+{
+    kv::Database *db = Q_Parametros->database();
+    const bool propria = db && !db->inTransaction();
+    if (propria)
+        db->startTransaction();
+    try {
+        kv::Query up(QStringLiteral("Data_Base"));
+        if (idViagem) {
+            up.setSql(QStringList{
+                QStringLiteral("UPDATE KARVO_VEN.ROMANEIO"),
+                QStringLiteral("   SET status_monitoramento = :status_monitoramento, id_viagem_trafegus = :id_viagem"),
+                QStringLiteral(" WHERE sequencial_romaneio = :sequencial_romaneio")});
+            up.paramByName(QStringLiteral("id_viagem")).setAsString(*idViagem);
+        } else {
+            up.setSql(QStringList{QStringLiteral("UPDATE KARVO_VEN.ROMANEIO"),
+                                  QStringLiteral("   SET status_monitoramento = :status_monitoramento"),
+                                  QStringLiteral(" WHERE sequencial_romaneio = :sequencial_romaneio")});
+        }
+        up.paramByName(QStringLiteral("status_monitoramento")).setAsInteger(estado);
+        up.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+        up.execSQL();
+        log();
+        if (propria)
+            db->commit();
+    } catch (...) {
+        if (propria)
+            db->rollback();
+        throw;
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
+{
+    vErro = false;
+    const double api = vIdApi;
+    const QString layout = layoutIntegracao();
+    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+        return;
+    if (layout == QLatin1String("P")) {
+        exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), Qt::black);
+        if (ConfirmarCarregamento(api, QStringLiteral("confirmarCarregamento")))
+            LiberarViagem(api, QStringLiteral("consultarliberacaoViagem"));
+    } else if (layout == QLatin1String("T")) {
+        // Each step only while nothing failed.
+        bool ok = true;
+        auto passo = [&](bool (TF_IntegracaoMonitoramentoViagens::*op)(double, const QString &), const char *recurso) {
+            if (ok && !vErro)
+                ok = (this->*op)(api, QString::fromLatin1(recurso));
+        };
+        passo(&TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus, "BuscarVeiculo");
+        passo(&TF_IntegracaoMonitoramentoViagens::BuscarMotorista, "BuscarMotorista");
+        if (!Q_BuscaAjudanteRomaneio->active())
+            abreCarga(Q_BuscaAjudanteRomaneio);
+        if (!Q_BuscaAjudanteRomaneio->isEmpty()
+            && Q_BuscaAjudanteRomaneio->fieldByName(QStringLiteral("possui_entregador"))->asInteger() == 1)
+            passo(&TF_IntegracaoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante");
+        passo(&TF_IntegracaoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador");
+        passo(&TF_IntegracaoMonitoramentoViagens::InserirViagem, "InserirViagem");
+        passo(&TF_IntegracaoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem");
+    } else if (layout == QLatin1String("X")) {
+        enviaViagemFaturadaRavex(api);
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
+{
+    const double api = vIdApi;
+    const QString layout = layoutIntegracao();
+    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+        return;
+    // The state read by the checks: one Resolve makes at most one step.
+    const int s = Q_ValidaStatusRomaneio->isEmpty()
+                      ? 0
+                      : Q_ValidaStatusRomaneio->fieldByName(QStringLiteral("status_monitoramento"))->asInteger();
+    if (layout == QLatin1String("P")) {
+        if (s == 1)
+            LiberarViagem(api, QStringLiteral("liberarViagem"));
+        else if (s == 2)
+            ConsultarLiberacaoViagem(api, QStringLiteral("consultaliberacaoViagem"));
+    } else if (layout == QLatin1String("T")) {
+        if (s == 1)
+            AtualizarViagem(api, QStringLiteral("AtualizarViagem"));
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
+{
+    const double api = vIdApi;
+    const QString layout = layoutIntegracao();
+    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+        return;
+    const int s = Q_ValidaStatusRomaneio->isEmpty()
+                      ? 0
+                      : Q_ValidaStatusRomaneio->fieldByName(QStringLiteral("status_monitoramento"))->asInteger();
+    if (layout == QLatin1String("P")) {
+        ReverterLiberacaoViagem(api, QStringLiteral("reverterliberacaoViagem"));
+    } else if (layout == QLatin1String("T")) {
+        if (s == 1 || s == 2)
+            CancelarViagem(api, QStringLiteral("cancelarViagem"));
+    } else if (layout == QLatin1String("X")) {
+        cancelarViagemFaturada(api, QStringLiteral("cancelarViagemFaturada"));
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double api)
+{
+    if (Q_ViagemFaturada->sql().isEmpty()) {
+        // Without its queries the invoiced trip cannot be read.
+        exibirLog(QStringLiteral("Operação ") + actionButton + QStringLiteral(" não disponível."), Qt::red);
+        return;
+    }
+    // The trip.
+    Q_ViagemFaturada->close();
+    Q_ViagemFaturada->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+    Q_ViagemFaturada->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+    Q_ViagemFaturada->open();
+    if (!localizarViagemFaturadaIdentificador(api, QStringLiteral("localizarViagemFaturadaIdentificador")))
+        return;
+    if (Q_ViagemFaturada->fieldByName(QStringLiteral("id_monitoramento"))->asFloat() == 0) {
+        if (!enviarViagemFaturada(api, QStringLiteral("enviarViagemFaturada")))
+            return;
+    } else {
+        exibirLog(QStringLiteral("Viagem já está integrado com Ravex"), destaque());
+    }
+    if (vErro)
+        return;
+
+    // Its deliveries, one per order.
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    for (Q_Entregas->first(); !Q_Entregas->eof(); Q_Entregas->next()) {
+        vSequencialPedido = Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
+        exibirLog(QStringLiteral("Localizando Entrega: ") + numero(vSequencialPedido), Qt::black);
+        if (!localizarEntrega(api, QStringLiteral("localizarEntrega")))
+            return;
+        exibirLog(QStringLiteral("Enviando Entrega"), Qt::black);
+        if (!Q_Entregas->fieldByName(QStringLiteral("id_entrega_monitoramento"))->isNull() || vErro) {
+            exibirLog(vSequencialPedido == 0 ? QStringLiteral("Entrega já está integrado com Ravex")
+                                             : QStringLiteral("Entrega do pedido: ") + numero(vSequencialPedido)
+                                                   + QStringLiteral(" já está integrado com Ravex"),
+                      destaque());
+            continue;
+        }
+        exibirLog(QStringLiteral("Entrega do pedido: ") + numero(vSequencialPedido), Qt::black);
+        if (!enviarEntrega(api, QStringLiteral("enviarEntregas")))
+            return;
+    }
+    if (vErro)
+        return;
+
+    // Its invoices and their items.
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    exibirLog(QStringLiteral("Enviando Notas Fiscais"), Qt::black);
+    for (Q_NotasFiscais->first(); !Q_NotasFiscais->eof(); Q_NotasFiscais->next()) {
+        const QString documento = QStringLiteral("Nota Fiscal Documento: ") + texto(Q_NotasFiscais, "numero")
+                                  + QStringLiteral(" Série: ") + texto(Q_NotasFiscais, "serie");
+        vSequencialNota = Q_NotasFiscais->fieldByName(QStringLiteral("id_nota_fiscal"))->asFloat();
+        if (Q_NotasFiscais->fieldByName(QStringLiteral("id_monitoramento_nota"))->isNull()) {
+            exibirLog(documento, Qt::black);
+            if (!enviarNotasFiscais(api, QStringLiteral("enviarNotasFiscais")))
+                return;
+            continue;
+        }
+        exibirLog(documento + QStringLiteral(" já está integrado com Ravex"), destaque());
+        Q_ItensNotasFiscais->close();
+        Q_ItensNotasFiscais->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(vSequencialNota);
+        Q_ItensNotasFiscais->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+        Q_ItensNotasFiscais->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+        Q_ItensNotasFiscais->open();
+        exibirLog(QStringLiteral("Verificando Itens Pendentes de Nota Fiscal Integrada"), Qt::black);
+        for (Q_ItensNotasFiscais->first(); !Q_ItensNotasFiscais->eof(); Q_ItensNotasFiscais->next()) {
+            const double item = Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_item_nota"))->asFloat();
+            if (Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_integracao_monitoramento"))->isNull()) {
+                vSequencialItemNota = item;
+                exibirLog(QStringLiteral("Item Nota Fiscal: ") + numero(item), Qt::black);
+                if (!enviarItensNotasFiscais(api, QStringLiteral("enviarItensNotasFiscais")))
+                    return;
+            } else {
+                exibirLog(QStringLiteral("Item Nota Fiscal: ") + numero(item)
+                              + QStringLiteral(" já está integrado com Ravex"),
+                          destaque());
+            }
+        }
+    }
+    exibirLog(QStringLiteral("Notas Fiscal Concluída"), Qt::darkGreen);
+}
+
+// The Ravex calls of the invoiced trip: not available on this form.
+namespace {
+bool indisponivel(TF_IntegracaoMonitoramentoViagens &f, const QString &recurso)
+{
+    f.exibirLog(QStringLiteral("Operação ") + recurso + QStringLiteral(" não disponível."), Qt::red);
+    f.vErro = true;
+    return false;
+}
+} // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
+bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
+bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
+bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
+bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
+bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
+bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double, const QString &ARecurso)
+{
+    return indisponivel(*this, ARecurso);
+}
