@@ -19,7 +19,7 @@ namespace setting {
 inline constexpr const char *RolePassword = "database/role_password"; // secret
 inline constexpr const char *PdvPassword = "database/pdv_password";   // secret
 inline constexpr const char *RavexUser = "ravex/user";
-inline constexpr const char *RavexPassword = "ravex/password";                      // secret
+inline constexpr const char *RavexPassword = "ravex/password"; // secret
 // The application's three-digit code at Trafegus (an identifier sent with the
 // Basic credentials, not a credential: three digits masked in every text
 // would garble plates, documents and numbers in the logs).

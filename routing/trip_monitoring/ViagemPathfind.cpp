@@ -55,8 +55,8 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
             throw FalhaChamada(QStringLiteral("Carregamento não confirmado"));
         vStatusCode = r.status;
         gravaEstadoComLog(1, nullptr, [&] {
-            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Confirmação de Careregamento Concluído"), r.texto,
-                               enviado, romaneioTexto(), vStatusCode, AIdAPI);
+            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Confirmação de Careregamento Concluído"), r.texto, enviado,
+                               romaneioTexto(), vStatusCode, AIdAPI);
         });
         exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), Qt::darkGreen);
         return true;
@@ -76,8 +76,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
 namespace {
 
 // The release calls name the load's route: the route id of its first order.
-ChamadaRecurso chamadaLiberacao(kv::Query *romaneio, const QString &recurso, const char *progresso,
-                                const char *metodo)
+ChamadaRecurso chamadaLiberacao(kv::Query *romaneio, const QString &recurso, const char *progresso, const char *metodo)
 {
     ChamadaRecurso c;
     c.recurso = recurso;
@@ -165,9 +164,8 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
         }
         vStatusCode = r.status;
         gravaEstadoComLog(0, nullptr, [&] {
-            gravaLogIntegracao(ARecurso, 0,
-                               QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"), r.texto,
-                               endereco, romaneioTexto(), vStatusCode, AIdAPI);
+            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"),
+                               r.texto, endereco, romaneioTexto(), vStatusCode, AIdAPI);
         });
         exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), Qt::darkGreen);
         return true;

@@ -121,9 +121,9 @@ void gravaCodigo(const char *tabela, const char *coluna, const char *chave, cons
                  const QString &codigo)
 {
     kv::Query up(QStringLiteral("Data_Base"));
-    up.setSql(QStringList{
-        QStringLiteral("UPDATE %1 SET %2 = :codigo").arg(QLatin1String(tabela), QLatin1String(coluna)),
-        QStringLiteral(" WHERE %1 = :chave").arg(QLatin1String(chave))});
+    up.setSql(
+        QStringList{QStringLiteral("UPDATE %1 SET %2 = :codigo").arg(QLatin1String(tabela), QLatin1String(coluna)),
+                    QStringLiteral(" WHERE %1 = :chave").arg(QLatin1String(chave))});
     up.paramByName(QStringLiteral("codigo")).setAsString(codigo);
     up.paramByName(QStringLiteral("chave")).setAsString(valorChave);
     up.execSQL();
@@ -132,7 +132,7 @@ void gravaCodigo(const char *tabela, const char *coluna, const char *chave, cons
 } // namespace
 
 ChamadaRecurso TF_IntegracaoMonitoramentoViagens::chamadaTrafegus(const QString &recurso,
-                                                                 const QString &progresso) const
+                                                                  const QString &progresso) const
 {
     ChamadaRecurso c;
     c.recurso = recurso;
@@ -360,8 +360,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviaTrafegus(double api, const QString 
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double api, const QString &recurso,
-                                                         EntidadeTrafegus entidade)
+bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
 {
     const CadastroTrafegus e = cadastroTrafegus(entidade);
     ChamadaRecurso c = chamadaTrafegus(recurso, e.progressoAtualiza);
@@ -449,8 +448,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QStri
         if (!viagem.isEmpty()) {
             vStatusCode = r.status;
             gravaEstadoComLog(1, &viagem, [&] {
-                gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, romaneioTexto(), vStatusCode,
-                                   AIdAPI);
+                gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, romaneioTexto(), vStatusCode, AIdAPI);
             });
             exibirLog(QStringLiteral("Viagem enviado com sucesso!"), Qt::darkGreen);
         } else {
@@ -475,8 +473,8 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QStri
 bool TF_IntegracaoMonitoramentoViagens::mudaStatusViagemTrafegus(double api, const QString &recurso, bool cancela)
 {
     abreCarga(Q_Romaneio);
-    ChamadaRecurso c = chamadaTrafegus(recurso, cancela ? QStringLiteral("CancelarViagem")
-                                                        : QStringLiteral("Efetivando Viagem"));
+    ChamadaRecurso c =
+        chamadaTrafegus(recurso, cancela ? QStringLiteral("CancelarViagem") : QStringLiteral("Efetivando Viagem"));
     c.metodo = QStringLiteral("PUT");
     const QString viagem = primeira(Q_Romaneio, "id_viagem_trafegus");
     c.marcadores = {{QStringLiteral(":id_viagem"), viagem.isEmpty() ? QStringLiteral("0") : viagem}};

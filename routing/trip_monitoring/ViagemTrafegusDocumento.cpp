@@ -40,8 +40,10 @@ QStringList locaisEntrega(const QString &condicao)
         QStringLiteral("       SUBSTR(REPLACE(REPLACE(REPLACE(c.cgc, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,"),
         QStringLiteral("       cid.codigo_municipio_ibge CODIGO_MUNICIPIO_IBGE, p.ordem_carregamento"),
         QStringLiteral("  FROM KARVO_VEN.PEDIDO p"),
-        QStringLiteral("  JOIN KARVO_FIN.CLIENTE c ON c.codigo_cliente = NVL(p.codigo_cliente_remessa, p.codigo_cliente)"),
-        QStringLiteral("  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA l ON l.sequencial_local_entrega = p.sequencial_local_entrega"),
+        QStringLiteral(
+            "  JOIN KARVO_FIN.CLIENTE c ON c.codigo_cliente = NVL(p.codigo_cliente_remessa, p.codigo_cliente)"),
+        QStringLiteral(
+            "  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA l ON l.sequencial_local_entrega = p.sequencial_local_entrega"),
         QStringLiteral("  LEFT JOIN KARVO_FIN.CIDADE cid ON cid.descricao = %1 AND cid.uf = %2")
             .arg(endereco("cidade"), endereco("uf")),
         QStringLiteral(" WHERE p.sequencial_romaneio = :sequencial_romaneio"),
@@ -56,7 +58,8 @@ QStringList conhecimentos(const QString &juncao, const QString &condicao, const 
 {
     return {
         QStringLiteral("SELECT DISTINCT ct.numero_documento NUMERO_DOCUMENTO,"),
-        QStringLiteral("       ct.valor_prestacao_servico_total VALOR_PRESTACAO_SERVICO_TOTAL, ct.id_cte ID_CTE") + ordem,
+        QStringLiteral("       ct.valor_prestacao_servico_total VALOR_PRESTACAO_SERVICO_TOTAL, ct.id_cte ID_CTE")
+            + ordem,
         QStringLiteral("  FROM KARVO_FIS.CTE ct"),
         QStringLiteral("  JOIN KARVO_FIS.CTE_VIAGEM cv ON cv.id_cte = ct.id_cte"),
         QStringLiteral("  JOIN KARVO_FIS.CTE_VIAGEM_PEDIDO cp ON cp.id_cte_viagem = cv.id_cte_viagem"),
@@ -102,9 +105,8 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesTrafegus()
         q->setSql(sql);
         return q;
     };
-    const QString daCarga =
-        QStringLiteral(" WHERE r.sequencial_romaneio = :sequencial_romaneio"
-                       " AND (r.codigo_empresa = :codigo_empresa OR :codigo_empresa = 0)");
+    const QString daCarga = QStringLiteral(" WHERE r.sequencial_romaneio = :sequencial_romaneio"
+                                           " AND (r.codigo_empresa = :codigo_empresa OR :codigo_empresa = 0)");
     Q_BuscaAjudanteRomaneio = cria(
         "Q_BuscaAjudanteRomaneio",
         {QStringLiteral("SELECT t.razao_social, m.nome motorista_nome,"),
@@ -137,47 +139,50 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesTrafegus()
          daCarga, QStringLiteral("   AND NVL(r.situacao, ' ') <> 'C'"),
          QStringLiteral("   AND EXISTS (SELECT 1 FROM KARVO_MAT.NOTA_SAIDA n"),
          QStringLiteral("                WHERE n.sequencial_romaneio = r.sequencial_romaneio)")});
-    Q_VeiculoTrafegus = cria(
-        "Q_VeiculoTrafegus",
-        {QStringLiteral("SELECT e.numero_placa placa, e.uf_placa UF_PLACA"), QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
-         QStringLiteral("  JOIN KARVO_FRO.EQUIPAMENTO e ON e.codigo_equipamento = r.codigo_veiculo"), daCarga});
-    Q_MotoristaTrafegus = cria(
-        "Q_MotoristaTrafegus",
-        {QStringLiteral("SELECT m.nome motorista_nome, m.cpf_cnpj cpf_moto"), QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
-         QStringLiteral("  JOIN KARVO_VEN.ENTIDADE m ON m.codigo_entidade = r.codigo_motorista"), daCarga});
-    Q_OrigemEmpresaTrafegus = cria(
-        "Q_OrigemEmpresaTrafegus",
-        {QStringLiteral("SELECT e.nome_fantasia, e.endereco, e.cep, e.numero, e.bairro, e.cidade, e.uf,"),
-         QStringLiteral("       c.latitude refe_latitude, c.longitude refe_longitude"),
-         QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
-         QStringLiteral("  JOIN KARVO_FIS.EMPRESA e ON e.codigo_empresa = r.codigo_empresa"),
-         QStringLiteral("  LEFT JOIN KARVO_FIN.CLIENTE c ON c.cgc = e.cgc"), daCarga});
-    Q_LocalEntregaTrafegus =
-        cria("Q_LocalEntregaTrafegus", locaisEntrega(QStringLiteral("   AND NVL(%1, ' ') <> 'EX'").arg(endereco("uf"))));
+    Q_VeiculoTrafegus =
+        cria("Q_VeiculoTrafegus",
+             {QStringLiteral("SELECT e.numero_placa placa, e.uf_placa UF_PLACA"),
+              QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
+              QStringLiteral("  JOIN KARVO_FRO.EQUIPAMENTO e ON e.codigo_equipamento = r.codigo_veiculo"), daCarga});
+    Q_MotoristaTrafegus =
+        cria("Q_MotoristaTrafegus",
+             {QStringLiteral("SELECT m.nome motorista_nome, m.cpf_cnpj cpf_moto"),
+              QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
+              QStringLiteral("  JOIN KARVO_VEN.ENTIDADE m ON m.codigo_entidade = r.codigo_motorista"), daCarga});
+    Q_OrigemEmpresaTrafegus =
+        cria("Q_OrigemEmpresaTrafegus",
+             {QStringLiteral("SELECT e.nome_fantasia, e.endereco, e.cep, e.numero, e.bairro, e.cidade, e.uf,"),
+              QStringLiteral("       c.latitude refe_latitude, c.longitude refe_longitude"),
+              QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
+              QStringLiteral("  JOIN KARVO_FIS.EMPRESA e ON e.codigo_empresa = r.codigo_empresa"),
+              QStringLiteral("  LEFT JOIN KARVO_FIN.CLIENTE c ON c.cgc = e.cgc"), daCarga});
+    Q_LocalEntregaTrafegus = cria("Q_LocalEntregaTrafegus",
+                                  locaisEntrega(QStringLiteral("   AND NVL(%1, ' ') <> 'EX'").arg(endereco("uf"))));
     // The customer loaded first is the last to be delivered.
-    Q_ClienteUltimaEntregaTrafegus = cria(
-        "Q_ClienteUltimaEntregaTrafegus",
-        locaisEntrega(QStringLiteral("   AND p.ordem_carregamento = (SELECT MIN(pu.ordem_carregamento)"
-                                     " FROM KARVO_VEN.PEDIDO pu WHERE pu.sequencial_romaneio = :sequencial_romaneio)")));
+    Q_ClienteUltimaEntregaTrafegus =
+        cria("Q_ClienteUltimaEntregaTrafegus",
+             locaisEntrega(
+                 QStringLiteral("   AND p.ordem_carregamento = (SELECT MIN(pu.ordem_carregamento)"
+                                " FROM KARVO_VEN.PEDIDO pu WHERE pu.sequencial_romaneio = :sequencial_romaneio)")));
     Q_ConhecimentosTrafegus =
-        cria("Q_ConhecimentosTrafegus", conhecimentos(QString(), QStringLiteral("   AND n.codigo_cliente = :CODIGO_CLIENTE"),
-                                                      QString()) +
-                                            QStringList{QStringLiteral(" ORDER BY ct.id_cte")});
-    Q_ConhecimentoUltimaEntregaTrafegus = cria(
-        "Q_ConhecimentoUltimaEntregaTrafegus",
-        conhecimentos(QStringLiteral("  JOIN KARVO_VEN.PEDIDO p ON p.sequencial_pedido = n.sequencial_pedido"), QString(),
-                      QStringLiteral(", p.ordem_carregamento"))
-            + QStringList{QStringLiteral(" ORDER BY p.ordem_carregamento, ct.id_cte")});
-    Q_NFeConhecimentosTrafegus = cria(
-        "Q_NFeConhecimentosTrafegus",
-        {QStringLiteral("SELECT nf.numero_documento vnfi_numero, n.sequencial_pedido vnfi_pedido,"
-                        " nf.valor_total vnfi_valor"),
-         QStringLiteral("  FROM KARVO_FIS.CTE_VIAGEM cv"),
-         QStringLiteral("  JOIN KARVO_FIS.CTE_VIAGEM_PEDIDO cp ON cp.id_cte_viagem = cv.id_cte_viagem"),
-         QStringLiteral("  JOIN KARVO_MAT.NOTA_SAIDA n ON n.sequencial_pedido = cp.sequencial_pedido"),
-         QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL nf ON nf.sequencial_nota_saida = n.sequencial_nota_saida"),
-         QStringLiteral(" WHERE cv.id_cte = :ID_CTE AND n.sequencial_romaneio = :sequencial_romaneio"),
-         QStringLiteral(" ORDER BY nf.numero_documento")});
+        cria("Q_ConhecimentosTrafegus",
+             conhecimentos(QString(), QStringLiteral("   AND n.codigo_cliente = :CODIGO_CLIENTE"), QString())
+                 + QStringList{QStringLiteral(" ORDER BY ct.id_cte")});
+    Q_ConhecimentoUltimaEntregaTrafegus =
+        cria("Q_ConhecimentoUltimaEntregaTrafegus",
+             conhecimentos(QStringLiteral("  JOIN KARVO_VEN.PEDIDO p ON p.sequencial_pedido = n.sequencial_pedido"),
+                           QString(), QStringLiteral(", p.ordem_carregamento"))
+                 + QStringList{QStringLiteral(" ORDER BY p.ordem_carregamento, ct.id_cte")});
+    Q_NFeConhecimentosTrafegus =
+        cria("Q_NFeConhecimentosTrafegus",
+             {QStringLiteral("SELECT nf.numero_documento vnfi_numero, n.sequencial_pedido vnfi_pedido,"
+                             " nf.valor_total vnfi_valor"),
+              QStringLiteral("  FROM KARVO_FIS.CTE_VIAGEM cv"),
+              QStringLiteral("  JOIN KARVO_FIS.CTE_VIAGEM_PEDIDO cp ON cp.id_cte_viagem = cv.id_cte_viagem"),
+              QStringLiteral("  JOIN KARVO_MAT.NOTA_SAIDA n ON n.sequencial_pedido = cp.sequencial_pedido"),
+              QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL nf ON nf.sequencial_nota_saida = n.sequencial_nota_saida"),
+              QStringLiteral(" WHERE cv.id_cte = :ID_CTE AND n.sequencial_romaneio = :sequencial_romaneio"),
+              QStringLiteral(" ORDER BY nf.numero_documento")});
 }
 
 QString TF_IntegracaoMonitoramentoViagens::documentoViagemTrafegus()
@@ -191,9 +196,10 @@ QString TF_IntegracaoMonitoramentoViagens::documentoViagemTrafegus()
         kv::Json lista = kv::Json::array();
         for (q->first(); !q->eof(); q->next()) {
             Q_NFeConhecimentosTrafegus->close();
-            Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("ID_CTE")).setAsFloat(
-                q->fieldByName(QStringLiteral("ID_CTE"))->asFloat());
-            Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+            Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("ID_CTE"))
+                .setAsFloat(q->fieldByName(QStringLiteral("ID_CTE"))->asFloat());
+            Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("sequencial_romaneio"))
+                .setAsFloat(vSequencialRomaneio);
             Q_NFeConhecimentosTrafegus->open();
             kv::Json notas = kv::Json::array();
             for (Q_NFeConhecimentosTrafegus->first(); !Q_NFeConhecimentosTrafegus->eof();

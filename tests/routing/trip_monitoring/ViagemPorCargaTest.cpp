@@ -43,8 +43,7 @@ protected:
         standin::erpdb::setServerTime(db_, kT);
         database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
         database_->attach(conexao_);
-        kv::Settings::instance().set(QString::fromLatin1(kv::setting::TrafegusApplicationCode),
-                                     QStringLiteral("987"));
+        kv::Settings::instance().set(QString::fromLatin1(kv::setting::TrafegusApplicationCode), QStringLiteral("987"));
     }
 
     void TearDown() override
@@ -156,7 +155,10 @@ protected:
         return q.next() ? q.value(0) : QVariant();
     }
 
-    int estado() { return valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 0) FROM KARVO_VEN.ROMANEIO")).toInt(); }
+    int estado()
+    {
+        return valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 0) FROM KARVO_VEN.ROMANEIO")).toInt();
+    }
 
     std::vector<LinhaLog> log()
     {
@@ -165,8 +167,8 @@ protected:
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT identificador, chave, situacao, json_envio "
                                           "FROM KARVO_MAT.INTEGRACAO_LOG ORDER BY id_integracao_log")));
         while (q.next())
-            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString()});
+            linhas.push_back(
+                {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
         return linhas;
     }
 
@@ -232,57 +234,148 @@ std::vector<Caso> casos()
         {"PUT", "/viagem/*", Answer::json(R"({"ok":true})", 201)}};
     return {
         // Pathfind.
-        {"P0_Envia", "P", 0, "Envia",
+        {"P0_Envia",
+         "P",
+         0,
+         "Envia",
          {{"POST", "/carregamento", Answer::json("{}")}, {"POST", lib, Answer::json("{}", 202)}},
-         {"POST /carregamento", "POST " + lib}, 2, "Liberação de Viagem enviada"},
-        {"P0_Envia_confirma201", "P", 0, "Envia", {{"POST", "/carregamento", Answer::json("{}", 201)}},
-         {"POST /carregamento"}, 0, "Atenção! Falha na Confirmação do Carregamento de Pedidos - {}"},
-        {"P0_Envia_liberacao500", "P", 0, "Envia",
+         {"POST /carregamento", "POST " + lib},
+         2,
+         "Liberação de Viagem enviada"},
+        {"P0_Envia_confirma201",
+         "P",
+         0,
+         "Envia",
+         {{"POST", "/carregamento", Answer::json("{}", 201)}},
+         {"POST /carregamento"},
+         0,
+         "Atenção! Falha na Confirmação do Carregamento de Pedidos - {}"},
+        {"P0_Envia_liberacao500",
+         "P",
+         0,
+         "Envia",
          {{"POST", "/carregamento", Answer::json("{}")}, {"POST", lib, Answer::json("{}", 500)}},
-         {"POST /carregamento", "POST " + lib}, 1, "Atenção! Falha na Liberação da Viagem - "},
+         {"POST /carregamento", "POST " + lib},
+         1,
+         "Atenção! Falha na Liberação da Viagem - "},
         {"P0_Resolve", "P", 0, "Resolve", {}, {}, 0, "Atenção, viagem não enviada, utilize o botão Envia"},
         {"P0_Cancela", "P", 0, "Cancela", {}, {}, 0, "Atenção viagem não liberada!"},
-        {"P1_Envia", "P", 1, "Envia",
+        {"P1_Envia",
+         "P",
+         1,
+         "Envia",
          {{"POST", "/carregamento", Answer::json("{}")}, {"POST", lib, Answer::json("{}", 202)}},
-         {"POST /carregamento", "POST " + lib}, 2, "Carregamento de Pedidos confirmado"},
-        {"P1_Resolve", "P", 1, "Resolve", {{"POST", lib, Answer::json("{}", 202)}}, {"POST " + lib}, 2,
+         {"POST /carregamento", "POST " + lib},
+         2,
+         "Carregamento de Pedidos confirmado"},
+        {"P1_Resolve",
+         "P",
+         1,
+         "Resolve",
+         {{"POST", lib, Answer::json("{}", 202)}},
+         {"POST " + lib},
+         2,
          "Liberação de Viagem enviada"},
-        {"P1_Resolve_200", "P", 1, "Resolve", {{"POST", lib, Answer::json(R"({"x":1})")}},
-         {"POST " + lib}, 1, "Atenção! Falha na Liberação da Viagem - {\"x\":1}"},
+        {"P1_Resolve_200",
+         "P",
+         1,
+         "Resolve",
+         {{"POST", lib, Answer::json(R"({"x":1})")}},
+         {"POST " + lib},
+         1,
+         "Atenção! Falha na Liberação da Viagem - {\"x\":1}"},
         {"P1_Cancela", "P", 1, "Cancela", {}, {}, 1, "Atenção viagem não liberada!"},
         {"P2_Envia", "P", 2, "Envia", {}, {}, 2, "Viagem em Liberação, utilize a opção Resolve"},
-        {"P2_Resolve_DONE", "P", 2, "Resolve", {{"GET", lib, Answer::json(R"({"status":"DONE"})")}},
-         {"GET " + lib}, 3, "Processo de Liberação de Viagem Concluído"},
-        {"P2_Resolve_pendente", "P", 2, "Resolve", {{"GET", lib, Answer::json(R"({"status":"PENDING"})")}},
-         {"GET " + lib}, 2, "Processo de Liberação Viagem pendente no Pathfind"},
-        {"P2_Resolve_array", "P", 2, "Resolve", {{"GET", lib, Answer::json(R"([{"status":"DONE"}])")}},
-         {"GET " + lib}, 2, "Atenção! Falha na Liberação da Viagem - "},
+        {"P2_Resolve_DONE",
+         "P",
+         2,
+         "Resolve",
+         {{"GET", lib, Answer::json(R"({"status":"DONE"})")}},
+         {"GET " + lib},
+         3,
+         "Processo de Liberação de Viagem Concluído"},
+        {"P2_Resolve_pendente",
+         "P",
+         2,
+         "Resolve",
+         {{"GET", lib, Answer::json(R"({"status":"PENDING"})")}},
+         {"GET " + lib},
+         2,
+         "Processo de Liberação Viagem pendente no Pathfind"},
+        {"P2_Resolve_array",
+         "P",
+         2,
+         "Resolve",
+         {{"GET", lib, Answer::json(R"([{"status":"DONE"}])")}},
+         {"GET " + lib},
+         2,
+         "Atenção! Falha na Liberação da Viagem - "},
         {"P2_Cancela", "P", 2, "Cancela", {}, {}, 2, "Atenção viagem não liberada!"},
         {"P3_Envia", "P", 3, "Envia", {}, {}, 3, "Viagem Liberada"},
         {"P3_Resolve", "P", 3, "Resolve", {}, {}, 3, "Viagem Liberada"},
-        {"P3_Cancela_REVERTED", "P", 3, "Cancela",
-         {{"POST", "/rotas/R1/reverter", Answer::json(R"({"status":"REVERTED"})")}}, {"POST /rotas/R1/reverter"}, 0,
+        {"P3_Cancela_REVERTED",
+         "P",
+         3,
+         "Cancela",
+         {{"POST", "/rotas/R1/reverter", Answer::json(R"({"status":"REVERTED"})")}},
+         {"POST /rotas/R1/reverter"},
+         0,
          "Liberação de Viagem Cancelada"},
-        {"P3_Cancela_outro", "P", 3, "Cancela",
-         {{"POST", "/rotas/R1/reverter", Answer::json(R"({"status":"FAILED"})")}}, {"POST /rotas/R1/reverter"}, 3,
+        {"P3_Cancela_outro",
+         "P",
+         3,
+         "Cancela",
+         {{"POST", "/rotas/R1/reverter", Answer::json(R"({"status":"FAILED"})")}},
+         {"POST /rotas/R1/reverter"},
+         3,
          R"(statuscode: 200 error: {"status":"FAILED"})"},
         // Trafegus.
         {"T0_Envia", "T", 0, "Envia", achaTudo, todasT, 2, "Viagem Efetivada com sucesso!"},
         {"T0_Resolve", "T", 0, "Resolve", {}, {}, 0, "Atenção, viagem não enviada, utilize o botão Envia"},
         {"T0_Cancela", "T", 0, "Cancela", {}, {}, 0, ""},
         {"T1_Envia", "T", 1, "Envia", {}, {}, 1, "Atenção Viagem Agendada, utilize a opção resolve!"},
-        {"T1_Resolve", "T", 1, "Resolve", {{"PUT", "/viagem/*", Answer::json("{}", 201)}}, {"PUT /viagem/777/status"},
-         2, "Viagem Efetivada com sucesso!"},
-        {"T1_Resolve_200", "T", 1, "Resolve", {{"PUT", "/viagem/*", Answer::json(R"({"msg":"em uso"})")}},
-         {"PUT /viagem/777/status"}, 1, R"({"msg":"em uso"})"},
-        {"T1_Cancela", "T", 1, "Cancela", {{"PUT", "/viagem/*", Answer::json("{}", 201)}}, {"PUT /viagem/777/status"},
-         3, "Viagem Cancelada com sucesso!"},
-        {"T1_Cancela_500", "T", 1, "Cancela", {{"PUT", "/viagem/*", Answer::json("{}", 500)}},
-         {"PUT /viagem/777/status"}, 1, "Atenção! Falha no cancelamento da viagem - {}"},
+        {"T1_Resolve",
+         "T",
+         1,
+         "Resolve",
+         {{"PUT", "/viagem/*", Answer::json("{}", 201)}},
+         {"PUT /viagem/777/status"},
+         2,
+         "Viagem Efetivada com sucesso!"},
+        {"T1_Resolve_200",
+         "T",
+         1,
+         "Resolve",
+         {{"PUT", "/viagem/*", Answer::json(R"({"msg":"em uso"})")}},
+         {"PUT /viagem/777/status"},
+         1,
+         R"({"msg":"em uso"})"},
+        {"T1_Cancela",
+         "T",
+         1,
+         "Cancela",
+         {{"PUT", "/viagem/*", Answer::json("{}", 201)}},
+         {"PUT /viagem/777/status"},
+         3,
+         "Viagem Cancelada com sucesso!"},
+        {"T1_Cancela_500",
+         "T",
+         1,
+         "Cancela",
+         {{"PUT", "/viagem/*", Answer::json("{}", 500)}},
+         {"PUT /viagem/777/status"},
+         1,
+         "Atenção! Falha no cancelamento da viagem - {}"},
         {"T2_Envia", "T", 2, "Envia", {}, {}, 2, "Atenção Viagem Enviada!"},
         {"T2_Resolve", "T", 2, "Resolve", {}, {}, 2, ""},
-        {"T2_Cancela", "T", 2, "Cancela", {{"PUT", "/viagem/*", Answer::json("{}", 201)}}, {"PUT /viagem/777/status"},
-         3, "Viagem Cancelada com sucesso!"},
+        {"T2_Cancela",
+         "T",
+         2,
+         "Cancela",
+         {{"PUT", "/viagem/*", Answer::json("{}", 201)}},
+         {"PUT /viagem/777/status"},
+         3,
+         "Viagem Cancelada com sucesso!"},
         {"T3_Envia", "T", 3, "Envia", {}, {}, 3, "Atenção Viagem Cancelada"},
         {"T3_Resolve", "T", 3, "Resolve", {}, {}, 3, "Atenção Viagem Cancelada"},
         {"T3_Cancela", "T", 3, "Cancela", {}, {}, 3, "Atenção, Viagem Cancelada"},
@@ -296,20 +389,20 @@ TEST_F(ViagemPorCarga, ProvedorEstadoAcao)
         TearDown();
         SetUp();
         const bool pathfind = std::string(c.layout) == "P";
-        FakeMonitoramento fake(pathfind ? FakeMonitoramento::Provedor::Pathfind : FakeMonitoramento::Provedor::Trafegus);
+        FakeMonitoramento fake(pathfind ? FakeMonitoramento::Provedor::Pathfind
+                                        : FakeMonitoramento::Provedor::Trafegus);
         fake.credenciais("usuario", "senha");
         fake.codigoAplicacao("987");
         for (const Resposta &r : c.respostas)
             fake.script(r.metodo, r.caminho, r.answer);
         parametriza(QString::fromLatin1(c.layout), fake.url(), c.estado);
         // The Trafegus trip needs invoices.
-        standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_MAT.NOTA_SAIDA"),
-                                            {{"SEQUENCIAL_NOTA_SAIDA", 1},
-                                             {"SEQUENCIAL_ROMANEIO", kRomaneio},
-                                             {"SEQUENCIAL_PEDIDO", 9001},
-                                             {"CODIGO_CLIENTE", 301},
-                                             {"UF", "GO"},
-                                             {"UF_DEST", "GO"}});
+        standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_MAT.NOTA_SAIDA"), {{"SEQUENCIAL_NOTA_SAIDA", 1},
+                                                                                     {"SEQUENCIAL_ROMANEIO", kRomaneio},
+                                                                                     {"SEQUENCIAL_PEDIDO", 9001},
+                                                                                     {"CODIGO_CLIENTE", 301},
+                                                                                     {"UF", "GO"},
+                                                                                     {"UF_DEST", "GO"}});
         auto &f = abre();
         const int linhasAntes = int(log().size());
         clica(f, c.acao);
@@ -345,12 +438,12 @@ TEST_F(ViagemPorCarga, ConfirmaCarregamentoCorpoELogs)
     parametriza(QStringLiteral("P"), fake.url(), 0);
     // A third point of interest on the same route.
     standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", 9003},
-                                                                            {"CODIGO_EMPRESA", 1},
-                                                                            {"CODIGO_CLIENTE", 301},
-                                                                            {"SEQUENCIAL_ROMANEIO", kRomaneio},
-                                                                            {"ORDEM_CARREGAMENTO", 3},
-                                                                            {"ROTA_MONITORAMENTO_ID", "R1"},
-                                                                            {"ROTA_MONITORAMENTO_POI", "P3"}});
+                                                                             {"CODIGO_EMPRESA", 1},
+                                                                             {"CODIGO_CLIENTE", 301},
+                                                                             {"SEQUENCIAL_ROMANEIO", kRomaneio},
+                                                                             {"ORDEM_CARREGAMENTO", 3},
+                                                                             {"ROTA_MONITORAMENTO_ID", "R1"},
+                                                                             {"ROTA_MONITORAMENTO_POI", "P3"}});
     auto &f = abre();
     f.btn_EnviaClick();
     ASSERT_EQ(estado(), 2);
@@ -438,17 +531,16 @@ TEST_F(ViagemPorCarga, TrafegusCriaOQueNaoEncontraEGuardaOsCodigos)
     auto &f = abre();
     f.btn_EnviaClick();
 
-    EXPECT_EQ(chamadas(fake), (std::vector<std::string>{"GET /veiculo/QRS5E60", "POST /veiculo",
-                                                        "GET /motorista/52998224725", "GET /ajudante/98765432100",
-                                                        "POST /ajudante", "GET /transportador/11222333000181",
-                                                        "POST /transportador", "POST /viagem",
-                                                        "PUT /viagem/888/status"}));
+    EXPECT_EQ(chamadas(fake), (std::vector<std::string>{
+                                  "GET /veiculo/QRS5E60", "POST /veiculo", "GET /motorista/52998224725",
+                                  "GET /ajudante/98765432100", "POST /ajudante", "GET /transportador/11222333000181",
+                                  "POST /transportador", "POST /viagem", "PUT /viagem/888/status"}));
     EXPECT_EQ(estado(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT ID_VIAGEM_TRAFEGUS FROM KARVO_VEN.ROMANEIO")).toInt(), 888);
     EXPECT_EQ(valor(QStringLiteral("SELECT ID_INTEGRACAO_TRAFEGUS FROM KARVO_FRO.EQUIPAMENTO")).toInt(), 55);
-    EXPECT_EQ(valor(QStringLiteral("SELECT ID_MOTORISTA_TRAFEGUS FROM KARVO_RH.FUNCIONARIO WHERE ID_ENTIDADE = 70"))
-                  .toInt(),
-              22);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT ID_MOTORISTA_TRAFEGUS FROM KARVO_RH.FUNCIONARIO WHERE ID_ENTIDADE = 70")).toInt(),
+        22);
     EXPECT_TRUE(valor(QStringLiteral("SELECT ID_MOTORISTA_TRAFEGUS FROM KARVO_RH.FUNCIONARIO WHERE ID_ENTIDADE = 71"))
                     .isNull());
     const auto reqs = fake.requests();
@@ -490,8 +582,8 @@ TEST_F(ViagemPorCarga, TrafegusMotoristaRecusadoParaACadeia)
     parametriza(QStringLiteral("T"), fake.url(), 0);
     auto &f = abre();
     f.btn_EnviaClick();
-    EXPECT_EQ(chamadas(fake), (std::vector<std::string>{"GET /veiculo/QRS5E60", "GET /motorista/52998224725",
-                                                        "POST /motorista"}));
+    EXPECT_EQ(chamadas(fake),
+              (std::vector<std::string>{"GET /veiculo/QRS5E60", "GET /motorista/52998224725", "POST /motorista"}));
     EXPECT_TRUE(f.vErro);
     EXPECT_EQ(estado(), 0);
     EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral(R"(Falha! [{"mensagem":"CPF inválido"}])")));
@@ -545,10 +637,8 @@ TEST_F(ViagemPorCarga, DocumentoDaViagemTrafegus)
                                                    {"LATITUDE", "-15.7801"},
                                                    {"LONGITUDE", "-47.9292"}});
     // The company's own customer row gives the origin's coordinates.
-    b.insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", 1},
-                                                   {"CGC", "01.234.567/0001-89"},
-                                                   {"LATITUDE", -16.6869},
-                                                   {"LONGITUDE", -49.2648}});
+    b.insert(QStringLiteral("KARVO_FIN.CLIENTE"),
+             {{"CODIGO_CLIENTE", 1}, {"CGC", "01.234.567/0001-89"}, {"LATITUDE", -16.6869}, {"LONGITUDE", -49.2648}});
     b.insert(QStringLiteral("KARVO_FIN.CIDADE"),
              {{"ID_CIDADE", 1}, {"DESCRICAO", "ANAPOLIS"}, {"UF", "GO"}, {"CODIGO_MUNICIPIO_IBGE", "5201108"}});
     b.insert(QStringLiteral("KARVO_FIN.CIDADE"),
