@@ -62,16 +62,20 @@ double numeroDoArquivo(const QString &texto, int linha)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return 0;
+    // "." is the decimal separator and nothing groups the thousands ("1,500" is no number).
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
+    const double v = c.toDouble(t, &ok);
     if (!ok)
         throw kv::ConvertError(QStringLiteral("'%1' não é um valor numérico válido (linha %2).").arg(t).arg(linha));
     return v;
 }
 
-ImportacaoRotas::ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio)
-    : empresa_(empresa), fretePadrao_(fretePadrao.isEmpty() ? QStringLiteral("0") : fretePadrao),
-      idTipoDespesaPedagio_(idTipoDespesaPedagio)
+ImportacaoRotas::ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio,
+                                 RegrasImportacao regras)
+    : empresa_(empresa), fretePadrao_(fretePadrao), idTipoDespesaPedagio_(idTipoDespesaPedagio),
+      regras_(std::move(regras))
 {}
 
 ImportacaoRotas::~ImportacaoRotas()
@@ -105,10 +109,16 @@ double ImportacaoRotas::inicia(const QString &nomeArquivo)
 double ImportacaoRotas::novaRota(const DadosRota &rota)
 {
     LimpaClausulaIn(3);
+    pedidosDaRota_ = 0;
     romaneio_ = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
     veiculo_ = codigoVeiculo(rota.placa);
-    if (veiculo_ == 0)
-        recusa(0, QStringLiteral("Veículo não cadastrado."), rota.placa);
+    if (veiculo_ == 0) {
+        // Without the vehicle check the row only informs.
+        if (regras_.exigeVeiculo)
+            recusa(0, QStringLiteral("Veículo não cadastrado."), rota.placa);
+        else
+            registraInconsistencia(0, QStringLiteral("Veículo não cadastrado."), rota.placa);
+    }
     executa(
         QStringLiteral(
             "INSERT INTO KARVO_VEN.ROMANEIO\n"
@@ -118,19 +128,59 @@ double ImportacaoRotas::novaRota(const DadosRota &rota)
             "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
             "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA)\n"
             "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
-            "   'PR', 'L', 'E', :CODIGO_MODALIDADE_FRETE, :KM_FINAL, :VALOR_PEDAGIO, :USUARIO_VISTO,\n"
+            "   :TIPO_TRANSPORTE, 'L', :FRETE, :CODIGO_MODALIDADE_FRETE, :KM_FINAL, :VALOR_PEDAGIO, :USUARIO_VISTO,\n"
             "   :CODIGO_VEICULO, SYSDATE, SYSDATE)"),
         {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
          {"CODIGO_EMPRESA", kv::Variant(empresa_)},
-         {"CODIGO_MODALIDADE_FRETE", kv::Variant(fretePadrao_)},
+         {"TIPO_TRANSPORTE", kv::Variant(regras_.tipoTransporte)},
+         {"FRETE", regras_.frete.isEmpty() ? kv::Variant::null() : kv::Variant(regras_.frete)},
+         {"CODIGO_MODALIDADE_FRETE", fretePadrao_.isEmpty() ? kv::Variant::null() : kv::Variant(fretePadrao_)},
          {"KM_FINAL", numero(rota.distancia)},
-         {"VALOR_PEDAGIO", numero(rota.pedagio)},
+         {"VALOR_PEDAGIO", regras_.placaETransportadora ? kv::Variant::null() : numero(rota.pedagio)},
          {"USUARIO_VISTO", kv::Variant(usuario_)},
          {"CODIGO_VEICULO", veiculo_ > 0 ? kv::Variant(veiculo_) : kv::Variant::null()}});
-    GravaClausulaIn(2, numero(romaneio_));
+    if (regras_.placaETransportadora)
+        executa(QStringLiteral(
+                    "UPDATE KARVO_VEN.ROMANEIO\n"
+                    "   SET PLACA_VEICULO = :PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA\n"
+                    " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+                {{"PLACA_VEICULO", kv::Variant(rota.placa)},
+                 {"SEQUENCIAL_TRANSPORTADORA", veiculo_ > 0 ? transportadoraDoVeiculo(veiculo_) : kv::Variant::null()},
+                 {"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+    if (regras_.guardaArquivoEAjustaOrdem)
+        GravaClausulaIn(2, numero(romaneio_));
     if (idTipoDespesaPedagio_ > 0 && rota.pedagio > 0)
         lancaDespesaPedagio(rota);
     return romaneio_;
+}
+
+void ImportacaoRotas::recusaRota(const QString &motivo, const QString &placa)
+{
+    LimpaClausulaIn(3);
+    pedidosDaRota_ = 0;
+    romaneio_ = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
+    veiculo_ = 0;
+    recusa(0, motivo, placa);
+}
+
+void ImportacaoRotas::descartaRota()
+{
+    if (romaneio_ <= 0)
+        return;
+    executa(QStringLiteral("DELETE FROM KARVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+            {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+}
+
+kv::Variant ImportacaoRotas::transportadoraDoVeiculo(int veiculo)
+{
+    return consulta(QStringLiteral("SELECT T.SEQUENCIAL_TRANSPORTADORA\n"
+                                   "  FROM KARVO_FRO.EQUIPAMENTO E\n"
+                                   "  JOIN KARVO_FRO.PROPRIETARIO P ON P.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO\n"
+                                   "  JOIN KARVO_VEN.ENTIDADE EN ON EN.CPF_CNPJ = P.CNPJ_CPF\n"
+                                   "  JOIN KARVO_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE\n"
+                                   " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO\n"
+                                   " ORDER BY T.SEQUENCIAL_TRANSPORTADORA"),
+                    {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo)}});
 }
 
 void ImportacaoRotas::gravaPolyline(const QString &polyline)
@@ -143,6 +193,12 @@ void ImportacaoRotas::gravaPolyline(const QString &polyline)
 }
 
 void ImportacaoRotas::recusa(double pedido, const QString &motivo, const QString &placa)
+{
+    registraInconsistencia(pedido, motivo, placa);
+    ++recusas_;
+}
+
+void ImportacaoRotas::registraInconsistencia(double pedido, const QString &motivo, const QString &placa)
 {
     if (pedido > 0)
         executa(
@@ -159,9 +215,28 @@ void ImportacaoRotas::recusa(double pedido, const QString &motivo, const QString
     i.empresa = empresa_;
     i.data = DataHoraServidor();
     i.placa = placa;
+    if (regras_.confirmaComRecusas)
+        gravaInconsistencia(i);
     GravaClausulaIn(1, numero(i.id));
     inconsistencias_.push_back(std::move(i));
-    ++recusas_;
+}
+
+void ImportacaoRotas::gravaInconsistencia(const Inconsistencia &i)
+{
+    executa(QStringLiteral("BEGIN\n"
+                           "  INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\n"
+                           "    (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA,\n"
+                           "     CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA)\n"
+                           "  VALUES (:ID_INCONSISTENCIA, :SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO,\n"
+                           "     :DESCRICAO_INCONSISTENCIA, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :PLACA);\n"
+                           "END;"),
+            {{"ID_INCONSISTENCIA", numero(i.id)},
+             {"SEQUENCIAL_ROMANEIO", numero(i.romaneio)},
+             {"SEQUENCIAL_PEDIDO", numero(i.pedido)},
+             {"DESCRICAO_INCONSISTENCIA", kv::Variant(i.descricao)},
+             {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+             {"DATA_IMPORTACAO", kv::Variant::fromDateTime(i.data)},
+             {"PLACA", i.placa.isEmpty() ? kv::Variant::null() : kv::Variant(i.placa)}});
 }
 
 bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
@@ -193,7 +268,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
         return false;
     }
     // The route's missing vehicle is already listed.
-    if (veiculo_ == 0) {
+    if (veiculo_ == 0 && regras_.exigeVeiculo) {
         ++recusas_;
         return false;
     }
@@ -208,16 +283,30 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
         }
     }
 
-    executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
-                           "  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA,\n"
-                           "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
-                           "VALUES (KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID_RETORNO_ROTEIRIZADOR,\n"
-                           "   :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO)"),
-            {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
-             {"CODIGO_EMPRESA", kv::Variant(empresa_)},
-             {"PLACA", kv::Variant(p.placa)},
-             {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
-             {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+    if (p.codigoRotaVisilog)
+        executa(QStringLiteral(
+                    "INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
+                    "  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA,\n"
+                    "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, CODIGO_ROTA_VISILOG)\n"
+                    "VALUES (KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID_RETORNO_ROTEIRIZADOR,\n"
+                    "   :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)"),
+                {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+                 {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+                 {"PLACA", kv::Variant(p.placa)},
+                 {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
+                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)},
+                 {"CODIGO_ROTA_VISILOG", kv::Variant(*p.codigoRotaVisilog)}});
+    else
+        executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
+                               "  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA,\n"
+                               "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
+                               "VALUES (KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID_RETORNO_ROTEIRIZADOR,\n"
+                               "   :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO)"),
+                {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+                 {"CODIGO_EMPRESA", kv::Variant(empresa_)},
+                 {"PLACA", kv::Variant(p.placa)},
+                 {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
+                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
     GravaClausulaIn(3, numero(p.pedido));
     if (p.rotaId)
         executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
@@ -234,6 +323,17 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                  {"ROTA_MONITORAMENTO_CODIGO", kv::Variant(p.rotaCodigo)},
                  {"ROTA_MONITORAMENTO_POI", kv::Variant(p.rotaPoi)},
                  {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+    else if (regras_.ordemNoPedido)
+        executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
+                               "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+                               "       ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO,\n"
+                               "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+                               "       DATA_INCLUSAO_ROMANEIO = SYSDATE\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                 {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
+                 {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
+                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
     else
         executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
                                "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
@@ -243,6 +343,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                 {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
                  {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
                  {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+    ++pedidosDaRota_;
     if (latitude && atualizarCoordenadas() == 1) {
         if (localEntrega > 0) {
             executa(QStringLiteral("UPDATE KARVO_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE\n"
@@ -275,15 +376,27 @@ int ImportacaoRotas::atualizarCoordenadas()
     return *atualizarCoordenadas_;
 }
 
+QString ImportacaoRotas::placaNormalizada(const QString &placa)
+{
+    QString p = placa;
+    p.remove(QLatin1Char('-'));
+    p.remove(QLatin1Char(' '));
+    return p;
+}
+
 int ImportacaoRotas::codigoVeiculo(const QString &placa)
 {
+    const QString normalizada = placaNormalizada(placa);
+    if (normalizada.isEmpty())
+        return 0;
     const kv::Variant v =
         consulta(QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO\n"
                                 "  FROM KARVO_FRO.EQUIPAMENTO E\n"
                                 "  LEFT JOIN KARVO_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO\n"
                                 " WHERE E.ATIVO_INATIVO = 'A'\n"
-                                "   AND REPLACE(TRIM(E.NUMERO_PLACA), '-', ' ') = REPLACE(TRIM(:PLACA), '-', ' ')"),
-                 {{"PLACA", kv::Variant(placa.trimmed())}});
+                                "   AND REPLACE(REPLACE(E.NUMERO_PLACA, '-', ''), ' ', '') = :PLACA\n"
+                                " ORDER BY E.CODIGO_EQUIPAMENTO"),
+                 {{"PLACA", kv::Variant(normalizada)}});
     return v.isNullOrEmpty() ? 0 : v.toInt();
 }
 
@@ -401,9 +514,15 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
 
 bool ImportacaoRotas::conclui(const QByteArray &arquivo)
 {
-    if (recusas_ > 0) {
+    if (recusas_ > 0 && !regras_.confirmaComRecusas) {
         desfaz();
         return false;
+    }
+    if (!regras_.guardaArquivoEAjustaOrdem) {
+        if (transacaoPropria_)
+            kv::Database::byName(kDataBase)->commit();
+        emAndamento_ = false;
+        return recusas_ == 0;
     }
     // The stored file and the renumbering belong to the import: a failure of
     // either leaves nothing behind.

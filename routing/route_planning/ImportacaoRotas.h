@@ -43,6 +43,48 @@ struct DadosRota {
     int entregas = 0;
 };
 
+// Where the planners' imports differ.
+struct RegrasImportacao {
+    // Load columns.
+    QString tipoTransporte = QStringLiteral("PR");
+    QString frete = QStringLiteral("E"); // empty: none
+    // The load also carries the route's plate and the carrier of the vehicle's owner.
+    bool placaETransportadora = false;
+    // The order's own ORDEM_CARREGAMENTO is written with its load.
+    bool ordemNoPedido = false;
+    // The orders of a route whose plate is not registered are refused (and
+    // the "Veículo não cadastrado." row counts as a refusal).
+    bool exigeVeiculo = true;
+    // Refused orders are written to KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS
+    // and the accepted routes are committed all the same.
+    bool confirmaComRecusas = false;
+    // The answer is stored in ARQUIVO and the new loads' orders renumbered.
+    bool guardaArquivoEAjustaOrdem = true;
+
+    // Pathfind files.
+    static RegrasImportacao pathfind() { return {}; }
+    // Roadnet files.
+    static RegrasImportacao roadnet()
+    {
+        RegrasImportacao r;
+        r.ordemNoPedido = true;
+        return r;
+    }
+    // Visilog routes service.
+    static RegrasImportacao visilog()
+    {
+        RegrasImportacao r;
+        r.tipoTransporte = QStringLiteral("TE");
+        r.frete.clear();
+        r.placaETransportadora = true;
+        r.ordemNoPedido = true;
+        r.exigeVeiculo = false;
+        r.confirmaComRecusas = true;
+        r.guardaArquivoEAjustaOrdem = false;
+        return r;
+    }
+};
+
 // An order line of a route.
 struct DadosPedidoRota {
     double pedido = 0;
@@ -55,6 +97,8 @@ struct DadosPedidoRota {
     std::optional<QString> rotaId;
     QString rotaCodigo;
     QString rotaPoi;
+    // Visilog's route number.
+    std::optional<QString> codigoRotaVisilog;
 };
 
 // Reads a number written with "." as decimal separator, whatever the locale;
@@ -63,8 +107,9 @@ double numeroDoArquivo(const QString &texto, int linha);
 
 class ImportacaoRotas {
 public:
-    // freteePadrao: the parameter row's FRETE_PADRAO ("0" when empty).
-    ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio);
+    // fretePadrao: the parameter row's FRETE_PADRAO (written as given).
+    ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio,
+                    RegrasImportacao regras = RegrasImportacao::pathfind());
     ~ImportacaoRotas(); // rolls back what was not finished
 
     // Clears the key lists, starts the transaction (unless one is active) and
@@ -73,6 +118,13 @@ public:
     // A new load for the route; its vehicle looked up once (a refusal row
     // "Veículo não cadastrado." when the plate is unknown), its toll posted.
     double novaRota(const DadosRota &rota);
+    // A route refused as a whole: it takes a load number, creates no load and
+    // leaves a refusal row (order 0) of that number.
+    void recusaRota(const QString &motivo, const QString &placa);
+    // Orders linked to the current load so far.
+    int pedidosDaRota() const { return pedidosDaRota_; }
+    // Deletes the current load again (a route none of whose orders was linked).
+    void descartaRota();
     // Stores the route line on the current load.
     void gravaPolyline(const QString &polyline);
     // Checks the order and links it to the current load; false when refused.
@@ -87,8 +139,9 @@ public:
     int veiculoAtual() const { return veiculo_; }
 
     // Without refusals: stores the file, renumbers the new loads' orders and
-    // commits. With refusals: rolls everything back. True when committed.
-    bool conclui(const QByteArray &arquivo);
+    // commits. With refusals: rolls everything back, unless the rules commit
+    // the accepted routes anyway. True when nothing was refused.
+    bool conclui(const QByteArray &arquivo = QByteArray());
     // Rolls back (failure path).
     void desfaz();
 
@@ -96,17 +149,26 @@ public:
     void setProgresso(kv::ProgressPanel *painel) { progresso_ = painel; }
     kv::ProgressPanel *progresso() const { return progresso_; }
 
-    // Active vehicle of a plate (dashes and blanks alike); 0 when none.
+    // Active vehicle of a plate; 0 when none. Plates compare without their
+    // dashes and blanks ("ABC-1234" is "ABC 1234" and "ABC1234").
     static int codigoVeiculo(const QString &placa);
+    // A plate as it is compared.
+    static QString placaNormalizada(const QString &placa);
 
 private:
     void lancaDespesaPedagio(const DadosRota &rota);
+    // The refusal row without counting it as a refusal of the import.
+    void registraInconsistencia(double pedido, const QString &motivo, const QString &placa);
+    void gravaInconsistencia(const Inconsistencia &i);
+    kv::Variant transportadoraDoVeiculo(int veiculo);
     void atualizaCoordenadas(const DadosPedidoRota &pedido, double localEntrega);
     int atualizarCoordenadas();
 
     int empresa_;
     QString fretePadrao_;
     double idTipoDespesaPedagio_;
+    RegrasImportacao regras_;
+    int pedidosDaRota_ = 0;
     bool transacaoPropria_ = false;
     bool emAndamento_ = false;
     double idRetorno_ = 0;

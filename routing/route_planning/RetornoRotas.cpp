@@ -9,6 +9,7 @@
 #include "platform/ui/GridView.h"
 #include "routing/route_planning/ImportacaoRotas.h"
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
+#include "routing/route_planning/U_ImportacaoRoadnetRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/route_planning/U_RoteirizadosDetalhes.h"
 #include "routing/shell/Aplicacao.h"
@@ -133,8 +134,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
             cmbEmpresa->setFocus();
         return;
     }
-    if (layout != 3) {
-        // The other planners' answers are imported by their own importers.
+    if (layout != 3 && layout != 5) {
+        // The Ravex routes come through the trip-monitoring form.
         kv::dialogs().information(QStringLiteral("Importação de retorno não disponível para este roteirizador."));
         return;
     }
@@ -144,15 +145,26 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
     const QString arquivo = kv::dialogs().openFile(pedido);
     if (arquivo.isEmpty())
         return;
-    std::unique_ptr<TF_ImportacaoPathFindRotas> importador(new TF_ImportacaoPathFindRotas(this));
     const kv::Field *pedagio = Q_Parametros->findField(QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
-    importador->idTipoDespesaPedagio = pedagio ? pedagio->asFloat() : 0;
-    const kv::Field *monitoramento = Q_Parametros->findField(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"));
-    const kv::Field *integracao = Q_Parametros->findField(QStringLiteral("LAYOUT_INTEGRACAO"));
-    const bool largo =
-        monitoramento && monitoramento->asInteger() == 1 && integracao && integracao->asString() == QLatin1String("P");
-    const double resultado =
-        largo ? importador->processaRetorno14_6(arquivo, empresa) : importador->processaRetorno(arquivo, empresa);
+    const double idTipoDespesaPedagio = pedagio ? pedagio->asFloat() : 0;
+    std::unique_ptr<FormImportacaoRotas> importador;
+    double resultado = routing::kRetornoFalhou;
+    if (layout == 3) {
+        auto *pathfind = new TF_ImportacaoPathFindRotas(this);
+        importador.reset(pathfind);
+        pathfind->idTipoDespesaPedagio = idTipoDespesaPedagio;
+        const kv::Field *monitoramento = Q_Parametros->findField(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"));
+        const kv::Field *integracao = Q_Parametros->findField(QStringLiteral("LAYOUT_INTEGRACAO"));
+        const bool largo = monitoramento && monitoramento->asInteger() == 1 && integracao
+                           && integracao->asString() == QLatin1String("P");
+        resultado =
+            largo ? pathfind->processaRetorno14_6(arquivo, empresa) : pathfind->processaRetorno(arquivo, empresa);
+    } else {
+        auto *roadnet = new TF_ImportacaoRoadnetRotas(this);
+        importador.reset(roadnet);
+        roadnet->idTipoDespesaPedagio = idTipoDespesaPedagio;
+        resultado = roadnet->processaRetorno(arquivo, empresa);
+    }
     if (resultado == routing::kRetornoRecusado)
         importador->exec();
     qryRetorno->close();

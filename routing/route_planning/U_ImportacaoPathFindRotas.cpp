@@ -1,21 +1,14 @@
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
 
 #include "platform/core/Cp1252.h"
-#include "platform/db/Dataset.h"
-#include "platform/db/Query.h"
-#include "platform/ui/Controls.h"
+#include "platform/core/Error.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ImportacaoRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
-#include "routing/shell/Aplicacao.h"
-#include "routing/shell/Rotinas.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 QPointer<TF_ImportacaoPathFindRotas> F_ImportacaoPathFindRotas;
 
@@ -29,50 +22,13 @@ QString campo(const QString &linha, int posicao, int tamanho)
     return linha.mid(posicao - 1, tamanho).trimmed();
 }
 
-QString fretePadrao()
-{
-    if (!F_IntegracaoPedidosRoteirizacao || !F_IntegracaoPedidosRoteirizacao->Q_Parametros->active()
-        || F_IntegracaoPedidosRoteirizacao->Q_Parametros->isEmpty())
-        return QStringLiteral("0");
-    return F_IntegracaoPedidosRoteirizacao->Q_Parametros->fieldByName(QStringLiteral("FRETE_PADRAO"))->asString();
-}
-
 } // namespace
 
-TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent) : TF_Single_Form5(parent)
+TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent)
+    : FormImportacaoRotas(QStringLiteral("F_ImportacaoPathFindRotas"),
+                          QStringLiteral("Importação Pathfind Inconsistências"), parent)
 {
-    setObjectName(QStringLiteral("F_ImportacaoPathFindRotas"));
-    setWindowTitle(QStringLiteral("Importação Pathfind Inconsistências"));
     F_ImportacaoPathFindRotas = this;
-
-    qryInconsistencias = new kv::Dataset(this);
-    qryInconsistencias->setObjectName(QStringLiteral("qryInconsistencias"));
-    qryInconsistencias->addField(QStringLiteral("ID_INCONSISTENCIA"), kv::FieldType::Float);
-    qryInconsistencias->addField(QStringLiteral("SEQUENCIAL_ROMANEIO"), kv::FieldType::Float);
-    qryInconsistencias->addField(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::FieldType::Float);
-    qryInconsistencias->addField(QStringLiteral("DESCRICAO_INCONSISTENCIA"), kv::FieldType::String, 250);
-    qryInconsistencias->addField(QStringLiteral("CODIGO_EMPRESA"), kv::FieldType::Float);
-    qryInconsistencias->addField(QStringLiteral("DATA_IMPORTACAO"), kv::FieldType::DateTime);
-    qryInconsistencias->addField(QStringLiteral("PLACA"), kv::FieldType::String, 20);
-    qryInconsistencias->setCachedUpdates(true);
-
-    auto *l = new QVBoxLayout;
-    clientLayout()->addLayout(l, 1);
-    cxGridPendentes = new kv::GridView(clientArea(), QStringLiteral("cxGridPendentes"));
-    cxGridPendentes->setDataset(qryInconsistencias);
-    cxGridPendentes->addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
-    cxGridPendentes->addColumn(QStringLiteral("PLACA"), QStringLiteral("Placa"));
-    cxGridPendentes->addColumn(QStringLiteral("DESCRICAO_INCONSISTENCIA"), QStringLiteral("Mensagem"));
-    cxGridPendentes->setReadOnly(true);
-    l->addWidget(cxGridPendentes, 1);
-    auto *rodape = new QHBoxLayout;
-    btnExportarExcel = new kv::SpeedButton(QStringLiteral("btnExportarExcel"), QStringLiteral("Exportar"),
-                                           QStringLiteral("Exportar"), clientArea());
-    rodape->addWidget(btnExportarExcel);
-    rodape->addStretch(1);
-    l->addLayout(rodape);
-    routing::liga(btnExportarExcel, &QAbstractButton::clicked, this,
-                  &TF_ImportacaoPathFindRotas::btnExportarExcelClick);
     FormCreate();
 }
 
@@ -86,31 +42,6 @@ double TF_ImportacaoPathFindRotas::processaRetorno(const QString &caminho, int c
 double TF_ImportacaoPathFindRotas::processaRetorno14_6(const QString &caminho, int codigo_empresa)
 {
     return importa(caminho, codigo_empresa, true);
-}
-
-void TF_ImportacaoPathFindRotas::btnExportarExcelClick()
-{
-    ExportaGridExcel(cxGridPendentes);
-}
-
-void TF_ImportacaoPathFindRotas::listaInconsistencias(const routing::ImportacaoRotas &importacao)
-{
-    qryInconsistencias->close();
-    qryInconsistencias->open();
-    // The newest first.
-    for (const routing::Inconsistencia &i : importacao.inconsistencias()) {
-        qryInconsistencias->first();
-        qryInconsistencias->insert();
-        qryInconsistencias->fieldByName(QStringLiteral("ID_INCONSISTENCIA"))->setAsFloat(i.id);
-        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->setAsFloat(i.romaneio);
-        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->setAsFloat(i.pedido);
-        qryInconsistencias->fieldByName(QStringLiteral("DESCRICAO_INCONSISTENCIA"))->setAsString(i.descricao.left(250));
-        qryInconsistencias->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setAsFloat(i.empresa);
-        qryInconsistencias->fieldByName(QStringLiteral("DATA_IMPORTACAO"))->setAsDateTime(i.data);
-        qryInconsistencias->fieldByName(QStringLiteral("PLACA"))->setAsString(i.placa);
-        qryInconsistencias->post();
-    }
-    qryInconsistencias->first();
 }
 
 double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, bool largo)
@@ -148,7 +79,7 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
         return routing::kRetornoFalhou;
     }
 
-    routing::ImportacaoRotas importacao(empresa, fretePadrao(), idTipoDespesaPedagio);
+    routing::ImportacaoRotas importacao(empresa, fretePadrao(true), idTipoDespesaPedagio);
     kv::ProgressPanel *progresso =
         F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->pnlProgressBar : nullptr;
     try {
@@ -201,7 +132,7 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
         if (!importacao.conclui(bytes)) {
             if (progresso)
                 progresso->finish();
-            listaInconsistencias(importacao);
+            listaInconsistencias(importacao, Ordem::MaisRecentePrimeiro);
             kv::dialogs().error(
                 QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
                                "dados! Favor verique."));

@@ -1,21 +1,11 @@
 #pragma once
 // Import of a Pathfind route return file: every route becomes a load with its
 // orders, in one transaction; the orders it refuses are listed in the form.
-#include "routing/shell/C_Form5.h"
+#include "routing/route_planning/FormImportacaoRotas.h"
 
 #include <QPointer>
 
-namespace kv {
-class Dataset;
-class GridView;
-class SpeedButton;
-} // namespace kv
-
-namespace routing {
-class ImportacaoRotas;
-}
-
-class TF_ImportacaoPathFindRotas : public TF_Single_Form5 {
+class TF_ImportacaoPathFindRotas : public FormImportacaoRotas {
     Q_OBJECT
 public:
     explicit TF_ImportacaoPathFindRotas(QWidget *parent = nullptr);
@@ -27,18 +17,8 @@ public:
     // The same for the wide layout (route monitoring by Pathfind).
     double processaRetorno14_6(const QString &caminho, int codigo_empresa);
 
-    void btnExportarExcelClick();
-
-    // Expense type of the tolls (0: no toll is posted).
-    double idTipoDespesaPedagio = 0;
-
-    kv::Dataset *qryInconsistencias;
-    kv::GridView *cxGridPendentes;
-    kv::SpeedButton *btnExportarExcel;
-
 private:
     double importa(const QString &caminho, int empresa, bool largo);
-    void listaInconsistencias(const routing::ImportacaoRotas &importacao);
 };
 
 extern QPointer<TF_ImportacaoPathFindRotas> F_ImportacaoPathFindRotas;

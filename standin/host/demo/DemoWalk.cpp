@@ -6,11 +6,11 @@
 // widgets it shows, found by their object names: for each company with route
 // files of its own, "&Localizar", "Selecionar Todos" and "&Gerar", answering
 // the message boxes it raises; then the files written and the orders now in
-// "Enviados" are printed. For the Pathfind company the walk then imports the
-// route return shipped with the demo (RETORNO_PATHFIND.txt, the planner's
-// answer for its sent orders) through "&Processar Retorno" and prints the
-// route return and the loads created. Then the sales plug-in is loaded the same way and the
-// companies its parameter list shows are printed.
+// "Enviados" are printed. For the Pathfind and Roadnet companies the walk then
+// imports the route returns shipped with the demo (RETORNO_PATHFIND.txt and
+// RETORNO_ROADNET.txt, the planners' answers for their sent orders) through
+// "&Processar Retorno" and prints the route return and the loads created. Then the sales plug-in is loaded the same way
+// and the companies its parameter list shows are printed.
 //   erp_demo --walk [--database FILE] [--out DIR]
 // With --prepare it only creates the database (the windowed demo then runs
 // erp_host on it). Either way an existing database file is created anew, so
@@ -48,8 +48,11 @@ namespace demo = standin::erpdb::demo;
 namespace {
 
 const QString kConexao = QStringLiteral("HostSession");
-// The Pathfind route return of the demo's sent orders.
+// The Pathfind and Roadnet route returns of the demo's sent orders.
 const QString kRetornoPathfind = QStringLiteral(KV_DEMO_DIR "/RETORNO_PATHFIND.txt");
+const QString kRetornoRoadnet = QStringLiteral(KV_DEMO_DIR "/RETORNO_ROADNET.txt");
+// The file the next file dialog picks.
+QString arquivoRetorno;
 
 QTextStream &out()
 {
@@ -129,8 +132,8 @@ public:
             }
             // The file dialog of "&Processar Retorno": the demo's route return.
             if (auto *arquivo = qobject_cast<QFileDialog *>(w)) {
-                out() << "  [arquivo] " << kRetornoPathfind << Qt::endl;
-                arquivo->selectFile(kRetornoPathfind);
+                out() << "  [arquivo] " << arquivoRetorno << Qt::endl;
+                arquivo->selectFile(arquivoRetorno);
                 QMetaObject::invokeMethod(arquivo, "accept");
                 return;
             }
@@ -138,6 +141,13 @@ public:
             if (auto *cargas = w->findChild<QTableView *>(QStringLiteral("cxGridRomaneios"))) {
                 out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
                 imprimeLinhas(cargas);
+                w->close();
+                return;
+            }
+            // An importer's refused orders.
+            if (auto *recusas = w->findChild<QTableView *>(QStringLiteral("cxGridPendentes"))) {
+                out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
+                imprimeLinhas(recusas);
                 w->close();
                 return;
             }
@@ -352,13 +362,15 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
     return 0;
 }
 
-// The Pathfind company's route return imported through "&Processar Retorno";
-// the route returns listed afterwards and the loads of the new one.
-bool importaRetornoPathfind(QWidget *form)
+// A company's route return imported through "&Processar Retorno" (the file
+// dialog picks the given file); the route returns listed afterwards and the
+// loads of the new one.
+bool importaRetorno(QWidget *form, int empresa, const QString &arquivo)
 {
-    if (!escolheEmpresa(form, demo::kEmpresaPathfind))
+    if (!escolheEmpresa(form, empresa))
         return false;
-    out() << Qt::endl << "== Processar Retorno (" << form->windowTitle() << "): " << kRetornoPathfind << Qt::endl;
+    arquivoRetorno = arquivo;
+    out() << Qt::endl << "== Processar Retorno (" << form->windowTitle() << "): " << arquivo << Qt::endl;
     auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
     pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoRoteirizado"));
     clica(form, "B_ProcessarRetorno");
@@ -448,7 +460,9 @@ int walk(const QString &databaseFile, const QString &outputFolder)
                  {demo::kEmpresaRoteirizador, demo::kEmpresaVisilog, demo::kEmpresaPathfind, demo::kEmpresaRoadnet})
                 if (!geraEmpresa(form, empresa, pasta))
                     resultado = 1;
-            if (!importaRetornoPathfind(form))
+            if (!importaRetorno(form, demo::kEmpresaPathfind, kRetornoPathfind))
+                resultado = 1;
+            if (!importaRetorno(form, demo::kEmpresaRoadnet, kRetornoRoadnet))
                 resultado = 1;
         } catch (const std::exception &e) {
             out() << "Falha da demonstração: " << e.what() << Qt::endl;

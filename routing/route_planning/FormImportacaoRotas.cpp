@@ -1,0 +1,92 @@
+#include "routing/route_planning/FormImportacaoRotas.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/GridView.h"
+#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/shell/Aplicacao.h"
+#include "routing/shell/Rotinas.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+FormImportacaoRotas::FormImportacaoRotas(const QString &nome, const QString &titulo, QWidget *parent)
+    : TF_Single_Form5(parent)
+{
+    setObjectName(nome);
+    setWindowTitle(titulo);
+
+    qryInconsistencias = new kv::Dataset(this);
+    qryInconsistencias->setObjectName(QStringLiteral("qryInconsistencias"));
+    qryInconsistencias->addField(QStringLiteral("ID_INCONSISTENCIA"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("SEQUENCIAL_ROMANEIO"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("DESCRICAO_INCONSISTENCIA"), kv::FieldType::String, 250);
+    qryInconsistencias->addField(QStringLiteral("CODIGO_EMPRESA"), kv::FieldType::Float);
+    qryInconsistencias->addField(QStringLiteral("DATA_IMPORTACAO"), kv::FieldType::DateTime);
+    qryInconsistencias->addField(QStringLiteral("PLACA"), kv::FieldType::String, 20);
+    qryInconsistencias->setCachedUpdates(true);
+
+    auto *l = new QVBoxLayout;
+    clientLayout()->addLayout(l, 1);
+    cxGridPendentes = new kv::GridView(clientArea(), QStringLiteral("cxGridPendentes"));
+    cxGridPendentes->setDataset(qryInconsistencias);
+    cxGridPendentes->addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
+    cxGridPendentes->addColumn(QStringLiteral("PLACA"), QStringLiteral("Placa"));
+    cxGridPendentes->addColumn(QStringLiteral("DESCRICAO_INCONSISTENCIA"), QStringLiteral("Mensagem"));
+    cxGridPendentes->setReadOnly(true);
+    l->addWidget(cxGridPendentes, 1);
+    auto *rodape = new QHBoxLayout;
+    btnExportarExcel = new kv::SpeedButton(QStringLiteral("btnExportarExcel"), QStringLiteral("Exportar"),
+                                           QStringLiteral("Exportar"), clientArea());
+    rodape->addWidget(btnExportarExcel);
+    rodape->addStretch(1);
+    l->addLayout(rodape);
+    routing::liga(btnExportarExcel, &QAbstractButton::clicked, this, &FormImportacaoRotas::btnExportarExcelClick);
+}
+
+FormImportacaoRotas::~FormImportacaoRotas() = default;
+
+void FormImportacaoRotas::btnExportarExcelClick()
+{
+    ExportaGridExcel(cxGridPendentes);
+}
+
+QString FormImportacaoRotas::fretePadrao(bool zeroQuandoVazio)
+{
+    QString frete;
+    if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->Q_Parametros->active()
+        && !F_IntegracaoPedidosRoteirizacao->Q_Parametros->isEmpty())
+        frete = F_IntegracaoPedidosRoteirizacao->Q_Parametros->fieldByName(QStringLiteral("FRETE_PADRAO"))->asString();
+    if (frete.isEmpty() && zeroQuandoVazio)
+        frete = QStringLiteral("0");
+    return frete;
+}
+
+void FormImportacaoRotas::listaInconsistencias(const routing::ImportacaoRotas &importacao, Ordem ordem)
+{
+    std::vector<routing::Inconsistencia> linhas = importacao.inconsistencias();
+    if (ordem == Ordem::MaisRecentePrimeiro)
+        std::reverse(linhas.begin(), linhas.end());
+    else
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [](const auto &a, const auto &b) { return a.pedido < b.pedido; });
+    qryInconsistencias->close();
+    qryInconsistencias->open();
+    for (const routing::Inconsistencia &i : linhas) {
+        qryInconsistencias->append();
+        qryInconsistencias->fieldByName(QStringLiteral("ID_INCONSISTENCIA"))->setAsFloat(i.id);
+        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->setAsFloat(i.romaneio);
+        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->setAsFloat(i.pedido);
+        qryInconsistencias->fieldByName(QStringLiteral("DESCRICAO_INCONSISTENCIA"))->setAsString(i.descricao.left(250));
+        qryInconsistencias->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setAsFloat(i.empresa);
+        qryInconsistencias->fieldByName(QStringLiteral("DATA_IMPORTACAO"))->setAsDateTime(i.data);
+        qryInconsistencias->fieldByName(QStringLiteral("PLACA"))->setAsString(i.placa);
+        qryInconsistencias->post();
+    }
+    qryInconsistencias->first();
+}

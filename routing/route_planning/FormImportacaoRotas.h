@@ -1,0 +1,39 @@
+#pragma once
+// What the route importers' forms share: the list of the orders an import
+// refused (grid "cxGridPendentes" over "qryInconsistencias"), its export to a
+// spreadsheet, and the expense type of the tolls set by the caller.
+#include "routing/shell/C_Form5.h"
+
+namespace kv {
+class Dataset;
+class GridView;
+class SpeedButton;
+} // namespace kv
+
+namespace routing {
+class ImportacaoRotas;
+}
+
+class FormImportacaoRotas : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    FormImportacaoRotas(const QString &nome, const QString &titulo, QWidget *parent);
+    ~FormImportacaoRotas() override;
+
+    void btnExportarExcelClick();
+
+    // Expense type of the tolls (0: no toll is posted).
+    double idTipoDespesaPedagio = 0;
+
+    kv::Dataset *qryInconsistencias;
+    kv::GridView *cxGridPendentes;
+    kv::SpeedButton *btnExportarExcel;
+
+    // The route form's FRETE_PADRAO; "0" when it is empty and zeroQuandoVazio.
+    static QString fretePadrao(bool zeroQuandoVazio);
+
+protected:
+    // The import's refused orders in the grid: the newest first, or by order.
+    enum class Ordem { MaisRecentePrimeiro, PorPedido };
+    void listaInconsistencias(const routing::ImportacaoRotas &importacao, Ordem ordem);
+};
