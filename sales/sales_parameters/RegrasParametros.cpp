@@ -4,56 +4,368 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/VerticalGrid.h"
+#include "sales/shell/Conversoes.h"
+#include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace sales::parametros {
 
 namespace {
 
-enum class Tipo { Erro, Aviso };
+enum class Tipo { Erro, Aviso, Simples };
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// Where a refusal takes the user: tabs to show (page control, page caption),
+// then the control to focus, or a row of a vertical grid.
+struct Foco {
+    const char *controle = nullptr;
+    std::vector<std::pair<const char *, const char *>> abas = {};
+    const char *linhaGrade = nullptr; // the control is then the grid
+};
 
 class Linha {
 public:
-    Linha(kv::Dataset &ds, QWidget *editor) : m_ds(ds), m_editor(editor) {}
+    Linha(kv::Dataset &ds, const Editor &editor) : m_ds(ds), m_editor(editor) {}
 
     kv::Field &campo(const char *coluna) const { return *m_ds.fieldByName(QString::fromLatin1(coluna)); }
+    kv::Variant valor(const char *coluna) const { return campo(coluna).value(); }
     bool nulo(const char *coluna) const { return campo(coluna).isNull(); }
     bool vazio(const char *coluna) const { return campo(coluna).asString().trimmed().isEmpty(); }
     double num(const char *coluna) const { return campo(coluna).asFloat(); }
     bool ligado(const char *coluna) const { return !nulo(coluna) && num(coluna) == 1; }
     void limpa(const char *coluna) const { campo(coluna).clear(); }
+    void poe(const char *coluna, const kv::Variant &v) const { campo(coluna).setValue(v); }
     void zeraSeNulo(const char *coluna) const
     {
         if (vazio(coluna))
-            campo(coluna).setValue(kv::Variant(0));
+            poe(coluna, kv::Variant(0));
     }
+    bool novo() const { return m_ds.state() == kv::DatasetState::Insert; }
+    // The column differs from its value when the edit began.
+    bool mudou(const char *coluna) const { return campo(coluna).value() != campo(coluna).oldValue(); }
+    const Editor &editor() const { return m_editor; }
 
-    // Shows the message, focuses the control when it can take the focus, stops the save.
-    [[noreturn]] void recusa(Tipo tipo, const QString &texto, const char *controle = nullptr) const
+    // Shows the message, takes the user to the control, stops the save.
+    [[noreturn]] void recusa(Tipo tipo, const QString &texto, const Foco &foco = {}) const
     {
-        if (tipo == Tipo::Erro)
-            kv::dialogs().error(texto);
-        else
-            kv::dialogs().warning(texto);
-        if (controle && m_editor)
-            if (auto *w = m_editor->findChild<QWidget *>(QString::fromLatin1(controle)))
-                if (w->isEnabled() && w->isVisible())
-                    w->setFocus();
+        mostra(tipo, texto);
+        leva(foco);
         throw kv::Abort();
+    }
+    static void mostra(Tipo tipo, const QString &texto)
+    {
+        switch (tipo) {
+        case Tipo::Erro: kv::dialogs().error(texto); break;
+        case Tipo::Aviso: kv::dialogs().warning(texto); break;
+        case Tipo::Simples: kv::dialogs().plain(texto); break;
+        }
+    }
+    void leva(const Foco &foco) const
+    {
+        QWidget *janela = m_editor.janela;
+        if (!janela)
+            return;
+        for (const auto &[paginas, legenda] : foco.abas)
+            if (auto *pc = janela->findChild<QTabWidget *>(QString::fromLatin1(paginas)))
+                for (int i = 0; i < pc->count(); ++i)
+                    if (pc->tabText(i) == u(legenda))
+                        pc->setCurrentIndex(i);
+        if (!foco.controle)
+            return;
+        QWidget *w = janela->findChild<QWidget *>(QString::fromLatin1(foco.controle));
+        if (!w || !w->isEnabled() || !w->isVisible())
+            return;
+        w->setFocus();
+        if (foco.linhaGrade)
+            if (auto *grade = qobject_cast<kv::VerticalGrid *>(w))
+                if (kv::VerticalGridRow *r = grade->row(QString::fromLatin1(foco.linhaGrade)))
+                    grade->setFocusedRow(r);
+    }
+    // The text a control of the editor shows ("" without one).
+    QString textoDe(const char *controle) const
+    {
+        if (m_editor.janela)
+            if (auto *e = m_editor.janela->findChild<QLineEdit *>(QString::fromLatin1(controle)))
+                return e->text();
+        return {};
     }
 
 private:
     kv::Dataset &m_ds;
-    QWidget *m_editor;
+    const Editor &m_editor;
 };
 
-QString u(const char *texto)
+// A query on the library's connection, its values bound by name.
+class Consulta {
+public:
+    explicit Consulta(const QStringList &sql) : m_q(QString::fromLatin1(TGlobal_Library::DatabaseName))
+    {
+        m_q.setSql(sql);
+    }
+    Consulta &bind(const char *nome, const kv::Variant &v)
+    {
+        m_q.paramByName(QString::fromLatin1(nome)).setValue(v);
+        return *this;
+    }
+    Consulta &bindNum(const char *nome, double v)
+    {
+        m_q.paramByName(QString::fromLatin1(nome)).setAsFloat(v);
+        return *this;
+    }
+    // Opens it: true when it has a row.
+    bool temLinha()
+    {
+        m_q.open();
+        return !m_q.isEmpty();
+    }
+    kv::Field &operator[](const char *coluna) { return *m_q.fieldByName(QString::fromLatin1(coluna)); }
+    void executa() { m_q.execSQL(); }
+
+private:
+    kv::Query m_q;
+};
+
+// --- kinds of rules ------------------------------------------------------------------------
+
+// A value required while a switch is on (no switch: always).
+struct Obrigatorio {
+    const char *chave; // nullptr: always
+    const char *coluna;
+    const char *mensagem;
+    Tipo tipo = Tipo::Erro;
+    Foco foco = {};
+};
+
+void exige(const Linha &l, const Obrigatorio &r)
 {
-    return QString::fromUtf8(texto);
+    if ((!r.chave || l.ligado(r.chave)) && l.nulo(r.coluna))
+        l.recusa(r.tipo, u(r.mensagem), r.foco);
+}
+
+// A code typed in the editor translated into the id the row stores: null
+// when the code is empty or unknown.
+struct Traducao {
+    const char *destino;
+    const char *tabela;
+    const char *campo;
+    const char *chave;
+    const char *origem;
+};
+
+void traduz(const Linha &l, const Traducao &t)
+{
+    kv::Variant id = kv::Variant::null();
+    if (!l.vazio(t.origem)) {
+        const kv::Variant achado =
+            RotinasXE::BuscaValor(u(t.tabela), u(t.campo), u(t.chave), QString(), l.valor(t.origem));
+        if (!achado.isNullOrEmpty() && !achado.toString().isEmpty())
+            id = kv::Variant(VariantParaFloat(achado));
+    }
+    l.poe(t.destino, id);
+}
+
+// Steps 16, 18 and 24: codes into ids.
+const Traducao kSituacoes[] = {
+    {"SITUACAO_CLIENTE_AUTO_BLOQUEIO", "KARVO_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITUACAO_CLIENTE", "CODIGO_SITUACAO",
+     "CODIGO_SITUACAO"},
+    {"SITUACAO_CLIENTE_DESBLOQUEADO", "KARVO_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITUACAO_CLIENTE", "CODIGO_SITUACAO",
+     "CODIGO_SITUACAO_DESBLOQUEIO"},
+    {"SITUACAO_CLIENTE_INATIVO", "KARVO_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITUACAO_CLIENTE", "CODIGO_SITUACAO",
+     "CODIGO_SITUACAO_INATIVO"},
+    {"SITUACAO_CLIENTE_PRECADASTRADO", "KARVO_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITUACAO_CLIENTE", "CODIGO_SITUACAO",
+     "COD_SIT_CLI_PRECAD"},
+};
+const Traducao kEspeciesEConta[] = {
+    {"ESPECIE_TITULO_ICMS", "KARVO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE",
+     "CODIGO_ESPECIE"},
+    {"ESPECIE_TITULO_ICMSST_ANT", "KARVO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE",
+     "CODIGO_ESPECIE_ANT"},
+    {"ESPECIE_TITULO_MEIA_NOTA", "KARVO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE",
+     "CODIGO_ESPECIE_MEIA_NOTA"},
+    {"CONTA_CONTABIL_ICMSST_ANT", "KARVO_FIS.CONTA_CONTABIL", "CODIGO_CONTA_CONTABIL", "CONTA", "CONTA"},
+};
+const Traducao kCategoriaViagem = {"ID_CATEGORIA_VIAGEM", "KARVO_FRO.CATEGORIA_VIAGEM", "ID_CATEGORIA_VIAGEM", "CODIGO",
+                                   "CODIGO_CATEGORIA_VIAGEM"};
+
+// A code that must name an active row of another table (the query answers
+// the state, no row: not active).
+struct Ativo {
+    const char *coluna;
+    const char *mensagem;
+};
+
+// Steps 28 to 30: entry categories.
+const Ativo kCategoriasEntrada[] = {
+    {"CATEGORIA_FRETE_VENDA", "Categoria de Entrada de venda não está ativa! "},
+    {"CATEGORIA_FRETE_TRANSFERENCIA", "Categoria de Entrada de transferência não está ativa! "},
+    {"CATEGORIA_ENTRADA", "Categoria de Entrada não está ativa! "},
+};
+
+// Steps 27, 31 and 32: commitments visible to finance.
+const Ativo kEmpenhos[] = {
+    {"EMPENHO_ICMS", "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                     "cadastro de Plano de Contas! "},
+};
+const Ativo kEmpenhosFrete[] = {
+    {"EMPENHO_FRETE", "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la "
+                      "no cadastro de Plano de Contas! "},
+    {"EMPENHO_RECEBER_DE_FRETE",
+     "Conta Contábil para o Titulo a Receber de Frete inválida ou não visível no Módulo Financeiro! É necessário "
+     "configurá-la no cadastro de Plano de Contas! "},
+    {"EMPENHO_RECEBER_FE_FRETE",
+     "Conta Contábil para o Titulo a Receber de Frete inválida ou não visível no Módulo Financeiro! É necessário "
+     "configurá-la no cadastro de Plano de Contas! "},
+};
+
+bool empenhoFinanceiro(double codigo)
+{
+    return Consulta({u("/*PRG #4511*/ SELECT CODIGO_EMPENHO FROM KARVO_GER.EMPENHO"),
+                     u(" WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1 AND CODIGO_EMPENHO = :CODIGO_EMPENHO")})
+        .bindNum("CODIGO_EMPENHO", codigo)
+        .temLinha();
+}
+
+bool categoriaEntradaAtiva(double categoria)
+{
+    Consulta q({u("/*PRG #4511*/ SELECT ATIVA FROM KARVO_MAT.CATEGORIA_NOTA_ENTRADA"),
+                u(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA")});
+    q.bindNum("SEQUENCIAL_CATEGORIA_ENTRADA", categoria);
+    return q.temLinha() && q["ATIVA"].asFloat() != 0;
+}
+
+bool objetoCustoPermitido(double conta, const kv::Variant &objeto)
+{
+    return Consulta({u("/*PRG #4511*/ SELECT O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\""),
+                     u("  FROM KARVO_GER.OBJETO_CUSTO O"), u(" WHERE O.ATIVO = 1"),
+                     u("   AND EXISTS (SELECT 1 FROM KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO C"),
+                     u("                WHERE C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"),
+                     u("                  AND C.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil)"),
+                     u("   AND O.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo")})
+        .bindNum("codigo_conta_contabil", conta)
+        .bind("codigo_objeto_custo", objeto)
+        .temLinha();
+}
+
+// The expense type of a code: its id, description and kind; nothing when unknown.
+struct TipoDespesa {
+    kv::Variant sequencial;
+    QString descricao;
+    QString tipo;
+};
+
+std::optional<TipoDespesa> tipoDespesa(const kv::Variant &codigo)
+{
+    Consulta q({u("/*PRG #4511*/ SELECT SEQUENCIAL_TIPO_DESPESA, DESCRICAO, TIPO_DESPESA"),
+                u("  FROM KARVO_FRO.TIPO_DESPESA WHERE CODIGO_DESPESA = :CODIGO_DESPESA")});
+    q.bind("CODIGO_DESPESA", kv::Variant(codigo.toString()));
+    if (!q.temLinha())
+        return std::nullopt;
+    return TipoDespesa{q["SEQUENCIAL_TIPO_DESPESA"].value(), q["DESCRICAO"].asString(), q["TIPO_DESPESA"].asString()};
+}
+
+// A credit expense type for the code, or the refusal: the two columns given
+// are cleared and the user taken to the control.
+TipoDespesa despesaDeCredito(const Linha &l, const char *codigo, const char *naoCadastrada,
+                             std::initializer_list<const char *> limpar, const Foco &foco)
+{
+    const std::optional<TipoDespesa> t = tipoDespesa(l.valor(codigo));
+    if (!t || t->tipo != QLatin1String("C")) {
+        for (const char *c : limpar)
+            l.limpa(c);
+        l.recusa(Tipo::Aviso,
+                 t ? u("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.") : u(naoCadastrada),
+                 foco);
+    }
+    return *t;
+}
+
+// The issuer of CT-e: the entity of a carrier that issues them.
+kv::Variant emitente(const Linha &l)
+{
+    return RotinasXE::BuscaValor(
+        u("KARVO_VEN.ENTIDADE E, KARVO_VEN.TRANSPORTADORA TR"), u("E.ID_ENTIDADE"), u("E.CODIGO_ENTIDADE"),
+        u("E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1"), l.valor("CODIGO_EMITENTE"));
+}
+
+// Step 52: the entities behind the row's partners must be active.
+struct Entidade {
+    const char *coluna;
+    const char *tabela; // nullptr: the issuer of step 40
+    const char *id;
+    const char *chave;
+    const char *mensagem;
+};
+
+const Entidade kEntidades[] = {
+    {"SEQUENCIAL_TRANSPORTADORA", "KARVO_VEN.TRANSPORTADORA", "id_entidade", "SEQUENCIAL_TRANSPORTADORA",
+     "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
+     "Entidades! "},
+    {"TRANSPORTADORA_TRANSFERENCIA", "KARVO_VEN.TRANSPORTADORA", "id_entidade", "SEQUENCIAL_TRANSPORTADORA",
+     "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. "
+     "Verificar o Cadastro de Entidades! "},
+    {"FORNECEDOR_TITULO_FRETE", "KARVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+     "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"FORNECEDOR_IMPORT_FRETE", "KARVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+     "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"CODIGO_AGENTE_RECEBER_FRETE", "KARVO_FIN.REPRESENTANTE", "ID_ENTIDADE", "CODIGO_REPRESENTANTE",
+     "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"CODIGO_EMITENTE", nullptr, nullptr, nullptr,
+     "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"FORNECEDOR_ICMS", "KARVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+     "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"FORNECEDOR_FRETE", "KARVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+     "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+};
+
+void entidadesAtivas(const Linha &l)
+{
+    for (const Entidade &e : kEntidades) {
+        if (l.nulo(e.coluna) || l.num(e.coluna) == 0)
+            continue;
+        const kv::Variant id =
+            e.tabela ? RotinasXE::BuscaValor(u(e.tabela), u(e.id), u(e.chave), QString(), l.valor(e.coluna))
+                     : emitente(l);
+        if (RotinasXE::EntidadeAtiva(VariantParaFloat(id)) == 0)
+            l.recusa(Tipo::Erro, u(e.mensagem));
+    }
+}
+
+// Steps 41 and 42: the reception layouts must be active.
+struct Layout {
+    const char *coluna;
+    const char *nome;
+    const char *controle;
+};
+
+const Layout kLayoutsRecepcao[] = {
+    {"ID_LAYOUT_TESTEIRA_RECEPCAO", "Layout Testeira", "dbLayoutTesteira"},
+    {"ID_LAYOUT_TENDAL_RECEPCAO", "Layout Tendal", "dbLayoutTendal"},
+};
+
+// Step 13/14: an order category changed (or new) must be active.
+void categoriaPedido(const Linha &l, const char *coluna, Foco foco)
+{
+    if (!l.novo() && !l.mudou(coluna))
+        return;
+    if (!RotinasXE::CategoriaAtiva(l.num(coluna))) {
+        l.leva(foco);
+        throw kv::Abort();
+    }
 }
 
 // A rural-producer series must lie between 920 and 969; a text that is no
@@ -68,7 +380,95 @@ void serieProdutorRural(const Linha &l, const char *coluna, const char *mensagem
         l.recusa(Tipo::Erro, u(mensagem));
 }
 
+const char kMsgGrupoIcmsSt[] = "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado "
+                               "estiver preenchido, os demais também deverão conter valores! ";
+
+// Steps 20 to 23: the ICMS-ST advance payment group.
+void grupoIcmsSt(const Linha &l)
+{
+    const bool algum = l.num("EMPRESA_LOCAL_ICMSST_ANT") > 0 || l.num("CONTA") > 0 || !l.vazio("CODIGO_ESPECIE_ANT");
+    const bool falta = l.nulo("EMPRESA_LOCAL_ICMSST_ANT") || l.nulo("CONTA") || l.vazio("CODIGO_ESPECIE_ANT");
+    if (algum && falta)
+        l.recusa(Tipo::Erro, u(kMsgGrupoIcmsSt));
+    const int plano = l.editor().planoContasUnificado;
+    if (plano == 0 && !l.nulo("CONTA") && l.nulo("OBJETO_CUSTO_ICMSST_ANT"))
+        l.recusa(Tipo::Erro, u(kMsgGrupoIcmsSt));
+    kv::Query *ant = l.editor().lista("Q_ContaContabilAnt");
+    if (!ant || !ant->active() || ant->isEmpty() || plano != 1 || l.nulo("CONTA"))
+        return;
+    if ((*ant)[u("possui_centro_custo")].asFloat() == 1 && l.nulo("OBJETO_CUSTO_ICMSST_ANT"))
+        l.recusa(Tipo::Erro, u("É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da "
+                               "Guia de ICMS-ST Antecipado! "));
+    if ((*ant)[u("possui_objeto_custo")].asFloat() >= 1
+        && !objetoCustoPermitido((*ant)[u("codigo_conta_contabil")].asFloat(), l.valor("OBJETO_CUSTO_ICMSST_ANT")))
+        l.recusa(Tipo::Erro, u("Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado "
+                               "não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
+}
+
+// Steps 26 to 32: accounts and categories of the unified chart of accounts.
+void planoUnificado(const Linha &l)
+{
+    if (l.editor().planoContasUnificado != 1)
+        return;
+    if (l.editor().verificaContaContabil)
+        l.editor().verificaContaContabil();
+    if (kv::Query *conta = l.editor().lista("Q_ContaContabil"); conta && conta->active() && !conta->isEmpty())
+        if ((*conta)[u("possui_objeto_custo")].asFloat() >= 1
+            && !objetoCustoPermitido((*conta)[u("codigo_conta_contabil")].asFloat(), l.valor("OBJETO_CUSTO_ICMS")))
+            l.recusa(Tipo::Erro,
+                     u("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
+    for (const Ativo &e : kEmpenhos)
+        if (!l.nulo(e.coluna) && !empenhoFinanceiro(l.num(e.coluna)))
+            l.recusa(Tipo::Erro, u(e.mensagem));
+    for (const Ativo &c : kCategoriasEntrada)
+        if (!l.nulo(c.coluna) && !categoriaEntradaAtiva(l.num(c.coluna)))
+            l.recusa(Tipo::Erro, u(c.mensagem));
+    for (const Ativo &e : kEmpenhosFrete)
+        if (!l.nulo(e.coluna) && !empenhoFinanceiro(l.num(e.coluna)))
+            l.recusa(Tipo::Erro, u(e.mensagem));
+}
+
+// Step 17: whether the company has agent-type permissions.
+void permissaoAgente(const Linha &l)
+{
+    kv::Query *q = l.editor().lista("Q_Permissao_Agente");
+    if (!q)
+        return;
+    q->close();
+    if (kv::Param *p = q->params().find(QStringLiteral("id_parametro")))
+        p->setAsFloat(l.num("CODIGO_EMPRESA"));
+    q->open();
+    l.poe("VISUALIZAR_TIPO_AGENTE", kv::Variant(q->isEmpty() ? 0 : 1));
+}
+
+// Step 15: the company's name, from the editor's list of companies.
+void razaoSocial(const Linha &l)
+{
+    kv::Query *q = l.editor().lista("Q_Empresa");
+    if (!q || !q->active() || q->isEmpty())
+        return;
+    // The row's own company, wherever the list stands.
+    if (q->locate(QStringLiteral("CODIGO_EMPRESA"), l.valor("CODIGO_EMPRESA")))
+        l.poe("RAZAO_SOCIAL", (*q)[QStringLiteral("nome")].value());
+}
+
 } // namespace
+
+kv::Query *Editor::lista(const char *nome) const
+{
+    return janela ? janela->findChild<kv::Query *>(QString::fromLatin1(nome)) : nullptr;
+}
+
+double VariantParaFloat(const kv::Variant &valor)
+{
+    if (valor.isNullOrEmpty())
+        return 0;
+    try {
+        return RotinasXE::TextoParaFloat(valor.toString(), 0);
+    } catch (...) {
+        return 0;
+    }
+}
 
 bool ValidaTrechoConsumidorFinal(const QString &texto)
 {
@@ -85,74 +485,224 @@ bool ValidaTrechoConsumidorFinal(const QString &texto)
     return true;
 }
 
-void regrasAntesDoBloco(kv::Dataset &linha, QWidget *editor, const QString &textoDanfe)
+void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
 {
     const Linha l(linha, editor);
+    // 1 to 12
     if (l.ligado("LIMITA_DATA_ROMANEIO") && (l.nulo("DIAS_DATA_ROMANEIO") || l.num("DIAS_DATA_ROMANEIO") == 0))
         l.recusa(Tipo::Erro, u("Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"));
     l.zeraSeNulo("HR_EXECUCAO_MAIOR_ACUMULO");
     l.zeraSeNulo("HORA_BLOQUEIO_INATIVIDADE");
     if (l.ligado("PROCESSA_BLOQUEIO_AUTOMATICO") && l.nulo("ROTINA_BLOQUEIO_INADIMPLENCIA"))
-        l.campo("ROTINA_BLOQUEIO_INADIMPLENCIA")
-            .setValue(kv::Variant(QStringLiteral("KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA")));
+        l.poe("ROTINA_BLOQUEIO_INADIMPLENCIA",
+              kv::Variant(QStringLiteral("KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA")));
     serieProdutorRural(
         l, "SERIE_NFE_ENT_PRODUTOR_RURAL",
         "Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
     serieProdutorRural(
         l, "SERIE_NFE_SAI_PRODUTOR_RURAL",
         "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
-    if (l.ligado("PROCESSA_BLOQUEIO_INATIVIDADE") && l.nulo("QUANTIDADE_DIAS_DESBLOQUEADO"))
-        l.recusa(Tipo::Erro,
-                 u("Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente"));
-    if (l.ligado("PROCESSA_BLOQUEIO_INATIVIDADE") && l.nulo("ULTIMA_COMPRA_REALIZADA"))
-        l.recusa(Tipo::Erro, u("Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / "
-                               "Desbloqueio Cliente"));
-    if (l.nulo("CODIGO_BAIXA_CANCELAMENTO_NOTA"))
-        l.recusa(Tipo::Erro,
-                 u("É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"));
-    if (l.nulo("CODIGO_INSTRUCAO_CANCELAMENTO"))
-        l.recusa(Tipo::Erro,
-                 u("É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!"));
+    static const Obrigatorio obrigatorios[] = {
+        {"PROCESSA_BLOQUEIO_INATIVIDADE", "QUANTIDADE_DIAS_DESBLOQUEADO",
+         "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
+        {"PROCESSA_BLOQUEIO_INATIVIDADE", "ULTIMA_COMPRA_REALIZADA",
+         "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
+        {nullptr, "CODIGO_BAIXA_CANCELAMENTO_NOTA",
+         "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
+        {nullptr, "CODIGO_INSTRUCAO_CANCELAMENTO",
+         "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!"},
+    };
+    for (const Obrigatorio &r : obrigatorios)
+        exige(l, r);
     l.zeraSeNulo("VALIDA_LINHA_PROD_PEDIDO_WEB");
-    if (!ValidaTrechoConsumidorFinal(textoDanfe))
+    if (!ValidaTrechoConsumidorFinal(editor.textoDanfe))
         throw kv::Abort();
     if (l.num("UTILIZA_NUMERO_LOTE_RECEPCAO") == 0)
-        l.campo("OBRIGA_NUMERO_LOTE_RECEPCAO").setValue(kv::Variant(0));
+        l.poe("OBRIGA_NUMERO_LOTE_RECEPCAO", kv::Variant(0));
     if (l.num("UTILIZA_DATA_VALIDADE_RECEPCAO") == 0)
-        l.campo("OBRIGA_DATA_VALIDADE_RECEPCAO").setValue(kv::Variant(0));
-    if (l.ligado("ABATIMENTO_TITULO_DEVOLUCAO") && l.nulo("CODIGO_BAIXA_DEVOLUCAO"))
-        l.recusa(Tipo::Erro, u("Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"),
-                 "DBEdit23");
-    {
-        const bool algum =
-            l.num("EMPRESA_LOCAL_ICMSST_ANT") > 0 || l.num("CONTA") > 0 || !l.vazio("CODIGO_ESPECIE_ANT");
-        const bool falta = l.nulo("EMPRESA_LOCAL_ICMSST_ANT") || l.nulo("CONTA") || l.vazio("CODIGO_ESPECIE_ANT");
-        if (algum && falta)
-            l.recusa(Tipo::Erro,
-                     u("Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado "
-                       "estiver preenchido, os demais também deverão conter valores! "));
-    }
-    if (l.ligado("UTILIZA_REMESSA_ARMAZENAGEM") && l.nulo("TIPO_MOV_ARMAZENAGEM"))
-        l.recusa(Tipo::Erro, u("A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque "
-                               "corretamente ! "));
-    if (l.ligado("GERA_ESTOQUE_IMPORTACAO_NOTA") && l.nulo("ALMOXARIFADO_ESTOQUE_NOTA"))
-        l.recusa(Tipo::Erro,
-                 u("É necessário informar o Almoxarifado corretamente na \"Aba Importação Nota Saída\" ! "));
-    if (l.ligado("GERA_ESTOQUE_IMPORTACAO_NOTA") && l.nulo("TIPO_MOVIMENTACAO_IMPORTACAO"))
-        l.recusa(Tipo::Erro,
-                 u("É necessário informar o Tipo de Movimentação corretamente na \"Aba Importação Nota Saída\" ! "));
+        l.poe("OBRIGA_DATA_VALIDADE_RECEPCAO", kv::Variant(0));
+
+    // 13 to 18
+    categoriaPedido(l, "CATEGORIA_FRETE_SAIDA", {"DBEdit58"});
+    categoriaPedido(l, "CATEGORIA_TRANSFERENCIA", {"DBEdit57"});
+    razaoSocial(l);
+    for (const Traducao &t : kSituacoes)
+        traduz(l, t);
+    permissaoAgente(l);
+    for (const Traducao &t : kEspeciesEConta)
+        traduz(l, t);
+
+    // 19 to 24
+    exige(l, {"ABATIMENTO_TITULO_DEVOLUCAO",
+              "CODIGO_BAIXA_DEVOLUCAO",
+              "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!",
+              Tipo::Erro,
+              {"DBEdit23"}});
+    grupoIcmsSt(l);
+    traduz(l, kCategoriaViagem);
+
+    // 25
+    if (!l.nulo("CATEGORIA_TRANSFERENCIA")
+        && !Consulta({u("/*PRG #4511*/ SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"CÓDIGO\" FROM KARVO_VEN.CATEGORIA_PEDIDO"),
+                      u(" WHERE OPERACAO = 'R' AND SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO")})
+                .bindNum("SEQUENCIAL_CATEGORIA_PEDIDO", l.num("CATEGORIA_TRANSFERENCIA"))
+                .temLinha())
+        l.recusa(Tipo::Erro, u("Categoria de Saída de Transferência inválida! "));
+
+    // 26 to 33
+    planoUnificado(l);
+    if (editor.existeInconsistenciaNumeroTabela)
+        editor.existeInconsistenciaNumeroTabela();
+
+    // 34 to 37
+    static const Obrigatorio estoque[] = {
+        {"UTILIZA_REMESSA_ARMAZENAGEM", "TIPO_MOV_ARMAZENAGEM",
+         "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! "},
+        {"GERA_ESTOQUE_IMPORTACAO_NOTA", "ALMOXARIFADO_ESTOQUE_NOTA",
+         "É necessário informar o Almoxarifado corretamente na \"Aba Importação Nota Saída\" ! "},
+        {"GERA_ESTOQUE_IMPORTACAO_NOTA", "TIPO_MOVIMENTACAO_IMPORTACAO",
+         "É necessário informar o Tipo de Movimentação corretamente na \"Aba Importação Nota Saída\" ! "},
+    };
+    for (const Obrigatorio &r : estoque)
+        exige(l, r);
     l.zeraSeNulo("LIMITE_QUEBRA_PESO");
+
+    // 38 and 39: an unknown commission species is refused (0 is no species).
+    if (l.nulo("codigo_especie_credito")) {
+        l.limpa("ESPECIE_COMISSAO_CANCELAMENTO");
+    } else {
+        const double especie =
+            VariantParaFloat(RotinasXE::BuscaValor(u("KARVO_FIN.ESPECIE_COMISSAO"), u("SEQUENCIAL_ESPECIE_COMISSAO"),
+                                                   u("codigo_especie"), QString(), l.valor("codigo_especie_credito")));
+        if (especie == 0)
+            l.recusa(Tipo::Erro,
+                     u("A espécie de estorno do conta corrente agente informada não está cadastrada! Verifique!"),
+                     {"DBEdit97"});
+        l.poe("ESPECIE_COMISSAO_CANCELAMENTO", kv::Variant(especie));
+    }
+    if (!l.nulo("OCORRENCIA_PAGAR_CANCELAMENTO") && l.nulo("ESPECIE_COMISSAO_CANCELAMENTO"))
+        l.recusa(Tipo::Erro, u("Não foi configurado a espécie de estorno do conta corrente agente para os casos de "
+                               "devolução com titulo a pagar! "));
+
+    // 40: the issuer of CT-e.
+    if (!l.nulo("CODIGO_EMITENTE")) {
+        const kv::Variant id = emitente(l);
+        if (id.isNullOrEmpty() || id.toString().isEmpty())
+            l.recusa(Tipo::Aviso, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), {"edtEmitente"});
+        l.poe("EMITENTE_ID_ENTIDADE", kv::Variant(VariantParaFloat(id)));
+    }
+
+    // 41 to 43: layouts must be active.
+    for (const Layout &r : kLayoutsRecepcao)
+        if (!l.nulo(r.coluna) && RotinasXE::LayoutAtivo(l.num(r.coluna)) == 0)
+            l.recusa(Tipo::Aviso,
+                     u("O \"") + u(r.nome) + u("\" (") + l.textoDe(r.controle)
+                         + u(") da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! "),
+                     {r.controle});
+    if (!l.nulo("LAYOUT_ETQ_CLIENTE_EXPEDICAO") && RotinasXE::LayoutAtivo(l.num("LAYOUT_ETQ_CLIENTE_EXPEDICAO")) == 0)
+        l.recusa(Tipo::Aviso,
+                 u("O \"Layout Etiqueta\" (") + l.campo("LAYOUT_ETQ_CLIENTE_EXPEDICAO").displayText()
+                     + u(") da aba \"Expedição\" encontra-se inativo! Por favor, verifique! "),
+                 {"cxDBVerticalGrid1", {}, "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO"});
+
+    // 44 and 45
+    if (!l.nulo("TIPO_MOV_ESTOQUE_CANCELAMENTO")
+        && !Consulta({u("/*PRG #4511*/ SELECT T.CODIGO_TIPO_MOVIMENTACAO, T.DESCRICAO"),
+                      u("  FROM KARVO_MAT.TIPO_MOVIMENTACAO T"),
+                      u("  JOIN KARVO_MAT.ESPECIE E ON E.CODIGO_ESPECIE = T.CODIGO_ESPECIE"),
+                      u(" WHERE T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO AND T.OPERACAO = 'E'"),
+                      u("   AND E.INCIDE_VALOR_CUSTO = 0 AND E.SOBREPOR_VALOR_CUSTO = 0")})
+                .bindNum("CODIGO_TIPO_MOVIMENTACAO", l.num("TIPO_MOV_ESTOQUE_CANCELAMENTO"))
+                .temLinha())
+        l.recusa(Tipo::Erro, u("Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de "
+                               "Entrada e que não incida no Custo Médio. "));
     if (l.ligado("IMPRIME_CANHOTO_PENDENTE_FAT") && l.num("CANHOTO_PENDENTE_DIAS") < 0)
         l.recusa(Tipo::Erro,
                  u("ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique."));
-    if (!l.ligado("TAXA_ENTREGA_SETOR"))
+
+    // 46 to 48: expense types of credit.
+    if (!l.nulo("CODIGO_DESPESA_DESCARGA")) {
+        const TipoDespesa t =
+            despesaDeCredito(l, "CODIGO_DESPESA_DESCARGA", "Tipo Despesa inválido ou não cadastrado.",
+                             {"DESCRICAO_DESPESA_DESCARGA", "SEQUENCIAL_TIPO_DESPESA_DESCAR"}, {"edtDespesaDescarga"});
+        l.poe("SEQUENCIAL_TIPO_DESPESA_DESCAR", t.sequencial);
+    }
+    if (!l.ligado("TAXA_ENTREGA_SETOR")) {
         l.limpa("DESPESA_TAXA_ENTREGA");
-    if (l.ligado("UTILIZA_ALMOX_PADRAO_RECEPCAO") && l.num("ALMOXARIFADO_PADRAO_RECEPCAO") == 0)
-        l.recusa(Tipo::Aviso,
-                 u("É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!"));
+    } else {
+        exige(l, {nullptr,
+                  "CODIGO_DESPESA_TAXA_ENTREGA",
+                  "ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique.",
+                  Tipo::Erro,
+                  {"edtDespesaTaxaEntrega"}});
+        const TipoDespesa t =
+            despesaDeCredito(l, "CODIGO_DESPESA_TAXA_ENTREGA", "Tipo Despesa Taxa Entrega inválido ou não cadastrado.",
+                             {"DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA"}, {"edtDespesaTaxaEntrega"});
+        l.poe("DESPESA_TAXA_ENTREGA", t.sequencial);
+    }
+
+    // 49 and 50: the reception's warehouse, of this company.
+    if (l.ligado("UTILIZA_ALMOX_PADRAO_RECEPCAO")) {
+        if (l.num("ALMOXARIFADO_PADRAO_RECEPCAO") == 0)
+            l.recusa(
+                Tipo::Aviso,
+                u("É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!"));
+        if (!Consulta({u("SELECT nome FROM KARVO_MAT.V_ALMOXARIFADO"),
+                       u(" WHERE codigo_almoxarifado = :ALMOXARIFADO AND CODIGO_EMPRESA = :CODIGO_EMPRESA")})
+                 .bindNum("ALMOXARIFADO", l.num("ALMOXARIFADO_PADRAO_RECEPCAO"))
+                 .bindNum("CODIGO_EMPRESA", l.num("CODIGO_EMPRESA"))
+                 .temLinha())
+            l.recusa(Tipo::Aviso, u("Almoxarifado Informado na Recepção não Pertence a esta Empresa!"));
+    }
+
+    // 51: discounts by customer need one condition per customer.
+    if (l.campo("CONDICAO_DESCONTO").asString() == QLatin1String("C")
+        && Consulta({u("/*PRG #4511*/ SELECT CODIGO_CLIENTE FROM KARVO_VEN.CONDICAO_DESCONTO"),
+                     u(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA GROUP BY CODIGO_CLIENTE HAVING COUNT(*) > 1")})
+               .bindNum("CODIGO_EMPRESA", l.num("CODIGO_EMPRESA"))
+               .temLinha())
+        l.recusa(Tipo::Erro, u("Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto "
+                               "por Condição existem clientes cadastrados mais de uma vez! Verifique!"));
+
+    // 52
+    entidadesAtivas(l);
 }
 
-void regrasAposBloco(kv::Dataset &linha, QWidget *editor)
+void regrasSafeTrace(kv::Dataset &linha, const Editor &editor)
+{
+    const Linha l(linha, editor);
+    static const char *const colunas[] = {"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE", "SENHA_SAFE_TRACE",
+                                          "DESTINATARIO_SAFE_TRACE"};
+    if (l.num("INTEGRA_SAFE_TRACE") != 0) {
+        bool falta = l.num("ID_AUTO_TEXTO_SAFE_TRACE") == 0;
+        for (const char *c : colunas)
+            falta = falta || l.vazio(c);
+        kv::Query *clientes = editor.lista("Q_ClientesSafeTrace");
+        if (clientes) {
+            if (!clientes->active())
+                clientes->open();
+            falta = falta || clientes->isEmpty();
+        }
+        if (falta)
+            l.recusa(Tipo::Aviso,
+                     u("Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário "
+                       "preencher todos os campos referênte a Integração e adicionar os clientes que ativos na "
+                       "integração. "));
+        return;
+    }
+    for (const char *c : colunas)
+        l.limpa(c);
+    l.limpa("ID_AUTO_TEXTO_SAFE_TRACE");
+    // The customers leave the integration when no other company uses it.
+    Consulta({u("BEGIN"), u("  UPDATE KARVO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0"), u("   WHERE ATIVO_SAFE_TRACE = 1"),
+              u("     AND NOT EXISTS (SELECT 1 FROM KARVO_VEN.PARAMETROS P"),
+              u("                      WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA AND P.INTEGRA_SAFE_TRACE = 1);"),
+              u("END;")})
+        .bindNum("CODIGO_EMPRESA", l.num("CODIGO_EMPRESA"))
+        .executa();
+}
+
+void regrasAposBloco(kv::Dataset &linha, const Editor &editor)
 {
     const Linha l(linha, editor);
     if (l.num("BUSCA_ESPECIE_COBRANCA_VENDA") != 0 && l.vazio("ID_ESPECIE_COBRANCA_PADRAO"))
@@ -216,12 +766,9 @@ void regrasAposBloco(kv::Dataset &linha, QWidget *editor)
         if (!(l.num("ID_INTEGRACAO_API_MULTI_CTE") > 0))
             l.recusa(Tipo::Aviso,
                      u("Atenção! É necessário informar a API da Integração Multi CTe. Por favor verifique"));
-        kv::Query api(QString::fromLatin1(TGlobal_Library::DatabaseName));
-        api.sql() << QStringLiteral(
-            "SELECT ID_INTEGRACAO_API FROM KARVO_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID");
-        api.paramByName(QStringLiteral("ID")).setAsFloat(l.num("ID_INTEGRACAO_API_MULTI_CTE"));
-        api.open();
-        if (api.isEmpty())
+        if (!Consulta({u("SELECT ID_INTEGRACAO_API FROM KARVO_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID")})
+                 .bindNum("ID", l.num("ID_INTEGRACAO_API_MULTI_CTE"))
+                 .temLinha())
             l.recusa(Tipo::Aviso, u("API Integração Multi CTe não localizada. Por favor verifique."));
     }
 }

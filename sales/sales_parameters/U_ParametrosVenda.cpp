@@ -509,9 +509,28 @@ void TF_ParametrosVenda::MainTableAfterInsert()
 
 void TF_ParametrosVenda::MainTableBeforePost()
 {
-    QWidget *editor = m_detalhe ? static_cast<QWidget *>(m_detalhe.data()) : F_ParametrosVendaDetalhe;
-    sales::parametros::regrasAntesDoBloco(*MainTable, editor, textoDadosAdicionais());
+    const sales::parametros::Editor editor = editorDasRegras();
+    sales::parametros::regrasAntesDoBloco(*MainTable, editor);
+    sales::parametros::regrasSafeTrace(*MainTable, editor);
     sales::parametros::regrasAposBloco(*MainTable, editor);
+}
+
+sales::parametros::Editor TF_ParametrosVenda::editorDasRegras() const
+{
+    sales::parametros::Editor e;
+    e.janela = m_detalhe ? static_cast<QWidget *>(m_detalhe.data()) : F_ParametrosVendaDetalhe;
+    e.textoDanfe = textoDadosAdicionais();
+    if (auto *detalhe = qobject_cast<TF_ParametrosVendaDetalhe *>(e.janela)) {
+        e.planoContasUnificado = detalhe->plano_contas_unificado;
+        kv::desc::Engine *engine = detalhe->engine;
+        if (engine->hasRoutine(QStringLiteral("verifica_conta_contabil")))
+            e.verificaContaContabil = [engine] { engine->runRoutine(QStringLiteral("verifica_conta_contabil")); };
+        if (engine->hasRoutine(QStringLiteral("ExisteInconsistenciaNumeroTabela")))
+            e.existeInconsistenciaNumeroTabela = [engine] {
+                engine->runRoutine(QStringLiteral("ExisteInconsistenciaNumeroTabela"));
+            };
+    }
+    return e;
 }
 
 void TF_ParametrosVenda::MainTableAfterOpen()

@@ -4,6 +4,7 @@
 // dsMainTable; the row's events hold the new-row defaults, the save rules and
 // the write of the DANFE additional data.
 #include "sales/shell/C_DetailGridXE.h"
+#include "sales/sales_parameters/RegrasParametros.h"
 #include "sales/shell/C_EntryGridXE.h"
 
 #include <QPointer>
@@ -78,6 +79,8 @@ private:
     TCF_DetailGridXE *novoDetalhe(QWidget *owner);
     void liberaDetalhe();
     QString textoDadosAdicionais() const;
+    // What the save rules reach of the open detail editor.
+    sales::parametros::Editor editorDasRegras() const;
     QPointer<TCF_DetailGridXE> m_detalhe;
 };
 

@@ -1,0 +1,301 @@
+// The save rules of the parameter row that look codes up in other tables:
+// one row that passes every rule, and one change per case with where the
+// save stops, its message and kind, and the control that gets the focus.
+#include "tests/sales/shell/SalesFixture.h"
+
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "sales/sales_parameters/RegrasParametros.h"
+#include "sales/sales_parameters/U_ParametrosVenda.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A stand-in for the detail editor: the controls the rules focus, by name, on
+// the page shown; DBEdit23 on a page that is not shown.
+class EditorFalso : public QWidget {
+public:
+    EditorFalso()
+    {
+        auto *layout = new QVBoxLayout(this);
+        PageControl1 = new kv::PageControl(this, S("PageControl1"));
+        layout->addWidget(PageControl1);
+        QWidget *gerais = PageControl1->addPage(S("TabSheet2"), S("Parâmetros Gerais"));
+        QWidget *devolucao = PageControl1->addPage(S("TabSheet24"), S("Devolução Nota de Saída"));
+        auto *naPagina = new QVBoxLayout(gerais);
+        for (const char *nome : {"DBEdit57", "DBEdit58", "DBEdit97", "edtEmitente", "dbLayoutTesteira",
+                                 "dbLayoutTendal", "edtDespesaDescarga", "edtDespesaTaxaEntrega"}) {
+            auto *e = new QLineEdit(gerais);
+            e->setObjectName(S(nome));
+            naPagina->addWidget(e);
+        }
+        auto *escondido = new QLineEdit(devolucao);
+        escondido->setObjectName(S("DBEdit23"));
+        findChild<QLineEdit *>(S("dbLayoutTesteira"))->setText(S("82"));
+        PageControl1->setActivePage(gerais);
+    }
+    QString focado() const { return focusWidget() ? focusWidget()->objectName() : QString(); }
+
+    kv::PageControl *PageControl1 = nullptr;
+};
+
+class RegrasTest : public SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        connect(S("DEFAULT COMPANY=1"));
+        script(S(R"(
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'EMPRESA UM');
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'EMPRESA DOIS');
+            INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, OPERACAO) VALUES (1, 'VENDA', 1, 'V');
+            INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, OPERACAO) VALUES (2, 'TRANSF', 1, 'R');
+            INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, OPERACAO) VALUES (3, 'VELHA', 0, 'V');
+            INSERT INTO KARVO_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO) VALUES (31, 'BLQ');
+            INSERT INTO KARVO_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO) VALUES (32, 'DES');
+            INSERT INTO KARVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE) VALUES (41, 'DUP');
+            INSERT INTO KARVO_FRO.CATEGORIA_VIAGEM (ID_CATEGORIA_VIAGEM, CODIGO) VALUES (51, 'LONGA');
+            INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (1, 500, 'TRANSP', 1);
+            INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (2, 501, 'FORNEC', 1);
+            INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (3, 502, 'INATIVA', 0);
+            INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, GERAR_CONHECIMENTO_TRANSPORTE) VALUES (1, 1, 1);
+            INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, GERAR_CONHECIMENTO_TRANSPORTE) VALUES (2, 3, 0);
+            INSERT INTO KARVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE) VALUES (5, 2);
+            INSERT INTO KARVO_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE) VALUES (6, 2);
+            INSERT INTO KARVO_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, CODIGO_ESPECIE) VALUES (9, 'EST');
+            INSERT INTO KARVO_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (61, 'DESC', 'DESCARGA', 'C');
+            INSERT INTO KARVO_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (62, 'DEB', 'MULTA', 'D');
+            INSERT INTO KARVO_MAT.ESPECIE (CODIGO_ESPECIE, INCIDE_VALOR_CUSTO, SOBREPOR_VALOR_CUSTO) VALUES (1, 0, 0);
+            INSERT INTO KARVO_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, OPERACAO, CODIGO_ESPECIE) VALUES (71, 'E', 1);
+            INSERT INTO KARVO_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, OPERACAO, CODIGO_ESPECIE) VALUES (72, 'S', 1);
+            INSERT INTO KARVO_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (81, 'TESTEIRA', 1);
+            INSERT INTO KARVO_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (82, 'ANTIGO', 0);
+            INSERT INTO KARVO_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (10, 1, 'RECEPCAO');
+            INSERT INTO KARVO_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (11, 2, 'OUTRA');
+            INSERT INTO KARVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES (1, 1, 1);
+            INSERT INTO KARVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES (2, 1, 2);
+            INSERT INTO KARVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES (3, 2, 1);
+            INSERT INTO KARVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES (4, 2, 1);
+            INSERT INTO KARVO_GER.EMPENHO (CODIGO_EMPENHO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (91, 1, 1);
+            INSERT INTO KARVO_GER.EMPENHO (CODIGO_EMPENHO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (92, 1, 0);
+            INSERT INTO KARVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, ATIVA) VALUES (95, 1);
+            INSERT INTO KARVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, ATIVA) VALUES (96, 0);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA) VALUES (7, 1, '3101');
+            INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO,
+                CATEGORIA_FRETE_SAIDA, CATEGORIA_TRANSFERENCIA, SITUACAO_CLIENTE_AUTO_BLOQUEIO, ESPECIE_TITULO_ICMS,
+                ID_CATEGORIA_VIAGEM, SEQUENCIAL_TRANSPORTADORA, EMITENTE_ID_ENTIDADE, ESPECIE_COMISSAO_CANCELAMENTO,
+                OCORRENCIA_PAGAR_CANCELAMENTO, SEQUENCIAL_TIPO_DESPESA_DESCAR, TIPO_MOV_ESTOQUE_CANCELAMENTO,
+                ID_LAYOUT_TESTEIRA_RECEPCAO, UTILIZA_ALMOX_PADRAO_RECEPCAO, ALMOXARIFADO_PADRAO_RECEPCAO,
+                CONDICAO_DESCONTO, FORNECEDOR_ICMS, CODIGO_AGENTE_RECEBER_FRETE, TAXA_ENTREGA_SETOR,
+                DESPESA_TAXA_ENTREGA, EMPENHO_ICMS, CATEGORIA_ENTRADA)
+            VALUES (1, 1, 1, 1, 2, 31, 41, 51, 1, 1, 9, 3, 61, 71, 81, 1, 10, 'C', 5, 6, 1, 61, 91, 95);
+        )"));
+        lista = std::make_unique<TF_ParametrosVenda>();
+        editor = std::make_unique<EditorFalso>();
+        editor->show();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        lista.reset();
+        SalesFixture::TearDown();
+    }
+
+    kv::Query &linha() { return *lista->MainTable; }
+
+    std::unique_ptr<TF_ParametrosVenda> lista;
+    std::unique_ptr<EditorFalso> editor;
+};
+
+struct Caso {
+    const char *nome;
+    std::vector<std::pair<const char *, kv::Variant>> valores;
+    const char *mensagem = nullptr; // nullptr: every rule passes
+    kv::MessageKind tipo = kv::MessageKind::Error;
+    const char *focado = "";
+    std::vector<std::pair<const char *, kv::Variant>> depois = {}; // the row after the rules
+    int planoContas = 0;
+};
+
+TEST_F(RegrasTest, LookupRulesStopOrCompleteTheRow)
+{
+    using K = kv::MessageKind;
+    const kv::Variant nulo = kv::Variant::null();
+    const Caso casos[] = {
+        {"passes and translates every code",
+         {},
+         nullptr,
+         K::Error,
+         "",
+         {{"SITUACAO_CLIENTE_AUTO_BLOQUEIO", 31},
+          {"ESPECIE_TITULO_ICMS", 41},
+          {"ID_CATEGORIA_VIAGEM", 51},
+          {"EMITENTE_ID_ENTIDADE", 1},
+          {"ESPECIE_COMISSAO_CANCELAMENTO", 9},
+          {"SEQUENCIAL_TIPO_DESPESA_DESCAR", 61},
+          {"DESPESA_TAXA_ENTREGA", 61}}},
+        {"a changed code takes its id, an unknown code none",
+         {{"CODIGO_SITUACAO", "DES"}, {"CODIGO_CATEGORIA_VIAGEM", "ZZ"}, {"CODIGO_ESPECIE", ""}},
+         nullptr,
+         K::Error,
+         "",
+         {{"SITUACAO_CLIENTE_AUTO_BLOQUEIO", 32}, {"ID_CATEGORIA_VIAGEM", nulo}, {"ESPECIE_TITULO_ICMS", nulo}}},
+        {"outgoing freight category changed to an inactive one",
+         {{"CATEGORIA_FRETE_SAIDA", 3}},
+         "Atenção! Esta categoria está desativada!",
+         K::Error,
+         "DBEdit58"},
+        {"transfer category changed to an unknown one",
+         {{"CATEGORIA_TRANSFERENCIA", 99}},
+         "Categoria não cadastrada!",
+         K::Warning,
+         "DBEdit57"},
+        {"transfer category that is not a transfer",
+         {{"CATEGORIA_TRANSFERENCIA", 1}},
+         "Categoria de Saída de Transferência inválida! "},
+        {"write-off of returns on a tab not shown: no focus",
+         {{"ABATIMENTO_TITULO_DEVOLUCAO", 1}},
+         "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"},
+        {"unknown commission species is refused, not stored as 0",
+         {{"CODIGO_ESPECIE_CREDITO", "XX"}},
+         "A espécie de estorno do conta corrente agente informada não está cadastrada! Verifique!",
+         K::Error,
+         "DBEdit97"},
+        {"payable occurrence without a commission species",
+         {{"CODIGO_ESPECIE_CREDITO", nulo}},
+         "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com titulo a "
+         "pagar! "},
+        {"issuer that issues no CT-e",
+         {{"CODIGO_EMITENTE", 501}},
+         "ATENÇÃO! Emitente não localizado, por favor verifique!",
+         K::Warning,
+         "edtEmitente"},
+        {"inactive reception layout names what the edit shows",
+         {{"ID_LAYOUT_TESTEIRA_RECEPCAO", 82}},
+         "O \"Layout Testeira\" (82) da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! ",
+         K::Warning,
+         "dbLayoutTesteira"},
+        {"reversal movement of exit",
+         {{"TIPO_MOV_ESTOQUE_CANCELAMENTO", 72}},
+         "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não "
+         "incida no Custo Médio. "},
+        {"unloading expense of debit",
+         {{"CODIGO_DESPESA_DESCARGA", "DEB"}},
+         "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.",
+         K::Warning,
+         "edtDespesaDescarga",
+         {{"SEQUENCIAL_TIPO_DESPESA_DESCAR", nulo}, {"DESCRICAO_DESPESA_DESCARGA", nulo}}},
+        {"unknown delivery fee expense",
+         {{"CODIGO_DESPESA_TAXA_ENTREGA", "NADA"}},
+         "Tipo Despesa Taxa Entrega inválido ou não cadastrado.",
+         K::Warning,
+         "edtDespesaTaxaEntrega",
+         {{"DESPESA_TAXA_ENTREGA", nulo}}},
+        {"delivery fee off clears its expense",
+         {{"TAXA_ENTREGA_SETOR", 0}},
+         nullptr,
+         K::Error,
+         "",
+         {{"DESPESA_TAXA_ENTREGA", nulo}}},
+        {"reception warehouse of another company",
+         {{"ALMOXARIFADO_PADRAO_RECEPCAO", 11}},
+         "Almoxarifado Informado na Recepção não Pertence a esta Empresa!",
+         K::Warning},
+        {"inactive carrier",
+         {{"SEQUENCIAL_TRANSPORTADORA", 2}},
+         "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro "
+         "de Entidades! "},
+        {"unified chart: ICMS commitment not visible to finance",
+         {{"EMPENHO_ICMS", 92}},
+         "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+         "Plano de Contas! ",
+         K::Error,
+         "",
+         {},
+         1},
+        {"unified chart: inactive entry category",
+         {{"CATEGORIA_ENTRADA", 96}},
+         "Categoria de Entrada não está ativa! ",
+         K::Error,
+         "",
+         {},
+         1},
+        {"without the unified chart those checks are skipped", {{"EMPENHO_ICMS", 92}, {"CATEGORIA_ENTRADA", 96}}},
+        {"ICMS-ST account without its cost object",
+         {{"EMPRESA_LOCAL_ICMSST_ANT", 1}, {"CONTA", "3101"}, {"CODIGO_ESPECIE_ANT", "DUP"}},
+         "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
+         "demais também deverão conter valores! "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        editor->setFocus();
+        lista->btnLocalizaClick();
+        ASSERT_TRUE(linha().locate(S("CODIGO_EMPRESA"), kv::Variant(1)));
+        linha().edit();
+        for (const auto &[coluna, valor] : c.valores)
+            linha()[QString::fromLatin1(coluna)].setValue(valor);
+        sales::parametros::Editor e;
+        e.janela = editor.get();
+        e.planoContasUnificado = c.planoContas;
+        bool passou = true;
+        try {
+            sales::parametros::regrasAntesDoBloco(linha(), e);
+        } catch (const kv::Abort &) {
+            passou = false;
+        }
+        EXPECT_EQ(passou, c.mensagem == nullptr);
+        const auto mensagens = dialogs.messages();
+        if (c.mensagem) {
+            ASSERT_EQ(mensagens.size(), 1u);
+            EXPECT_EQ(mensagens[0].text, S(c.mensagem));
+            EXPECT_EQ(mensagens[0].messageKind, c.tipo);
+            EXPECT_EQ(editor->focado(), S(c.focado));
+        } else {
+            EXPECT_TRUE(mensagens.empty()) << (mensagens.empty() ? "" : mensagens[0].text.toStdString());
+        }
+        for (const auto &[coluna, valor] : c.depois) {
+            const kv::Field &f = linha()[QString::fromLatin1(coluna)];
+            if (valor.isNull())
+                EXPECT_TRUE(f.isNull()) << coluna << " = " << f.asString().toStdString();
+            else
+                EXPECT_DOUBLE_EQ(f.asFloat(), valor.toDouble()) << coluna;
+        }
+        linha().cancel();
+    }
+}
+
+TEST_F(RegrasTest, DuplicateDiscountCustomersAreCountedInTheRowsCompanyOnly)
+{
+    lista->btnLocalizaClick();
+    ASSERT_TRUE(linha().locate(S("CODIGO_EMPRESA"), kv::Variant(1)));
+    linha().edit();
+    sales::parametros::Editor e;
+    EXPECT_NO_THROW(sales::parametros::regrasAntesDoBloco(linha(), e)) << "company 2's duplicates do not count";
+    linha().cancel();
+
+    script(S("INSERT INTO KARVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE) "
+             "VALUES (5, 1, 2);"));
+    lista->btnLocalizaClick();
+    ASSERT_TRUE(linha().locate(S("CODIGO_EMPRESA"), kv::Variant(1)));
+    linha().edit();
+    EXPECT_THROW(sales::parametros::regrasAntesDoBloco(linha(), e), kv::Abort);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              S("Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição "
+                "existem clientes cadastrados mais de uma vez! Verifique!"));
+    linha().cancel();
+}
+
+} // namespace
