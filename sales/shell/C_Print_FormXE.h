@@ -1,11 +1,17 @@
 #pragma once
 // Base of the report dialogs: the tool bar with guarded show and print
-// buttons (a second click while the first one runs does nothing).
+// buttons (a second click while the first one runs does nothing) and the
+// export of a dataset to a spreadsheet or of a report to PDF.
 #include "sales/shell/C_Global_FormXE.h"
+
+#include <QPointer>
 
 #include <functional>
 
+class Relatorio;
+
 namespace kv {
+class Dataset;
 class Query;
 class SpeedButton;
 } // namespace kv
@@ -28,6 +34,9 @@ public:
     std::function<void()> EventoVisualizaFilho;
     std::function<void()> EventoImprimeFilho;
     kv::Query *MainTable = nullptr;
+    Relatorio *ppRelatorio = nullptr;
+    int QuantidadeColunas = 0;
+    QString caminho;
 
     // Runs when the form is shown (the base's does nothing).
     std::function<void()> OnShow;
@@ -35,6 +44,21 @@ public:
     void FormCreate();
     void FormShow() {}
     void B_SairClick();
+    void ToolButton6Click();
+
+    // The dataset's first `colunas` fields (all when 0) as a spreadsheet, each
+    // value written by its field's type; asks before replacing a file. Errors
+    // are passed on.
+    void exportar_excel(kv::Dataset *dataset, const QString &path, int colunas);
+    // Every field of the dataset as a spreadsheet on the sheet "Relatório",
+    // written by field type; offers to open it afterwards. Errors are shown.
+    void exportar_excel2(kv::Dataset *dataset, const QString &path);
+    // The report as a PDF file; asks before replacing a file. Errors are passed on.
+    void exportar_pdf(Relatorio *relatorio, const QString &path);
+    // Asks for the format and the path of an export, then exports.
+    void exportar_relatorio(kv::Dataset *dataset, Relatorio *relatorio, int colunas);
+    // Opens a spreadsheet file in the user's spreadsheet program.
+    void AbrePlanilha(const QString &arquivo);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -42,3 +66,6 @@ protected:
 private:
     void guarded(const std::function<void()> &handler);
 };
+
+// The print form the export dialog works through, while it exists.
+extern QPointer<TF_Print_FormXE> F_Print_FormXE;
