@@ -11,6 +11,7 @@
 #include "platform/ui/Progress.h"
 #include "sales/shell/Biblioteca.h"
 #include "sales/shell/Relatorio.h"
+#include "sales/shell/U_PreviewXE.h"
 #include "sales/shell/U_RelatorioExportarXE.h"
 
 #include <QApplication>
@@ -152,6 +153,13 @@ void TF_Print_FormXE::B_SairClick()
 void TF_Print_FormXE::ToolButton6Click()
 {
     close();
+}
+
+void TF_Print_FormXE::Preview(QObject *, Relatorio *relatorio)
+{
+    const std::unique_ptr<TCF_PreviewXE> preview(new TCF_PreviewXE(this));
+    CF_PreviewXE = preview.get();
+    preview->Execute(relatorio);
 }
 
 void TF_Print_FormXE::exportar_excel(kv::Dataset *dataset, const QString &path, int colunas)

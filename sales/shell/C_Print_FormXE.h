@@ -1,7 +1,7 @@
 #pragma once
 // Base of the report dialogs: the tool bar with guarded show and print
-// buttons (a second click while the first one runs does nothing) and the
-// export of a dataset to a spreadsheet or of a report to PDF.
+// buttons (a second click while the first one runs does nothing), the report
+// preview, and the export of a dataset to a spreadsheet or of a report to PDF.
 #include "sales/shell/C_Global_FormXE.h"
 
 #include <QPointer>
@@ -46,6 +46,8 @@ public:
     void B_SairClick();
     void ToolButton6Click();
 
+    // Shows the report in the preview window (modal).
+    void Preview(QObject *sender, Relatorio *relatorio);
     // The dataset's first `colunas` fields (all when 0) as a spreadsheet, each
     // value written by its field's type; asks before replacing a file. Errors
     // are passed on.

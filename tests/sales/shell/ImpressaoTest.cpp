@@ -1,5 +1,5 @@
-// The print base: spreadsheet and PDF export, the export dialog and the
-// guarded buttons.
+// The print base: spreadsheet and PDF export, the export dialog, the guarded
+// buttons and the report preview.
 #include "platform/core/Error.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/Controls.h"
@@ -7,6 +7,7 @@
 #include "sales/shell/C_Print_FormXE.h"
 #include "sales/shell/NumEdit.h"
 #include "sales/shell/Relatorio.h"
+#include "sales/shell/U_PreviewXE.h"
 #include "sales/shell/U_RelatorioExportarXE.h"
 #include "tests/support/ModalCloser.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -355,6 +357,169 @@ TEST_F(Impressao, ASecondClickWhileTheFirstRunsDoesNothing)
     form.B_Imprime->click();
     EXPECT_EQ(imprime, 2);
     EXPECT_FALSE(form.BotaoClicado);
+}
+
+namespace {
+
+class Previa : public Impressao {
+protected:
+    void SetUp() override
+    {
+        Impressao::SetUp();
+        ds = pedidos(400);
+        relatorio = std::make_unique<Relatorio>(ds.get(), QStringLiteral("Pedidos"));
+        preview = std::make_unique<TCF_PreviewXE>();
+        preview->vincula(relatorio.get());
+        EXPECT_FALSE(preview->Executed);
+        preview->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
+        preview->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview.get()));
+        QPrinter printer(QPrinter::HighResolution);
+        relatorio->preparePrinter(&printer);
+        paginas = relatorio->pageCount(&printer);
+        ASSERT_GE(paginas, 3);
+        ASSERT_EQ(preview->totalPaginas(), paginas);
+    }
+
+    void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(preview->NumEdit1, Qt::Key(key), mods);
+    }
+
+    std::unique_ptr<kv::Dataset> ds;
+    std::unique_ptr<Relatorio> relatorio;
+    std::unique_ptr<TCF_PreviewXE> preview;
+    int paginas = 0;
+};
+
+} // namespace
+
+TEST_F(Previa, OpensAtPageWidthOnTheFirstPageAndProducesThePagesOnce)
+{
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
+    EXPECT_EQ(preview->AdrockComboBox1->currentText(), QStringLiteral("Largura da Página"));
+    EXPECT_EQ(preview->ppViewer1->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(preview->paginaAtual(), 1);
+    // The page field takes the focus first, and the pages are produced then.
+    EXPECT_TRUE(preview->NumEdit1->hasFocus());
+    EXPECT_TRUE(preview->Executed);
+    EXPECT_EQ(preview->NumEdit1->Value(), 1);
+
+    preview->SpeedButton6->click();
+    EXPECT_EQ(preview->paginaAtual(), paginas);
+    EXPECT_EQ(preview->NumEdit1->Value(), paginas);
+    EXPECT_EQ(preview->L_Status->text(), QStringLiteral("Página %1 de %1").arg(paginas));
+    preview->SpeedButton4->click();
+    EXPECT_EQ(preview->paginaAtual(), paginas - 1);
+    preview->SpeedButton3->click();
+    EXPECT_EQ(preview->paginaAtual(), 1);
+    preview->SpeedButton5->click();
+    EXPECT_EQ(preview->paginaAtual(), 2);
+    EXPECT_EQ(preview->L_Status->text(), QStringLiteral("Página 2 de %1").arg(paginas));
+
+    // The page field: Enter goes to its page; beyond the last, to the last.
+    preview->NumEdit1->setValue(3);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(preview->paginaAtual(), 3);
+    preview->NumEdit1->setValue(999);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(preview->paginaAtual(), paginas);
+}
+
+TEST_F(Previa, KeysOfThePageFieldScrollAndTurnPages)
+{
+    QScrollBar *barra = preview->barraVertical();
+    ASSERT_NE(barra, nullptr);
+    preview->NumEdit1->setFocus();
+
+    // Within a page Page Down scrolls; at its end it turns to the next page's top.
+    const int antes = barra->value();
+    tecla(Qt::Key_PageDown);
+    EXPECT_GT(barra->value(), antes);
+    EXPECT_EQ(preview->paginaAtual(), 1);
+    tecla(Qt::Key_End);
+    EXPECT_EQ(preview->paginaAtual(), 1);
+    tecla(Qt::Key_PageDown);
+    EXPECT_EQ(preview->paginaAtual(), 2);
+    const int topo2 = barra->value();
+    tecla(Qt::Key_Down);
+    EXPECT_GT(barra->value(), topo2);
+    tecla(Qt::Key_Home);
+    EXPECT_EQ(barra->value(), topo2);
+    // At the top Page Up goes back to the end of the page before.
+    tecla(Qt::Key_PageUp);
+    EXPECT_EQ(preview->paginaAtual(), 1);
+    EXPECT_LT(barra->value(), topo2);
+
+    tecla(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(preview->paginaAtual(), paginas);
+    EXPECT_EQ(preview->NumEdit1->Value(), paginas);
+    tecla(Qt::Key_End);
+    tecla(Qt::Key_PageDown); // the end of the last page stays there
+    tecla(Qt::Key_PageDown);
+    EXPECT_EQ(preview->paginaAtual(), paginas);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    tecla(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(preview->paginaAtual(), 1);
+    EXPECT_EQ(barra->value(), barra->minimum());
+}
+
+TEST_F(Previa, ZoomListAndPrint)
+{
+    struct Caso {
+        const char *zoom;
+        QPrintPreviewWidget::ZoomMode modo;
+        double fator; // 0: not checked
+    };
+    const Caso casos[] = {
+        {"Página Inteira", QPrintPreviewWidget::FitInView, 0},
+        {"Tamanho Normal", QPrintPreviewWidget::CustomZoom, 1.0},
+        {"50%", QPrintPreviewWidget::CustomZoom, 0.5},
+        {"150%", QPrintPreviewWidget::CustomZoom, 1.5},
+        {"Largura da Página", QPrintPreviewWidget::FitToWidth, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.zoom);
+        preview->AdrockComboBox1->setFocus();
+        preview->AdrockComboBox1->setCurrentText(QString::fromUtf8(c.zoom));
+        preview->AdrockComboBox1Change();
+        EXPECT_EQ(preview->ppViewer1->zoomMode(), c.modo);
+        if (c.fator > 0) {
+            EXPECT_NEAR(preview->ppViewer1->zoomFactor(), c.fator, 1e-9);
+        }
+        EXPECT_TRUE(preview->NumEdit1->hasFocus());
+    }
+
+    // "&Imprime": the printer chosen gets every page; a cancelled choice prints nothing.
+    const QString pdf = caminho(QStringLiteral("impresso.pdf"));
+    int perguntas = 0;
+    preview->escolheImpressora = [&](QPrinter *printer) {
+        ++perguntas;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return perguntas > 1;
+    };
+    preview->B_Imprime->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    QTest::keyClick(preview.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(conteudo(pdf).startsWith("%PDF"));
+}
+
+TEST_F(Impressao, PreviewOfThePrintBaseIsModalAndFreedAfterwards)
+{
+    const auto ds = pedidos(3);
+    Relatorio relatorio(ds.get(), QStringLiteral("Pedidos"));
+    ModalCloser closer;
+    int paginas = -1;
+    closer.onModal = [&](QWidget *w) {
+        if (auto *p = qobject_cast<TCF_PreviewXE *>(w); p && p == CF_PreviewXE)
+            paginas = p->totalPaginas();
+    };
+    form.Preview(&form, &relatorio);
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(CF_PreviewXE.data(), nullptr);
 }
 
 #include "ImpressaoTest.moc"
