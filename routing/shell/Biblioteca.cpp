@@ -17,6 +17,7 @@
 #include "routing/shell/Rotinas.h"
 #include "routing/shell/U_DataModule_Library.h"
 #include "routing/shell/U_Erro.h"
+#include "routing/shell/WS_CEP.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -63,6 +64,7 @@ void InicializaBiblioteca(const QString &hostFolder)
     // The service declarations are registered first, as the other units'
     // start-up expects them in place.
     RegisterWebServiceDeclarations();
+    RegisterWS_CEP();
     // The database registry is set up before the application object, so it
     // is still there when the application object goes at unload.
     kv::Database::find(QStringLiteral("Data_Base"));

@@ -3,8 +3,96 @@
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
 #include "platform/net/SoapClient.h"
+#include "platform/soap/Registration.h"
 
 namespace {
+
+// The declaration registered with the SOAP runtime at load.
+namespace decl {
+
+using namespace kv::soap;
+
+constexpr NsRef kTypesNs{NsRole::Literal, "urn:ActionWebService"};
+constexpr NsRef kServiceNs{NsRole::Literal, "urn:U_VQT-IVQTCep"};
+
+constexpr ElementDecl kCepStruct[] = {
+    {"cod_munic", "xs:string"}, {"cep", "xs:string"},        {"endereco", "xs:string"},
+    {"uf", "xs:string"},        {"nome_munic", "xs:string"}, {"bairro", "xs:string"},
+};
+
+constexpr TypeDecl kTypes[] = {
+    {TypeKind::Complex, "CepStruct", nullptr, kTypesNs, nullptr, kCepStruct},
+    {TypeKind::Array, "CepStructArray", nullptr, kTypesNs, "CepStruct"},
+};
+constexpr std::span<const TypeDecl> kTypeGroups[] = {kTypes};
+
+// The application-server operations the interface inherits come first.
+constexpr ParamDecl kApplyUpdates[] = {
+    {"ProviderName", "xs:string"},
+    {"Delta", "xs:anyType", ParamMode::ConstRef},
+    {"MaxErrors", "xs:int"},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+    {"ErrorCount", "xs:int", ParamMode::Out},
+};
+constexpr ParamDecl kGetRecords[] = {
+    {"ProviderName", "xs:string"},
+    {"Count", "xs:int"},
+    {"Options", "xs:int"},
+    {"CommandText", "xs:string"},
+    {"Params", "xs:anyType", ParamMode::Var},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+    {"RecsOut", "xs:int", ParamMode::Out},
+};
+constexpr ParamDecl kDataRequest[] = {
+    {"ProviderName", "xs:string"},
+    {"Data", "xs:anyType", ParamMode::ConstRef},
+};
+constexpr ParamDecl kGetParams[] = {
+    {"ProviderName", "xs:string"},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+};
+constexpr ParamDecl kRowRequest[] = {
+    {"ProviderName", "xs:string"},
+    {"Row", "xs:anyType", ParamMode::ConstRef},
+    {"RequestType", "xs:int"},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+};
+constexpr ParamDecl kExecute[] = {
+    {"ProviderName", "xs:string"},
+    {"CommandText", "xs:string"},
+    {"Params", "xs:anyType", ParamMode::Var},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+};
+constexpr ParamDecl kConsultaCep[] = {
+    {"pHashAut", "xs:string"},
+    {"cep", "xs:string"},
+    {"pInfo", "xs:string"},
+};
+constexpr ParamDecl kConsultaEndereco[] = {
+    {"pHashAut", "xs:string"}, {"endereco", "xs:string"}, {"bairro", "xs:string"}, {"nome_munic", "xs:string"},
+    {"uf", "xs:string"},       {"limit", "xs:int"},       {"pInfo", "xs:string"},
+};
+
+constexpr OperationDecl kOps[] = {
+    {"AS_ApplyUpdates", kApplyUpdates, "xs:anyType"},
+    {"AS_GetRecords", kGetRecords, "xs:anyType"},
+    {"AS_DataRequest", kDataRequest, "xs:anyType"},
+    {"AS_GetProviderNames", {}, "xs:anyType"},
+    {"AS_GetParams", kGetParams, "xs:anyType"},
+    {"AS_RowRequest", kRowRequest, "xs:anyType"},
+    {"AS_Execute", kExecute, nullptr},
+    {"ConsultaCep", kConsultaCep, "CepStructArray"},
+    {"ConsultaEndereco", kConsultaEndereco, "CepStructArray"},
+};
+
+constexpr InterfaceDecl kInterfaces[] = {
+    {"IVQTCep", "{548A8CF5-08FB-4FA4-91AB-24D848A932D8}", kServiceNs, "utf-8", false,
+     "urn:U_VQT-IVQTCep#%operationName%", false, false, kOps},
+};
+
+constexpr UnitDecl kUnit{"WS_CEP", kInterfaces, kTypeGroups};
+
+} // namespace decl
 
 const QString kNamespace = QStringLiteral("urn:U_VQT-IVQTCep");
 const QString kSoap = QStringLiteral("/soap/IVQTCep");
@@ -81,4 +169,14 @@ std::unique_ptr<IVQTCep> GetIVQTCep(bool UseWSDL, const QString &Addr)
     if (endereco.isEmpty())
         throw kv::Error(QStringLiteral("Endereço do serviço de CEP não configurado"));
     return std::make_unique<IVQTCepSoap>(endereco);
+}
+
+const kv::soap::UnitDecl &WS_CEPUnit()
+{
+    return decl::kUnit;
+}
+
+void RegisterWS_CEP()
+{
+    kv::soap::registerUnit(decl::kUnit);
 }

@@ -2,6 +2,8 @@
 // The maker's address service (SOAP, rpc/encoded): postal codes (CEP) and
 // addresses. Interface IVQTCep, namespace "urn:U_VQT-IVQTCep", action
 // "urn:U_VQT-IVQTCep#<operation>", types of "urn:ActionWebService".
+#include "platform/soap/Declarations.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,3 +36,8 @@ QString EnderecoWsdlIVQTCep();
 // (its WSDL address when UseWSDL is set: service "IVQTCepservice", port
 // "IVQTCepPort", whose SOAP endpoint is the one called). Failures raise.
 std::unique_ptr<IVQTCep> GetIVQTCep(bool UseWSDL = false, const QString &Addr = QString());
+
+// The declaration of the interface and its types, registered with the SOAP
+// runtime while the library loads (once per load).
+const kv::soap::UnitDecl &WS_CEPUnit();
+void RegisterWS_CEP();
