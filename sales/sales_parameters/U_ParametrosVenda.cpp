@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
+#include "sales/sales_parameters/JobsParametros.h"
 #include "sales/sales_parameters/ParametrosSql.h"
 #include "sales/sales_parameters/RegrasParametros.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
@@ -358,6 +359,14 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget *parent) : TCF_EntryGridXE(parent
         *query = new kv::Query(db, this);
         (*query)->setObjectName(QString::fromLatin1(name));
     }
+    Q_ValidaJob->setSql(sales::parametros::sqlValidaJob());
+    const std::pair<kv::Query *, int> copias[] = {
+        {Q_AtualizaParametrosNotificacao, 1},  {Q_AtualizaParametrosCancelamento, 2},
+        {Q_AtualizaParametroPontualidade, 3},  {Q_AtualizaParametroInatividade, 4},
+        {Q_AtualizaParametroInadimplencia, 5}, {Q_AtualizaParametroMaiorAcumulo, 6},
+    };
+    for (const auto &[query, processo] : copias)
+        query->setSql(sales::parametros::sqlCopiaJob(processo));
 
     cxGridParametros = new QFrame(this);
     cxGridParametros->setObjectName(QStringLiteral("cxGridParametros"));
@@ -511,7 +520,9 @@ void TF_ParametrosVenda::MainTableBeforePost()
 {
     const sales::parametros::Editor editor = editorDasRegras();
     sales::parametros::regrasAntesDoBloco(*MainTable, editor);
+    sales::parametros::jobsNotificacaoECancelamento(*MainTable);
     sales::parametros::regrasSafeTrace(*MainTable, editor);
+    sales::parametros::jobsDemaisProcessos(*MainTable);
     sales::parametros::regrasAposBloco(*MainTable, editor);
 }
 

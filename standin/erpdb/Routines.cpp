@@ -24,6 +24,7 @@ void registerBuiltinRoutines()
     registerKarvoRoutines();
     registerRomaneioRoutines();
     registerAcumuloDebitoRoutines();
+    registerJobRoutines();
 }
 
 void ensureBuiltins()

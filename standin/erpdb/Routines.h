@@ -59,5 +59,6 @@ Routine findRoutine(const QString &qualifiedName);
 void registerKarvoRoutines();
 void registerRomaneioRoutines();
 void registerAcumuloDebitoRoutines();
+void registerJobRoutines();
 
 } // namespace standin::erpdb

@@ -133,8 +133,11 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
     b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2},
                                                          {"NOME_FANTASIA", "MARIA REPRESENTACOES"},
                                                          {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"}});
+    // The carrier is an active entity (a save of the sales parameters checks it).
+    b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
+             {{"ID_ENTIDADE", 50}, {"CODIGO_ENTIDADE", 50}, {"NOME", "TRANSPORTADORA FRIO SUL LTDA"}, {"ATIVA", 1}});
     b.insert(QStringLiteral("KARVO_VEN.TRANSPORTADORA"),
-             {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", "TRANSPORTADORA FRIO SUL LTDA"}});
+             {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", "TRANSPORTADORA FRIO SUL LTDA"}, {"ID_ENTIDADE", 50}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
              {{"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"DESCRICAO", "VENDA"}, {"CONSULTA_SIT_CLIENTE_SEFAZ", 1}});
     b.insert(QStringLiteral("KARVO_VEN.CATEGORIA_PEDIDO"),
@@ -283,6 +286,8 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                       {"PESO_MAXIMO_EXPEDICAO", 40},
                       {"HORA_NOTIFICACAO_LEMBRETE_TIT", 0.25},
                       {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", 0.25},
+                      // The automatic order cancellation runs at 06:00 (its job is made by a save).
+                      {"CANCELAR_AUT_PEDIDOS", 1},
                       {"HR_EXECUCAO_MAIOR_ACUMULO", 0.25},
                       {"IMPRIME_ETQ_CLIENTE_EXPEDICAO", "N"},
                       {"CODIGO_BAIXA_CANCELAMENTO_NOTA", 1},

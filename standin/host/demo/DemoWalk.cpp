@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QFile>
 #include <QFileDialog>
@@ -289,6 +290,33 @@ void digita(QLineEdit *edit, const QString &texto)
     }
 }
 
+// The server jobs the company's row names (and the titles-due notification's
+// while the company runs it), as the save left them.
+void imprimeJobs(const QVariant &empresa)
+{
+    QSqlQuery q(QSqlDatabase::database(kConexao));
+    q.prepare(QStringLiteral("SELECT J.JOB, TO_CHAR(J.NEXT_DATE, 'DD/MM/YYYY HH24:MI'), J.INTERVAL, J.WHAT "
+                             "FROM SYS.DBA_JOBS J, KARVO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :E "
+                             "AND (J.JOB = P.NUMERO_JOB_CANCEL_PEDIDO OR J.JOB = P.NUMERO_JOB_PONTUALIDADE "
+                             "OR J.JOB = P.NUMERO_JOB_INATIVIDADE OR J.JOB = P.NUMERO_JOB_INADIMPLENCIA "
+                             "OR J.JOB = P.NUMERO_JOB_MAIOR_ACUMULO OR J.JOB = P.NUMERO_JOB_MAIOR_EXPOSICAO "
+                             "OR (J.JOB = 200001 AND P.NOTIFICAR_TITULO_VENCENDO = 1)) ORDER BY J.JOB"));
+    q.bindValue(QStringLiteral(":E"), empresa);
+    if (!q.exec()) {
+        out() << "Jobs: " << q.lastError().text() << Qt::endl;
+        return;
+    }
+    out() << "== Jobs da empresa " << empresa.toString() << ":" << Qt::endl;
+    int n = 0;
+    while (q.next()) {
+        ++n;
+        out() << "  job " << q.value(0).toString() << ", próxima execução " << q.value(1).toString() << ", intervalo \""
+              << q.value(2).toString() << "\", executa \"" << q.value(3).toString().simplified() << "\"" << Qt::endl;
+    }
+    if (n == 0)
+        out() << "  nenhum" << Qt::endl;
+}
+
 // The detail editor of the session's company, opened from the list with
 // "&Altera": one field of "Parâmetros Gerais" and one of "Pedido" changed,
 // "&Grava" pressed, and the row read back from the database.
@@ -359,6 +387,7 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
         return 1;
     }
     out() << "== Detalhe da empresa " << session.company << " lido de volta: " << le() << Qt::endl;
+    imprimeJobs(session.company);
     return 0;
 }
 

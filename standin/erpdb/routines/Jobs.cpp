@@ -1,0 +1,113 @@
+// Server jobs: SYS.DBMS_JOB over the SYS.DBA_JOBS table (jobs are stored,
+// never run), and the ERP packages that schedule the sales module's automatic
+// processes through it: KARVO.PKG_NOTIFICACAO (every process but the largest
+// exposure, and the next free job number) and the exposure job of
+// KARVO_FIN.PKG_CLIENTE_ACUMULO_DEBITO. The routines the jobs run are
+// declared here too, so that they exist for the dictionary; they do nothing.
+#include "standin/erpdb/DbError.h"
+#include "standin/erpdb/Routines.h"
+
+namespace standin::erpdb {
+
+namespace {
+
+qlonglong numero(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        throw DbError(QStringLiteral("ORA-06550: wrong number or types of arguments: a job number is required"));
+    return qlonglong(v.toDouble());
+}
+
+bool existe(RoutineContext &ctx, qlonglong job)
+{
+    return !ctx.query(QStringLiteral("SELECT JOB FROM SYS.DBA_JOBS WHERE JOB = :J"), {{QStringLiteral("J"), job}})
+                .isEmpty();
+}
+
+// DBMS_JOB.ISUBMIT: the job with that number; the interval must be a date
+// expression that the database can evaluate.
+void submete(RoutineContext &ctx, qlonglong job, const QVariant &what, const QVariant &proxima,
+             const QVariant &intervalo)
+{
+    if (existe(ctx, job))
+        throw DbError(QStringLiteral("ORA-00001: unique constraint (SYS.I_JOB_JOB) violated"));
+    const QString texto = intervalo.toString().trimmed();
+    if (!texto.isEmpty()) {
+        QVector<QVariantMap> linhas;
+        try {
+            linhas = ctx.query(QStringLiteral("SELECT ") + texto + QStringLiteral(" PROXIMA FROM DUAL"));
+        } catch (const DbError &) {
+            throw DbError(QStringLiteral("ORA-23420: interval must evaluate to a time in the future"));
+        }
+        if (linhas.isEmpty() || linhas.first().size() != 1)
+            throw DbError(QStringLiteral("ORA-23420: interval must evaluate to a time in the future"));
+    }
+    ctx.execute(QStringLiteral("INSERT INTO SYS.DBA_JOBS (JOB, LOG_USER, PRIV_USER, SCHEMA_USER, NEXT_DATE, "
+                               "INTERVAL, WHAT, BROKEN, FAILURES) VALUES (:J, :U, :U, :U, :N, :I, :W, 'N', 0)"),
+                {{QStringLiteral("J"), job},
+                 {QStringLiteral("U"), ctx.user()},
+                 {QStringLiteral("N"), proxima},
+                 {QStringLiteral("I"), texto.isEmpty() ? QVariant(QStringLiteral("null")) : QVariant(texto)},
+                 {QStringLiteral("W"), what}});
+}
+
+void remove(RoutineContext &ctx, qlonglong job)
+{
+    if (!existe(ctx, job))
+        throw DbError(QStringLiteral("ORA-23421: job number %1 is not a job in the job queue").arg(job));
+    ctx.execute(QStringLiteral("DELETE FROM SYS.DBA_JOBS WHERE JOB = :J"), {{QStringLiteral("J"), job}});
+}
+
+QVariant nenhum(RoutineContext &, const RoutineArgs &)
+{
+    return QVariant();
+}
+
+} // namespace
+
+void registerJobRoutines()
+{
+    registerRoutine(QStringLiteral("SYS.DBMS_JOB.ISUBMIT"), [](RoutineContext &ctx, const RoutineArgs &a) {
+        submete(ctx, numero(a.at(0, QStringLiteral("JOB"))), a.at(1, QStringLiteral("WHAT")),
+                a.at(2, QStringLiteral("NEXT_DATE")), a.at(3, QStringLiteral("INTERVAL")));
+        return QVariant();
+    });
+    registerRoutine(QStringLiteral("SYS.DBMS_JOB.REMOVE"), [](RoutineContext &ctx, const RoutineArgs &a) {
+        remove(ctx, numero(a.at(0, QStringLiteral("JOB"))));
+        return QVariant();
+    });
+
+    // (job, p_nextDate, p_interval, p_what)
+    const Routine cria = [](RoutineContext &ctx, const RoutineArgs &a) {
+        submete(ctx, numero(a.at(0, QStringLiteral("JOB"))), a.at(3, QStringLiteral("P_WHAT")),
+                a.at(1, QStringLiteral("P_NEXTDATE")), a.at(2, QStringLiteral("P_INTERVAL")));
+        return QVariant();
+    };
+    const Routine apaga = [](RoutineContext &ctx, const RoutineArgs &a) {
+        remove(ctx, numero(a.at(0, QStringLiteral("JOB"))));
+        return QVariant();
+    };
+    registerRoutine(QStringLiteral("KARVO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO"), cria);
+    registerRoutine(QStringLiteral("KARVO.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO"), apaga);
+    registerRoutine(QStringLiteral("KARVO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO"), cria);
+    registerRoutine(QStringLiteral("KARVO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO"), apaga);
+    // The next free job number, from the job queue's sequence.
+    registerRoutine(
+        QStringLiteral("KARVO.PKG_NOTIFICACAO.PROXIMO_NUMERO_JOB"), [](RoutineContext &ctx, const RoutineArgs &) {
+            for (;;) {
+                const qlonglong job = qlonglong(
+                    ctx.query(QStringLiteral("SELECT SYS.JOBSEQ.NEXTVAL N FROM DUAL")).first().first().toDouble());
+                if (!existe(ctx, job))
+                    return QVariant(job);
+            }
+        });
+
+    // What the jobs run (on the server, never here).
+    for (const char *rotina :
+         {"KARVO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA", "KARVO_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES",
+          "KARVO_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE",
+          "KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE", "KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"})
+        registerRoutine(QString::fromLatin1(rotina), nenhum);
+}
+
+} // namespace standin::erpdb
