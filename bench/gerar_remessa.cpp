@@ -4,113 +4,48 @@
 // same statements run raw on the same connection (every row read) plus
 // writing the same bytes. Counters: "ratio" (form's time over the raw time)
 // and "us_per_order"; the complexity fit over N shows how the time grows.
-#include "platform/core/Settings.h"
-#include "platform/db/Database.h"
+#include "bench/support/BenchSupport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/GridView.h"
 #include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
-#include "standin/erpdb/Builder.h"
-#include "standin/erpdb/ErpDb.h"
-#include "standin/erpdb/demo/DemoData.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-
-namespace demo = standin::erpdb::demo;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-const QDate kHoje(2024, 3, 15);
-constexpr int kEmpresa = demo::kEmpresaPathfind;
-
-void exige(bool ok, QSqlQuery &q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", q.lastError().text().toUtf8().constData());
-        std::abort();
-    }
-}
-
-// Reads every column of every row.
-qint64 leTudo(QSqlQuery &q)
-{
-    qint64 soma = 0;
-    const int colunas = q.record().count();
-    while (q.next())
-        for (int c = 0; c < colunas; ++c)
-            soma += q.value(c).toString().size();
-    return soma;
-}
+using bench::Clock;
+using bench::exige;
+using bench::leTudo;
+const QDate kHoje = bench::PedidosDemo::hoje();
+const int kEmpresa = bench::PedidosDemo::empresa();
 
 // The demo database with n more pending orders of the Pathfind company.
 class Cenario {
 public:
-    explicit Cenario(int n) : conexao_(QStringLiteral("bench-gerar-%1").arg(n))
+    explicit Cenario(int n) : pedidos_(n, 3), db_(pedidos_.db())
     {
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
-        demo::build(db_, kHoje, pasta_.path());
-        standin::erpdb::Builder b(db_);
-        // The demo's own pending orders are left out: only the n of the run count.
-        b.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO WHERE CODIGO_EMPRESA = %1").arg(kEmpresa));
-        const QDateTime dia = kHoje.addDays(-2).startOfDay();
-        for (int i = 1; i <= n; ++i) {
-            const int numero = 100000 + i;
-            b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
-                     {{"SEQUENCIAL_PEDIDO", numero},
-                      {"NUMERO_PEDIDO", numero},
-                      {"CODIGO_EMPRESA", kEmpresa},
-                      {"CODIGO_CLIENTE", i % 2 ? demo::kClienteAtacado : demo::kClienteVarejo},
-                      {"CODIGO_REPRESENTANTE", 1 + i % 2},
-                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 2},
-                      {"FECHADO", 1},
-                      {"SITUACAO", demo::kSituacaoRoteirizar},
-                      {"DATA_EMISSAO", dia},
-                      {"DATA_FATURAMENTO", dia},
-                      {"DATA_ENTREGA", dia}});
-            for (int item = 1; item <= 3; ++item)
-                b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
-                                                                   {"SEQUENCIAL_ITEM", item},
-                                                                   {"CODIGO_PRODUTO", item},
-                                                                   {"QUANTIDADE", 2 + item},
-                                                                   {"EXPEDIDO", 0},
-                                                                   {"TIPO_UNIDADE_MEDIDA", item == 3 ? "K" : "U"},
-                                                                   {"VALOR_UNITARIO", 10.5 * item}});
-        }
-        b.exec(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(kEmpresa));
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
         form_ = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
         form_->FormShow();
     }
 
-    ~Cenario()
-    {
-        form_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
-    }
+    ~Cenario() { form_.reset(); }
 
     // Orders back to pending, no file left, every order listed and ticked.
     void prepara(kv::ScriptedDialogs &dialogs)
     {
-        standin::erpdb::Builder(db_).exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
-        for (const QString &f : QDir(pasta_.path()).entryList(QDir::Files))
-            QFile::remove(QDir(pasta_.path()).filePath(f));
+        pedidos_.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
+        const QDir pasta(pedidos_.pasta());
+        for (const QString &f : pasta.entryList(QDir::Files))
+            QFile::remove(pasta.filePath(f));
         form_->B_LocalizarClick();
         form_->b_SelecionarTodosClick();
         dialogs.clear();
@@ -123,8 +58,9 @@ public:
     std::vector<QByteArray> bytes() const
     {
         std::vector<QByteArray> r;
-        for (const QString &nome : QDir(pasta_.path()).entryList(QDir::Files, QDir::Name)) {
-            QFile f(QDir(pasta_.path()).filePath(nome));
+        const QDir pasta(pedidos_.pasta());
+        for (const QString &nome : pasta.entryList(QDir::Files, QDir::Name)) {
+            QFile f(pasta.filePath(nome));
             if (f.open(QIODevice::ReadOnly))
                 r.push_back(f.readAll());
         }
@@ -184,7 +120,7 @@ public:
         }
         // The bytes.
         for (size_t i = 0; i < arquivos.size(); ++i) {
-            QFile f(QDir(pasta_.path()).filePath(QStringLiteral("bruto-%1.txt").arg(i)));
+            QFile f(QDir(pedidos_.pasta()).filePath(QStringLiteral("bruto-%1.txt").arg(i)));
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(arquivos[i]) != arquivos[i].size())
                 std::abort();
         }
@@ -215,14 +151,12 @@ public:
         pendentes.bindValue(QStringLiteral(":DATA_FINAL"), kHoje.startOfDay());
         exige(pendentes.exec(), pendentes);
         benchmark::DoNotOptimize(leTudo(pendentes));
-        standin::erpdb::Builder(db_).exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
+        pedidos_.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
     }
 
 private:
-    QTemporaryDir pasta_;
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
+    bench::PedidosDemo pedidos_;
+    QSqlDatabase &db_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
 };
 
@@ -260,7 +194,7 @@ void BM_GerarPathfind(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetComplexityN(n);
-    state.counters["ratio"] = raw.count() > 0 ? double(form.count()) / double(raw.count()) : 0.0;
+    state.counters["ratio"] = bench::ratio(form, raw);
     state.counters["us_per_order"] =
         double(std::chrono::duration_cast<std::chrono::microseconds>(form).count()) / double(state.iterations()) / n;
 }
@@ -276,13 +210,5 @@ BENCHMARK(BM_GerarPathfind)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    standin::erpdb::registerDriver();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -4,18 +4,14 @@
 // handle, prepared once, plus the same bytes written with the same fsync and
 // publication. A second benchmark runs the writer with and without the panel.
 // Counters: "ratio" (writer over raw, or with the panel over without).
+#include "bench/support/BenchSupport.h"
 #include "platform/core/PublishedFile.h"
-#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ArquivoRemessa.h"
 #include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
-#include "standin/erpdb/Builder.h"
-#include "standin/erpdb/Connection.h"
-#include "standin/erpdb/ErpDb.h"
-#include "standin/erpdb/Rewriter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,54 +22,20 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kItens = 5;
+using bench::Clock;
 
-// A stand-in database of one company with n chosen orders of five items.
+// The demo database with n closed orders of five items, all chosen (key list 1).
 class Pedidos {
 public:
-    explicit Pedidos(int n) : conexao_(QStringLiteral("bench-%1").arg(n))
+    explicit Pedidos(int n) : pedidos_(n, 5)
     {
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
-        standin::erpdb::Builder b(db_);
-        b.insert("KARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "Frigorífico Modelo"}});
-        b.insert("KARVO_FIN.CLIENTE",
-                 {{"CODIGO_CLIENTE", 10}, {"RAZAO_SOCIAL", "Açougue São João"}, {"UF", "SP"}, {"SITUACAO", "A"}});
-        b.insert("KARVO_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 12}, {"RAZAO_SOCIAL", "DISTRIBUIÇÃO José"}});
-        for (int p = 1; p <= kItens; ++p)
-            b.insert("KARVO_VEN.PRODUTO", {{"CODIGO_PRODUTO", p},
-                                           {"DESCRICAO", QStringLiteral("Produto %1").arg(p)},
-                                           {"PESO_LIQUIDO", 0.5 * p},
-                                           {"PESO_BRUTO", 0.55 * p},
-                                           {"QUANTIDADE_CAIXA", 12},
-                                           {"SITUACAO", 0}});
-        QSqlDatabase(db_).transaction();
-        for (int seq = 1; seq <= n; ++seq) {
-            b.insert("KARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", seq},
-                                          {"NUMERO_PEDIDO", seq + 5000},
-                                          {"CODIGO_EMPRESA", 1},
-                                          {"CODIGO_CLIENTE", 10},
-                                          {"CODIGO_REPRESENTANTE", 12},
-                                          {"SITUACAO", "F"},
-                                          {"DATA_EMISSAO", QDateTime(QDate(2024, 3, 1), QTime())}});
-            for (int item = 1; item <= kItens; ++item)
-                b.insert("KARVO_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_PEDIDO", seq},
-                                                   {"SEQUENCIAL_ITEM", item},
-                                                   {"CODIGO_PRODUTO", item},
-                                                   {"TIPO_UNIDADE_MEDIDA", "K"},
-                                                   {"QUANTIDADE", 2.5 * item},
-                                                   {"VALOR_UNITARIO", 10.0 + item}});
-            b.insert("KARVO.CLAUSULA_IN", {{"CHAVE", 1}, {"NUMERO", seq}});
-        }
-        QSqlDatabase(db_).commit();
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
+        pedidos_.exec(QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO)"
+                                     " SELECT 1, SEQUENCIAL_PEDIDO FROM KARVO_VEN.PEDIDO WHERE CODIGO_EMPRESA = %1")
+                          .arg(bench::PedidosDemo::empresa()));
         pedido_.reset(routing::criaConsulta(routing::ConsultaRemessa::RemessaPedido, nullptr));
         itens_.reset(routing::criaConsulta(routing::ConsultaRemessa::RemessaItensPedido, nullptr));
     }
@@ -82,78 +44,41 @@ public:
     {
         pedido_.reset();
         itens_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
     }
 
     // Writes the file into pasta; its local path.
     QString gera(const QString &pasta, const routing::ProgressoRemessa &progresso)
     {
         QString nome;
-        GeraRemessaPedidosPathFind(pasta, 1, *pedido_, nome, *itens_, progresso);
+        GeraRemessaPedidosPathFind(pasta, bench::PedidosDemo::empresa(), *pedido_, nome, *itens_, progresso);
         return QDir(pasta).filePath(nome.section(QLatin1Char('/'), -1));
     }
 
     // The writer's two statements as the stand-in translates them, run on its
     // SQLite handle: prepared once, the order list read, then each order's items.
-    // Answers the values read (so none of it is optimised away).
-    double consultasDiretas()
+    void consultasDiretas()
     {
-        if (!diretas_[0]) {
-            standin::erpdb::Connection *c = standin::erpdb::connectionOf(db_);
-            const QString sqls[2] = {pedido_->sqlText(), itens_->sqlText()};
-            for (int i = 0; i < 2; ++i) {
-                const QByteArray sql = standin::erpdb::rewrite(sqls[i], *c).sql.toUtf8();
-                if (sqlite3_prepare_v2(c->handle(), sql.constData(), int(sql.size()), &diretas_[i], nullptr)
-                    != SQLITE_OK)
-                    std::abort();
-            }
+        if (!diretoPedidos_) {
+            diretoPedidos_ = std::make_unique<bench::Direto>(pedidos_.db(), pedido_->sqlText());
+            diretoItens_ = std::make_unique<bench::Direto>(pedidos_.db(), itens_->sqlText());
         }
-        sqlite3_stmt *pedidos = diretas_[0], *itens = diretas_[1];
-        double soma = 0;
-        sqlite3_reset(pedidos);
-        sqlite3_bind_int(pedidos, sqlite3_bind_parameter_index(pedidos, ":CODIGO_EMPRESA"), 1);
-        const int colsPedido = sqlite3_column_count(pedidos);
+        const qint64 empresa = bench::PedidosDemo::empresa();
         std::vector<qint64> sequenciais;
-        const int colSeq = [&] {
-            for (int i = 0; i < colsPedido; ++i)
-                if (qstrcmp(sqlite3_column_name(pedidos, i), "SEQUENCIAL_PEDIDO") == 0)
-                    return i;
-            std::abort();
-        }();
-        while (sqlite3_step(pedidos) == SQLITE_ROW) {
-            for (int i = 0; i < colsPedido; ++i)
-                soma += double(sqlite3_column_bytes(pedidos, i)) + sqlite3_column_double(pedidos, i);
-            sequenciais.push_back(sqlite3_column_int64(pedidos, colSeq));
-        }
-        const int colsItem = sqlite3_column_count(itens);
-        for (qint64 seq : sequenciais) {
-            sqlite3_reset(itens);
-            sqlite3_bind_int(itens, sqlite3_bind_parameter_index(itens, ":CODIGO_EMPRESA"), 1);
-            sqlite3_bind_int64(itens, sqlite3_bind_parameter_index(itens, ":SEQUENCIAL_PEDIDO"), seq);
-            while (sqlite3_step(itens) == SQLITE_ROW)
-                for (int i = 0; i < colsItem; ++i)
-                    soma += double(sqlite3_column_bytes(itens, i)) + sqlite3_column_double(itens, i);
-        }
-        return soma;
+        const int colSeq = diretoPedidos_->coluna("SEQUENCIAL_PEDIDO");
+        diretoPedidos_->bind("CODIGO_EMPRESA", empresa).executa([&](sqlite3_stmt *s) {
+            sequenciais.push_back(sqlite3_column_int64(s, colSeq));
+        });
+        for (qint64 seq : sequenciais)
+            diretoItens_->bind("CODIGO_EMPRESA", empresa).bind("SEQUENCIAL_PEDIDO", seq).executa();
     }
 
-    void fechaDiretas()
-    {
-        for (sqlite3_stmt *&s : diretas_) {
-            sqlite3_finalize(s);
-            s = nullptr;
-        }
-    }
+    double soma() const { return diretoPedidos_ ? diretoPedidos_->soma() + diretoItens_->soma() : 0; }
 
 private:
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
+    bench::PedidosDemo pedidos_;
     std::unique_ptr<kv::Query> pedido_;
     std::unique_ptr<kv::Query> itens_;
-    sqlite3_stmt *diretas_[2] = {nullptr, nullptr};
+    std::unique_ptr<bench::Direto> diretoPedidos_, diretoItens_;
 };
 
 // The same bytes published as the writers publish: a hidden file written and
@@ -208,12 +133,11 @@ void BM_PathfindOrderFile(benchmark::State &state)
     limpa(pasta.path());
 
     Clock::duration escritor{}, direto{};
-    double soma = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         pedidos.gera(pasta.path(), tela.progresso());
         const auto t1 = Clock::now();
-        soma += pedidos.consultasDiretas();
+        pedidos.consultasDiretas();
         publicaBruto(pasta.path(), bytes);
         const auto t2 = Clock::now();
         state.PauseTiming();
@@ -223,13 +147,12 @@ void BM_PathfindOrderFile(benchmark::State &state)
         direto += t2 - t1;
         state.ResumeTiming();
     }
-    pedidos.fechaDiretas();
-    benchmark::DoNotOptimize(soma);
+    benchmark::DoNotOptimize(pedidos.soma());
     state.counters["bytes"] = double(bytes.size());
     state.counters["us_per_order"] =
         benchmark::Counter(double(std::chrono::duration_cast<std::chrono::microseconds>(escritor).count()) / n,
                            benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = direto.count() > 0 ? double(escritor.count()) / double(direto.count()) : 0.0;
+    state.counters["ratio"] = bench::ratio(escritor, direto);
 }
 
 void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
@@ -255,7 +178,7 @@ void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
         sem += t2 - t1;
         state.ResumeTiming();
     }
-    state.counters["ratio"] = sem.count() > 0 ? double(com.count()) / double(sem.count()) : 0.0;
+    state.counters["ratio"] = bench::ratio(com, sem);
 }
 
 BENCHMARK(BM_PathfindOrderFile)->Arg(1000)->Arg(10000)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
@@ -265,14 +188,5 @@ BENCHMARK(BM_PathfindOrderFileProgressPanel)->Arg(10000)->Iterations(2)->Repetit
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    standin::erpdb::registerDriver();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

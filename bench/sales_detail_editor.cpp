@@ -3,7 +3,8 @@
 // the same statements run raw on the stand-in in the same run.
 //
 // The statements of one opening are taken from the stand-in's statement log
-// and replayed with their bound values through QSqlQuery.
+// and replayed with their bound values through QSqlQuery, each text prepared once.
+#include "bench/support/BenchSupport.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -15,8 +16,6 @@
 #include "sales/shell/U_Global_Library.h"
 #include "standin/erpdb/ErpDb.h"
 
-#include <QApplication>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -34,18 +33,13 @@ QString S(const char *s)
     return QString::fromUtf8(s);
 }
 
-struct Statement {
-    QString sql;
-    std::vector<std::pair<QString, QVariant>> binds;
-};
-
 struct Env {
     QTemporaryDir dir;
     QSqlDatabase admin;
     kv::ScriptedDialogs dialogs;
     std::unique_ptr<kv::DialogsScope> scope;
     TF_ParametrosVenda *lista = nullptr;
-    std::vector<Statement> statements;
+    bench::Gravacao statements;
 
     Env()
     {
@@ -72,29 +66,7 @@ struct Env {
         lista->btnLocalizaClick();
 
         // The statements of one opening, for the raw run.
-        const QSqlDatabase conn = sales::dbxConnection().connection();
-        standin::erpdb::clearStatementLog(conn);
-        abreFecha();
-        static const QRegularExpression bind(S(":(\\w+)=('(?:[^']|'')*'|[^,]*)(?:, |$)"));
-        for (const QString &entry : standin::erpdb::statementLog(conn)) {
-            Statement s;
-            const int cut = entry.lastIndexOf(S(" -- :"));
-            s.sql = cut < 0 ? entry : entry.left(cut);
-            if (cut >= 0) {
-                auto it = bind.globalMatch(entry.mid(cut + 4));
-                while (it.hasNext()) {
-                    const auto m = it.next();
-                    QString v = m.captured(2);
-                    if (v.startsWith(QLatin1Char('\'')))
-                        s.binds.emplace_back(m.captured(1), v.mid(1, v.size() - 2).replace(S("''"), S("'")));
-                    else if (v == S("NULL"))
-                        s.binds.emplace_back(m.captured(1), QVariant());
-                    else
-                        s.binds.emplace_back(m.captured(1), v.toDouble());
-                }
-            }
-            statements.push_back(std::move(s));
-        }
+        statements.grava(sales::dbxConnection().connection(), [this] { abreFecha(); });
     }
 
     // One opening and closing of the editor on the list's current row.
@@ -109,19 +81,7 @@ struct Env {
         delete d;
     }
 
-    void raw()
-    {
-        const QSqlDatabase conn = sales::dbxConnection().connection();
-        for (const Statement &s : statements) {
-            QSqlQuery q(conn);
-            q.prepare(s.sql);
-            for (const auto &[name, value] : s.binds)
-                q.bindValue(QLatin1Char(':') + name, value);
-            q.exec();
-            while (q.next())
-                benchmark::DoNotOptimize(q.value(0));
-        }
-    }
+    void raw() { statements.repete(sales::dbxConnection().connection(), false); }
 };
 
 Env &env()
@@ -152,7 +112,7 @@ void BM_AbreFechaEditor(benchmark::State &state)
     state.counters["median_ms"] = editor;
     state.counters["raw_median_ms"] = raw;
     state.counters["ratio"] = raw > 0 ? editor / raw : 0;
-    state.counters["statements"] = double(e.statements.size());
+    state.counters["statements"] = double(e.statements.comandos());
 }
 BENCHMARK(BM_AbreFechaEditor)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -168,10 +128,5 @@ BENCHMARK(BM_MesmasConsultasCruas)->Unit(benchmark::kMillisecond)->Iterations(10
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

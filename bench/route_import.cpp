@@ -1,0 +1,222 @@
+// "&Processar Retorno" of the route form on a Pathfind route return of N
+// orders in N / 20 routes (each with its route line, coordinates and a toll),
+// against the same statements sent raw in the same run: the statements the
+// import sent, with their values, from the stand-in's statement log, each text
+// prepared once, in one transaction. The database is put back between runs.
+// Counters: "ratio" (the import's time over the raw time), "us_per_order",
+// "statements".
+#include "bench/support/BenchSupport.h"
+#include "platform/ui/Dialogs.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "standin/erpdb/Builder.h"
+#include "standin/erpdb/demo/DemoData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace demo = standin::erpdb::demo;
+
+namespace {
+
+using bench::Clock;
+constexpr int kPedidosPorRota = 20;
+
+// Fixed-width line of a return file.
+QByteArray linha(int tamanho, std::initializer_list<std::pair<int, QByteArray>> campos)
+{
+    QByteArray l(tamanho, ' ');
+    for (const auto &[posicao, valor] : campos)
+        l.replace(posicao - 1, valor.size(), valor);
+    return l;
+}
+
+QByteArray placa(int rota)
+{
+    return QStringLiteral("BNC %1").arg(rota, 4, 10, QLatin1Char('0')).toLatin1();
+}
+
+// The demo database with n orders of the Pathfind company, a truck per route,
+// the toll's expense type, trip category and the company's own supplier; the
+// route form shown; the return file written.
+class Retorno {
+public:
+    explicit Retorno(int n) : pedidos_(n, 1)
+    {
+        standin::erpdb::Builder b(pedidos_.db());
+        const int rotas = n / kPedidosPorRota;
+        for (int r = 0; r < rotas; ++r)
+            b.insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"), {{"CODIGO_EQUIPAMENTO", 1000 + r},
+                                                               {"NUMERO_PLACA", placa(r)},
+                                                               {"DESCRICAO", "TRUCK BAU REFRIGERADO"},
+                                                               {"ATIVO_INATIVO", "A"},
+                                                               {"CODIGO_PROPRIETARIO", 1}});
+        b.insert(QStringLiteral("KARVO_FRO.TIPO_DESPESA"), {{"SEQUENCIAL_TIPO_DESPESA", 7},
+                                                            {"DESCRICAO", "PEDAGIO"},
+                                                            {"ID_GRUPO_DESPESA", 70},
+                                                            {"NECESSITA_APROVACAO", 1}});
+        b.insert(QStringLiteral("KARVO_FRO.CATEGORIA_VIAGEM"), {{"ID_CATEGORIA_VIAGEM", 5}, {"CODIGO", "ENT"}});
+        pedidos_.exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ID_CATEGORIA_VIAGEM = 5,"
+                                     " ID_TIPO_DESPESA_PEDAGIO = 7 WHERE CODIGO_EMPRESA = %1")
+                          .arg(bench::PedidosDemo::empresa()));
+        b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
+                 {{"ID_ENTIDADE", 900},
+                  {"NOME", "PROPRIA"},
+                  {"CPF_CNPJ", QStringLiteral("00.000.000/000%1-00").arg(bench::PedidosDemo::empresa())}});
+        b.insert(QStringLiteral("KARVO_MAT.FORNECEDOR"), {{"CODIGO_FORNECEDOR", 77}, {"ID_ENTIDADE", 900}});
+
+        // The return file: each route's header, its orders (loading positions
+        // backwards) and its route line.
+        QByteArray texto;
+        for (int r = 0; r < rotas; ++r) {
+            texto += linha(90, {{1, "HEADER"},
+                                {8, placa(r)},
+                                {25, QByteArray::number(kPedidosPorRota)},
+                                {76, "187.4"},
+                                {84, "23.5"}})
+                     + "\r\n";
+            for (int i = 0; i < kPedidosPorRota; ++i) {
+                const int k = r * kPedidosPorRota + i;
+                const int cliente = k % 2 ? demo::kClienteAtacado : demo::kClienteVarejo;
+                texto += linha(90, {{8, placa(r)},
+                                    {17, QByteArray::number(kPedidosPorRota - i)},
+                                    {20, QByteArray::number(cliente)},
+                                    {44, QByteArray::number(bench::PedidosDemo::primeiroPedido() + k)},
+                                    {62, "-23.5489"},
+                                    {73, "-46.6388"}})
+                         + "\r\n";
+            }
+            texto += QByteArray("POLY \xB4") + "nvtnCnw~xGqAoBeCsD_@uAkBs@" + "\r\n";
+        }
+        arquivo_ = QDir(pedidos_.pasta()).filePath(QStringLiteral("RETORNO_PATHFIND.txt"));
+        QFile f(arquivo_);
+        if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size())
+            std::abort();
+        f.close();
+
+        QSqlQuery q(pedidos_.db());
+        bench::exige(q.exec(QStringLiteral("SELECT NVL(MAX(SEQUENCIAL_ROMANEIO), 0) FROM KARVO_VEN.ROMANEIO")), q);
+        q.next();
+        romaneios_ = q.value(0).toLongLong();
+        bench::exige(
+            q.exec(QStringLiteral("SELECT NVL(MAX(ID_RETORNO_ROTEIRIZADOR), 0) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR")),
+            q);
+        q.next();
+        retornos_ = q.value(0).toLongLong();
+
+        form_.resize(1000, 700);
+        form_.show();
+        QApplication::processEvents();
+    }
+
+    // "&Processar Retorno" on the file; false unless the import reported success.
+    bool importa(kv::ScriptedDialogs &dialogs)
+    {
+        dialogs.clear();
+        dialogs.answer(kv::DialogResult::Yes);
+        dialogs.answerFile(arquivo_);
+        form_.B_ProcessarRetornoClick();
+        return dialogs.last() && dialogs.last()->text == QLatin1String("Arquivo importado com sucesso!");
+    }
+
+    QSqlDatabase &db() { return pedidos_.db(); }
+
+    // The orders linked to a load by the route returns.
+    int vinculados()
+    {
+        QSqlQuery q(pedidos_.db());
+        bench::exige(q.exec(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R"
+                                           "  JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"
+                                           " WHERE P.SEQUENCIAL_ROMANEIO IS NOT NULL")),
+                     q);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    // The database as before the import.
+    void desfaz()
+    {
+        const QString r = QString::number(romaneios_), id = QString::number(retornos_);
+        for (const QString &sql :
+             {QStringLiteral("DELETE FROM KARVO_FRO.ITEM_LANCAMENTO_DESPESA WHERE SEQUENCIAL_CONTROLE IN"
+                             " (SELECT SEQUENCIAL_CONTROLE FROM KARVO_FRO.LANCAMENTO_DESPESA"
+                             "   WHERE SEQUENCIAL_ROMANEIO > %1)")
+                  .arg(r),
+              QStringLiteral("DELETE FROM KARVO_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO > %1").arg(r),
+              QStringLiteral("DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO WHERE ID_RETORNO_ROTEIRIZADOR > %1")
+                  .arg(id),
+              QStringLiteral("DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR WHERE ID_RETORNO_ROTEIRIZADOR > %1").arg(id),
+              QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, USUARIO_INCLUSAO_ROMANEIO = NULL,"
+                             " DATA_INCLUSAO_ROMANEIO = NULL, ORDEM_CARREGAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO > %1")
+                  .arg(r),
+              QStringLiteral("DELETE FROM KARVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > %1").arg(r)})
+            pedidos_.exec(sql);
+    }
+
+private:
+    bench::PedidosDemo pedidos_;
+    TF_IntegracaoPedidosRoteirizacao form_;
+    QString arquivo_;
+    qint64 romaneios_ = 0;
+    qint64 retornos_ = 0;
+};
+
+void BM_ImportaRetornoPathfind(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    kv::ScriptedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    Retorno retorno(n);
+
+    // The statements of one import, for the raw runs.
+    bench::Gravacao gravacao;
+    bool ok = false;
+    gravacao.grava(retorno.db(), [&] { ok = retorno.importa(dialogs); });
+    if (!ok || retorno.vinculados() != n) {
+        state.SkipWithError("the import did not link every order");
+        return;
+    }
+    retorno.desfaz();
+
+    Clock::duration form{}, raw{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        ok = retorno.importa(dialogs);
+        const auto t1 = Clock::now();
+        state.PauseTiming();
+        const int vinculados = retorno.vinculados();
+        retorno.desfaz();
+        const auto t2 = Clock::now();
+        gravacao.repete(retorno.db(), true);
+        const auto t3 = Clock::now();
+        const int diretos = retorno.vinculados();
+        retorno.desfaz();
+        if (!ok || vinculados != n || diretos != n) {
+            state.SkipWithError("an import did not link every order");
+            return;
+        }
+        form += t1 - t0;
+        raw += t3 - t2;
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(gravacao.comandos());
+    state.counters["us_per_order"] =
+        double(std::chrono::duration_cast<std::chrono::microseconds>(form).count()) / double(state.iterations()) / n;
+    state.counters["ratio"] = bench::ratio(form, raw);
+}
+
+BENCHMARK(BM_ImportaRetornoPathfind)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::run(argc, argv);
+}

@@ -1,0 +1,341 @@
+#include "bench/support/BenchSupport.h"
+
+#include "platform/db/Database.h"
+#include "standin/erpdb/Builder.h"
+#include "standin/erpdb/Connection.h"
+#include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/Rewriter.h"
+#include "standin/erpdb/demo/DemoData.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace demo = standin::erpdb::demo;
+
+namespace bench {
+
+int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (before)
+        if (const std::optional<int> fim = before(argc, argv))
+            return *fim;
+    QApplication app(argc, argv);
+    standin::erpdb::registerDriver();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+double ratio(Clock::duration a, Clock::duration b)
+{
+    return b.count() > 0 ? double(a.count()) / double(b.count()) : 0.0;
+}
+
+void exige(bool ok, const QSqlQuery &q)
+{
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", q.lastError().text().toUtf8().constData());
+        std::abort();
+    }
+}
+
+qint64 leTudo(QSqlQuery &q)
+{
+    qint64 soma = 0;
+    const int colunas = q.record().count();
+    while (q.next())
+        for (int c = 0; c < colunas; ++c)
+            soma += q.value(c).toString().size();
+    return soma;
+}
+
+namespace {
+// A line "Name:   N kB" of /proc/self/status, in MiB.
+double statusMiB(const char *nome)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray chave = QByteArray(nome) + ':';
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        if (linha.startsWith(chave))
+            return linha.mid(chave.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+} // namespace
+
+double memoriaMiB()
+{
+    return statusMiB("VmRSS");
+}
+
+double picoMiB()
+{
+    return statusMiB("VmHWM");
+}
+
+void reiniciaPico()
+{
+    malloc_trim(0);
+    // "5" sets the peak back to the memory in use now.
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+PedidosDemo::PedidosDemo(int n, int itens) : n_(n), conexao_(QStringLiteral("bench-demo-%1-%2").arg(n).arg(itens))
+{
+    db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
+    standin::erpdb::setServerTime(db_, QDateTime(hoje(), QTime(10, 30)));
+    demo::build(db_, hoje(), pasta_.path());
+    standin::erpdb::Builder b(db_);
+    // The demo's own orders of the company are left out: only the n of the run count.
+    b.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO WHERE CODIGO_EMPRESA = %1").arg(empresa()));
+    const QDateTime dia = hoje().addDays(-2).startOfDay();
+    db_.transaction();
+    for (int i = 0; i < n; ++i) {
+        const int numero = primeiroPedido() + i;
+        b.insert(QStringLiteral("KARVO_VEN.PEDIDO"),
+                 {{"SEQUENCIAL_PEDIDO", numero},
+                  {"NUMERO_PEDIDO", numero},
+                  {"CODIGO_EMPRESA", empresa()},
+                  {"CODIGO_CLIENTE", i % 2 ? demo::kClienteAtacado : demo::kClienteVarejo},
+                  {"CODIGO_REPRESENTANTE", 1 + i % 2},
+                  {"SEQUENCIAL_CATEGORIA_PEDIDO", 2},
+                  {"FECHADO", 1},
+                  {"SITUACAO", demo::kSituacaoRoteirizar},
+                  {"DATA_EMISSAO", dia},
+                  {"DATA_FATURAMENTO", dia},
+                  {"DATA_ENTREGA", dia}});
+        for (int item = 1; item <= itens; ++item) {
+            const int produto = 1 + (item - 1) % 3; // the demo's three products
+            b.insert(QStringLiteral("KARVO_VEN.ITEM_PEDIDO"), {{"SEQUENCIAL_PEDIDO", numero},
+                                                               {"SEQUENCIAL_ITEM", item},
+                                                               {"CODIGO_PRODUTO", produto},
+                                                               {"QUANTIDADE", 2 + item},
+                                                               {"EXPEDIDO", 0},
+                                                               {"TIPO_UNIDADE_MEDIDA", produto == 3 ? "K" : "U"},
+                                                               {"VALOR_UNITARIO", 10.5 * item}});
+        }
+    }
+    db_.commit();
+    b.exec(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(empresa()));
+    database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
+    database_->attach(conexao_);
+}
+
+PedidosDemo::~PedidosDemo()
+{
+    database_.reset();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(conexao_);
+}
+
+QDate PedidosDemo::hoje()
+{
+    return QDate(2024, 3, 15);
+}
+
+int PedidosDemo::empresa()
+{
+    return demo::kEmpresaPathfind;
+}
+
+void PedidosDemo::exec(const QString &sql)
+{
+    standin::erpdb::Builder(db_).exec(sql);
+}
+
+Direto::Direto(const QSqlDatabase &db, const QString &sql)
+{
+    standin::erpdb::Connection *c = standin::erpdb::connectionOf(db);
+    if (!c)
+        std::abort();
+    const QByteArray texto = standin::erpdb::rewrite(sql, *c).sql.toUtf8();
+    if (sqlite3_prepare_v2(c->handle(), texto.constData(), int(texto.size()), &stmt_, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(c->handle()), texto.constData());
+        std::abort();
+    }
+}
+
+Direto::~Direto()
+{
+    sqlite3_finalize(stmt_);
+}
+
+int Direto::indice(const char *nome) const
+{
+    const int i = sqlite3_bind_parameter_index(stmt_, (QByteArray(":") + nome).constData());
+    if (i == 0) {
+        std::fprintf(stderr, "no parameter %s\n", nome);
+        std::abort();
+    }
+    return i;
+}
+
+Direto &Direto::bind(const char *nome, double valor)
+{
+    sqlite3_bind_double(stmt_, indice(nome), valor);
+    return *this;
+}
+
+Direto &Direto::bind(const char *nome, qint64 valor)
+{
+    sqlite3_bind_int64(stmt_, indice(nome), valor);
+    return *this;
+}
+
+Direto &Direto::bind(const char *nome, const QString &valor)
+{
+    const QByteArray utf8 = valor.toUtf8();
+    sqlite3_bind_text(stmt_, indice(nome), utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Direto &Direto::bindNull(const char *nome)
+{
+    sqlite3_bind_null(stmt_, indice(nome));
+    return *this;
+}
+
+Direto &Direto::bindData(const char *nome, const QDateTime &valor)
+{
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    return bind(nome, double(base.msecsTo(valor)) / 86400000.0);
+}
+
+int Direto::executa(const std::function<void(sqlite3_stmt *)> &porLinha)
+{
+    sqlite3_reset(stmt_);
+    const int colunas = sqlite3_column_count(stmt_);
+    int linhas = 0;
+    for (;;) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+            std::abort();
+        }
+        ++linhas;
+        for (int c = 0; c < colunas; ++c) {
+            switch (sqlite3_column_type(stmt_, c)) {
+            case SQLITE_INTEGER: soma_ += double(sqlite3_column_int64(stmt_, c)); break;
+            case SQLITE_FLOAT: soma_ += sqlite3_column_double(stmt_, c); break;
+            case SQLITE_NULL: break;
+            default:
+                soma_ += double(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, c)) != nullptr)
+                         + sqlite3_column_bytes(stmt_, c);
+                break;
+            }
+        }
+        if (porLinha)
+            porLinha(stmt_);
+    }
+    return linhas;
+}
+
+int Direto::coluna(const char *nome) const
+{
+    for (int i = 0; i < sqlite3_column_count(stmt_); ++i)
+        if (qstrcmp(sqlite3_column_name(stmt_, i), nome) == 0)
+            return i;
+    std::fprintf(stderr, "no column %s\n", nome);
+    std::abort();
+}
+
+Gravacao::~Gravacao()
+{
+    qDeleteAll(preparados_);
+}
+
+void Gravacao::grava(const QSqlDatabase &db, const std::function<void()> &trabalho)
+{
+    standin::erpdb::Connection *c = standin::erpdb::connectionOf(db);
+    if (!c)
+        std::abort();
+    const int limite = c->logLimit();
+    c->setLogLimit(std::numeric_limits<int>::max());
+    c->clearLog();
+    trabalho();
+    const QStringList log = c->log();
+    c->setLogLimit(limite);
+
+    comandos_.clear();
+    static const QRegularExpression bind(QStringLiteral(":(\\w+)=('(?:[^']|'')*'|[^,]*)(?:, |$)"));
+    static const QRegularExpression bytes(QStringLiteral("^<(\\d+) bytes>$"));
+    for (const QString &entrada : log) {
+        Comando cmd;
+        const int corte = entrada.lastIndexOf(QLatin1String(" -- :"));
+        cmd.sql = corte < 0 ? entrada : entrada.left(corte);
+        if (corte >= 0) {
+            auto it = bind.globalMatch(entrada.mid(corte + 4));
+            while (it.hasNext()) {
+                const auto m = it.next();
+                const QString v = m.captured(2);
+                QVariant valor;
+                if (v.startsWith(QLatin1Char('\''))) {
+                    valor = v.mid(1, v.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+                } else if (v == QLatin1String("NULL")) {
+                    valor = QVariant();
+                } else if (const auto b = bytes.match(v); b.hasMatch()) {
+                    valor = QByteArray(b.captured(1).toInt(), 'x');
+                } else if (v.size() == 19 && v.at(4) == QLatin1Char('-') && v.at(10) == QLatin1Char(' ')) {
+                    valor = QDateTime::fromString(v, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                } else if (v.size() == 10 && v.at(4) == QLatin1Char('-') && v.at(7) == QLatin1Char('-')) {
+                    valor = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+                } else {
+                    valor = v.toDouble();
+                }
+                cmd.binds.emplace_back(QLatin1Char(':') + m.captured(1), valor);
+            }
+        }
+        comandos_.push_back(std::move(cmd));
+    }
+}
+
+void Gravacao::repete(const QSqlDatabase &db, bool emTransacao)
+{
+    if (conexao_ != db.connectionName()) {
+        qDeleteAll(preparados_);
+        preparados_.clear();
+        conexao_ = db.connectionName();
+    }
+    QSqlDatabase conexao = db;
+    if (emTransacao && !conexao.transaction())
+        std::abort();
+    for (const Comando &cmd : comandos_) {
+        QSqlQuery *&q = preparados_[cmd.sql];
+        if (!q) {
+            q = new QSqlQuery(db);
+            q->setForwardOnly(true);
+            exige(q->prepare(cmd.sql), *q);
+        }
+        for (const auto &[nome, valor] : cmd.binds)
+            q->bindValue(nome, valor);
+        exige(q->exec(), *q);
+        if (q->isSelect())
+            benchmark::DoNotOptimize(leTudo(*q));
+        q->finish();
+    }
+    if (emTransacao && !conexao.commit())
+        std::abort();
+}
+
+} // namespace bench

@@ -1,0 +1,137 @@
+#pragma once
+// What the benchmark programs share: their main (an offscreen Qt application
+// with the stand-in's driver), the ratio of two timings, peak memory, the
+// demo database with N more closed orders, and statements of the stand-in
+// run raw on its own SQLite handle.
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace kv {
+class Database;
+}
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The main of every benchmark program: QT_QPA_PLATFORM offscreen unless set,
+// the Qt application, the stand-in's driver, then Google Benchmark. Before the
+// benchmarks run, `before` may take the command line (a helper mode of the
+// program); a value it answers ends the program with that code.
+int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before = {});
+
+// a over b; 0 when b is empty.
+double ratio(Clock::duration a, Clock::duration b);
+
+// Aborts with the statement's error when !ok.
+void exige(bool ok, const QSqlQuery &q);
+// Reads every column of every row; the total length read.
+qint64 leTudo(QSqlQuery &q);
+
+// Resident memory of the process, in MiB: now, and the peak since the last
+// reiniciaPico() (which first gives the heap's free pages back).
+double memoriaMiB();
+double picoMiB();
+void reiniciaPico();
+
+// The demo database (every company, customer, product and vehicle of the
+// demo), in memory, with the demo's own orders of the Pathfind company
+// replaced by n closed orders of `itens` items each, dated two days before
+// hoje(), under the connection "Data_Base" of the plug-ins. Order numbers
+// run from primeiroPedido().
+class PedidosDemo {
+public:
+    PedidosDemo(int n, int itens);
+    ~PedidosDemo();
+    PedidosDemo(const PedidosDemo &) = delete;
+    PedidosDemo &operator=(const PedidosDemo &) = delete;
+
+    static QDate hoje();
+    static int empresa();
+    static int primeiroPedido() { return 100001; }
+    int pedidos() const { return n_; }
+
+    QSqlDatabase &db() { return db_; }
+    QString pasta() const { return pasta_.path(); }
+    // Runs a statement of the Oracle subset (not logged).
+    void exec(const QString &sql);
+
+private:
+    int n_;
+    QTemporaryDir pasta_;
+    QString conexao_;
+    QSqlDatabase db_;
+    std::unique_ptr<kv::Database> database_;
+};
+
+// A statement of the plug-ins as the stand-in translates it, prepared once
+// on the stand-in's SQLite handle and run there: the raw side of a benchmark.
+class Direto {
+public:
+    Direto(const QSqlDatabase &db, const QString &sql);
+    ~Direto();
+    Direto(const Direto &) = delete;
+    Direto &operator=(const Direto &) = delete;
+
+    Direto &bind(const char *nome, double valor);
+    Direto &bind(const char *nome, qint64 valor);
+    Direto &bind(const char *nome, const QString &valor);
+    Direto &bindNull(const char *nome);
+    // A date as the stand-in stores it (days since 1899-12-30).
+    Direto &bindData(const char *nome, const QDateTime &valor);
+
+    // Runs it, reading every column of every row as its type gives
+    // (porLinha sees each row); the rows read.
+    int executa(const std::function<void(sqlite3_stmt *)> &porLinha = {});
+    // Index of a result column by name; aborts when there is none.
+    int coluna(const char *nome) const;
+    // A sum of what was read, so nothing is optimised away.
+    double soma() const { return soma_; }
+
+private:
+    int indice(const char *nome) const;
+    sqlite3_stmt *stmt_ = nullptr;
+    double soma_ = 0;
+};
+
+// The statements one piece of work sends, taken from the stand-in's statement
+// log with their bound values, and sent again raw: through Qt SQL on the same
+// connection, each distinct text prepared once, every row read. Values the log
+// does not keep whole come back alike: a byte array as as many bytes.
+class Gravacao {
+public:
+    Gravacao() = default;
+    ~Gravacao();
+    Gravacao(const Gravacao &) = delete;
+    Gravacao &operator=(const Gravacao &) = delete;
+
+    // Runs trabalho with the log of db cleared and unbounded, and keeps what it sent.
+    void grava(const QSqlDatabase &db, const std::function<void()> &trabalho);
+    size_t comandos() const { return comandos_.size(); }
+    // Sends them again on db (in one transaction when emTransacao).
+    void repete(const QSqlDatabase &db, bool emTransacao);
+
+private:
+    struct Comando {
+        QString sql;
+        std::vector<std::pair<QString, QVariant>> binds;
+    };
+    std::vector<Comando> comandos_;
+    QHash<QString, QSqlQuery *> preparados_;
+    QString conexao_;
+};
+
+} // namespace bench
