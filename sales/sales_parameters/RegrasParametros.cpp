@@ -452,6 +452,79 @@ void razaoSocial(const Linha &l)
         l.poe("RAZAO_SOCIAL", (*q)[QStringLiteral("nome")].value());
 }
 
+// Step 65: the registration type typed, into its id; a change needs the
+// user's permission (without it the id stays and the save goes on).
+void tipoCadastro(const Linha &l)
+{
+    // The edit's text; without the edit, the column it is bound to.
+    const bool temEdit =
+        l.editor().janela && l.editor().janela->findChild<QLineEdit *>(QStringLiteral("DBEdittipocadastro"));
+    const QString codigo =
+        (temEdit ? l.textoDe("DBEdittipocadastro") : l.campo("CODIGO_TIPO_CADASTRO").asString()).trimmed();
+    if (codigo.isEmpty()) {
+        l.limpa("ID_TIPO_CADASTRO");
+        return;
+    }
+    const kv::Variant id = RotinasXE::BuscaValor(u("KARVO_FIN.TIPO_CADASTRO"), u("ID_TIPO_CADASTRO"), u("Codigo"),
+                                                 QString(), kv::Variant(codigo));
+    if (id.isNullOrEmpty() || id.toString().isEmpty())
+        l.recusa(Tipo::Simples, u("Tipo Cadastro não encontrado!"), {"DBEdittipocadastro"});
+    const double novo = VariantParaFloat(id);
+    if (!l.nulo("ID_TIPO_CADASTRO") && l.num("ID_TIPO_CADASTRO") == novo)
+        return;
+    Consulta q({u("SELECT T.codigo FROM Karvo_fin.Tipo_Cadastro T"),
+                u("  JOIN Karvo_Fin.tipo_cadastro_usuario U ON U.id_tipo_cadastro = T.id_tipo_cadastro"),
+                u(" WHERE T.codigo = :CODIGO AND U.usuario = :USUARIO")});
+    q.bind("CODIGO", kv::Variant(codigo)).bind("USUARIO", kv::Variant(RotinasXE::GetDbUser()));
+    if (!q.temLinha() || q["codigo"].asString() != codigo) {
+        Linha::mostra(Tipo::Aviso, u("Você não possui Permissão para Alterar o Tipo Cadastro!"));
+        return;
+    }
+    l.poe("ID_TIPO_CADASTRO", kv::Variant(novo));
+}
+
+// Step 72: the automatic block of labels received by return.
+void bloqueioDevolucao(const Linha &l)
+{
+    const std::vector<std::pair<const char *, const char *>> aba = {{"PageControl1", "Recepção de Produtos"},
+                                                                    {"PageControl7", "Devolução Entrada Física"}};
+    const Foco setor{"Edit_CodigoSetor", aba};
+    const Foco motivo{"Edt_CodigoMotivoBloqueio", aba};
+    if (l.vazio("ID_SETOR_INDUSTRIA"))
+        l.recusa(Tipo::Erro,
+                 u("Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução "
+                   "Entrada Física."),
+                 setor);
+    if (l.vazio("ID_MOTIVO_BLOQUEIO"))
+        l.recusa(Tipo::Erro,
+                 u("Atenção! Não foi informado o Motivo Bloqueio para a aba Recepção de Produtos- > Devolução Entrada "
+                   "Física."),
+                 motivo);
+    if (kv::Dataset *obs = l.editor().observacaoBloqueio;
+        obs && obs->active() && (*obs)[QStringLiteral("OBSERVACAO")].asString().trimmed().isEmpty())
+        l.recusa(Tipo::Erro,
+                 u("Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por "
+                   "Devolução para a aba Recepção de Produtos- > Devolução Entrada Física."),
+                 {"Memo_ObservacaoBloqueioEtiquetas", aba});
+    Consulta s({u("SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, NVL(ATIVO,0) ATIVO"),
+                u("  FROM KARVO_PCP.SETOR_INDUSTRIA WHERE CODIGO_SETOR = :CODIGO_SETOR")});
+    s.bind("CODIGO_SETOR", kv::Variant(l.campo("CODIGO_SETOR").asString()));
+    if (!s.temLinha())
+        l.recusa(Tipo::Aviso, u("Setor Responsável inválido ou não cadastrado."), setor);
+    if (s["ATIVO"].asFloat() == 0)
+        l.recusa(Tipo::Aviso, u("Setor Responsável ") + s["DESCRICAO"].asString() + u(" inativo no sistema."), setor);
+    Consulta m({u("SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, NVL(ATIVO,0) ATIVO"),
+                u("  FROM KARVO_PCP.MOTIVO_BLOQUEIO WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO")});
+    m.bind("CODIGO_MOTIVO_BLOQUEIO", kv::Variant(l.campo("CODIGO_MOTIVO_BLOQUEIO").asString()));
+    if (!m.temLinha())
+        l.recusa(Tipo::Aviso, u("Motivo Bloqueio inválido ou não cadastrado."), motivo);
+    const QString descricao = m["DESCRICAO"].asString();
+    if (m["ATIVO"].asFloat() == 0)
+        l.recusa(Tipo::Aviso, u("Motivo Bloqueio ") + descricao + u(" inativo no sistema."), motivo);
+    if (m["TIPO"].asString() != QLatin1String("B"))
+        l.recusa(Tipo::Aviso, u("Motivo Bloqueio ") + descricao + u(" não é do tipo de Bloqueio."), motivo);
+}
+
 } // namespace
 
 kv::Query *Editor::lista(const char *nome) const
@@ -715,7 +788,30 @@ void regrasAposBloco(kv::Dataset &linha, const Editor &editor)
         l.limpa("DESCRICAO_DESPESA_PEDAGIO");
         l.limpa("ID_TIPO_DESPESA_PEDAGIO");
         l.limpa("CODIGO_DESPESA_PEDAGIO");
+    } else if (!l.nulo("CODIGO_DESPESA_PEDAGIO")) {
+        const TipoDespesa t = despesaDeCredito(l, "CODIGO_DESPESA_PEDAGIO", "Tipo Despesa inválido ou não cadastrado.",
+                                               {"DESCRICAO_DESPESA_PEDAGIO", "ID_TIPO_DESPESA_PEDAGIO"}, {});
+        l.poe("DESCRICAO_DESPESA_PEDAGIO", kv::Variant(t.descricao));
+        l.poe("ID_TIPO_DESPESA_PEDAGIO", t.sequencial);
     }
+    // 61 and 62: the billing grid's rows.
+    if (l.ligado("COTA_FATURAMENTO_ATE") && (l.vazio("COTA_QUANTIDADE_DIAS") || !(l.num("COTA_QUANTIDADE_DIAS") > 0)))
+        l.recusa(Tipo::Aviso,
+                 u("ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor "
+                   "verifique."),
+                 {"DBVerticalGrid_Faturamento",
+                  {{"PageControl1", "Faturamento"}},
+                  "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS"});
+    if (l.ligado("HORA_SAIDA_FATURAMENTO")
+        && !Consulta(
+                {u("SELECT CALCULO_FATURAMENTO FROM KARVO.CONFIG_KARVO"), u(" WHERE CALCULO_FATURAMENTO = 'METODO_M'")})
+                .temLinha())
+        l.recusa(Tipo::Aviso,
+                 u("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
+                   "\"M\""),
+                 {"DBVerticalGrid_Faturamento",
+                  {{"PageControl1", "Faturamento"}},
+                  "DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO"});
     if (l.ligado("OBRIG_INF_ADIC_PRE_CADASTRO"))
         for (const char *c : {"CODIGO_TIPO_CLIENTE", "ID_CLIENTE_TAMANHO", "ID_CLIENTE_METRAGEM", "ID_CLIENTE_NIVEIS",
                               "ID_CLIENTE_FUNCIONARIOS", "ID_PUBLICO_VENDAS", "ID_TIPO_ATENDIMENTO"})
@@ -731,6 +827,7 @@ void regrasAposBloco(kv::Dataset &linha, const Editor &editor)
                 l.recusa(Tipo::Aviso,
                          u("Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do "
                            "Título a Pagar devem ser preenchidos!! "));
+    tipoCadastro(l);
     if (l.ligado("ATIVA_HORARIO_PEDIDOS")) {
         if (l.nulo("HORA_INICIAL"))
             l.recusa(Tipo::Erro,
@@ -748,7 +845,46 @@ void regrasAposBloco(kv::Dataset &linha, const Editor &editor)
     if (!l.ligado("UTILIZA_NOTIFICACAO_LIB_PRECO")) {
         l.limpa("ID_AUTO_TEXTO_LIBERACAO_PRECO");
         l.limpa("DESC_AUTO_TEXTO_LIB_PRECO");
+    } else {
+        if (l.vazio("ID_AUTO_TEXTO_LIBERACAO_PRECO"))
+            l.recusa(Tipo::Erro, u("Atenção! Não foi informado o auto texto da notificação de Agente de Vendas na "
+                                   "Liberação de Preço Pedido, por favor verifique!"));
+        if (!Consulta({u("SELECT ID_AUTO_TEXTO FROM KARVO.AUTO_TEXTO"),
+                       u(" WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO AND ID_PROCESSO_NOTIFICACAO = 7")})
+                 .bindNum("ID_AUTO_TEXTO", l.num("ID_AUTO_TEXTO_LIBERACAO_PRECO"))
+                 .temLinha())
+            l.recusa(Tipo::Aviso, u("Auto Texto Liberação Preço Pedido não localizado. Por favor verifique."));
     }
+    if (l.ligado("REALIZA_RECEPCAO_AUTO") && l.nulo("CODIGO_DESTINO"))
+        l.recusa(Tipo::Aviso, u("O parâmetro \"Realiza retorno automático do estoque\" na aba Faturamento - "
+                                "Cancelamento Nota, está marcado. Informe o destino recepção!"));
+    if (l.ligado("ATIVAR_CONTROLE_DT_FATURAMENTO")) {
+        const QDateTime inicio = l.campo("DATA_INICIO_CONTROLE_FAT").asDateTime();
+        if (l.vazio("DATA_INICIO_CONTROLE_FAT") || !inicio.isValid())
+            l.recusa(Tipo::Erro, u("Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle "
+                                   "Data Faturamento, Verifique!"));
+        if (inicio.date() > QDate::currentDate())
+            l.recusa(Tipo::Erro, u("A Data informada para o Controle de Data de Faturamento é inválida, porque é maior "
+                                   "que a data atual!"));
+    }
+    if (!l.vazio("ID_AUTO_TEXTO_LOGISTICA")) {
+        const Foco frete{"edtAutoTextoEmail",
+                         {{"PageControl1", "Frete"}, {"PageControl10", "Fechamento Frete de Venda"}}};
+        Consulta q({u("SELECT NOME, ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO FROM KARVO.AUTO_TEXTO"),
+                    u(" WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO")});
+        q.bindNum("ID_AUTO_TEXTO", l.num("ID_AUTO_TEXTO_LOGISTICA"));
+        if (!q.temLinha())
+            l.recusa(Tipo::Aviso,
+                     u("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado."),
+                     frete);
+        if (q["ID_PROCESSO_NOTIFICACAO"].asFloat() != 5)
+            l.recusa(Tipo::Aviso,
+                     u("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo "
+                       "Logística."),
+                     frete);
+    }
+    if (l.ligado("ATIVA_BLOQUEIO_DEVOLUCAO"))
+        bloqueioDevolucao(l);
     if (!l.ligado("CONTA_CORRENTE_FLEX_UTILIZA"))
         l.limpa("CONTA_CORRENTE_FLEX_INICIO");
     else if (!l.campo("CONTA_CORRENTE_FLEX_INICIO").asDateTime().isValid()

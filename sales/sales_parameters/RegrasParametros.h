@@ -32,6 +32,8 @@ struct Editor {
     // The price-table number check of "Pedido": warns and raises the silent
     // abort when price tables with the same number conflict.
     std::function<void()> existeInconsistenciaNumeroTabela;
+    // The list form's observation of the automatic label block on returns.
+    kv::Dataset *observacaoBloqueio = nullptr;
 
     // A list (query) of the editor by name; null when absent.
     kv::Query *lista(const char *nome) const;

@@ -531,6 +531,7 @@ sales::parametros::Editor TF_ParametrosVenda::editorDasRegras() const
     sales::parametros::Editor e;
     e.janela = m_detalhe ? static_cast<QWidget *>(m_detalhe.data()) : F_ParametrosVendaDetalhe;
     e.textoDanfe = textoDadosAdicionais();
+    e.observacaoBloqueio = Q_ObservacaoBloqueioDevolucao;
     if (auto *detalhe = qobject_cast<TF_ParametrosVendaDetalhe *>(e.janela)) {
         e.planoContasUnificado = detalhe->plano_contas_unificado;
         kv::desc::Engine *engine = detalhe->engine;

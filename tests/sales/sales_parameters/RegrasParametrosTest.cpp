@@ -299,3 +299,322 @@ TEST_F(RegrasTest, DuplicateDiscountCustomersAreCountedInTheRowsCompanyOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in for the detail editor with the tabs the rules after the jobs
+// switch to: the controls stand on pages that are not shown.
+class EditorAbas : public QWidget {
+public:
+    EditorAbas()
+    {
+        auto *layout = new QVBoxLayout(this);
+        PageControl1 = new kv::PageControl(this, S("PageControl1"));
+        layout->addWidget(PageControl1);
+        QWidget *gerais = PageControl1->addPage(S("TabSheet2"), S("Parâmetros Gerais"));
+        auto *tipo = new QLineEdit(gerais);
+        tipo->setObjectName(S("DBEdittipocadastro"));
+        (new QVBoxLayout(gerais))->addWidget(tipo);
+        QWidget *faturamento = PageControl1->addPage(S("TabSheet5"), S("Faturamento"));
+        auto *grade = new QLineEdit(faturamento);
+        grade->setObjectName(S("DBVerticalGrid_Faturamento"));
+        (new QVBoxLayout(faturamento))->addWidget(grade);
+        QWidget *frete = PageControl1->addPage(S("TabSheet6"), S("Frete"));
+        auto *pc10 = new kv::PageControl(frete, S("PageControl10"));
+        (new QVBoxLayout(frete))->addWidget(pc10);
+        pc10->addPage(S("tabCte"), S("CT-e"));
+        adiciona(pc10->addPage(S("tabFechamento"), S("Fechamento Frete de Venda")), {"edtAutoTextoEmail"});
+        QWidget *recepcao = PageControl1->addPage(S("TabSheet15"), S("Recepção de Produtos"));
+        auto *pc7 = new kv::PageControl(recepcao, S("PageControl7"));
+        (new QVBoxLayout(recepcao))->addWidget(pc7);
+        pc7->addPage(S("tabGeral"), S("Geral"));
+        adiciona(pc7->addPage(S("tabDevolucao"), S("Devolução Entrada Física")),
+                 {"Edit_CodigoSetor", "Edt_CodigoMotivoBloqueio"});
+    }
+    static void adiciona(QWidget *pagina, std::initializer_list<const char *> nomes)
+    {
+        auto *l = new QVBoxLayout(pagina);
+        for (const char *nome : nomes) {
+            auto *e = new QLineEdit(pagina);
+            e->setObjectName(S(nome));
+            l->addWidget(e);
+        }
+    }
+    void inicia(const QString &tipoCadastro)
+    {
+        PageControl1->setCurrentIndex(0);
+        for (const char *pc : {"PageControl10", "PageControl7"})
+            findChild<QTabWidget *>(S(pc))->setCurrentIndex(0);
+        findChild<QLineEdit *>(S("DBEdittipocadastro"))->setText(tipoCadastro);
+        setFocus();
+    }
+    QString focado() const { return focusWidget() ? focusWidget()->objectName() : QString(); }
+    QString aba() const { return PageControl1->tabText(PageControl1->currentIndex()); }
+
+    kv::PageControl *PageControl1 = nullptr;
+};
+
+class RegrasAposJobsTest : public SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        connect(S("DEFAULT COMPANY=1"));
+        script(S(R"(
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'EMPRESA UM');
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'EMPRESA DOIS');
+            INSERT INTO KARVO_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (63, 'PED', 'PEDAGIO', 'C');
+            INSERT INTO KARVO_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (62, 'DEB', 'MULTA', 'D');
+            INSERT INTO KARVO.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (5, 'FRETE', 5);
+            INSERT INTO KARVO.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (7, 'PRECO', 7);
+            INSERT INTO KARVO_FIN.TIPO_CADASTRO (CODIGO_TIPO_CADASTRO, ID_TIPO_CADASTRO, CODIGO) VALUES (1, 100, 'A');
+            INSERT INTO KARVO_FIN.TIPO_CADASTRO (CODIGO_TIPO_CADASTRO, ID_TIPO_CADASTRO, CODIGO) VALUES (2, 200, 'B');
+            INSERT INTO KARVO_FIN.TIPO_CADASTRO (CODIGO_TIPO_CADASTRO, ID_TIPO_CADASTRO, CODIGO) VALUES (3, 300, 'C');
+            INSERT INTO KARVO_FIN.TIPO_CADASTRO_USUARIO (ID_TIPO_CADASTRO, USUARIO) VALUES (300, 'KARVO');
+            INSERT INTO KARVO_PCP.SETOR_INDUSTRIA (ID_SETOR_INDUSTRIA, CODIGO_SETOR, DESCRICAO, ATIVO) VALUES (1, 'S1', 'ABATE', 1);
+            INSERT INTO KARVO_PCP.SETOR_INDUSTRIA (ID_SETOR_INDUSTRIA, CODIGO_SETOR, DESCRICAO, ATIVO) VALUES (2, 'S2', 'CORTE', 0);
+            INSERT INTO KARVO_PCP.MOTIVO_BLOQUEIO (ID_MOTIVO_BLOQUEIO, CODIGO_MOTIVO_BLOQUEIO, DESCRICAO, ATIVO, TIPO) VALUES (1, 'M1', 'DEVOLVIDO', 1, 'B');
+            INSERT INTO KARVO_PCP.MOTIVO_BLOQUEIO (ID_MOTIVO_BLOQUEIO, CODIGO_MOTIVO_BLOQUEIO, DESCRICAO, ATIVO, TIPO) VALUES (2, 'M2', 'LIBERA', 1, 'L');
+            INSERT INTO KARVO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ATIVO_SAFE_TRACE) VALUES (1, 'CLIENTE', 1);
+            INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO,
+                LAYOUT_EXPORTACAO_DADOS, ID_TIPO_CADASTRO, ID_AUTO_TEXTO_LIBERACAO_PRECO,
+                ID_AUTO_TEXTO_LOGISTICA, ATIVA_BLOQUEIO_DEVOLUCAO, ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO,
+                COTA_FATURAMENTO_ATE, COTA_QUANTIDADE_DIAS, REALIZA_RECEPCAO_AUTO,
+                ATIVAR_CONTROLE_DT_FATURAMENTO, DATA_INICIO_CONTROLE_FAT, INTEGRA_SAFE_TRACE, USUARIO_SAFE_TRACE)
+            VALUES (1, 1, 1, 3, 100, 7, 5, 1, 1, 1, 1, 3, 1, 1, TO_DATE('01/01/2026', 'DD/MM/YYYY'), 0, 'usuario');
+            INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO,
+                INTEGRA_SAFE_TRACE) VALUES (2, 1, 1, 1);
+        )"));
+        lista = std::make_unique<TF_ParametrosVenda>();
+        editor = std::make_unique<EditorAbas>();
+        editor->show();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        lista.reset();
+        SalesFixture::TearDown();
+    }
+    kv::Query &linha() { return *lista->MainTable; }
+    QVariant valor(const QString &sql)
+    {
+        QSqlQuery q(admin);
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0);
+    }
+
+    std::unique_ptr<TF_ParametrosVenda> lista;
+    std::unique_ptr<EditorAbas> editor;
+};
+
+struct CasoApos {
+    const char *nome;
+    std::vector<std::pair<const char *, kv::Variant>> valores;
+    const char *mensagem = nullptr;
+    kv::MessageKind tipo = kv::MessageKind::Warning;
+    bool para = true; // a message stops the save
+    const char *focado = "";
+    const char *aba = "Parâmetros Gerais";
+    std::vector<std::pair<const char *, kv::Variant>> depois = {};
+    const char *tipoCadastro = "A";
+};
+
+TEST_F(RegrasAposJobsTest, RulesAfterTheJobsStopTakeTheUserToTheTabOrCompleteTheRow)
+{
+    using K = kv::MessageKind;
+    const kv::Variant nulo = kv::Variant::null();
+    const QDateTime amanha(QDate::currentDate().addDays(1), QTime(0, 0));
+    const CasoApos casos[] = {
+        {"passes and takes the toll expense",
+         {},
+         nullptr,
+         K::Warning,
+         true,
+         "",
+         "Parâmetros Gerais",
+         {{"ID_TIPO_DESPESA_PEDAGIO", 63}, {"DESCRICAO_DESPESA_PEDAGIO", "PEDAGIO"}, {"ID_TIPO_CADASTRO", 100}}},
+        {"toll expense of debit",
+         {{"CODIGO_DESPESA_PEDAGIO", "DEB"}},
+         "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.",
+         K::Warning,
+         true,
+         "",
+         "Parâmetros Gerais",
+         {{"ID_TIPO_DESPESA_PEDAGIO", nulo}, {"DESCRICAO_DESPESA_PEDAGIO", nulo}}},
+        {"no toll expense outside Pathfind",
+         {{"LAYOUT_EXPORTACAO_DADOS", 1}},
+         nullptr,
+         K::Warning,
+         true,
+         "",
+         "Parâmetros Gerais",
+         {{"ID_TIPO_DESPESA_PEDAGIO", nulo}, {"CODIGO_DESPESA_PEDAGIO", nulo}}},
+        {"quota days zero",
+         {{"COTA_QUANTIDADE_DIAS", 0}},
+         "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique.",
+         K::Warning,
+         true,
+         "DBVerticalGrid_Faturamento",
+         "Faturamento"},
+        {"manual exit hour without method M",
+         {{"HORA_SAIDA_FATURAMENTO", 1}},
+         "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\"",
+         K::Warning,
+         true,
+         "DBVerticalGrid_Faturamento",
+         "Faturamento"},
+        {"unknown registration type",
+         {},
+         "Tipo Cadastro não encontrado!",
+         K::Plain,
+         true,
+         "DBEdittipocadastro",
+         "Parâmetros Gerais",
+         {},
+         "Z"},
+        {"registration type changed without permission: warned, saved, kept",
+         {},
+         "Você não possui Permissão para Alterar o Tipo Cadastro!",
+         K::Warning,
+         false,
+         "",
+         "Parâmetros Gerais",
+         {{"ID_TIPO_CADASTRO", 100}},
+         "B"},
+        {"registration type changed with permission",
+         {},
+         nullptr,
+         K::Warning,
+         true,
+         "",
+         "Parâmetros Gerais",
+         {{"ID_TIPO_CADASTRO", 300}},
+         "C"},
+        {"registration type emptied",
+         {},
+         nullptr,
+         K::Warning,
+         true,
+         "",
+         "Parâmetros Gerais",
+         {{"ID_TIPO_CADASTRO", nulo}},
+         ""},
+        {"price release auto text of another process",
+         {{"ID_AUTO_TEXTO_LIBERACAO_PRECO", 5}},
+         "Auto Texto Liberação Preço Pedido não localizado. Por favor verifique."},
+        {"automatic return without destination",
+         {{"CODIGO_DESTINO", nulo}},
+         "O parâmetro \"Realiza retorno automático do estoque\" na aba Faturamento - Cancelamento Nota, está marcado. "
+         "Informe o destino recepção!"},
+        {"billing control date after today",
+         {{"DATA_INICIO_CONTROLE_FAT", kv::Variant::fromDateTime(amanha)}},
+         "A Data informada para o Controle de Data de Faturamento é inválida, porque é maior que a data atual!",
+         K::Error},
+        {"billing control date today passes",
+         {{"DATA_INICIO_CONTROLE_FAT", kv::Variant::fromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)))}}},
+        {"freight closing auto text not of logistics",
+         {{"ID_AUTO_TEXTO_LOGISTICA", 7}},
+         "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",
+         K::Warning,
+         true,
+         "edtAutoTextoEmail",
+         "Frete"},
+        {"return block without sector",
+         {{"ID_SETOR_INDUSTRIA", nulo}},
+         "Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada Física.",
+         K::Error,
+         true,
+         "Edit_CodigoSetor",
+         "Recepção de Produtos"},
+        {"return block with an inactive sector",
+         {{"CODIGO_SETOR", "S2"}},
+         "Setor Responsável CORTE inativo no sistema.",
+         K::Warning,
+         true,
+         "Edit_CodigoSetor",
+         "Recepção de Produtos"},
+        {"return block reason that does not block",
+         {{"CODIGO_MOTIVO_BLOQUEIO", "M2"}},
+         "Motivo Bloqueio LIBERA não é do tipo de Bloqueio.",
+         K::Warning,
+         true,
+         "Edt_CodigoMotivoBloqueio",
+         "Recepção de Produtos"},
+    };
+    for (const CasoApos &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        editor->inicia(S(c.tipoCadastro));
+        lista->btnLocalizaClick();
+        ASSERT_TRUE(linha().locate(S("CODIGO_EMPRESA"), kv::Variant(1)));
+        linha().edit();
+        linha()[S("CODIGO_DESPESA_PEDAGIO")].setValue(kv::Variant(S("PED")));
+        linha()[S("CODIGO_DESTINO")].setValue(kv::Variant(S("D1")));
+        for (const auto &[coluna, v] : c.valores)
+            linha()[QString::fromLatin1(coluna)].setValue(v);
+        sales::parametros::Editor e;
+        e.janela = editor.get();
+        bool parou = false;
+        try {
+            sales::parametros::regrasAposBloco(linha(), e);
+        } catch (const kv::Abort &) {
+            parou = true;
+        }
+        const auto mensagens = dialogs.messages();
+        EXPECT_EQ(parou, c.mensagem != nullptr && c.para);
+        if (c.mensagem) {
+            ASSERT_EQ(mensagens.size(), 1u);
+            EXPECT_EQ(mensagens[0].text, S(c.mensagem));
+            EXPECT_EQ(mensagens[0].messageKind, c.tipo);
+        } else {
+            EXPECT_TRUE(mensagens.empty()) << (mensagens.empty() ? "" : mensagens[0].text.toStdString());
+        }
+        EXPECT_EQ(editor->focado(), S(c.focado));
+        EXPECT_EQ(editor->aba(), S(c.aba));
+        for (const auto &[coluna, v] : c.depois) {
+            const kv::Field &f = linha()[QString::fromLatin1(coluna)];
+            if (v.isNull())
+                EXPECT_TRUE(f.isNull()) << coluna << " = " << f.asString().toStdString();
+            else if (v.isText())
+                EXPECT_EQ(f.asString(), v.toString()) << coluna;
+            else
+                EXPECT_DOUBLE_EQ(f.asFloat(), v.toDouble()) << coluna;
+        }
+        linha().cancel();
+    }
+}
+
+TEST_F(RegrasAposJobsTest, SafeTraceOffClearsTheRowAndReleasesCustomersOnlyWithTheLastCompany)
+{
+    sales::parametros::Editor e;
+    auto aplica = [&](const std::vector<std::pair<const char *, kv::Variant>> &valores) {
+        dialogs.clear();
+        lista->btnLocalizaClick();
+        EXPECT_TRUE(linha().locate(S("CODIGO_EMPRESA"), kv::Variant(1)));
+        linha().edit();
+        for (const auto &[coluna, v] : valores)
+            linha()[QString::fromLatin1(coluna)].setValue(v);
+        try {
+            sales::parametros::regrasSafeTrace(linha(), e);
+        } catch (const kv::Abort &) {
+            linha().cancel();
+            return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(aplica({}));
+    EXPECT_TRUE(linha()[S("USUARIO_SAFE_TRACE")].isNull());
+    EXPECT_EQ(valor(S("SELECT ATIVO_SAFE_TRACE FROM KARVO_FIN.CLIENTE")).toInt(), 1) << "company 2 still uses it";
+    linha().cancel();
+
+    script(S("UPDATE KARVO_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0 WHERE CODIGO_EMPRESA = 2;"));
+    ASSERT_TRUE(aplica({}));
+    EXPECT_EQ(valor(S("SELECT ATIVO_SAFE_TRACE FROM KARVO_FIN.CLIENTE")).toInt(), 0);
+    linha().cancel();
+
+    EXPECT_FALSE(aplica({{"INTEGRA_SAFE_TRACE", 1}, {"HOST_SAFE_TRACE", "h"}, {"URL_SAFE_TRACE", "u"}}));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(S("Atenção! O parâmetro Realiza Integração Safe Trace")));
+}
+
+} // namespace
