@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "sales/sales_parameters/RegrasParametros.h"
 #include "sales/sales_parameters/U_ParametrosVenda.h"
+#include "sales/shell/U_Global_Library.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -44,6 +45,26 @@ public:
         escondido->setObjectName(S("DBEdit23"));
         findChild<QLineEdit *>(S("dbLayoutTesteira"))->setText(S("82"));
         PageControl1->setActivePage(gerais);
+        // The editor's lists the rules read.
+        lista("Q_Empresa", "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL NOME FROM KARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+        lista("Q_Permissao_Agente", "SELECT 1 X FROM DUAL WHERE :id_parametro = 2");
+        lista("Q_ContaContabilAnt",
+              "SELECT 7 codigo_conta_contabil, 1 possui_centro_custo, 1 possui_objeto_custo FROM DUAL");
+    }
+    void abreListas()
+    {
+        for (kv::Query *q : findChildren<kv::Query *>()) {
+            q->close();
+            if (kv::Param *p = q->params().find(S("id_parametro")))
+                p->setAsFloat(1);
+            q->open();
+        }
+    }
+    void lista(const char *nome, const char *sql)
+    {
+        auto *q = new kv::Query(QString::fromLatin1(TGlobal_Library::DatabaseName), this);
+        q->setObjectName(S(nome));
+        q->setSql(S(sql));
     }
     QString focado() const { return focusWidget() ? focusWidget()->objectName() : QString(); }
 
@@ -92,6 +113,9 @@ protected:
             INSERT INTO KARVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, ATIVA) VALUES (95, 1);
             INSERT INTO KARVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, ATIVA) VALUES (96, 0);
             INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA) VALUES (7, 1, '3101');
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (98, 'ABATE', 1);
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (99, 'OUTRO', 1);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (7, 98);
             INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO,
                 CATEGORIA_FRETE_SAIDA, CATEGORIA_TRANSFERENCIA, SITUACAO_CLIENTE_AUTO_BLOQUEIO, ESPECIE_TITULO_ICMS,
                 ID_CATEGORIA_VIAGEM, SEQUENCIAL_TRANSPORTADORA, EMITENTE_ID_ENTIDADE, ESPECIE_COMISSAO_CANCELAMENTO,
@@ -103,6 +127,7 @@ protected:
         )"));
         lista = std::make_unique<TF_ParametrosVenda>();
         editor = std::make_unique<EditorFalso>();
+        editor->abreListas();
         editor->show();
     }
     void TearDown() override
@@ -134,11 +159,13 @@ TEST_F(RegrasTest, LookupRulesStopOrCompleteTheRow)
     const kv::Variant nulo = kv::Variant::null();
     const Caso casos[] = {
         {"passes and translates every code",
-         {},
+         {{"VISUALIZAR_TIPO_AGENTE", 1}, {"RAZAO_SOCIAL", "?"}},
          nullptr,
          K::Error,
          "",
-         {{"SITUACAO_CLIENTE_AUTO_BLOQUEIO", 31},
+         {{"RAZAO_SOCIAL", "EMPRESA UM"},
+          {"VISUALIZAR_TIPO_AGENTE", 0},
+          {"SITUACAO_CLIENTE_AUTO_BLOQUEIO", 31},
           {"ESPECIE_TITULO_ICMS", 41},
           {"ID_CATEGORIA_VIAGEM", 51},
           {"EMITENTE_ID_ENTIDADE", 1},
@@ -232,6 +259,35 @@ TEST_F(RegrasTest, LookupRulesStopOrCompleteTheRow)
          {},
          1},
         {"without the unified chart those checks are skipped", {{"EMPENHO_ICMS", 92}, {"CATEGORIA_ENTRADA", 96}}},
+        {"unified chart: ICMS-ST account that needs a cost centre",
+         {{"EMPRESA_LOCAL_ICMSST_ANT", 1}, {"CONTA", "3101"}, {"CODIGO_ESPECIE_ANT", "DUP"}},
+         "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST "
+         "Antecipado! ",
+         K::Error,
+         "",
+         {},
+         1},
+        {"unified chart: cost object not allowed for the ICMS-ST account",
+         {{"EMPRESA_LOCAL_ICMSST_ANT", 1},
+          {"CONTA", "3101"},
+          {"CODIGO_ESPECIE_ANT", "DUP"},
+          {"OBJETO_CUSTO_ICMSST_ANT", 99}},
+         "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não permitido para "
+         "esta Conta Contábil! Verificar Tabela de Rateio! ",
+         K::Error,
+         "",
+         {},
+         1},
+        {"unified chart: cost object allowed for the ICMS-ST account",
+         {{"EMPRESA_LOCAL_ICMSST_ANT", 1},
+          {"CONTA", "3101"},
+          {"CODIGO_ESPECIE_ANT", "DUP"},
+          {"OBJETO_CUSTO_ICMSST_ANT", 98}},
+         nullptr,
+         K::Error,
+         "",
+         {{"CONTA_CONTABIL_ICMSST_ANT", 7}, {"ESPECIE_TITULO_ICMSST_ANT", 41}},
+         1},
         {"ICMS-ST account without its cost object",
          {{"EMPRESA_LOCAL_ICMSST_ANT", 1}, {"CONTA", "3101"}, {"CODIGO_ESPECIE_ANT", "DUP"}},
          "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
@@ -269,6 +325,8 @@ TEST_F(RegrasTest, LookupRulesStopOrCompleteTheRow)
             const kv::Field &f = linha()[QString::fromLatin1(coluna)];
             if (valor.isNull())
                 EXPECT_TRUE(f.isNull()) << coluna << " = " << f.asString().toStdString();
+            else if (valor.isText())
+                EXPECT_EQ(f.asString(), valor.toString()) << coluna;
             else
                 EXPECT_DOUBLE_EQ(f.asFloat(), valor.toDouble()) << coluna;
         }
