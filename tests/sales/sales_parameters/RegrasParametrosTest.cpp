@@ -387,7 +387,7 @@ public:
         (new QVBoxLayout(recepcao))->addWidget(pc7);
         pc7->addPage(S("tabGeral"), S("Geral"));
         adiciona(pc7->addPage(S("tabDevolucao"), S("Devolução Entrada Física")),
-                 {"Edit_CodigoSetor", "Edt_CodigoMotivoBloqueio"});
+                 {"Edit_CodigoSetor", "Edt_CodigoMotivoBloqueio", "Memo_ObservacaoBloqueioEtiquetas"});
     }
     static void adiciona(QWidget *pagina, std::initializer_list<const char *> nomes)
     {
@@ -640,6 +640,34 @@ TEST_F(RegrasAposJobsTest, RulesAfterTheJobsStopTakeTheUserToTheTabOrCompleteThe
         }
         linha().cancel();
     }
+}
+
+TEST_F(RegrasAposJobsTest, ReturnBlockNeedsTheObservationOfTheListForm)
+{
+    editor->inicia(S("A"));
+    lista->btnLocalizaClick();
+    ASSERT_TRUE(linha().locate(S("CODIGO_EMPRESA"), kv::Variant(1)));
+    lista->Q_ObservacaoBloqueioDevolucao->open();
+    linha().edit();
+    linha()[S("CODIGO_DESTINO")].setValue(kv::Variant(S("D1")));
+    sales::parametros::Editor e;
+    e.janela = editor.get();
+    e.observacaoBloqueio = lista->Q_ObservacaoBloqueioDevolucao;
+    EXPECT_THROW(sales::parametros::regrasAposBloco(linha(), e), kv::Abort);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              S("Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por "
+                "Devolução para a aba Recepção de Produtos- > Devolução Entrada Física."));
+    EXPECT_EQ(editor->focado(), S("Memo_ObservacaoBloqueioEtiquetas"));
+    EXPECT_EQ(editor->aba(), S("Recepção de Produtos"));
+
+    dialogs.clear();
+    lista->Q_ObservacaoBloqueioDevolucao->edit();
+    (*lista->Q_ObservacaoBloqueioDevolucao)[S("OBSERVACAO")].setValue(kv::Variant(S("Bloqueio por devolução")));
+    EXPECT_NO_THROW(sales::parametros::regrasAposBloco(linha(), e));
+    EXPECT_TRUE(dialogs.messages().empty());
+    lista->Q_ObservacaoBloqueioDevolucao->cancel();
+    linha().cancel();
 }
 
 TEST_F(RegrasAposJobsTest, SafeTraceOffClearsTheRowAndReleasesCustomersOnlyWithTheLastCompany)
