@@ -138,6 +138,25 @@ TEST_F(JobsTest, NotificationAndCancellationJobsAreCreatedOnceAndKeptForTheSameH
     EXPECT_EQ(coluna("NUMERO_JOB_CANCEL_PEDIDO", 1).toLongLong(), cancelamento);
 }
 
+TEST_F(JobsTest, ANewNotificationHourMovesTheOneJobForEveryCompanyThatNotifies)
+{
+    const auto liga = [](const char *hora) {
+        return Valores{{"NOTIFICAR_TITULO_VENCENDO", 1}, {"ID_AUTO_TEXTO", 4}, {"DESC_HORA_NOTIF_LEMBRETE_TIT", hora}};
+    };
+    ASSERT_TRUE(salva(2, liga("06:00")));
+    ASSERT_TRUE(salva(1, liga("07:00")));
+    std::vector<Job> depois = jobs();
+    ASSERT_EQ(depois.size(), 1u);
+    EXPECT_EQ(depois[0].numero, 200001);
+    EXPECT_EQ(depois[0].proxima, QDateTime(QDate(2026, 12, 15), QTime(7, 0)));
+    EXPECT_DOUBLE_EQ(coluna("HORA_NOTIFICACAO_LEMBRETE_TIT", 2).toDouble(), 7.0 / 24) << "copied to company 2";
+
+    ASSERT_TRUE(salva(1, {{"NOTIFICAR_TITULO_VENCENDO", 0}}));
+    EXPECT_EQ(jobs(), depois) << "company 2 still notifies";
+    ASSERT_TRUE(salva(2, {{"NOTIFICAR_TITULO_VENCENDO", 0}}));
+    EXPECT_TRUE(jobs().empty());
+}
+
 TEST_F(JobsTest, ASecondCompanyWithAnotherHourIsAskedAndMovesTheSharedJobForBoth)
 {
     ASSERT_TRUE(salva(1, {{"CANCELAR_AUT_PEDIDOS", 1}, {"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}}));
