@@ -2,6 +2,7 @@
 
 #include "platform/core/Settings.h"
 #include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/Formats.h"
 #include "standin/erpdb/Passwords.h"
 #include "standin/erpdb/PlSql.h"
 #include "standin/erpdb/SqlFunctions.h"
@@ -15,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <utility>
 
 static void initErpDbResources()
 {
@@ -330,7 +332,8 @@ QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
             return fromDays(v);
         if (kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18)
             return qlonglong(v);
-        return v;
+        // NUMBER is decimal: a sum or product reads as the decimal it stands for, not its binary noise.
+        return withoutBinaryNoise(v);
     }
     case SQLITE_BLOB: {
         const void *p = sqlite3_column_blob(st, col);
@@ -523,6 +526,7 @@ void Connection::setupSchema()
         const auto done = recorded();
         if (done.isEmpty())
             sequences_->reset();
+        deferSizeTriggers_ = true;
         for (const QString &f : files) {
             if (done.contains(f))
                 continue;
@@ -536,8 +540,13 @@ void Connection::setupSchema()
                 .bind(2, QString::fromLatin1(hashes.value(f)))
                 .run();
         }
+        deferSizeTriggers_ = false;
+        for (const QString &table : std::exchange(pendingSizeTriggers_, {}))
+            addSizeTriggers(table, false);
         nativeExec(QStringLiteral("COMMIT"));
     } catch (...) {
+        deferSizeTriggers_ = false;
+        pendingSizeTriggers_.clear();
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
@@ -587,6 +596,95 @@ void Connection::addColumnTriggers(const QString &table, bool temp)
                                   "WHERE rowid = NEW.rowid; END")
                        .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q,
                             when.join(QLatin1String(" OR ")), sets.join(QLatin1String(", "))));
+    }
+    addSizeTriggers(table, temp);
+}
+
+namespace {
+
+// A declared VARCHAR2(n), CHAR(n) ... size, or NUMBER(p[, s]) precision and scale; -1 where none is declared.
+struct DeclaredSize {
+    int length = -1;
+    int precision = -1;
+    int scale = 0;
+};
+
+DeclaredSize declaredSize(const QString &declared)
+{
+    static const QRegularExpression text(
+        QStringLiteral(R"(^\s*N?(?:VARCHAR2?|CHAR)\s*\(\s*(\d+)\s*(?:BYTE|CHAR)?\s*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression number(QStringLiteral(R"(^\s*NUMBER\s*\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    DeclaredSize out;
+    if (const auto m = text.match(declared); m.hasMatch())
+        out.length = m.captured(1).toInt();
+    else if (const auto n = number.match(declared); n.hasMatch()) {
+        out.precision = n.captured(1).toInt();
+        out.scale = n.captured(2).isEmpty() ? 0 : n.captured(2).toInt();
+        if (out.precision < 1 || out.precision > 38 || out.scale > out.precision)
+            out.precision = -1;
+    }
+    return out;
+}
+
+} // namespace
+
+// A stored row holds what its columns declare, as Oracle's: a text longer than its VARCHAR2 or CHAR size is
+// ORA-12899, a NUMBER(p, s) is rounded to s places and refused with ORA-01438 when it then needs more than p
+// digits. Lengths count characters (a single-byte character set).
+void Connection::addSizeTriggers(const QString &table, bool temp)
+{
+    if (deferSizeTriggers_ && !temp) {
+        pendingSizeTriggers_.insert(table);
+        return;
+    }
+    QStringList checks, rounding, cols;
+    QString owner = table, object = table;
+    if (const int dot = table.indexOf(QLatin1Char('.')); dot > 0) {
+        owner = table.left(dot);
+        object = table.mid(dot + 1);
+    } else {
+        owner = session_.user;
+    }
+    const QString q = QLatin1Char('"') + table + QLatin1Char('"');
+    for (const auto &c : columns(table)) {
+        const DeclaredSize size = declaredSize(c.second);
+        if (size.length < 0 && size.precision < 0)
+            continue;
+        const QString qc = QLatin1Char('"') + c.first + QLatin1Char('"');
+        cols << qc;
+        if (size.length >= 0) {
+            QString name = QStringLiteral("\"%1\".\"%2\".\"%3\"").arg(owner, object, c.first);
+            name.replace(QLatin1Char('\''), QLatin1String("''"));
+            checks << QStringLiteral("SELECT KV_TOO_LARGE('%1', length(NEW.%2), %3) WHERE length(NEW.%2) > %3;")
+                          .arg(name, qc)
+                          .arg(size.length);
+            continue;
+        }
+        const QString isNumber = QStringLiteral("typeof(NEW.%1) IN ('integer', 'real')").arg(qc);
+        checks << QStringLiteral("SELECT KV_PRECISION() WHERE %1 AND abs(ROUND(NEW.%2, %3)) >= 1e%4;")
+                      .arg(isNumber, qc)
+                      .arg(size.scale)
+                      .arg(size.precision - size.scale);
+        const QString rounded = size.scale == 0 ? QStringLiteral("CAST(ROUND(%1, 0) AS INTEGER)").arg(qc)
+                                                : QStringLiteral("ROUND(%1, %2)").arg(qc).arg(size.scale);
+        rounding << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE rowid = NEW.rowid AND typeof(NEW.%2) = 'real' AND "
+                                   "NEW.%2 <> ROUND(NEW.%2, %4);")
+                        .arg(q, qc, rounded)
+                        .arg(size.scale);
+    }
+    for (const char *kind : {"INS", "UPD"}) {
+        const QString name = QStringLiteral("\"KV$SIZE$%1$%2\"").arg(QLatin1String(kind), table);
+        nativeExec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+        if (cols.isEmpty())
+            continue;
+        const QString event = QLatin1String(kind) == QLatin1String("INS")
+                                  ? QStringLiteral("INSERT")
+                                  : QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1String(", ")));
+        nativeExec(QStringLiteral("CREATE %1TRIGGER %2 AFTER %3 ON %4 FOR EACH ROW BEGIN %5 END")
+                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q,
+                            (checks + rounding).join(QLatin1Char(' '))));
     }
 }
 

@@ -123,6 +123,7 @@ private:
     void setupSchema();
     void createTempTables();
     void addColumnTriggers(const QString &table, bool temp);
+    void addSizeTriggers(const QString &table, bool temp);
     void refreshDateColumns();
     void logStatement(const QString &sql, const Binds &binds);
 
@@ -131,6 +132,10 @@ private:
     QStringList log_;
     int logLimit_ = 1000;
     bool inTransaction_ = false;
+    // While the schema files run, size checks wait for the last file: every ALTER TABLE makes SQLite parse the
+    // whole schema again, triggers included.
+    bool deferSizeTriggers_ = false;
+    QSet<QString> pendingSizeTriggers_;
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;

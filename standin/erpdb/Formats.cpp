@@ -263,9 +263,11 @@ DecimalText decimalText(double value)
     if (value == 0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
-    // The shortest digits that read back as the same double: the decimal the value was written as.
+    // The shortest digits that read back as the same double: the decimal the value was written as, once the
+    // binary noise of arithmetic is gone (0.1 + 0.2).
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(withoutBinaryNoise(value)), std::chars_format::scientific);
     const std::string_view text(buf, size_t(r.ptr - buf));
     const size_t e = text.find('e');
     for (size_t k = 0; k < e; ++k)
@@ -313,6 +315,24 @@ double roundDecimal(double value, int places, bool truncate)
     if (d.digits.empty() || d.digits.find_first_not_of('0') == std::string::npos)
         return 0;
     return decimalValue(d);
+}
+
+double withoutBinaryNoise(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    // 15 significant digits a double holds for certain; when they end in two zeros or more, what follows is
+    // the noise of adding or multiplying short decimals (0.30000000000000004). A long quotient (7/24) keeps
+    // every digit it has.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string_view text(buf, size_t(r.ptr - buf));
+    const size_t e = text.find('e');
+    if (e < 3 || text[e - 1] != '0' || text[e - 2] != '0')
+        return value;
+    double v = value;
+    std::from_chars(buf, r.ptr, v);
+    return v;
 }
 
 double roundSignificant(double value, int digits)

@@ -44,6 +44,9 @@ struct DecimalText {
 DecimalText decimalText(double value);
 // ROUND (half away from zero) or TRUNC to `places` decimal places, on the decimal digits.
 double roundDecimal(double value, int places, bool truncate);
+// The value without the binary noise that adding or multiplying decimals leaves in a double: 0.1 + 0.2 is 0.3,
+// while 7 / 24 keeps all its digits.
+double withoutBinaryNoise(double value);
 // The value rounded to `digits` significant decimal digits (arithmetic results).
 double roundSignificant(double value, int digits = 15);
 // TO_NUMBER(text): the session's decimal character; throws ORA-01722.

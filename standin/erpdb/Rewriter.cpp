@@ -503,20 +503,23 @@ Tokens passImplicitConversions(const Tokens &t, const Catalog &catalog)
     out.reserve(t.size());
     for (int k = 0; k < t.size(); ++k) {
         const Token &tok = t.at(k);
-        if (tok.type != Token::String) {
+        // A text literal, or a bind whose text the session's formats read where a DATE is compared.
+        const bool param = tok.type == Token::Param;
+        if (tok.type != Token::String && !param) {
             out << tok;
             continue;
         }
         const int p = prevSolid(t, k), n = nextSolid(t, k);
         QString wrap;
-        if ((p >= 0 && isArith(t.at(p))) || (n >= 0 && isArith(t.at(n)))) {
+        if (!param && ((p >= 0 && isArith(t.at(p))) || (n >= 0 && isArith(t.at(n))))) {
             wrap = QStringLiteral("TO_NUMBER");
         } else if ((p >= 0 && isCompare(t.at(p))) || (n >= 0 && isCompare(t.at(n)))) {
             // The other side of the comparison: a number literal or a DATE expression.
             const bool before = p >= 0 && isCompare(t.at(p));
             const int o = before ? prevSolid(t, p) : nextSolid(t, n);
             if (o >= 0 && t.at(o).type == Token::Number) {
-                wrap = QStringLiteral("TO_NUMBER");
+                if (!param)
+                    wrap = QStringLiteral("TO_NUMBER");
             } else if (o >= 0) {
                 const int from = before ? primaryStart(t, o) : o;
                 const int to = before ? o : primaryEnd(t, o);

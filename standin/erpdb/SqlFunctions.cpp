@@ -190,6 +190,25 @@ FN(fnDivisor)
     });
 }
 
+// The column checks of a stored row (see Connection::addColumnTriggers).
+FN(fnTooLarge)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        throw DbError(ora(12899, QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
+                                     .arg(arg(argv, 0).toString(), arg(argv, 1).toString(), arg(argv, 2).toString())));
+    });
+}
+
+FN(fnPrecision)
+{
+    (void)argc;
+    (void)argv;
+    guarded(ctx, [&] {
+        throw DbError(ora(1438, QStringLiteral("value larger than specified precision allowed for this column")));
+    });
+}
+
 FN(fnNvl)
 {
     (void)argc;
@@ -363,6 +382,9 @@ FN(fnTextToDate)
     guarded(ctx, [&] {
         if (isNull(argv, 0))
             return sqlite3_result_null(ctx);
+        // A bound date arrives as its day number already.
+        if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
+            return sqlite3_result_value(ctx, argv[0]);
         const QString s = arg(argv, 0).toString();
         const QString fmt = conn(ctx)->session().nls.dateFormat;
         // The session's date format, with the time when the text carries one.
@@ -794,6 +816,8 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
         {"KV_DIVISOR", 1, fnDivisor, true},
         {"CONCAT", 2, fnConcat, false},
         {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
+        {"KV_TOO_LARGE", 3, fnTooLarge, false},
+        {"KV_PRECISION", 0, fnPrecision, false},
         {"KV_TRUNC_DATE", 1, fnTruncDate, true},
         {"KV_TRUNC_DATE", 2, fnTruncDate, true},
         {"KV_ROUND_DATE", 1, fnRoundDate, true},

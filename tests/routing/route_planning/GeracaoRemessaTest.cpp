@@ -431,15 +431,12 @@ TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
     }
 }
 
-TEST_F(Geracao, CodeTooLongForItsFieldStopsBeforeAnyFile)
+TEST_F(Geracao, NumberTooLongForItsFieldStopsBeforeAnyFile)
 {
-    standin::erpdb::Builder b(db_);
-    b.insert(
-        QStringLiteral("KARVO_FIN.CLIENTE"),
-        {{"CODIGO_CLIENTE", 1234567890123456LL}, {"RAZAO_SOCIAL", "LONGO"}, {"UF", "SP"}, {"CODIGO_TIPO_CLIENTE", 1}});
+    // A weight of ten integer digits: its column holds it, the record's field of 16 positions does not.
     novoPedido(demo::kEmpresaRoteirizador, 1901, 101);
-    b.exec(
-        QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET CODIGO_CLIENTE = 1234567890123456 WHERE SEQUENCIAL_PEDIDO = 1901"));
+    standin::erpdb::Builder b(db_);
+    b.exec(QStringLiteral("UPDATE KARVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 1234567890 WHERE SEQUENCIAL_PEDIDO = 1901"));
     auto &f = abreForm(demo::kEmpresaRoteirizador);
     marca(f, f.cxGridPendentesDBTV, {1901, demo::pedido(demo::kEmpresaRoteirizador, demo::Caso::Pendente)});
     ASSERT_EQ(f.Q_Pedidos->recordCount(), 4);
@@ -449,8 +446,8 @@ TEST_F(Geracao, CodeTooLongForItsFieldStopsBeforeAnyFile)
     EXPECT_TRUE(arquivos().isEmpty());
     EXPECT_EQ(registrosPedidos(), antes);
     ASSERT_FALSE(textos().isEmpty());
-    EXPECT_EQ(textos().last(), QStringLiteral("Pedido 1901: o valor \"1234567890123456\" do campo CODIGO_CLIENTE não "
-                                              "cabe em 15 posições."));
+    EXPECT_EQ(textos().last(), QStringLiteral("Pedido 1901: o valor \"1234567890.000000\" do campo TOTAL_PESO não "
+                                              "cabe em 16 posições."));
 }
 
 TEST_F(Geracao, TickedRowHiddenByTheFilterIsNeitherSentNorRecorded)

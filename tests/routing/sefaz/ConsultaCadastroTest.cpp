@@ -88,14 +88,14 @@ TEST_F(ConsultaCadastro, RequestCarriesEncodedQueryHeadersAndPreemptiveBasicAuth
     parametros(QStringLiteral("127.0.0.1"), QString::number(fake_.port()), QStringLiteral("G 1&UF=RJ"));
     fake_.registro("12345678000190", cadastro("111222333", "1"));
     Mensagens mensagens;
-    ASSERT_EQ(consulta(QStringLiteral("12.345.678/0001-90&x=y"), QStringLiteral("SP")), sefaz::kHabilitado);
+    ASSERT_EQ(consulta(QStringLiteral("12345678000190&x=y"), QStringLiteral("SP")), sefaz::kHabilitado);
 
     ASSERT_EQ(fake_.requestCount(), 1u);
     const auto r = fake_.lastRequest();
     EXPECT_EQ(r.path, "/ManagerAPIWeb/nfe/conscad");
     EXPECT_EQ(r.param("grupo"), "G 1&UF=RJ");
     EXPECT_EQ(r.param("cnpj"), "00.000.000/0003-00");
-    EXPECT_EQ(r.param("CNPJConsCad"), "12.345.678/0001-90&x=y");
+    EXPECT_EQ(r.param("CNPJConsCad"), "12345678000190&x=y");
     EXPECT_EQ(r.paramCount("UF"), 1u);
     EXPECT_EQ(r.param("UF"), "SP");
     EXPECT_EQ(r.paramCount("x"), 0u);

@@ -51,6 +51,14 @@ TEST_F(OracleAnswers, NumbersAreDecimal)
         {"SELECT 'abc' + 1 FROM DUAL", "ORA-01722"},
         {"SELECT 2 * '3' FROM DUAL", "6"},
         {"SELECT CASE WHEN '2' > 10 THEN 'texto' ELSE 'numero' END FROM DUAL", "numero"},
+        // Sums and products read as the decimals they stand for, not their binary noise.
+        {"SELECT 0.1 + 0.2 FROM DUAL", "0.3"},
+        {"SELECT TO_CHAR(0.1 + 0.2) FROM DUAL", ".3"},
+        {"SELECT TO_CHAR(1.1 * 3) FROM DUAL", "3.3"},
+        {"SELECT TO_CHAR(-46.633309, '990D000000') FROM DUAL", " -46.633309"},
+        // A long quotient keeps every digit the double has.
+        {"SELECT 7 / 24 FROM DUAL", "0.2916666666666667"},
+        {"SELECT TO_CHAR(0.1234567890123456) FROM DUAL", ".1234567890123456"},
     };
     erpdb_test::expectAnswers(db_, cases);
     // Under the session's decimal comma a text converts with it.
@@ -89,6 +97,30 @@ TEST_F(OracleAnswers, DatesFormatsAndTypes)
         {"SELECT ID FROM KARVO.T_TIPOS WHERE QUANDO = '2024-02-29'", "ORA-018"},
     };
     erpdb_test::expectAnswers(db_, cases);
+    // A bound text compared with a DATE converts in the session's date format too; a bound date stays one.
+    struct BoundDate {
+        QVariant value;
+        const char *expected;
+    };
+    const BoundDate bound[] = {
+        {QStringLiteral("29/02/2024"), "1"},
+        {QDateTime(QDate(2024, 2, 29), QTime()), "1"},
+        {QStringLiteral("28/02/2024"), "<no row>"},
+        {QStringLiteral("2024-02-29"), "ORA-018"},
+    };
+    for (const BoundDate &b : bound) {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(q.prepare("SELECT ID FROM KARVO.T_TIPOS WHERE QUANDO = :D"));
+        q.bindValue(":D", b.value);
+        const QString expected = QString::fromUtf8(b.expected);
+        if (!q.exec()) {
+            EXPECT_TRUE(expected.startsWith("ORA-") && q.lastError().databaseText().startsWith(expected))
+                << b.value.toString().toStdString() << ": " << q.lastError().databaseText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(q.next() ? q.value(0).toString() : QStringLiteral("<no row>"), expected)
+            << b.value.toString().toStdString();
+    }
     const QVariant d = erpdb_test::firstValue(db_, "SELECT NVL(:D, SYSDATE) FROM DUAL", {{":D", QVariant()}});
     EXPECT_EQ(d.metaType(), QMetaType::fromType<QDateTime>());
     EXPECT_EQ(d.toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9)));
@@ -164,4 +196,50 @@ TEST_F(OracleAnswers, PlSqlBlocks)
         {"BEGIN RAISE e_nada; END;", "PLS-00201"},
     };
     erpdb_test::expectAnswers(db_, cases);
+}
+
+TEST_F(OracleAnswers, DeclaredSizesAndPrecisionHoldWhenARowIsStored)
+{
+    exec("CREATE TABLE KARVO.T_TAMANHOS (ID NUMBER, UF VARCHAR2(2), SIGLA CHAR(3), QTD NUMBER(1), "
+         "PESO NUMBER(5, 2), CODIGO NUMBER(10), LIVRE NUMBER, TEXTO VARCHAR2(4000))");
+    const Answer cases[] = {
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, UF) VALUES (1, 'SPX')",
+         "ORA-12899: value too large for column \"KARVO\".\"T_TAMANHOS\".\"UF\" (actual: 3, maximum: 2)"},
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, SIGLA) VALUES (1, 'ABCD')", "ORA-12899"},
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, QTD) VALUES (1, 10)", "ORA-01438"},
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, QTD) VALUES (1, -10)", "ORA-01438"},
+        // Rounded to the scale first, then held against the precision.
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, QTD) VALUES (1, 9.6)", "ORA-01438"},
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, PESO) VALUES (1, 999.996)", "ORA-01438"},
+        {"SELECT COUNT(*) FROM KARVO.T_TAMANHOS", "0"},
+        {"INSERT INTO KARVO.T_TAMANHOS (ID, UF, SIGLA, QTD, PESO, CODIGO, LIVRE, TEXTO) VALUES "
+         "(2, 'SP', 'ÁÉÍ', 9.4, 999.994, 2.7, 2.7, 'x')",
+         "<done>"},
+        {"SELECT UF || '|' || SIGLA || '|' || QTD || '|' || PESO || '|' || CODIGO || '|' || LIVRE FROM "
+         "KARVO.T_TAMANHOS WHERE ID = 2",
+         "SP|ÁÉÍ|9|999.99|3|2.7"},
+        {"UPDATE KARVO.T_TAMANHOS SET UF = 'RJX' WHERE ID = 2", "ORA-12899"},
+        {"UPDATE KARVO.T_TAMANHOS SET PESO = 1.005 WHERE ID = 2", "<done>"},
+        {"SELECT PESO FROM KARVO.T_TAMANHOS WHERE ID = 2", "1.01"},
+        {"SELECT UF FROM KARVO.T_TAMANHOS WHERE ID = 2", "SP"},
+        // PL/SQL writes are held the same way, and the failed block leaves nothing behind.
+        {"BEGIN INSERT INTO KARVO.T_TAMANHOS (ID) VALUES (3); UPDATE KARVO.T_TAMANHOS SET QTD = 12 WHERE ID = 3; "
+         "END;",
+         "ORA-01438"},
+        {"SELECT COUNT(*) FROM KARVO.T_TAMANHOS WHERE ID = 3", "0"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // Bound values too; a bound text of a number stored in a VARCHAR2 counts its characters.
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare("INSERT INTO KARVO.T_TAMANHOS (ID, UF, CODIGO) VALUES (4, :U, :C)"));
+    q.bindValue(":U", QStringLiteral("MG"));
+    q.bindValue(":C", 12345678901LL);
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().databaseText().startsWith("ORA-01438")) << q.lastError().databaseText().toStdString();
+    q.bindValue(":C", 1234567890LL);
+    EXPECT_TRUE(q.exec()) << q.lastError().databaseText().toStdString();
+    ASSERT_TRUE(q.prepare("UPDATE KARVO.T_TAMANHOS SET UF = :U WHERE ID = 4"));
+    q.bindValue(":U", 123);
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().databaseText().startsWith("ORA-12899")) << q.lastError().databaseText().toStdString();
 }
