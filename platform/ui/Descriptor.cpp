@@ -149,6 +149,8 @@ void Engine::build(const Tab &tab, QWidget *page)
         wireSwitch(s);
     for (const Routine &r : tab.routines)
         routines_[r.name] = r.run;
+    if (tab.afterBuild)
+        tab.afterBuild(page);
     page_ = nullptr;
 }
 
@@ -459,14 +461,29 @@ void Engine::buildChild(const ChildList &c)
                 auto *add = new SpeedButton(c.addButton, QStringLiteral("+"), c.addHint, row);
                 widgets_[c.addButton] = add;
                 buttons->addWidget(add);
-                connect(add, &QAbstractButton::clicked, this, [this, name] { runGuarded([&] { addUser(name); }); });
+                const auto onAdd = c.onAdd;
+                connect(add, &QAbstractButton::clicked, this, [this, name, onAdd] {
+                    runGuarded([&] {
+                        if (onAdd)
+                            onAdd();
+                        else
+                            addUser(name);
+                    });
+                });
             }
             if (!c.removeButton.isEmpty()) {
                 auto *remove = new SpeedButton(c.removeButton, QStringLiteral("-"), c.removeHint, row);
                 widgets_[c.removeButton] = remove;
                 buttons->addWidget(remove);
-                connect(remove, &QAbstractButton::clicked, this,
-                        [this, name] { runGuarded([&] { removeUser(name); }); });
+                const auto onRemove = c.onRemove;
+                connect(remove, &QAbstractButton::clicked, this, [this, name, onRemove] {
+                    runGuarded([&] {
+                        if (onRemove)
+                            onRemove();
+                        else
+                            removeUser(name);
+                    });
+                });
             }
             buttons->addStretch();
             h->addLayout(buttons);
@@ -533,7 +550,9 @@ void Engine::runLookup(const QString &control)
     Variant first = Variant::null();
     for (size_t i = 0; i < l.steps.size(); ++i) {
         const LookupStep &s = l.steps[i];
-        const Variant v = services_.lookup(s.table, s.field, s.key, s.extra, code);
+        // An extra condition may name the record's company ("{empresa}").
+        const QString extra = s.extra.contains(QStringLiteral("{empresa}")) ? withCompany(s.extra) : s.extra;
+        const Variant v = services_.lookup(s.table, s.field, s.key, extra, code);
         setColumn(s.into, v);
         if (i == 0)
             first = v;
@@ -543,7 +562,8 @@ void Engine::runLookup(const QString &control)
     case LookupCheck::MustExist:
         if (first.isNullOrEmpty()) {
             dialogs().message({l.icon, QString(), l.message});
-            setColumn(l.column, Variant::null());
+            if (!l.keepsCode)
+                setColumn(l.column, Variant::null());
             for (const LookupStep &s : l.steps)
                 setColumn(s.into, Variant::null());
             throw Abort();

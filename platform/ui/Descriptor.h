@@ -97,7 +97,8 @@ enum class LookupCheck {
 };
 
 // One value read by a lookup: table.field where key = the code [and (extra)],
-// written into the record's column `into`.
+// written into the record's column `into`. "{empresa}" in the extra condition
+// stands for the record's company.
 struct LookupStep {
     QString table{};
     QString field{};
@@ -124,6 +125,8 @@ struct Lookup {
     ActiveTest active{}; // Active
     // (e) a lookup of its own: replaces the steps; runs with the code.
     std::function<void(const Variant &code)> custom{};
+    // MustExist: the code stays (only the descriptions are cleared).
+    bool keepsCode = false;
 };
 
 // Search button: the search dialog with the member's SELECT; a chosen value
@@ -201,6 +204,9 @@ struct ChildList {
     QString removeHint{};
     QString addSql{}; // the company's number as in Search::appendCompany
     QString userColumn = QStringLiteral("USUARIO");
+    // Lists whose buttons do more than a user list's: their own handlers.
+    std::function<void()> onAdd{};
+    std::function<void()> onRemove{};
 };
 
 // A routine of a tab that the editor's show sequence (or another tab) calls by
@@ -222,6 +228,8 @@ struct Tab {
     std::vector<Switch> switches{};
     std::vector<ChildList> children{};
     std::vector<Routine> routines{};
+    // Hand-written controls the tables cannot say, made once the tables are built.
+    std::function<void(QWidget *page)> afterBuild{};
 };
 
 // --- engine -------------------------------------------------------------------

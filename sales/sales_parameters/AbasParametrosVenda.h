@@ -31,6 +31,10 @@ std::function<kv::Variant(const QString &sql, int resultField, int defaultField,
 // Opens it in word-search style: the chosen column, Null when cancelled.
 kv::Variant abrePesquisa(const QString &sql, int resultField, int defaultField, int defaultOperator);
 
+// "Pedido": price tables sharing a number (within the company when filtered by
+// company, else across all): warns listing them and answers true.
+bool existeInconsistenciaNumeroTabela(TF_ParametrosVendaDetalhe &f, int descentralizada, double empresa);
+
 // Active test (c): the code's id_entidade read from the lookup's own table
 // (its first step's table and key) must be an active entity.
 ActiveTest entidadeAtiva();

@@ -116,6 +116,12 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent) : TCF_Deta
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { kv::runGuarded([this] { PageControl1Change(); }); });
 
+    // It stands behind the page control and searches as the warehouse button of "Parâmetros Gerais".
+    SpeedButton23 = new kv::SpeedButton(S("SpeedButton23"), S("..."), QString(), this);
+    SpeedButton23->hide();
+    connect(SpeedButton23, &QAbstractButton::clicked, this,
+            [this] { kv::runGuarded([this] { engine->runSearch(S("b_almoxarifado")); }); });
+
     engine = new kv::desc::Engine(this, sales::abas::servicos(*this), this);
     buildTabs();
     if (F_ParametrosVenda) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 namespace kv {
 class DbLookupCombo;
@@ -45,6 +46,8 @@ public:
     QWidget *TabSheet10 = nullptr;             // "Certificado Inspeção Sanitária"
     QWidget *TabSheet24 = nullptr;             // "Devolução Nota de Saída"
     QWidget *tabRoteirizacao = nullptr;        // "Integração"
+    // Behind the page control: the default sales warehouse's second search button.
+    QAbstractButton *SpeedButton23 = nullptr;
 
     kv::Query *Q_Empresa = nullptr;
     kv::Query *Q_PermissaoUsuario = nullptr;

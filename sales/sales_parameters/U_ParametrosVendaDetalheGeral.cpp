@@ -1,8 +1,47 @@
 // "Parâmetros Gerais": exchange limit, carriers, warehouse, stock price table,
-// transfer categories and the users who may remove orders from a load or cancel it.
+// commission and discount options, transfer categories and carrier, customer
+// pre-registration, the users who may remove orders from a load or cancel it,
+// and the agent-type permissions.
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 
 namespace sales::abas {
+
+namespace {
+
+const char *const kTiposAgente[] = {"gerente", "supervisor", "vendedor", "representante",
+                                    "revenda", "suplente",   "promotor", "demonstrador"};
+
+// The company's agent-type permissions (sub-dialog "Detalhes Permissões Agentes").
+ChildList permissaoAgente()
+{
+    ChildList c;
+    c.query = QStringLiteral("Q_Permissao_Agente");
+    QString descricoes;
+    for (const char *tipo : kTiposAgente)
+        descricoes += QStringLiteral(", DECODE(P.%1, 1, 'Sim', 'Não') DESCRICAO_%1").arg(QString::fromLatin1(tipo));
+    c.sql = {QStringLiteral("SELECT P.*") + descricoes, QStringLiteral("FROM karvo_ven.permissao_tipo_agente P"),
+             QStringLiteral("WHERE P.id_parametro = :id_parametro"), QStringLiteral("ORDER BY P.usuario")};
+    c.updateTable = QStringLiteral("karvo_ven.permissao_tipo_agente");
+    c.keyField = QStringLiteral("ID_PERMISSAO_TIPO_AGENTE");
+    c.sequence = QStringLiteral("karvo_ven.sq_permissao_tipo_agente");
+    c.companyColumn = QStringLiteral("ID_PARAMETRO");
+    c.companyParam = QStringLiteral("id_parametro");
+    c.binding = ChildBinding::ShowSequence;
+    for (const char *tipo : kTiposAgente) {
+        c.defaults.emplace_back(QString::fromLatin1(tipo).toUpper(), kv::Variant(0));
+        c.displayOnly << QStringLiteral("DESCRICAO_") + QString::fromLatin1(tipo).toUpper();
+    }
+    c.beforePost = [](kv::Dataset &ds) {
+        for (const char *tipo : kTiposAgente) {
+            const QString flag = QString::fromLatin1(tipo).toUpper();
+            ds[QStringLiteral("DESCRICAO_") + flag].setValue(
+                kv::Variant(ds[flag].asFloat() != 0 ? QStringLiteral("Sim") : QStringLiteral("Não")));
+        }
+    };
+    return c;
+}
+
+} // namespace
 
 Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
 {
@@ -11,6 +50,7 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
     t.caption = QStringLiteral("Parâmetros Gerais");
     t.sections = {
         grupo("Panel1", ""),
+        grupo("gbxLimitaDataRomaneio", "", "Panel1"),
         paginas("PGC_Bottom"),
         pagina("tsTransferencia", "Transferência", "PGC_Bottom"),
         pagina("tsPreCadastro", "Pré-Cadastro de Cliente", "PGC_Bottom"),
@@ -18,6 +58,7 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
         grupo("GBX_RemocaoPedidos", "Remoção Pedidos Romaneio", "tsPermissoes"),
         grupo("GBX_CancelRomaneio", "Cancelamento de Romaneio", "tsPermissoes"),
     };
+    const QStringList simNao{QStringLiteral("Sim"), QStringLiteral("Não")};
     t.fields = {
         edit("Panel1", "Limite Troca %", "PERCENTUAL_LIMITE_TROCA", "DBEdit4"),
         codigo("Panel1", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", "DBEdit5", "SpeedButton1",
@@ -26,11 +67,40 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
                "DESCRICAO_ALMOXARIFADO"),
         codigo("Panel1", "Tabela de Preço do Estoque", "NUMERO_TABELA", "DBEdit46", "SpeedButton24",
                "DESC_TABELA_PRECO"),
-        caixa("Panel1", "Limitar Data do Romaneio até", "LIMITA_DATA_ROMANEIO", "DBCHK_LimitarDias"),
-        edit("Panel1", "Dias", "DIAS_DATA_ROMANEIO", "DBEDT_DiasLimiteRomaneio"),
+        radio("Panel1", "Alteração da comissão no item do Pedido", "ALTERA_COMISSAO_ITEM_PEDIDO",
+              "DBRadioGroup_AlteraComissao", simNao, {kv::Variant(1), kv::Variant(0)}, 2),
+        radio("Panel1", "Condição Desconto", "CONDICAO_DESCONTO", "DBRadioGroup_CondicaoDesconto",
+              {QStringLiteral("Detalhado"), QStringLiteral("Por Cliente")}, {kv::Variant("D"), kv::Variant("C")}, 2),
+        caixa("Panel1", "Disponibilizar Pedidos de Troca no Romaneio", "PEDIDO_TROCA_ROMANEIO",
+              "DBCheckBox_TrocaRomaneio"),
+        caixa("Panel1", "Verifica Peso Mínimo na Expedição", "UTILIZA_PESO_MINIMO", "DBCheckBox_PesoMinimo"),
+        caixa("Panel1", "Utiliza Custo da Tabela de Preço", "UTILIZA_CUSTO_TABELA", "DBCheckBox_CustoTabela"),
+        caixa("Panel1", "Exibir Observações do Cliente na Digitação do Pedido", "EXIBE_OBS_DO_CLIENTE_PEDIDO",
+              "DBCheckBox_ObsCliente"),
+        caixa("Panel1", "Imprime Desconto/Abatimento nos Boletos Bancários", "DESCONTO_ABATIMENTO_BOLETO",
+              "DBCheckBox_DescontoBoleto"),
+        caixa("Panel1", "Atualizar Preço da Tabela", "ATUALIZA_PRECO_MARGEM_COMISSAO", "DBCheckBox_AtualizaPreco"),
+        caixa("Panel1", "Bloqueia Tabela de Preço na Alteração", "BLOQUEIO_TABELA_PRECO", "DBCheckBox_BloqueioTabela"),
+        caixa("Panel1", "Utiliza Conta Corrente de Acordo Comercial", "UTILIZA_CONTA_CORRENTE_ACORDO",
+              "DBCheckBox_ContaCorrenteAcordo"),
+        caixa("Panel1", "Obrigatório informar Horário Recebimento nas Preferências do Cliente",
+              "OBRIGA_INF_HORARIO_RECEBIMENTO", "DBCheckBox_HorarioRecebimento"),
+        caixa("Panel1", "Ativar Controle de Log de Leitura de Etiquetas", "ATIVA_CONTROLE_LOG_ETIQUETA",
+              "DBCheckBox_LogEtiqueta"),
+        caixa("gbxLimitaDataRomaneio", "Limitar Data do Romaneio até", "LIMITA_DATA_ROMANEIO", "DBCHK_LimitarDias"),
+        edit("gbxLimitaDataRomaneio", "Dias", "DIAS_DATA_ROMANEIO", "DBEDT_DiasLimiteRomaneio"),
         codigo("tsTransferencia", "Categoria Saída", "CATEGORIA_TRANSFERENCIA", "DBEdit57", "SpeedButton27",
                "DESC_CATEGORIA_TRANSF"),
+        codigo("tsTransferencia", "Categoria Entrada", "CATEGORIA_ENTRADA", "DBEdit10", "b_CategoriaEntrada",
+               "DESCRICAO_CATEGORIA_ENTRADA"),
+        codigo("tsTransferencia", "Transportadora ", "TRANSPORTADORA_TRANSFERENCIA", "DBEdit16", "SpeedButton11",
+               "DESC_TRANSPORTADORA_TRANSF"),
+        caixa("tsPreCadastro", "Informações Comerciais Obrigatórias no Pré Cadastro de Cliente",
+              "OBRIG_INF_ADIC_PRE_CADASTRO", "DBCheckBox_InfComerciaisPreCadastro"),
+        caixa("tsPreCadastro", "Cadastro do e-mail de Faturamento Obrigatório", "OBRIGA_EMAIL_PRECADASTRO",
+              "DBCheckBox_EmailPreCadastro"),
     };
+    // The warehouse and the price table are looked up in the row's company, as their searches list them.
     t.lookups = {
         {.control = "DBEdit5",
          .column = "SEQUENCIAL_TRANSPORTADORA",
@@ -40,30 +110,45 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
          .message = "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
                     "Verificar o Cadastro de Entidades! ",
          .active = entidadeAtiva()},
+        {.control = "DBEdit16",
+         .column = "TRANSPORTADORA_TRANSFERENCIA",
+         .steps = {busca("KARVO_VEN.transportadora", "Razao_social", "Sequencial_Transportadora",
+                         "desc_transportadora_transf")},
+         .check = LookupCheck::Active,
+         .message = "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
+                    "Sistema. Verificar o Cadastro de Entidades! ",
+         .active = entidadeAtiva()},
         {.control = "DBEdit9",
          .column = "ALMOXARIFADO_PADRAO",
          .readsText = true,
-         .steps = {busca("KARVO_MAT.v_almoxarifado", "Nome", "Codigo_Almoxarifado", "descricao_almoxarifado")},
+         .steps = {busca("KARVO_MAT.v_almoxarifado", "Nome", "Codigo_Almoxarifado", "descricao_almoxarifado",
+                         "codigo_empresa = {empresa}")},
          .check = LookupCheck::MustExist,
          .message = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! "},
         {.control = "DBEdit46",
          .column = "NUMERO_TABELA",
          .onEmpty = EmptyCode::Keep,
-         .steps = {busca("KARVO_VEN.tabela_preco", "descricao", "numero_tabela", "DESC_TABELA_PRECO"),
-                   busca("KARVO_VEN.tabela_preco", "SEQUENCIAL_TABELA_PRECO", "numero_tabela",
-                         "TABELA_PRECO_ESTOQUE")}},
+         .steps = {busca("KARVO_VEN.tabela_preco", "descricao", "numero_tabela", "DESC_TABELA_PRECO",
+                         "codigo_empresa = {empresa}"),
+                   busca("KARVO_VEN.tabela_preco", "SEQUENCIAL_TABELA_PRECO", "numero_tabela", "TABELA_PRECO_ESTOQUE",
+                         "codigo_empresa = {empresa}")}},
         {.control = "DBEdit57",
          .column = "CATEGORIA_TRANSFERENCIA",
          .onEmpty = EmptyCode::Keep,
          .steps = {busca("KARVO_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO",
                          "DESC_CATEGORIA_TRANSF", "ativa = 1")}},
+        {.control = "DBEdit10",
+         .column = "CATEGORIA_ENTRADA",
+         .onEmpty = EmptyCode::LookUp,
+         .steps = {busca("KARVO_MAT.categoria_nota_entrada", "Descricao", "Sequencial_Categoria_Entrada",
+                         "descricao_categoria_entrada")}},
     };
+    const char *transportadoras = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\" "
+                                  "FROM KARVO_VEN.Transportadora t JOIN KARVO_VEN.v_entidade e "
+                                  "ON e.id_entidade = t.id_entidade ORDER BY razao_social";
     t.searches = {
-        {"SpeedButton1", "DBEdit5", "SEQUENCIAL_TRANSPORTADORA",
-         "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\" "
-         "FROM KARVO_VEN.Transportadora t JOIN KARVO_VEN.v_entidade e ON e.id_entidade = t.id_entidade "
-         "ORDER BY razao_social",
-         false, 1, 2, 1},
+        {"SpeedButton1", "DBEdit5", "SEQUENCIAL_TRANSPORTADORA", transportadoras, false, 1, 2, 1},
+        {"SpeedButton11", "DBEdit16", "TRANSPORTADORA_TRANSFERENCIA", transportadoras, false, 1, 2, 1},
         {"b_almoxarifado", "DBEdit9", "ALMOXARIFADO_PADRAO",
          "SELECT codigo_almoxarifado \"Código\", nome \"Descrição\" FROM KARVO_MAT.v_almoxarifado "
          "WHERE codigo_empresa = ",
@@ -76,12 +161,20 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
          "SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM KARVO_VEN.categoria_pedido c "
          "WHERE c.operacao = 'R' AND c.ativa = 1",
          false, 1, 2, 2},
+        {"b_CategoriaEntrada", "DBEdit10", "CATEGORIA_ENTRADA",
+         "SELECT Sequencial_Categoria_Entrada \"Código\", Descricao \"Descrição\" FROM "
+         "KARVO_MAT.Categoria_Nota_Entrada "
+         "WHERE ativa = 1 ORDER BY Descricao",
+         false, 1, 2, 1},
     };
-    t.f3 = {{"DBEdit5", "SpeedButton1"},
-            {"DBEdit9", "b_almoxarifado"},
-            {"DBEdit46", "SpeedButton24"},
-            {"DBEdit57", "SpeedButton27"}};
+    t.f3 = {{"DBEdit5", "SpeedButton1"},   {"DBEdit16", "SpeedButton11"}, {"DBEdit9", "b_almoxarifado"},
+            {"DBEdit46", "SpeedButton24"}, {"DBEdit57", "SpeedButton27"}, {"DBEdit10", "b_CategoriaEntrada"}};
     t.switches = {{"DBCHK_LimitarDias", {"DBEDT_DiasLimiteRomaneio"}}};
+    // The days edit starts disabled; only a click on its box changes that.
+    t.afterBuild = [](QWidget *page) {
+        if (auto *dias = page->findChild<QWidget *>(QStringLiteral("DBEDT_DiasLimiteRomaneio")))
+            Engine::setEditEnabled(dias, false);
+    };
     t.children = {
         listaUsuarios("Q_RemocaoPedido", "KARVO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM", "ID_PERMISSAO_REMOV_PEDIDO_ROM",
                       "KARVO_VEN.SQ_PERMISSAO_REMOV_PEDIDO_ROM", "GBX_RemocaoPedidos", "grdRemocaoPedido",
@@ -90,6 +183,7 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
                       "ID_PERMISSAO_CANCELAR_ROMANEIO", "KARVO_VEN.SQ_PERMISSAO_CANCELAR_ROMANEIO",
                       "GBX_CancelRomaneio", "grdCancelamentoRomaneio", "B_AddUserCancelRomaneio",
                       "B_ExcluiUserCancelRomaneio", "PC"),
+        permissaoAgente(),
     };
     return t;
 }

@@ -1,0 +1,147 @@
+// "Parâmetros Gerais": the code lookups on exit, the searches (the form's
+// second warehouse button too), the day-limit switch and the company's lists.
+#include "EditorAbasFixture.h"
+
+#include <QAbstractButton>
+#include <QToolButton>
+
+namespace {
+
+class AbaGeralTest : public EditorAbasFixture {
+protected:
+    void SetUp() override
+    {
+        EditorAbasFixture::SetUp();
+        script(S(R"(
+            INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (1, 'Um', 1);
+            INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (2, 'Dois', 0);
+            INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)
+                 VALUES (1, 'Transportes Um', 1);
+            INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)
+                 VALUES (2, 'Transportes Dois', 2);
+            INSERT INTO KARVO_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (7, 13, 'Central');
+            INSERT INTO KARVO_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (8, 12, 'Outra');
+            INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO)
+                 VALUES (40, 12, 5, 'Cinco da Doze');
+            INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO)
+                 VALUES (50, 13, 5, 'Cinco da Treze');
+            INSERT INTO KARVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (3, 'Transf', 1);
+            INSERT INTO KARVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO) VALUES (4, 'Entrada');
+        )"));
+    }
+};
+
+TEST_F(AbaGeralTest, CodeLookupsOnExit)
+{
+    const QString inativa = S("Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
+                              "Verificar o Cadastro de Entidades! ");
+    const QString inativaTransf =
+        S("Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. "
+          "Verificar o Cadastro de Entidades! ");
+    const QString almox = S("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ");
+    struct Case {
+        const char *edit, *typed;
+        const char *column, *code;       // the code column after the exit
+        const char *description, *shown; // a description column after it
+        bool aborts;
+        QString message;
+    };
+    const Case cases[] = {
+        {"DBEdit5", "1", "SEQUENCIAL_TRANSPORTADORA", "1", "RAZAO_SOCIAL_TRANSPORTADORA", "Transportes Um", false, {}},
+        {"DBEdit5", "2", "SEQUENCIAL_TRANSPORTADORA", "2", "RAZAO_SOCIAL_TRANSPORTADORA", "Transportes Dois", true,
+         inativa},
+        {"DBEdit5", "99", "SEQUENCIAL_TRANSPORTADORA", "99", "RAZAO_SOCIAL_TRANSPORTADORA", "", false, {}},
+        {"DBEdit16", "2", "TRANSPORTADORA_TRANSFERENCIA", "2", "DESC_TRANSPORTADORA_TRANSF", "Transportes Dois", true,
+         inativaTransf},
+        {"DBEdit9", "7", "ALMOXARIFADO_PADRAO", "7", "DESCRICAO_ALMOXARIFADO", "Central", false, {}},
+        // Another company's warehouse is refused, as the search would not list it.
+        {"DBEdit9", "8", "ALMOXARIFADO_PADRAO", "", "DESCRICAO_ALMOXARIFADO", "", true, almox},
+        {"DBEdit9", "", "ALMOXARIFADO_PADRAO", "", "DESCRICAO_ALMOXARIFADO", "", false, {}},
+        // The row's company's table of that number.
+        {"DBEdit46", "5", "NUMERO_TABELA", "5", "TABELA_PRECO_ESTOQUE", "50", false, {}},
+        {"DBEdit46", "5", "NUMERO_TABELA", "5", "DESC_TABELA_PRECO", "Cinco da Treze", false, {}},
+        {"DBEdit57", "3", "CATEGORIA_TRANSFERENCIA", "3", "DESC_CATEGORIA_TRANSF", "Transf", false, {}},
+        {"DBEdit10", "4", "CATEGORIA_ENTRADA", "4", "DESCRICAO_CATEGORIA_ENTRADA", "Entrada", false, {}},
+        {"DBEdit10", "", "CATEGORIA_ENTRADA", "", "DESCRICAO_CATEGORIA_ENTRADA", "", false, {}},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.edit) + " = '" + c.typed + "'");
+            dialogs.clear();
+            digita(f, c.edit, c.typed);
+            EXPECT_EQ(sai(f, c.edit), c.aborts);
+            EXPECT_EQ(f.text(S(c.column)), S(c.code));
+            EXPECT_EQ(f.text(S(c.description)), S(c.shown));
+            EXPECT_EQ(mensagens(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        }
+        // Clearing the transfer category leaves its description.
+        digita(f, "DBEdit57", "");
+        EXPECT_FALSE(sai(f, "DBEdit57"));
+        EXPECT_EQ(f.text(S("DESC_CATEGORIA_TRANSF")), S("Transf"));
+    });
+}
+
+TEST_F(AbaGeralTest, SearchesListTheRowsCompanyAndTheFormButtonSearchesTheWarehouse)
+{
+    answers = {kv::Variant(7), kv::Variant(5), kv::Variant::null()};
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.SpeedButton23->click();
+        EXPECT_EQ(f.text(S("ALMOXARIFADO_PADRAO")), S("7"));
+        EXPECT_EQ(f.text(S("DESCRICAO_ALMOXARIFADO")), S("Central"));
+        f.engine->find<QAbstractButton>(S("SpeedButton24"))->click();
+        EXPECT_EQ(f.text(S("DESC_TABELA_PRECO")), S("Cinco da Treze"));
+        // A cancelled search changes nothing.
+        f.engine->find<QAbstractButton>(S("SpeedButton11"))->click();
+        EXPECT_EQ(f.text(S("TRANSPORTADORA_TRANSFERENCIA")), S(""));
+    });
+    ASSERT_EQ(searches.size(), 3);
+    EXPECT_TRUE(searches[0].endsWith(S("WHERE codigo_empresa = 13"))) << searches[0].toStdString();
+    EXPECT_TRUE(searches[1].endsWith(S("WHERE t.codigo_empresa = 13"))) << searches[1].toStdString();
+    for (const auto &m : dialogs.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_F(AbaGeralTest, DayLimitSwitchAndTheCompanysLists)
+{
+    script(S(R"(
+        INSERT INTO KARVO_VEN.PERMISSAO_TIPO_AGENTE (ID_PERMISSAO_TIPO_AGENTE, ID_PARAMETRO, USUARIO, GERENTE)
+             VALUES (1, 13, 'ANA', 1);
+        INSERT INTO KARVO_VEN.PERMISSAO_TIPO_AGENTE (ID_PERMISSAO_TIPO_AGENTE, ID_PARAMETRO, USUARIO, GERENTE)
+             VALUES (2, 12, 'BIA', 1);
+    )"));
+    answers = {kv::Variant(S("ANA"))};
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        QWidget *dias = f.engine->widget(S("DBEDT_DiasLimiteRomaneio"));
+        EXPECT_FALSE(dias->isEnabled());
+        f.engine->find<QAbstractButton>(S("DBCHK_LimitarDias"))->click();
+        EXPECT_TRUE(dias->isEnabled());
+        EXPECT_EQ(f.text(S("LIMITA_DATA_ROMANEIO")), S("1"));
+
+        // The agent-type permissions of the row's company, their texts and a new one's defaults.
+        kv::Query *agentes = f.engine->child(S("Q_Permissao_Agente"));
+        ASSERT_NE(agentes, nullptr);
+        ASSERT_EQ(agentes->recordCount(), 1);
+        EXPECT_EQ((*agentes)[S("DESCRICAO_GERENTE")].asString(), S("Sim"));
+        EXPECT_EQ((*agentes)[S("DESCRICAO_VENDEDOR")].asString(), S("Não"));
+        agentes->append();
+        EXPECT_EQ((*agentes)[S("ID_PARAMETRO")].asString(), S("13"));
+        EXPECT_FALSE((*agentes)[S("ID_PERMISSAO_TIPO_AGENTE")].isNull());
+        EXPECT_EQ((*agentes)[S("SUPLENTE")].asString(), S("0"));
+        (*agentes)[S("SUPLENTE")].setValue(kv::Variant(1));
+        agentes->post();
+        EXPECT_EQ((*agentes)[S("DESCRICAO_SUPLENTE")].asString(), S("Sim"));
+        agentes->cancelUpdates();
+
+        // The load-cancellation users: added and removed at once.
+        f.engine->find<QToolButton>(S("B_AddUserCancelRomaneio"))->click();
+        EXPECT_EQ(valor(S("SELECT USUARIO FROM KARVO_VEN.PERMISSAO_CANCELAR_ROMANEIO WHERE CODIGO_EMPRESA = 13")),
+                  S("ANA"));
+        dialogs.answer(kv::DialogResult::Yes);
+        f.engine->find<QToolButton>(S("B_ExcluiUserCancelRomaneio"))->click();
+        EXPECT_EQ(valor(S("SELECT COUNT(*) FROM KARVO_VEN.PERMISSAO_CANCELAR_ROMANEIO")), S("0"));
+    });
+    EXPECT_TRUE(searches.at(0).contains(S("PC.CODIGO_EMPRESA = 13"))) << searches.at(0).toStdString();
+    ASSERT_EQ(mensagens(), QStringList{S("Deseja excluir registro?")});
+}
+
+} // namespace
