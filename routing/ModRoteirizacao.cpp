@@ -3,6 +3,7 @@
 // library's error path and the library stays loaded.
 #include "platform/core/Export.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/route_planning/U_RoterizacaoVisilogWS.h"
 #include "routing/shell/Biblioteca.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ bool temAplicacao()
 // library's own static objects are surely set up.
 void inicializa()
 {
+    // The routes service of the Visilog layout registers with the other
+    // service declarations (registering again does nothing).
+    RegisterU_RoterizacaoVisilogWS();
     routing::InicializaBiblioteca();
 }
 

@@ -8,7 +8,7 @@
 # the form's widgets, sends the pending orders of the generic, Visilog,
 # Pathfind and Roadnet companies with "&Gerar", printing the files written and
 # the orders now sent, and imports the Pathfind and Roadnet route returns
-# shipped with the demo; then it loads the sales plug-in and prints the
+# shipped with the demo and the Visilog routes of the demo's routes service; then it loads the sales plug-in and prints the
 # companies of its parameter list.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

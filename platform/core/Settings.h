@@ -24,9 +24,11 @@ inline constexpr const char *RavexPassword = "ravex/password"; // secret
 // Basic credentials, not a credential: three digits masked in every text
 // would garble plates, documents and numbers in the logs).
 inline constexpr const char *TrafegusApplicationCode = "trafegus/application_code";
+// The Visilog routes service: its address (the server, or the whole ".asmx"
+// address), the account number (digits) and the location code sent with the
+// company's user and password.
 inline constexpr const char *VisilogUrl = "visilog/url";
-inline constexpr const char *VisilogUser = "visilog/user";
-inline constexpr const char *VisilogPassword = "visilog/password"; // secret
+inline constexpr const char *VisilogAccount = "visilog/account";
 inline constexpr const char *VisilogLocation = "visilog/location";
 inline constexpr const char *CepTokenPrefix = "cep/token_prefix"; // secret
 inline constexpr const char *CepTokenSuffix = "cep/token_suffix"; // secret

@@ -2,6 +2,9 @@
 // the planner's answer, the route returns of the period, their loads and
 // orders, the returned file and the undo.
 #include "platform/core/Cp1252.h"
+#include "platform/core/Error.h"
+#include "platform/core/Settings.h"
+#include "platform/net/Json.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -10,8 +13,10 @@
 #include "routing/route_planning/ImportacaoRotas.h"
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
 #include "routing/route_planning/U_ImportacaoRoadnetRotas.h"
+#include "routing/route_planning/U_ImportacaoVisilogRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/route_planning/U_RoteirizadosDetalhes.h"
+#include "routing/route_planning/U_RoterizacaoVisilogWS.h"
 #include "routing/shell/Aplicacao.h"
 
 #include <QDialog>
@@ -134,9 +139,25 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
             cmbEmpresa->setFocus();
         return;
     }
-    if (layout != 3 && layout != 5) {
+    if (layout == 4) {
         // The Ravex routes come through the trip-monitoring form.
         kv::dialogs().information(QStringLiteral("Importação de retorno não disponível para este roteirizador."));
+        return;
+    }
+    if (layout == 2) {
+        if (!periodoValido(edtDataInicial, edtDataFinal))
+            return;
+        std::unique_ptr<TF_ImportacaoVisilogRotas> importador(new TF_ImportacaoVisilogRotas(this));
+        QString resposta;
+        consultaRotasVisilog(resposta);
+        if (resposta == QLatin1String("[]")) {
+            kv::dialogs().warning(QStringLiteral("Não foi Encontrada rotas Ativas nesse Período!"));
+            return;
+        }
+        if (importador->processaRetorno(resposta, empresa) == routing::kRetornoRecusado)
+            importador->exec();
+        qryRetorno->close();
+        qryRetorno->open();
         return;
     }
     kv::FileRequest pedido;
@@ -169,6 +190,39 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
         importador->exec();
     qryRetorno->close();
     qryRetorno->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::consultaRotasVisilog(QString &resposta)
+{
+    std::unique_ptr<VisiLog_Rotas_PRO_WSSoap> servico = GetVisiLog_Rotas_PRO_WSSoap(false, QString());
+    const kv::Settings &settings = kv::Settings::instance();
+    bool contaValida = false;
+    const qint64 conta =
+        settings.value(QString::fromLatin1(kv::setting::VisilogAccount)).trimmed().toLongLong(&contaValida);
+    const QString local = settings.value(QString::fromLatin1(kv::setting::VisilogLocation)).trimmed();
+    if (!contaValida || local.isEmpty())
+        throw kv::Error(QStringLiteral("Conta e local do serviço de rotas Visilog não configurados."));
+    const auto parametro = [this](const char *coluna) {
+        const kv::Field *f = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                                 ? Q_Parametros->findField(QString::fromLatin1(coluna))
+                                 : nullptr;
+        return f ? f->asString() : QString();
+    };
+    const QString senha = parametro("SENHA_WS_VISILOG");
+    kv::registerSecret(senha);
+    // Written by the JSON encoder: quotes and backslashes in the user or the
+    // password cannot change the text's shape.
+    kv::Json autenticacao = kv::Json::object();
+    autenticacao["AUT_CONTA"] = conta;
+    autenticacao["AUT_LOCAL"] = kv::utf8(local);
+    autenticacao["AUT_SENHA"] = kv::utf8(senha);
+    autenticacao["AUT_USUARIO"] = kv::utf8(parametro("USUARIO_WS_VISILOG"));
+    const QString SeacAut = kv::jsonText(kv::Json::array({autenticacao}));
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    resposta = servico->getRotasPer(SeacAut, QString(), QString(), QString(), edtDataInicial->date().toString(formato),
+                                    edtDataFinal->date().toString(formato));
+    if (resposta.startsWith(QLatin1Char('T')))
+        resposta = resposta.mid(2);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick()

@@ -225,6 +225,10 @@ public:
     void btnDetalhesRotaClick();
     void btnExcluirRotaClick();
     void btnVisualizarArqClick();
+    // Visilog (layout 2): the routes of the form's period from the routes web
+    // service ("[]" when there is none), without the "T" and the character
+    // after it that some answers start with.
+    void consultaRotasVisilog(QString &resposta);
     // The copy of the returned file last shown (tests read it).
     QString arquivoRetornoExibido;
 

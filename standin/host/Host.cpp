@@ -22,7 +22,7 @@ void exec(QSqlQuery &q)
 
 } // namespace
 
-QString prepareSettings(const QString &folder)
+QString prepareSettings(const QString &folder, const QByteArray &extra)
 {
     const QString existing = qEnvironmentVariable("KARVO_SETTINGS");
     if (!existing.isEmpty() && QFile::exists(existing))
@@ -32,6 +32,7 @@ QString prepareSettings(const QString &folder)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the settings file");
     f.write("[database]\nrole_password=" + erpdb::rolePassword().toUtf8() + "\n");
+    f.write(extra);
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qputenv("KARVO_SETTINGS", QFile::encodeName(file));

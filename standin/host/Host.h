@@ -26,10 +26,10 @@ struct Session {
 using HandOver = QList<QPair<QString, QString>>; // parameter name, value; in order
 
 // The deployment settings the plug-ins read (the database role password of
-// the stand-in): unless KARVO_SETTINGS already names an existing file, writes
-// "karvo.ini" in the folder and points KARVO_SETTINGS at it. Call before the
-// plug-ins are first used. Returns the file.
-QString prepareSettings(const QString &folder);
+// the stand-in, then the extra INI lines given): unless KARVO_SETTINGS already
+// names an existing file, writes "karvo.ini" in the folder and points
+// KARVO_SETTINGS at it. Call before the plug-ins are first used. Returns the file.
+QString prepareSettings(const QString &folder, const QByteArray &extra = {});
 
 // Registers the stand-in driver, opens the host's connection and makes the
 // company current (the role and national settings are the stand-in's own).

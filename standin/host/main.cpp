@@ -2,10 +2,14 @@
 // loads a plug-in and calls its exports in the order the real host uses.
 //   erp_host [routing|sales] [--database FILE] [--company N] [--modeless] [--demo-edoc]
 // --demo-edoc starts the demo's document manager (SEFAZ registration query)
-// and points the companies' NF-e parameters at it.
+// and points the companies' NF-e parameters at it, and starts the demo's
+// Visilog routes service with the deployment settings that name it.
 #include "platform/core/QtTranslation.h"
 #include "standin/host/Host.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
+#include "standin/host/demo/RotasVisilogDemo.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -42,7 +46,13 @@ int main(int argc, char **argv)
     if (session.databaseFile.isEmpty())
         session.databaseFile = temp.filePath(QStringLiteral("erp.db"));
 
-    standin::host::prepareSettings(temp.path());
+    std::unique_ptr<standin::host::RotasVisilogDemo> visilog;
+    if (edocDemo) {
+        QFile rotas(QStringLiteral(KV_DEMO_DIR "/ROTAS_VISILOG.txt"));
+        visilog = std::make_unique<standin::host::RotasVisilogDemo>(rotas.open(QIODevice::ReadOnly) ? rotas.readAll()
+                                                                                                    : QByteArray("[]"));
+    }
+    standin::host::prepareSettings(temp.path(), visilog ? visilog->configuracao() : QByteArray());
     const bool routing = which != QLatin1String("sales");
     standin::Plugin plugin;
     QString error;

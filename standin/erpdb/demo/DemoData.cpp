@@ -363,6 +363,13 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                           {"DATA", dia.addDays(-1)}});
         }
     }
+    // The Visilog company's user at the routes service; the trucks' owner is
+    // the demo carrier (by its tax number), the carrier of their loads.
+    b.exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET USUARIO_WS_VISILOG = 'frigovisilog',"
+                          " SENHA_WS_VISILOG = 'demo-visilog' WHERE CODIGO_EMPRESA = :E"),
+           {{"E", kEmpresaVisilog}});
+    b.exec(QStringLiteral("UPDATE KARVO_VEN.ENTIDADE SET CPF_CNPJ = '55.444.333/0001-22' WHERE ID_ENTIDADE = 50"));
+    b.exec(QStringLiteral("UPDATE KARVO_FRO.PROPRIETARIO SET CNPJ_CPF = '55.444.333/0001-22'"));
 }
 
 void parametrosNfe(const QSqlDatabase &db, const QString &host, int port)

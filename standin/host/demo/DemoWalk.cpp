@@ -9,7 +9,10 @@
 // "Enviados" are printed. For the Pathfind and Roadnet companies the walk then
 // imports the route returns shipped with the demo (RETORNO_PATHFIND.txt and
 // RETORNO_ROADNET.txt, the planners' answers for their sent orders) through
-// "&Processar Retorno" and prints the route return and the loads created. Then the sales plug-in is loaded the same way
+// "&Processar Retorno" and prints the route return and the loads created; for
+// the Visilog company the routes come from the demo's Visilog routes service
+// (a loopback fake answering ROTAS_VISILOG.txt), one of whose orders is
+// cancelled and so refused and listed. Then the sales plug-in is loaded the same way
 // and the companies its parameter list shows are printed.
 //   erp_demo --walk [--database FILE] [--out DIR]
 // With --prepare it only creates the database (the windowed demo then runs
@@ -18,6 +21,7 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
+#include "standin/host/demo/RotasVisilogDemo.h"
 #include "standin/host/Plugin.h"
 
 #include <QAbstractButton>
@@ -52,6 +56,8 @@ const QString kConexao = QStringLiteral("HostSession");
 // The Pathfind and Roadnet route returns of the demo's sent orders.
 const QString kRetornoPathfind = QStringLiteral(KV_DEMO_DIR "/RETORNO_PATHFIND.txt");
 const QString kRetornoRoadnet = QStringLiteral(KV_DEMO_DIR "/RETORNO_ROADNET.txt");
+// The routes the demo's Visilog service answers.
+const QString kRotasVisilog = QStringLiteral(KV_DEMO_DIR "/ROTAS_VISILOG.txt");
 // The file the next file dialog picks.
 QString arquivoRetorno;
 
@@ -392,14 +398,16 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
 }
 
 // A company's route return imported through "&Processar Retorno" (the file
-// dialog picks the given file); the route returns listed afterwards and the
-// loads of the new one.
+// dialog picks the given file; none for the Visilog service); the route
+// returns listed afterwards and the loads of the new one.
 bool importaRetorno(QWidget *form, int empresa, const QString &arquivo)
 {
     if (!escolheEmpresa(form, empresa))
         return false;
     arquivoRetorno = arquivo;
-    out() << Qt::endl << "== Processar Retorno (" << form->windowTitle() << "): " << arquivo << Qt::endl;
+    out() << Qt::endl
+          << "== Processar Retorno (" << form->windowTitle()
+          << "): " << (arquivo.isEmpty() ? QStringLiteral("serviço de rotas Visilog") : arquivo) << Qt::endl;
     auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
     pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoRoteirizado"));
     clica(form, "B_ProcessarRetorno");
@@ -456,8 +464,12 @@ int listaParametrosVenda(const standin::host::Session &session)
 
 int walk(const QString &databaseFile, const QString &outputFolder)
 {
+    QFile rotas(kRotasVisilog);
+    if (!rotas.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + kRotasVisilog.toStdString());
+    standin::host::RotasVisilogDemo visilog(rotas.readAll());
     QTemporaryDir settings;
-    standin::host::prepareSettings(settings.path());
+    standin::host::prepareSettings(settings.path(), visilog.configuracao());
     standin::host::Session session;
     QSqlDatabase db = criaBanco(databaseFile, outputFolder, session);
     standin::host::GerenciadorEdocDemo edoc;
@@ -492,6 +504,8 @@ int walk(const QString &databaseFile, const QString &outputFolder)
             if (!importaRetorno(form, demo::kEmpresaPathfind, kRetornoPathfind))
                 resultado = 1;
             if (!importaRetorno(form, demo::kEmpresaRoadnet, kRetornoRoadnet))
+                resultado = 1;
+            if (!importaRetorno(form, demo::kEmpresaVisilog, QString()))
                 resultado = 1;
         } catch (const std::exception &e) {
             out() << "Falha da demonstração: " << e.what() << Qt::endl;
