@@ -51,7 +51,9 @@
 // Types may be split into several tables (type groups); they register group
 // after group, each in table order. Only that order counts.
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 namespace kv::soap {
@@ -161,5 +163,68 @@ struct UnitDecl {
     std::span<const InterfaceDecl> interfaces;                  // in registration order
     std::span<const std::span<const TypeDecl>> typeGroups = {}; // registered group after group
 };
+
+// The operations every application-server interface inherits, in the order they are registered before its own.
+namespace appserver {
+
+inline constexpr ParamDecl kApplyUpdates[] = {
+    {"ProviderName", "xs:string"},
+    {"Delta", "xs:anyType", ParamMode::ConstRef},
+    {"MaxErrors", "xs:int"},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+    {"ErrorCount", "xs:int", ParamMode::Out},
+};
+inline constexpr ParamDecl kGetRecords[] = {
+    {"ProviderName", "xs:string"},
+    {"Count", "xs:int"},
+    {"Options", "xs:int"},
+    {"CommandText", "xs:string"},
+    {"Params", "xs:anyType", ParamMode::Var},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+    {"RecsOut", "xs:int", ParamMode::Out},
+};
+inline constexpr ParamDecl kDataRequest[] = {
+    {"ProviderName", "xs:string"},
+    {"Data", "xs:anyType", ParamMode::ConstRef},
+};
+inline constexpr ParamDecl kGetParams[] = {
+    {"ProviderName", "xs:string"},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+};
+inline constexpr ParamDecl kRowRequest[] = {
+    {"ProviderName", "xs:string"},
+    {"Row", "xs:anyType", ParamMode::ConstRef},
+    {"RequestType", "xs:int"},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+};
+inline constexpr ParamDecl kExecute[] = {
+    {"ProviderName", "xs:string"},
+    {"CommandText", "xs:string"},
+    {"Params", "xs:anyType", ParamMode::Var},
+    {"OwnerData", "xs:anyType", ParamMode::Var},
+};
+inline constexpr OperationDecl kOperations[] = {
+    {"AS_ApplyUpdates", kApplyUpdates, "xs:anyType"},
+    {"AS_GetRecords", kGetRecords, "xs:anyType"},
+    {"AS_DataRequest", kDataRequest, "xs:anyType"},
+    {"AS_GetProviderNames", {}, "xs:anyType"},
+    {"AS_GetParams", kGetParams, "xs:anyType"},
+    {"AS_RowRequest", kRowRequest, "xs:anyType"},
+    {"AS_Execute", kExecute, nullptr},
+};
+
+// The inherited operations followed by the interface's own.
+template <std::size_t N> constexpr auto withInherited(const OperationDecl (&own)[N])
+{
+    std::array<OperationDecl, std::size(kOperations) + N> all{};
+    std::size_t k = 0;
+    for (const OperationDecl &op : kOperations)
+        all[k++] = op;
+    for (const OperationDecl &op : own)
+        all[k++] = op;
+    return all;
+}
+
+} // namespace appserver
 
 } // namespace kv::soap

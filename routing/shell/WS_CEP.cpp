@@ -26,43 +26,6 @@ constexpr TypeDecl kTypes[] = {
 };
 constexpr std::span<const TypeDecl> kTypeGroups[] = {kTypes};
 
-// The application-server operations the interface inherits come first.
-constexpr ParamDecl kApplyUpdates[] = {
-    {"ProviderName", "xs:string"},
-    {"Delta", "xs:anyType", ParamMode::ConstRef},
-    {"MaxErrors", "xs:int"},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-    {"ErrorCount", "xs:int", ParamMode::Out},
-};
-constexpr ParamDecl kGetRecords[] = {
-    {"ProviderName", "xs:string"},
-    {"Count", "xs:int"},
-    {"Options", "xs:int"},
-    {"CommandText", "xs:string"},
-    {"Params", "xs:anyType", ParamMode::Var},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-    {"RecsOut", "xs:int", ParamMode::Out},
-};
-constexpr ParamDecl kDataRequest[] = {
-    {"ProviderName", "xs:string"},
-    {"Data", "xs:anyType", ParamMode::ConstRef},
-};
-constexpr ParamDecl kGetParams[] = {
-    {"ProviderName", "xs:string"},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-};
-constexpr ParamDecl kRowRequest[] = {
-    {"ProviderName", "xs:string"},
-    {"Row", "xs:anyType", ParamMode::ConstRef},
-    {"RequestType", "xs:int"},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-};
-constexpr ParamDecl kExecute[] = {
-    {"ProviderName", "xs:string"},
-    {"CommandText", "xs:string"},
-    {"Params", "xs:anyType", ParamMode::Var},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-};
 constexpr ParamDecl kConsultaCep[] = {
     {"pHashAut", "xs:string"},
     {"cep", "xs:string"},
@@ -73,17 +36,11 @@ constexpr ParamDecl kConsultaEndereco[] = {
     {"uf", "xs:string"},       {"limit", "xs:int"},       {"pInfo", "xs:string"},
 };
 
-constexpr OperationDecl kOps[] = {
-    {"AS_ApplyUpdates", kApplyUpdates, "xs:anyType"},
-    {"AS_GetRecords", kGetRecords, "xs:anyType"},
-    {"AS_DataRequest", kDataRequest, "xs:anyType"},
-    {"AS_GetProviderNames", {}, "xs:anyType"},
-    {"AS_GetParams", kGetParams, "xs:anyType"},
-    {"AS_RowRequest", kRowRequest, "xs:anyType"},
-    {"AS_Execute", kExecute, nullptr},
+constexpr OperationDecl kOwnOps[] = {
     {"ConsultaCep", kConsultaCep, "CepStructArray"},
     {"ConsultaEndereco", kConsultaEndereco, "CepStructArray"},
 };
+constexpr auto kOps = appserver::withInherited(kOwnOps);
 
 constexpr InterfaceDecl kInterfaces[] = {
     {"IVQTCep", "{548A8CF5-08FB-4FA4-91AB-24D848A932D8}", kServiceNs, "utf-8", false,

@@ -35,42 +35,6 @@ constexpr TypeDecl kTypes[] = {
 };
 constexpr std::span<const TypeDecl> kTypeGroups[] = {kTypes};
 
-constexpr ParamDecl kApplyUpdates[] = {
-    {"ProviderName", "xs:string"},
-    {"Delta", "xs:anyType", ParamMode::ConstRef},
-    {"MaxErrors", "xs:int"},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-    {"ErrorCount", "xs:int", ParamMode::Out},
-};
-constexpr ParamDecl kGetRecords[] = {
-    {"ProviderName", "xs:string"},
-    {"Count", "xs:int"},
-    {"Options", "xs:int"},
-    {"CommandText", "xs:string"},
-    {"Params", "xs:anyType", ParamMode::Var},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-    {"RecsOut", "xs:int", ParamMode::Out},
-};
-constexpr ParamDecl kDataRequest[] = {
-    {"ProviderName", "xs:string"},
-    {"Data", "xs:anyType", ParamMode::ConstRef},
-};
-constexpr ParamDecl kGetParams[] = {
-    {"ProviderName", "xs:string"},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-};
-constexpr ParamDecl kRowRequest[] = {
-    {"ProviderName", "xs:string"},
-    {"Row", "xs:anyType", ParamMode::ConstRef},
-    {"RequestType", "xs:int"},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-};
-constexpr ParamDecl kExecute[] = {
-    {"ProviderName", "xs:string"},
-    {"CommandText", "xs:string"},
-    {"Params", "xs:anyType", ParamMode::Var},
-    {"OwnerData", "xs:anyType", ParamMode::Var},
-};
 constexpr ParamDecl kXmlArmazenado[] = {
     {"grupo", "xs:string"},
     {"chave", "xs:string"},
@@ -80,17 +44,11 @@ constexpr ParamDecl kConsultaNotasDestinadas[] = {
     {"datafinal", "xs:string"}, {"limit", "xs:int"},   {"customwhere", "xs:string"},
 };
 
-constexpr OperationDecl kOps[] = {
-    {"AS_ApplyUpdates", kApplyUpdates, "xs:anyType"},
-    {"AS_GetRecords", kGetRecords, "xs:anyType"},
-    {"AS_DataRequest", kDataRequest, "xs:anyType"},
-    {"AS_GetProviderNames", {}, "xs:anyType"},
-    {"AS_GetParams", kGetParams, "xs:anyType"},
-    {"AS_RowRequest", kRowRequest, "xs:anyType"},
-    {"AS_Execute", kExecute, nullptr},
+constexpr OperationDecl kOwnOps[] = {
     {"XmlArmazenado", kXmlArmazenado, "xs:unsignedByte"},
     {"ConsultaNotasDestinadas", kConsultaNotasDestinadas, "NFeStructArray"},
 };
+constexpr auto kOps = appserver::withInherited(kOwnOps);
 
 constexpr InterfaceDecl kInterfaces[] = {
     {"IVQT", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", kServiceNs, "utf-8", false, "urn:U_VQT-IVQT#%operationName%",

@@ -23,6 +23,20 @@ QString S(const char *s)
     return QString::fromUtf8(s);
 }
 
+// The row's columns hold the values (null, text or number) a case expects after the rules.
+void esperaColunas(const kv::Query &linha, const std::vector<std::pair<const char *, kv::Variant>> &depois)
+{
+    for (const auto &[coluna, valor] : depois) {
+        const kv::Field &f = linha[QString::fromLatin1(coluna)];
+        if (valor.isNull())
+            EXPECT_TRUE(f.isNull()) << coluna << " = " << f.asString().toStdString();
+        else if (valor.isText())
+            EXPECT_EQ(f.asString(), valor.toString()) << coluna;
+        else
+            EXPECT_DOUBLE_EQ(f.asFloat(), valor.toDouble()) << coluna;
+    }
+}
+
 // A stand-in for the detail editor: the controls the rules focus, by name, on
 // the page shown; DBEdit23 on a page that is not shown.
 class EditorFalso : public QWidget {
@@ -321,15 +335,7 @@ TEST_F(RegrasTest, LookupRulesStopOrCompleteTheRow)
         } else {
             EXPECT_TRUE(mensagens.empty()) << (mensagens.empty() ? "" : mensagens[0].text.toStdString());
         }
-        for (const auto &[coluna, valor] : c.depois) {
-            const kv::Field &f = linha()[QString::fromLatin1(coluna)];
-            if (valor.isNull())
-                EXPECT_TRUE(f.isNull()) << coluna << " = " << f.asString().toStdString();
-            else if (valor.isText())
-                EXPECT_EQ(f.asString(), valor.toString()) << coluna;
-            else
-                EXPECT_DOUBLE_EQ(f.asFloat(), valor.toDouble()) << coluna;
-        }
+        esperaColunas(linha(), c.depois);
         linha().cancel();
     }
 }
@@ -629,15 +635,7 @@ TEST_F(RegrasAposJobsTest, RulesAfterTheJobsStopTakeTheUserToTheTabOrCompleteThe
         }
         EXPECT_EQ(editor->focado(), S(c.focado));
         EXPECT_EQ(editor->aba(), S(c.aba));
-        for (const auto &[coluna, v] : c.depois) {
-            const kv::Field &f = linha()[QString::fromLatin1(coluna)];
-            if (v.isNull())
-                EXPECT_TRUE(f.isNull()) << coluna << " = " << f.asString().toStdString();
-            else if (v.isText())
-                EXPECT_EQ(f.asString(), v.toString()) << coluna;
-            else
-                EXPECT_DOUBLE_EQ(f.asFloat(), v.toDouble()) << coluna;
-        }
+        esperaColunas(linha(), c.depois);
         linha().cancel();
     }
 }
