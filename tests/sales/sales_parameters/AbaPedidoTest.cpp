@@ -1,0 +1,152 @@
+// "Pedido": the cancellation hour, the duplicate price-table numbers, the
+// delivery-date rows that "Ativar" creates, and the quota settings of "Estoque".
+#include "EditorAbasFixture.h"
+
+#include "platform/ui/Controls.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+
+namespace {
+
+class AbaPedidoTest : public EditorAbasFixture {};
+
+TEST_F(AbaPedidoTest, CancellationHourIsValidatedAndStoredAsAFractionOfADay)
+{
+    struct Case {
+        const char *typed;
+        bool accepted;
+        double stored; // HR_EXECUCAO_JOB_CANCEL_PEDIDO when accepted
+    };
+    const Case cases[] = {
+        {"1030", true, 10.0 / 24 + 30.0 / 1440},
+        {"2359", true, 23.0 / 24 + 59.0 / 1440},
+        {"0000", true, 0},
+        {"2500", false, 0},
+        {"1075", false, 0},
+        {"1", false, 0},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        auto *e = f.engine->find<kv::DbEdit>(S("edtHorarioCancelamentoPedido"));
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(e->isEnabled());
+        f.engine->find<QAbstractButton>(S("chkCancelarAutPedidos"))->click();
+        ASSERT_TRUE(e->isEnabled());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.typed);
+            dialogs.clear();
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, S(c.typed));
+            bool recusado = false;
+            try {
+                e->link().onExit();
+            } catch (const kv::Abort &) {
+                recusado = true;
+            }
+            EXPECT_EQ(recusado, !c.accepted);
+            if (c.accepted) {
+                EXPECT_NEAR(f.row()[S("HR_EXECUCAO_JOB_CANCEL_PEDIDO")].asFloat(), c.stored, 1e-9);
+                EXPECT_TRUE(mensagens().isEmpty());
+            } else {
+                EXPECT_EQ(mensagens(), QStringList{S("Atenção! Hora Inválida. Por favor verifique.")});
+            }
+        }
+    });
+}
+
+TEST_F(AbaPedidoTest, DuplicatePriceTableNumbersAreListed)
+{
+    script(S(R"(
+        INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO)
+             VALUES (1, 13, 5, 'Varejo');
+        INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO)
+             VALUES (2, 13, 5, 'Atacado');
+        INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO)
+             VALUES (3, 12, 7, 'Doze');
+        INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO)
+             VALUES (4, 13, 7, 'Treze');
+    )"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.row().edit();
+        // Within the company only number 5 repeats.
+        EXPECT_TRUE(sales::abas::existeInconsistenciaNumeroTabela(f, 1, 13));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().title, S(".:: Advertência ::."));
+        EXPECT_EQ(
+            dialogs.messages().front().text,
+            S("As Tabelas à seguir estão com número idênticos:\n-> 5 - Atacado\n-> 5 - Varejo\n\nVocê não pode ter "
+              "\"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar Tabela de Preço "
+              "por Empresa\"."));
+        // Across companies number 7 repeats too.
+        dialogs.clear();
+        EXPECT_TRUE(sales::abas::existeInconsistenciaNumeroTabela(f, 0, 13));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages().front().text.contains(S("-> 7 - Doze\n-> 7 - Treze")));
+        EXPECT_TRUE(dialogs.messages().front().text.endsWith(
+            S("desmarcando a opção \"Filtrar Tabela de Preço por Empresa\".")));
+        f.row().cancel();
+    });
+}
+
+TEST_F(AbaPedidoTest, AtivarCreatesTheSevenGeneralRowsOnceAndNoRevertsOnlyTheBox)
+{
+    const QString linhas = S("SELECT COUNT(*) FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 13");
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        auto *ativar = f.engine->find<QAbstractButton>(S("ckbValidarDataEntregaPedido"));
+        ASSERT_NE(ativar, nullptr);
+        ativar->click();
+        EXPECT_EQ(valor(linhas), S("7"));
+        EXPECT_EQ(valor(S("SELECT ATE_NUMERO_DIAS || '/' || APOS_NUMERO_DIAS || '/' || ROUND(ATE_HORARIO * 24, 4) "
+                          "FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE DIA_SEMANA = 7")),
+                  S("2/3/11"));
+        EXPECT_EQ(valor(S("SELECT ATE_NUMERO_DIAS || '/' || APOS_NUMERO_DIAS || '/' || ROUND(ATE_HORARIO * 24, 4) "
+                          "FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE DIA_SEMANA = 2")),
+                  S("1/2/17"));
+        // The flag is written with its rows.
+        EXPECT_EQ(valor(S("SELECT VALIDAR_DATA_ENTREGA_PEDIDO FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+                  S("1"));
+        EXPECT_EQ(f.engine->child(S("Q_TabelaHorariosDataEntrega"))->recordCount(), 7);
+        EXPECT_EQ(f.engine->find<QTabBar>(S("tabControlDataEntrega"))->tabText(0), S("Geral"));
+        EXPECT_TRUE(f.engine->widget(S("rdgTipoValidacaoData"))->isEnabled());
+
+        // Off, answering No: only the box comes back, the other change stays.
+        digita(f, "DBEdit4", "9");
+        dialogs.answer(kv::DialogResult::No);
+        ativar->click();
+        EXPECT_EQ(f.text(S("VALIDAR_DATA_ENTREGA_PEDIDO")), S("1"));
+        EXPECT_EQ(f.text(S("PERCENTUAL_LIMITE_TROCA")), S("9"));
+        // On again: no second set.
+        ativar->click();
+        ativar->click();
+        EXPECT_EQ(valor(linhas), S("7"));
+        // Off, Yes: every row goes, with the flag.
+        dialogs.answer(kv::DialogResult::Yes);
+        ativar->click();
+        EXPECT_EQ(valor(linhas), S("0"));
+        EXPECT_EQ(valor(S("SELECT VALIDAR_DATA_ENTREGA_PEDIDO FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+                  S("0"));
+        f.row().cancel();
+    });
+}
+
+TEST_F(AbaPedidoTest, StockQuotaSettingsSaveLikeAnyColumn)
+{
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (auto *b : f.engine->widget(S("rdgSegmentarCota"))->findChildren<QAbstractButton *>())
+            if (b->text() == S("Região de Venda"))
+                b->click();
+        f.engine->find<QAbstractButton>(S("chkDeduzirPedCarteira"))->click();
+        digita(f, "edtQtdeConsultaInicial", "10");
+        digita(f, "edtQtdeSobConsultaFinal", "20");
+        f.B_Grava->click();
+    });
+    EXPECT_EQ(valor(S("SELECT COTA_ESTOQUE_SEGMENTAR || '/' || DEDUZIR_PED_CARTEIRA_COTA_DIA || '/' || "
+                      "QTDE_INICIAL_SOB_CONSULTA || '/' || QTDE_FINAL_SOB_CONSULTA FROM KARVO_VEN.PARAMETROS "
+                      "WHERE CODIGO_EMPRESA = 13")),
+              S("R/1/10/20"));
+    for (const auto &m : dialogs.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+} // namespace
