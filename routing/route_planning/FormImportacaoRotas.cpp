@@ -2,6 +2,9 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
 #include "routing/route_planning/ImportacaoRotas.h"
@@ -9,6 +12,7 @@
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -89,4 +93,39 @@ void FormImportacaoRotas::listaInconsistencias(const routing::ImportacaoRotas &i
         qryInconsistencias->post();
     }
     qryInconsistencias->first();
+}
+
+double FormImportacaoRotas::importaArquivo(routing::ImportacaoRotas &importacao, const QString &caminho,
+                                           const QByteArray &bytes, int linhas,
+                                           const std::function<void(kv::ProgressPanel *progresso)> &le)
+{
+    kv::ProgressPanel *progresso =
+        F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->pnlProgressBar : nullptr;
+    try {
+        importacao.inicia(QFileInfo(caminho).fileName());
+        if (progresso)
+            progresso->start(linhas, QStringLiteral("Importando rotas..."));
+        le(progresso);
+        if (!importacao.conclui(bytes)) {
+            if (progresso)
+                progresso->finish();
+            listaInconsistencias(importacao, Ordem::MaisRecentePrimeiro);
+            kv::dialogs().error(
+                QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
+                               "dados! Favor verique."));
+            return routing::kRetornoRecusado;
+        }
+    } catch (const std::exception &e) {
+        importacao.desfaz();
+        if (progresso)
+            progresso->finish();
+        const auto *erro = dynamic_cast<const kv::Error *>(&e);
+        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
+                            + (erro ? erro->message() : QString::fromUtf8(e.what())));
+        return routing::kRetornoFalhou;
+    }
+    if (progresso)
+        progresso->finish();
+    kv::dialogs().information(QStringLiteral("Arquivo importado com sucesso!"));
+    return importacao.idRetorno();
 }

@@ -4,9 +4,12 @@
 // spreadsheet, and the expense type of the tolls set by the caller.
 #include "routing/shell/C_Form5.h"
 
+#include <functional>
+
 namespace kv {
 class Dataset;
 class GridView;
+class ProgressPanel;
 class SpeedButton;
 } // namespace kv
 
@@ -36,4 +39,10 @@ protected:
     // The import's refused orders in the grid: the newest first, or by order.
     enum class Ordem { MaisRecentePrimeiro, PorPedido };
     void listaInconsistencias(const routing::ImportacaoRotas &importacao, Ordem ordem);
+
+    // Imports a return file of `linhas` lines in one transaction: `le` reads them into the import, stepping
+    // the route form's progress panel (null without the form) once per line. Ends as every file import does:
+    // refused orders listed and nothing kept (0), an error undone and shown (-1), or the new return's id.
+    double importaArquivo(routing::ImportacaoRotas &importacao, const QString &caminho, const QByteArray &bytes,
+                          int linhas, const std::function<void(kv::ProgressPanel *progresso)> &le);
 };

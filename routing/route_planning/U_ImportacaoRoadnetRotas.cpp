@@ -106,12 +106,7 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const QString &caminho, int co
 
     routing::ImportacaoRotas importacao(codigo_empresa, fretePadrao(true), idTipoDespesaPedagio,
                                         routing::RegrasImportacao::roadnet());
-    kv::ProgressPanel *progresso =
-        F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->pnlProgressBar : nullptr;
-    try {
-        importacao.inicia(QFileInfo(caminho).fileName());
-        if (progresso)
-            progresso->start(int(linhas.size()), QStringLiteral("Importando rotas..."));
+    return importaArquivo(importacao, caminho, bytes, int(linhas.size()), [&](kv::ProgressPanel *progresso) {
         bool primeira = true;
         double rotaAnterior = 0;
         for (int i = 0; i < linhas.size(); ++i) {
@@ -136,26 +131,5 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const QString &caminho, int co
             p.ordem = l.ordem;
             importacao.vinculaPedido(p);
         }
-        if (!importacao.conclui(bytes)) {
-            if (progresso)
-                progresso->finish();
-            listaInconsistencias(importacao, Ordem::MaisRecentePrimeiro);
-            kv::dialogs().error(
-                QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
-                               "dados! Favor verique."));
-            return routing::kRetornoRecusado;
-        }
-    } catch (const std::exception &e) {
-        importacao.desfaz();
-        if (progresso)
-            progresso->finish();
-        const auto *erro = dynamic_cast<const kv::Error *>(&e);
-        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
-                            + (erro ? erro->message() : QString::fromUtf8(e.what())));
-        return routing::kRetornoFalhou;
-    }
-    if (progresso)
-        progresso->finish();
-    kv::dialogs().information(QStringLiteral("Arquivo importado com sucesso!"));
-    return importacao.idRetorno();
+    });
 }
