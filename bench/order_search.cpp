@@ -4,9 +4,10 @@
 // database stand-in translates them, prepared once on its SQLite handle, every
 // column of every row read. Of the N orders a tenth are blocked at SEFAZ and a
 // tenth already sent, so each list has rows to load.
-// Counters: "ratio" (the form's time over the raw time), "rows" (of the three
-// lists), the resident memory with the lists closed ("base_MiB") and its peak
-// during the form's search ("peak_MiB") and during the raw one ("raw_peak_MiB").
+// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the form's best CPU
+// time over the raw one's, the elapsed totals' ratio), "rows" (of the three lists), the resident memory
+// with the lists closed ("base_MiB") and its peak during the form's search
+// ("peak_MiB") and during the raw one ("raw_peak_MiB").
 #include "bench/support/BenchSupport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -118,7 +119,7 @@ void BM_LocalizarPedidos(benchmark::State &state)
     kv::DialogsScope scope(dialogs);
     Busca busca(n);
 
-    Clock::duration form{}, raw{};
+    bench::Comparacao comparacao;
     double base = 0, pico = 0, picoDireto = 0;
     int linhas = 0;
     for (auto _ : state) {
@@ -127,34 +128,33 @@ void BM_LocalizarPedidos(benchmark::State &state)
         base = std::max(base, bench::memoriaMiB());
         bench::reiniciaPico();
         state.ResumeTiming();
-        const auto t0 = Clock::now();
+        const bench::Cronometro form;
         linhas = busca.localiza();
-        const auto t1 = Clock::now();
+        const bench::Tempo tempoForm = form.fim();
         state.PauseTiming();
         pico = std::max(pico, bench::picoMiB());
         busca.fecha();
         bench::reiniciaPico();
-        const auto t2 = Clock::now();
+        const bench::Cronometro raw;
         const int diretas = busca.direto();
-        const auto t3 = Clock::now();
+        const bench::Tempo tempoRaw = raw.fim();
         picoDireto = std::max(picoDireto, bench::picoMiB());
         if (diretas != linhas || !dialogs.messages().empty()) {
             state.SkipWithError("the form did not list what the statements give");
             return;
         }
-        form += t1 - t0;
-        raw += t3 - t2;
+        comparacao.adiciona(tempoForm, tempoRaw);
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(busca.soma());
     state.counters["rows"] = linhas;
-    state.counters["ratio"] = bench::ratio(form, raw);
+    comparacao.publica(state);
     state.counters["base_MiB"] = base;
     state.counters["peak_MiB"] = pico;
     state.counters["raw_peak_MiB"] = picoDireto;
 }
 
-BENCHMARK(BM_LocalizarPedidos)->Arg(1000)->Arg(10000)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalizarPedidos)->Arg(1000)->Arg(10000)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

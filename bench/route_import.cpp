@@ -3,8 +3,8 @@
 // against the same statements sent raw in the same run: the statements the
 // import sent, with their values, from the stand-in's statement log, each text
 // prepared once, in one transaction. The database is put back between runs.
-// Counters: "ratio" (the import's time over the raw time), "us_per_order",
-// "statements".
+// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the import's best CPU
+// time over the raw one's, the elapsed totals' ratio), "us_per_order" (elapsed), "statements".
 #include "bench/support/BenchSupport.h"
 #include "platform/ui/Dialogs.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
@@ -180,31 +180,31 @@ void BM_ImportaRetornoPathfind(benchmark::State &state)
     }
     retorno.desfaz();
 
-    Clock::duration form{}, raw{};
+    bench::Comparacao comparacao;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const bench::Cronometro form;
         ok = retorno.importa(dialogs);
-        const auto t1 = Clock::now();
+        const bench::Tempo tempoForm = form.fim();
         state.PauseTiming();
         const int vinculados = retorno.vinculados();
         retorno.desfaz();
-        const auto t2 = Clock::now();
+        const bench::Cronometro raw;
         gravacao.repete(retorno.db(), true);
-        const auto t3 = Clock::now();
+        const bench::Tempo tempoRaw = raw.fim();
         const int diretos = retorno.vinculados();
         retorno.desfaz();
         if (!ok || vinculados != n || diretos != n) {
             state.SkipWithError("an import did not link every order");
             return;
         }
-        form += t1 - t0;
-        raw += t3 - t2;
+        comparacao.adiciona(tempoForm, tempoRaw);
         state.ResumeTiming();
     }
     state.counters["statements"] = double(gravacao.comandos());
     state.counters["us_per_order"] =
-        double(std::chrono::duration_cast<std::chrono::microseconds>(form).count()) / double(state.iterations()) / n;
-    state.counters["ratio"] = bench::ratio(form, raw);
+        double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoTotal()).count())
+        / double(state.iterations()) / n;
+    comparacao.publica(state);
 }
 
 BENCHMARK(BM_ImportaRetornoPathfind)

@@ -17,7 +17,9 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <limits>
 
@@ -42,9 +44,36 @@ int run(int argc, char **argv, const std::function<std::optional<int>(int, char 
     return 0;
 }
 
+CpuClock::time_point CpuClock::now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+}
+
 double ratio(Clock::duration a, Clock::duration b)
 {
     return b.count() > 0 ? double(a.count()) / double(b.count()) : 0.0;
+}
+
+Tempo Cronometro::fim() const
+{
+    const auto cpu = CpuClock::now();
+    return {cpu - cpu_, Clock::now() - parede_};
+}
+
+void Comparacao::adiciona(const Tempo &trabalho, const Tempo &direto)
+{
+    melhorTrabalho_ = std::min(melhorTrabalho_, trabalho.cpu);
+    melhorDireto_ = std::min(melhorDireto_, direto.cpu);
+    trabalhoParede_ += trabalho.parede;
+    diretoParede_ += direto.parede;
+}
+
+void Comparacao::publica(benchmark::State &state) const
+{
+    state.counters["ratio"] = melhorDireto_ == CpuClock::duration::max() ? 0.0 : ratio(melhorTrabalho_, melhorDireto_);
+    state.counters["wall_ratio"] = ratio(trabalhoParede_, diretoParede_);
 }
 
 void exige(bool ok, const QSqlQuery &q)

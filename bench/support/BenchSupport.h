@@ -19,6 +19,10 @@
 
 struct sqlite3_stmt;
 
+namespace benchmark {
+class State;
+}
+
 namespace kv {
 class Database;
 }
@@ -33,8 +37,53 @@ using Clock = std::chrono::steady_clock;
 // program); a value it answers ends the program with that code.
 int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before = {});
 
+// The calling thread's CPU time: what a ratio is taken on when the work is the
+// thread's own (no waits), so other builds on the machine do not move it.
+struct CpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<CpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now();
+};
+
 // a over b; 0 when b is empty.
 double ratio(Clock::duration a, Clock::duration b);
+
+// The CPU and elapsed time of one run.
+struct Tempo {
+    CpuClock::duration cpu{};
+    Clock::duration parede{};
+};
+
+// Times a run: started when made, read by fim().
+class Cronometro {
+public:
+    Cronometro() : parede_(Clock::now()), cpu_(CpuClock::now()) {}
+    Tempo fim() const;
+
+private:
+    Clock::time_point parede_;
+    CpuClock::time_point cpu_;
+};
+
+// Runs of a piece of work and of the same work raw, side by side. The
+// counters it gives a benchmark: "ratio", the best CPU time of the work over
+// the best of the raw work (the best run is the one the other builds on the
+// machine disturbed least); "wall_ratio", the total elapsed times' ratio.
+class Comparacao {
+public:
+    void adiciona(const Tempo &trabalho, const Tempo &direto);
+    void publica(benchmark::State &state) const;
+    Clock::duration trabalhoTotal() const { return trabalhoParede_; }
+
+private:
+    CpuClock::duration melhorTrabalho_ = CpuClock::duration::max();
+    CpuClock::duration melhorDireto_ = CpuClock::duration::max();
+    Clock::duration trabalhoParede_{};
+    Clock::duration diretoParede_{};
+};
 
 // Aborts with the statement's error when !ok.
 void exige(bool ok, const QSqlQuery &q);

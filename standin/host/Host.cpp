@@ -3,11 +3,16 @@
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
+#include <QWidget>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace standin::host {
@@ -19,6 +24,35 @@ void exec(QSqlQuery &q)
     if (!q.exec())
         throw std::runtime_error(q.lastError().text().toStdString());
 }
+
+// Watches the application's events for the first showing of a window.
+class ShownWatcher : public QObject {
+public:
+    ShownWatcher(const QString &objectName, QObject *parent) : QObject(parent), name_(objectName) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow() || (!name_.isEmpty() && w->objectName() != name_))
+            return false;
+        qApp->removeEventFilter(this);
+        // Runs once the showing (and what the window does on it) is over.
+        QTimer::singleShot(0, this, [w = QPointer<QWidget>(w)] {
+            if (!w)
+                return;
+            std::printf("Shown: %s\n", qPrintable(w->objectName()));
+            std::fflush(stdout);
+            w->close();
+        });
+        return false;
+    }
+
+private:
+    QString name_;
+};
 
 } // namespace
 
@@ -115,6 +149,11 @@ void runSales(const Plugin &plugin, const Session &session, std::intptr_t flags,
     if (whileShown)
         whileShown();
     libExit();
+}
+
+void closeWhenShown(const QString &objectName)
+{
+    qApp->installEventFilter(new ShownWatcher(objectName, qApp));
 }
 
 } // namespace standin::host

@@ -51,4 +51,9 @@ void runRouting(const Plugin &plugin, const QSqlDatabase &db, const Session &ses
 void runSales(const Plugin &plugin, const Session &session, std::intptr_t flags,
               const std::function<void()> &whileShown = {});
 
+// For start-up measures: once the first window of that object name (any
+// window when empty) has been shown and what its showing queued has run,
+// writes "Shown: <name>" on the standard output and closes it.
+void closeWhenShown(const QString &objectName);
+
 } // namespace standin::host

@@ -1,9 +1,11 @@
 // The host ERP stand-in: opens its session on the ERP database stand-in,
 // loads a plug-in and calls its exports in the order the real host uses.
-//   erp_host [routing|sales] [--database FILE] [--company N] [--modeless] [--demo-edoc]
+//   erp_host [routing|sales] [--database FILE] [--company N] [--modeless] [--demo-edoc] [--until-shown]
 // --demo-edoc starts the demo's document manager (SEFAZ registration query)
 // and points the companies' NF-e parameters at it, and starts the demo's
 // Visilog routes service with the deployment settings that name it.
+// --until-shown closes the plug-in's form once it is shown, writing
+// "Shown: <form>" (start-up measures).
 #include "platform/core/QtTranslation.h"
 #include "standin/host/Host.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
@@ -39,6 +41,8 @@ int main(int argc, char **argv)
             flags = 0;
         else if (a == QLatin1String("--demo-edoc"))
             edocDemo = true;
+        else if (a == QLatin1String("--until-shown"))
+            standin::host::closeWhenShown(QString());
         else
             which = a;
     }
