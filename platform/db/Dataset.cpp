@@ -19,6 +19,17 @@ struct Dataset::Row {
     bool txnInDb = false;
     std::vector<Variant> txnDb;
     bool txnPending = false;
+    // A row as loaded keeps one copy of its values: `loaded` and `db` are
+    // the same as `values` and filled only before anything changes or reads them.
+    bool sameAsValues = false;
+    void separate()
+    {
+        if (!sameAsValues)
+            return;
+        loaded = values;
+        db = values;
+        sameAsValues = false;
+    }
 };
 
 Dataset::Dataset(QObject *parent) : QObject(parent) {}
@@ -156,9 +167,8 @@ void Dataset::appendLoadedRow(std::vector<Variant> values)
 {
     values.resize(m_fields.size(), Variant::null());
     auto row = std::make_shared<Row>();
-    row->loaded = values;
-    row->db = values;
     row->values = std::move(values);
+    row->sameAsValues = true;
     m_rows.push_back(std::move(row));
 }
 
@@ -205,7 +215,9 @@ void Dataset::setCurrentValue(int fieldIndex, const Variant &v)
 {
     if (!isEditing())
         throw Error(QStringLiteral("Dataset not in edit or insert mode"));
-    Variant &slot = m_rows[size_t(m_cur)]->values.at(size_t(fieldIndex));
+    Row &row = *m_rows[size_t(m_cur)];
+    row.separate();
+    Variant &slot = row.values.at(size_t(fieldIndex));
     const bool changed = slot != v || slot.type() != v.type();
     slot = v;
     m_modified = true;
@@ -489,6 +501,7 @@ void Dataset::cancel()
         fire(afterScroll, *this);
         return;
     }
+    row->separate();
     row->values = m_editStart;
     m_editStart.clear();
     m_modified = false;
@@ -548,6 +561,7 @@ void Dataset::markChanged(const RowPtr &row)
 
 void Dataset::applyRow(const RowPtr &row, bool deleting)
 {
+    row->separate();
     WriteKind kind;
     if (deleting) {
         if (!row->inDb) {
@@ -590,8 +604,9 @@ bool Dataset::updatesPending() const
 {
     if (!m_deleted.empty())
         return true;
-    return std::any_of(m_rows.begin(), m_rows.end(),
-                       [](const RowPtr &r) { return r->pending || !r->loadedExists || r->values != r->loaded; });
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const RowPtr &r) {
+        return r->pending || !r->loadedExists || (!r->sameAsValues && r->values != r->loaded);
+    });
 }
 
 UpdateStatus Dataset::updateStatus() const
@@ -601,7 +616,7 @@ UpdateStatus Dataset::updateStatus() const
     const RowPtr &r = m_rows[size_t(m_cur)];
     if (!r->loadedExists)
         return UpdateStatus::Inserted;
-    if (r->values != r->loaded)
+    if (!r->sameAsValues && r->values != r->loaded)
         return UpdateStatus::Modified;
     return UpdateStatus::Unmodified;
 }
@@ -648,7 +663,8 @@ void Dataset::commitUpdates()
 {
     checkBrowseMode();
     for (const RowPtr &r : m_rows) {
-        r->loaded = r->values;
+        if (!r->sameAsValues)
+            r->loaded = r->values;
         r->loadedExists = true;
         r->pending = false;
         r->seq = 0;
@@ -667,7 +683,8 @@ void Dataset::cancelUpdates()
     for (const RowPtr &r : m_rows) {
         if (!r->loadedExists)
             continue;
-        r->values = r->loaded;
+        if (!r->sameAsValues)
+            r->values = r->loaded;
         kept.push_back(r);
     }
     // Deleted rows come back where they stood, earliest deletion last.
@@ -676,7 +693,8 @@ void Dataset::cancelUpdates()
         if (!r->loadedExists)
             continue;
         r->deleted = false;
-        r->values = r->loaded;
+        if (!r->sameAsValues)
+            r->values = r->loaded;
         const int at = std::clamp(r->deletedAt, 0, int(kept.size()));
         kept.insert(kept.begin() + at, r);
     }
@@ -706,6 +724,7 @@ void Dataset::transactionRolledBack(quint64 serial)
     auto restore = [serial](const RowPtr &r) {
         if (r->txn != serial)
             return;
+        r->separate();
         r->inDb = r->txnInDb;
         r->db = r->txnDb;
         r->txn = 0;
@@ -725,6 +744,7 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
     const RowPtr current = m_cur >= 0 ? m_rows[size_t(m_cur)] : RowPtr();
     bool changed = false;
     auto putBack = [](const RowPtr &r) {
+        r->separate();
         r->values = r->txnDb;
         r->loaded = r->txnDb;
         r->db = r->txnDb;

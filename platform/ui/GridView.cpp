@@ -5,6 +5,8 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -296,6 +298,33 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(GridView *view) : QStyledItemDelegate(view), view_(view) {}
 
+    // While the columns are fitted: the size of each text in each face, so a
+    // text repeated down a column is laid out once.
+    bool fitting = false;
+    mutable QHash<QString, QSize> widths;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!fitting)
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QVariant given = index.data(Qt::SizeHintRole);
+        if (given.isValid())
+            return qvariant_cast<QSize>(given);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString key = QString::number(int(opt.features)) + QLatin1Char('|') + QString::number(opt.checkState)
+                            + QLatin1Char('|') + (opt.font.bold() ? QLatin1Char('b') : QLatin1Char('n'))
+                            + (opt.font.italic() ? QLatin1Char('i') : QLatin1Char('n')) + QLatin1Char('|') + opt.text;
+        const auto found = widths.constFind(key);
+        if (found != widths.constEnd())
+            return *found;
+        const QWidget *widget = option.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        widths.insert(key, size);
+        return size;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -381,14 +410,24 @@ void GridView::fitColumns()
     const QScopedValueRollback<bool> own(sizing_, true);
     const int cap = fontMetrics().averageCharWidth() * kMaxFitChars;
     const int rows = std::min(proxy_->rowCount(), kFitRows);
+    // The same text in the same face is as wide in every row: measured once.
+    auto *delegate = dynamic_cast<GridDelegate *>(itemDelegate());
+    GridDelegate unused(this);
+    GridDelegate &sizes = delegate ? *delegate : unused;
+    const QScopedValueRollback<bool> measuring(sizes.fitting, true);
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn &col = model_->columns()[size_t(c)];
         if (!col.visible || col.width > 0 || userSized_.count(c))
             continue;
         const int caption = horizontalHeader()->sectionSizeHint(c);
         int contents = 0;
-        for (int r = 0; r < rows; ++r)
-            contents = std::max(contents, sizeHintForIndex(proxy_->index(r, c)).width());
+        for (int r = 0; r < rows && contents + 2 < cap; ++r) {
+            const QModelIndex index = proxy_->index(r, c);
+            if (col.checkBox && contents > 0)
+                break; // every check box is as wide
+            contents = std::max(contents, sizeHintForIndex(index).width());
+        }
+        sizes.widths.clear();
         setColumnWidth(c, std::max(caption, std::min(contents + 2, cap)));
     }
 }

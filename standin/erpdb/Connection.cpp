@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 static void initErpDbResources()
@@ -394,7 +395,11 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     session_.user = user.toUpper();
     const bool memory = file.isEmpty() || file == QLatin1String(":memory:");
     const QByteArray path = memory ? QByteArray(":memory:") : QFile::encodeName(file);
-    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // A connection serves the one thread that opened it (as every Qt SQL
+    // connection does): SQLite need not lock around each call.
+    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         if (db_)
             sqlite3_close_v2(db_);
@@ -896,12 +901,45 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
                      || (d.isEmpty() && c < dateHints.size() && dateHints.at(c)));
         rs.kinds << columnKind(d, rs.dates.last());
     }
+    // The values of a list's column repeat (the customer, the city, the
+    // date): a value the same as the row before's is that value again, not
+    // converted anew (a date conversion asks the time zone) nor held twice.
+    struct Last {
+        int type = SQLITE_NULL;
+        double number = 0;
+        QByteArray text;
+        QVariant value;
+    };
+    QVector<Last> last(cols);
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
             QVector<QVariant> row(cols);
-            for (int c = 0; c < cols; ++c)
-                row[c] = readValue(st, c, rs.kinds.at(c));
+            for (int c = 0; c < cols; ++c) {
+                const ColumnKind kind = rs.kinds.at(c);
+                const int type = sqlite3_column_type(st, c);
+                Last &l = last[c];
+                if (type == SQLITE_TEXT) {
+                    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+                    const int size = sqlite3_column_bytes(st, c);
+                    if (l.type != SQLITE_TEXT || l.text.size() != size
+                        || std::memcmp(l.text.constData(), text, size_t(size)) != 0) {
+                        l.text.resize(size); // keeps its buffer
+                        std::memcpy(l.text.data(), text, size_t(size));
+                        l.value = QString::fromUtf8(text, size);
+                    }
+                } else if (kind == ColumnKind::Date && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+                    const double days = sqlite3_column_double(st, c);
+                    if (l.type != type || l.number != days) {
+                        l.value = readValue(st, c, kind);
+                        l.number = days;
+                    }
+                } else {
+                    l.value = readValue(st, c, kind);
+                }
+                l.type = type;
+                row[c] = l.value;
+            }
             rs.rows.push_back(std::move(row));
         } else if (rc == SQLITE_DONE) {
             break;

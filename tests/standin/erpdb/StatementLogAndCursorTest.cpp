@@ -100,3 +100,29 @@ TEST_F(StandIn, OrderLookupsUseTheirIndexes)
         EXPECT_TRUE(details.contains(QString::fromUtf8(c.index))) << c.sql << ": " << details.toStdString();
     }
 }
+
+TEST_F(StandIn, RepeatedValuesDownAColumnReadBackAsWritten)
+{
+    erpdb_test::execOk(db_, "CREATE TABLE KARVO.T_REPETE (ID NUMBER(10), NOME VARCHAR2(10), QUANDO DATE)");
+    const QDateTime dia(QDate(2024, 3, 15), QTime(10, 30));
+    // Runs of the same text and date, broken by NULLs, a number in the text
+    // column and a longer text sharing the start.
+    const QVariant nomes[] = {"ação", "ação", QVariant(), "ação", "açãoX", "ação", 7, 7, ""};
+    const QVariant datas[] = {dia, dia, QVariant(), dia, dia.addDays(1), dia, dia, QVariant(), dia};
+    for (int i = 0; i < 9; ++i)
+        erpdb_test::execOk(db_, "INSERT INTO KARVO.T_REPETE VALUES (:ID, :N, :D)",
+                           {{":ID", i}, {":N", nomes[i]}, {":D", datas[i]}});
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.exec("SELECT NOME, QUANDO FROM KARVO.T_REPETE ORDER BY ID"));
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(q.next());
+        SCOPED_TRACE(i);
+        EXPECT_EQ(q.value(0).isNull(), nomes[i].isNull() || nomes[i].toString().isEmpty());
+        if (!q.value(0).isNull())
+            EXPECT_EQ(q.value(0).toString(), nomes[i].toString());
+        EXPECT_EQ(q.value(1).isNull(), datas[i].isNull());
+        if (!datas[i].isNull())
+            EXPECT_EQ(q.value(1).toDateTime(), datas[i].toDateTime());
+    }
+    EXPECT_FALSE(q.next());
+}
