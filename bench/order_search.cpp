@@ -125,8 +125,8 @@ void BM_LocalizarPedidos(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         busca.fecha();
-        base = std::max(base, bench::memoriaMiB());
         bench::reiniciaPico();
+        base = std::max(base, bench::memoriaMiB());
         state.ResumeTiming();
         const bench::Cronometro form;
         linhas = busca.localiza();
