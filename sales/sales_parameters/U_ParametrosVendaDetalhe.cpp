@@ -224,12 +224,9 @@ kv::Dataset &TF_ParametrosVendaDetalhe::row() const
 
 double TF_ParametrosVendaDetalhe::num(const QString &column) const
 {
+    // The value itself: its text carries the session's decimal separator ("0,5").
     const kv::Field *f = row().findField(column);
-    if (!f || f->isNull())
-        return 0;
-    bool ok = false;
-    const double v = f->value().toString().toDouble(&ok);
-    return ok ? v : 0;
+    return f && !f->isNull() ? f->asFloat() : 0;
 }
 
 QString TF_ParametrosVendaDetalhe::text(const QString &column) const

@@ -148,6 +148,17 @@ TEST_F(DetalheTest, ShowSequenceOnANewAndAnExistingRow)
     EXPECT_FALSE(existente.alterado);
 }
 
+TEST_F(DetalheTest, AFractionOfTheRowReadsAsItsNumberWhateverTheDecimalSeparator)
+{
+    double hora = -1, vazio = -1;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        hora = f.num(S("HR_EXECUCAO_MAIOR_ACUMULO"));
+        vazio = f.num(S("HR_EXECUCAO_JOB_CANCEL_PEDIDO"));
+    });
+    EXPECT_DOUBLE_EQ(hora, 0.5);
+    EXPECT_DOUBLE_EQ(vazio, 0);
+}
+
 TEST_F(DetalheTest, ClientLabelLayoutIsCheckedOnSaveNotOnADiscardingClose)
 {
     struct Case {
