@@ -1,9 +1,14 @@
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/UiErrors.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
 #include "sales/shell/RotinasXE.h"
+
+#include <QAbstractButton>
 
 namespace sales::abas {
 
@@ -69,6 +74,83 @@ ChildList listaUsuarios(const char *query, const char *table, const char *idColu
                               "AND %2.CODIGO_EMPRESA = {empresa})")
                    .arg(t, a);
     return c;
+}
+
+bool editando(const TF_ParametrosVendaDetalhe &f)
+{
+    return f.isEdit() || f.isNew();
+}
+
+void poe(TF_ParametrosVendaDetalhe &f, const char *column, const kv::Variant &value)
+{
+    kv::Dataset &row = f.row();
+    if (!row.isEditing())
+        row.edit();
+    kv::Field &field = row[QString::fromUtf8(column)];
+    if (value.isNullOrEmpty() || (value.isText() && value.toString().isEmpty()))
+        field.clear();
+    else
+        field.setValue(value);
+}
+
+std::map<QString, kv::Variant> primeiraLinha(const QString &sql,
+                                             const std::vector<std::pair<QString, kv::Variant>> &binds)
+{
+    kv::Query q;
+    q.setDatabase(&sales::dbxConnection());
+    q.setSql(sql);
+    q.setReadOnly(true);
+    for (const auto &[name, value] : binds) {
+        kv::Param &p = q.paramByName(name);
+        if (value.isNumeric())
+            p.setAsFloat(value.toDouble());
+        else
+            p.setAsString(value.toString());
+    }
+    q.open();
+    std::map<QString, kv::Variant> row;
+    if (!q.isEmpty())
+        for (int i = 0; i < q.fieldCount(); ++i)
+            row[q.field(i)->name().toUpper()] = q.field(i)->value();
+    return row;
+}
+
+void foca(TF_ParametrosVendaDetalhe &f, const char *control)
+{
+    if (QWidget *w = f.engine->widget(QString::fromUtf8(control)); w && w->isEnabled() && w->isVisible())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,
+                    const char *notFound, const char *edit)
+{
+    const auto despesa = primeiraLinha(QStringLiteral("SELECT SEQUENCIAL_TIPO_DESPESA, DESCRICAO, TIPO_DESPESA "
+                                                      "FROM KARVO_FRO.TIPO_DESPESA WHERE CODIGO_DESPESA = :CODIGO"),
+                                       {{QStringLiteral("CODIGO"), kv::Variant(code.toString())}});
+    QString message;
+    if (despesa.empty())
+        message = QString::fromUtf8(notFound);
+    else if (despesa.at(QStringLiteral("TIPO_DESPESA")).toString() != QLatin1String("C"))
+        message = QStringLiteral("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.");
+    if (!message.isEmpty()) {
+        kv::dialogs().warning(message);
+        poe(f, description, kv::Variant::null());
+        poe(f, id, kv::Variant::null());
+        foca(f, edit);
+        throw kv::Abort();
+    }
+    poe(f, description, despesa.at(QStringLiteral("DESCRICAO")));
+    poe(f, id, despesa.at(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
+}
+
+void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler)
+{
+    auto *b = f.engine->find<QAbstractButton>(QString::fromUtf8(button));
+    if (!b) {
+        f.engine->noteMissing(QString::fromUtf8(button));
+        return;
+    }
+    QObject::connect(b, &QAbstractButton::clicked, f.engine, [handler] { kv::runGuarded(handler); });
 }
 
 } // namespace sales::abas

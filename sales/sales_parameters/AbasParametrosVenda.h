@@ -3,6 +3,9 @@
 // (one file per tab), and the short forms their rows are written with.
 #include "platform/ui/Descriptor.h"
 
+#include <map>
+#include <vector>
+
 class TF_ParametrosVendaDetalhe;
 
 namespace sales::abas {
@@ -38,6 +41,24 @@ bool existeInconsistenciaNumeroTabela(TF_ParametrosVendaDetalhe &f, int descentr
 // Active test (c): the code's id_entidade read from the lookup's own table
 // (its first step's table and key) must be an active entity.
 ActiveTest entidadeAtiva();
+
+// --- what the hand-written handlers of the tabs share --------------------------------------
+// The row is being edited or inserted.
+bool editando(const TF_ParametrosVendaDetalhe &f);
+// Writes a column of the row (putting it into edit); a Null or empty value clears it.
+void poe(TF_ParametrosVendaDetalhe &f, const char *column, const kv::Variant &value);
+// The first row of a statement on the editor's connection (binds by name);
+// empty when there is none.
+std::map<QString, kv::Variant> primeiraLinha(const QString &sql,
+                                             const std::vector<std::pair<QString, kv::Variant>> &binds = {});
+// Focuses a control of the editor when it can take the focus.
+void foca(TF_ParametrosVendaDetalhe &f, const char *control);
+// A credit expense type (KARVO_FRO.TIPO_DESPESA of kind "C") typed as its code:
+// its description and id into the row, or the message, both cleared and abort.
+void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,
+                    const char *notFound, const char *edit);
+// Runs a button's click when it is pressed.
+void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler);
 
 // --- short forms of the rows ------------------------------------------------------------
 inline Section grupo(const char *name, const char *caption, const char *parent = "")

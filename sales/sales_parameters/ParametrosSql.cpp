@@ -758,6 +758,8 @@ const QStringList &sqlLista()
                        "P.ID_API_CARGA_PATHFIND) DSC_API_CARGA_PATHFIND"),
         QStringLiteral("     , (SELECT L.NOME FROM KARVO_MAT.INTEGRACAO_API L WHERE L.ID_INTEGRACAO_API = "
                        "P.ID_API_CARGA_TRAFEGUS) DSC_API_CARGA_TRAFEGUS"),
+        QStringLiteral("     , (SELECT L.NOME FROM KARVO_MAT.INTEGRACAO_API L WHERE L.ID_INTEGRACAO_API = "
+                       "P.ID_API_RAVEX) DSC_API_RAVEX"),
         QStringLiteral("     , (SELECT L.NUMERO_CONTA FROM KARVO_FIN.CONTA_CORRENTE L WHERE "
                        "L.SEQUENCIAL_CONTA_CORRENTE = P.CONTA_COMPENSACAO_DEV) CONTA_BANCARIA"),
         QStringLiteral("     , (SELECT L.NOME FROM KARVO_FIN.CONTA_CORRENTE L WHERE L.SEQUENCIAL_CONTA_CORRENTE = "
@@ -1549,6 +1551,7 @@ const QStringList &colunasExibicao()
         QStringLiteral("DESC_INTEGRACAO_API_MULTI_CTE"),
         QStringLiteral("DSC_API_CARGA_PATHFIND"),
         QStringLiteral("DSC_API_CARGA_TRAFEGUS"),
+        QStringLiteral("DSC_API_RAVEX"),
         QStringLiteral("CONTA_BANCARIA"),
         QStringLiteral("DESCRICAO_CONTA"),
         QStringLiteral("DETALHE_TIPO_CLIENTE"),

@@ -25,6 +25,7 @@ void registerBuiltinRoutines()
     registerRomaneioRoutines();
     registerAcumuloDebitoRoutines();
     registerJobRoutines();
+    registerContaContabilRoutines();
 }
 
 void ensureBuiltins()

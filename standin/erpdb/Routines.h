@@ -60,5 +60,6 @@ void registerKarvoRoutines();
 void registerRomaneioRoutines();
 void registerAcumuloDebitoRoutines();
 void registerJobRoutines();
+void registerContaContabilRoutines();
 
 } // namespace standin::erpdb

@@ -1,0 +1,126 @@
+#pragma once
+// The sales-parameter editor opened from the list on company 13's row, with
+// the search dialog answered from a list and the database read back.
+#include "../shell/SalesFixture.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+
+class AbasFixture : public SalesFixture {
+protected:
+    static QString S(const char *s) { return QString::fromUtf8(s); }
+
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        connect();
+        script(S(R"(
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Frigorífico Doze');
+            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (13, 'Frigorífico Treze');
+            INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, PERCENTUAL_LIMITE_TROCA, IMPRIME_ETQ_CLIENTE_EXPEDICAO,
+                                              HR_EXECUCAO_MAIOR_ACUMULO, CODIGO_BAIXA_CANCELAMENTO_NOTA,
+                                              CODIGO_INSTRUCAO_CANCELAMENTO, LAYOUT_EXPORTACAO_DADOS)
+                 VALUES (13, 5, 'N', 0.5, 1, 1, 1);
+            INSERT INTO KARVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANA');
+        )"));
+        lista = new TF_ParametrosVenda;
+        lista->btnLocalizaClick();
+        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
+            auto *d = new TF_ParametrosVendaDetalhe(owner);
+            d->showModal = [this](QDialog &dlg) {
+                dlg.show();
+                if (act)
+                    act(static_cast<TF_ParametrosVendaDetalhe &>(dlg));
+                if (dlg.isVisible())
+                    dlg.hide();
+                return 0;
+            };
+            return d;
+        };
+        sales::abas::pesquisa() = [this](const QString &sql, int, int, int) {
+            pesquisas << sql;
+            kv::Variant v = answers.empty() ? kv::Variant::null() : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return v;
+        };
+    }
+
+    void TearDown() override
+    {
+        sales::abas::pesquisa() = {};
+        TF_ParametrosVenda::criaDetalhe = {};
+        delete lista;
+        SalesFixture::TearDown();
+    }
+
+    // Opens the editor on company 13's row and runs the steps while it is shown.
+    void altera(std::function<void(TF_ParametrosVendaDetalhe &)> steps)
+    {
+        lista->btnLocalizaClick();
+        act = std::move(steps);
+        ASSERT_TRUE(lista->MainTable->locate(S("CODIGO_EMPRESA"), kv::Variant(13)));
+        lista->btnAlteraClick();
+        act = {};
+    }
+
+    QString valor(const QString &sql)
+    {
+        QSqlQuery q(admin);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0).toString() : S("<none>");
+    }
+
+    // Writes a column of the row as a control bound to it does.
+    static void poe(TF_ParametrosVendaDetalhe &f, const char *column, const kv::Variant &value)
+    {
+        if (!f.row().isEditing())
+            f.row().edit();
+        if (value.isNullOrEmpty())
+            f.row()[S(column)].clear();
+        else
+            f.row()[S(column)].setValue(value);
+    }
+
+    // Leaves a code edit: its exit check; true when it let the focus go.
+    static bool sai(TF_ParametrosVendaDetalhe &f, const char *edit)
+    {
+        try {
+            f.engine->runLookup(S(edit));
+        } catch (const kv::Abort &) {
+            return false;
+        }
+        return true;
+    }
+
+    static bool visivel(TF_ParametrosVendaDetalhe &f, const char *name)
+    {
+        QWidget *w = f.engine->widget(S(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w && !w->isHidden();
+    }
+
+    QStringList textos()
+    {
+        QStringList t;
+        for (const auto &m : dialogs.messages())
+            t << m.text;
+        dialogs.clear();
+        return t;
+    }
+
+    TF_ParametrosVenda *lista = nullptr;
+    std::function<void(TF_ParametrosVendaDetalhe &)> act;
+    std::deque<kv::Variant> answers;
+    QStringList pesquisas;
+};
