@@ -92,6 +92,11 @@ protected:
             if (!w)
                 return;
             if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                // An editor that did not save is closed without saving.
+                if (box->text().startsWith(S("Dados alterados")) && box->button(QMessageBox::No)) {
+                    box->button(QMessageBox::No)->click();
+                    return;
+                }
                 falhas << copia(box->text());
                 box->reject();
                 return;
