@@ -17,6 +17,7 @@
 #include "routing/route_planning/U_ExportacaoPathFindVeiculos.h"
 #include "routing/route_planning/U_ExportacaoRoadnetClientes.h"
 #include "routing/route_planning/U_ExportacaoRoadnetProdutos.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
@@ -323,8 +324,22 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 void TF_IntegracaoPedidosRoteirizacao::enviaVeiculosRavex()
 {
     pnlProgressBar->hide();
-    kv::dialogs().warning(QStringLiteral(
-        "O envio de veículos ao Ravex pelo monitoramento de viagens ainda não está disponível nesta versão."));
+    const kv::Variant chave = cmbEmpresa->keyValue();
+    const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
+    // Each ticked vehicle is its own action: one that fails does not stop the next.
+    struct Recarrega {
+        kv::Query *q;
+        ~Recarrega()
+        {
+            q->close();
+            q->open();
+        }
+    } recarrega{qryVeiculos};
+    routing::monitoramento::executaAcaoRavex(this, empresa, [this](TF_IntegracaoMonitoramentoViagens &f) {
+        for (qryVeiculos->first(); !qryVeiculos->eof(); qryVeiculos->next())
+            if (qryVeiculos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1)
+                f.btnEnviaCargaClick();
+    });
 }
 
 void TF_IntegracaoPedidosRoteirizacao::vinculaPeriodoClientes()

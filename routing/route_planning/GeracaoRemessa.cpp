@@ -19,6 +19,7 @@
 #include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
 #include "routing/route_planning/U_ExportacaoRoadnetClientes.h"
 #include "routing/route_planning/U_ExportacaoRoadnetPedidos.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/shell/Rotinas.h"
 
 #include <QHash>
@@ -161,8 +162,17 @@ void TF_IntegracaoPedidosRoteirizacao::consultaClientesSefaz()
 
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
 {
-    kv::dialogs().warning(QStringLiteral(
-        "O envio de pedidos ao Ravex pelo monitoramento de viagens ainda não está disponível nesta versão."));
+    // The focused pending order, whatever the ticks.
+    const kv::Variant chave = cmbEmpresa->keyValue();
+    const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
+    const double pedido = Q_Pedidos->active() && !Q_Pedidos->isEmpty()
+                              ? Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asFloat()
+                              : 0;
+    routing::monitoramento::executaAcaoRavex(this, empresa, [pedido](TF_IntegracaoMonitoramentoViagens &f) {
+        f.vSequencialPedido = pedido;
+        f.btnEnviaPedidosClick();
+    });
+    B_LocalizarClick();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::geraRemessaPendentes()

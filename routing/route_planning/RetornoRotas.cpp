@@ -18,6 +18,7 @@
 #include "routing/route_planning/U_RoteirizadosDetalhes.h"
 #include "routing/route_planning/U_RoterizacaoVisilogWS.h"
 #include "routing/shell/Aplicacao.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
 #include <QDialog>
 #include <QDir>
@@ -140,8 +141,10 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
         return;
     }
     if (layout == 4) {
-        // The Ravex routes come through the trip-monitoring form.
-        kv::dialogs().information(QStringLiteral("Importação de retorno não disponível para este roteirizador."));
+        // Ravex: the routes come from the trip-monitoring form, its log shown.
+        routing::monitoramento::executaAcaoRavex(
+            this, empresa, [](TF_IntegracaoMonitoramentoViagens &f) { f.btnProcessaRetornoClick(); });
+        B_LocalizarClick();
         return;
     }
     if (layout == 2) {

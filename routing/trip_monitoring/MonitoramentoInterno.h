@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QPalette>
 
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
 namespace routing::monitoramento::interno {
 
 inline QString texto(kv::Query *q, const char *campo)
@@ -25,10 +29,46 @@ inline QColor destaque()
     return QApplication::palette().color(QPalette::Highlight);
 }
 
+// A number as the progress lines and log keys show it: the shortest
+// decimal form.
+inline QString numeroTexto(double v)
+{
+    if (std::floor(v) == v && std::fabs(v) < 1e15)
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+// A number of the workstation's format written with a decimal point.
+inline QString comPonto(QString texto)
+{
+    return texto.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 // A failure that ends the step: its message is shown and logged.
 class FalhaChamada : public kv::Error {
 public:
     using kv::Error::Error;
 };
+
+// An id answered by Ravex; a success without one is no success.
+inline QString exigeId(const QString &id)
+{
+    if (id.trimmed().isEmpty() || id == QLatin1String("null"))
+        throw FalhaChamada(QStringLiteral("Resposta sem id"));
+    return id.trimmed();
+}
+
+inline void gravaIdRavex(const char *tabela, const QString &onde,
+                         std::initializer_list<std::pair<const char *, double>> chaves, const QString &id)
+{
+    kv::Query up(QStringLiteral("Data_Base"));
+    up.setSql(QStringList{
+        QStringLiteral("UPDATE %1 SET ID_INTEGRACAO_RAVEX = :id_integracao_ravex").arg(QLatin1String(tabela)),
+        QStringLiteral(" WHERE ") + onde});
+    up.paramByName(QStringLiteral("id_integracao_ravex")).setAsString(exigeId(id));
+    for (const auto &[nome, valor] : chaves)
+        up.paramByName(QLatin1String(nome)).setAsFloat(valor);
+    up.execSQL();
+}
 
 } // namespace routing::monitoramento::interno

@@ -11,6 +11,8 @@
 #include "routing/shell/Rotinas.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -217,13 +219,12 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
          QStringLiteral(" ORDER BY p.sequencial_pedido")});
     // The order, customer and invoiced-trip data sets are filled by the Ravex
     // operations that use them.
-    Q_Pedido = cria("Q_Pedido", {});
-    Q_ValidaClienteRavex = cria("Q_ValidaClienteRavex", {});
     Q_ViagemFaturada = cria("Q_ViagemFaturada", {});
     Q_Entregas = cria("Q_Entregas", {});
     Q_NotasFiscais = cria("Q_NotasFiscais", {});
     Q_ItensNotasFiscais = cria("Q_ItensNotasFiscais", {});
     criaQueriesTrafegus();
+    criaQueriesRavex();
 }
 
 void TF_IntegracaoMonitoramentoViagens::criaComponentes()
@@ -693,11 +694,13 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
             r.status == 200 && camposJsonString(r.texto, QStringLiteral("success")) == QLatin1String("true");
         if (sucesso) {
             vStatusCode = r.status;
+            const QString id = camposJsonString(r.texto, c.campoId);
             if (c.gravaId)
-                c.gravaId(camposJsonString(r.texto, c.campoId));
+                c.gravaId(id);
             if (!c.textoSucesso.isEmpty())
                 exibirLog(c.textoSucesso, Qt::darkGreen);
-            gravaLogIntegracao(c.recurso, 0, c.identificador, r.texto, enviado, c.chave, vStatusCode, AIdAPI);
+            gravaLogIntegracao(c.recurso, 0, c.identificadorId ? id : c.identificador, r.texto, enviado,
+                               c.chaveId ? id : c.chave, vStatusCode, AIdAPI);
             return resultado;
         }
         switch (c.negativa) {
@@ -840,6 +843,7 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
                                                     void (TF_IntegracaoMonitoramentoViagens::*operacao)())
 {
     actionButton = acao;
+    m_falhaMovePonteiro = true;
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
@@ -863,34 +867,40 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
             // The row goes to the resource last opened, when it exists.
             if (!Q_ParametrosIntegracao->active() || Q_ParametrosIntegracao->isEmpty())
                 return;
-            gravaLogIntegracao(texto(Q_ParametrosIntegracao, "nome_recurso"), 0, vIdentificador, vJsonRetorno,
-                               vJsonEnvio, QString::number(qint64(vSequencialRomaneio)), vStatusCode, vIdApi);
+            gravaLog(texto(Q_ParametrosIntegracao, "nome_recurso"), 0, vIdentificador, vJsonRetorno, vJsonEnvio,
+                     QString::number(qint64(vSequencialRomaneio)), vStatusCode, vIdApi, m_falhaMovePonteiro);
         } catch (const std::exception &e2) {
             exibirLog(kv::redactSecrets(QString::fromUtf8(e2.what())), Qt::red);
         }
     }
 }
 
+void TF_IntegracaoMonitoramentoViagens::mostraModal()
+{
+    QEventLoop laco;
+    QPointer<TF_IntegracaoMonitoramentoViagens> eu(this);
+    const Qt::WindowModality antes = windowModality();
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    m_lacoModal = &laco;
+    show();
+    laco.exec();
+    if (!eu)
+        return;
+    m_lacoModal = nullptr;
+    setWindowModality(antes);
+}
+
+void TF_IntegracaoMonitoramentoViagens::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_lacoModal)
+        m_lacoModal->quit();
+}
+
 void TF_IntegracaoMonitoramentoViagens::operacaoIndisponivel()
 {
     exibirLog(QStringLiteral("Operação ") + actionButton + QStringLiteral(" não disponível."), Qt::red);
-}
-
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido()
-{
-    operacaoIndisponivel();
-}
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga()
-{
-    operacaoIndisponivel();
-}
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
-{
-    operacaoIndisponivel();
-}
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
-{
-    operacaoIndisponivel();
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
@@ -922,4 +932,23 @@ void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
 {
     executaAcao(QStringLiteral("Cancela"), false, &TF_IntegracaoMonitoramentoViagens::OperacaoCancela);
+}
+
+void routing::monitoramento::executaAcaoRavex(QWidget *dono, int empresa,
+                                              const std::function<void(TF_IntegracaoMonitoramentoViagens &)> &acao)
+{
+    QPointer<TF_IntegracaoMonitoramentoViagens> form = new TF_IntegracaoMonitoramentoViagens(dono);
+    struct Libera {
+        QPointer<TF_IntegracaoMonitoramentoViagens> &f;
+        ~Libera() { delete f.data(); }
+    } libera{form};
+    form->vCodigoEmpresa = empresa;
+    form->pnlRomaneio->hide();
+    form->pnlOperacoes->hide();
+    form->show();
+    acao(*form);
+    if (!form)
+        return;
+    form->hide();
+    form->mostraModal();
 }

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+class QEventLoop;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -83,6 +84,8 @@ struct ChamadaRecurso {
     QString textoSucesso;          // green line on success
     QString identificador;         // of the success log row
     QString chave;                 // key of the success log row
+    bool chaveId = false;          // the key is the id answered
+    bool identificadorId = false;  // the identifier is the id answered
     QString identificadorPendente; // of a failure
     QString textoFalha;            // red line: textoFalha + answer + textoFechamento
     QString textoFechamento;
@@ -135,6 +138,12 @@ public:
     kv::Query *Q_Entregas;
     kv::Query *Q_NotasFiscais;
     kv::Query *Q_ItensNotasFiscais;
+    // The Ravex order send and vehicle send.
+    kv::Query *Q_Peso;
+    kv::Query *Q_ItemPedido;
+    kv::Query *Q_PedidoIntegracao;
+    kv::Query *Q_TipoVeiculo;
+    kv::Query *Q_Veiculo;
     // The load's trip at Trafegus.
     kv::Query *Q_BuscaAjudanteRomaneio;
     kv::Query *Q_InserirViagemTrafegus;
@@ -156,6 +165,9 @@ public:
            vSequencialItemPedido = 0;
     double vidRetornoRoteirizador = 0;
     double vSequencialNota = 0, vSequencialItemNota = 0;
+    // The vehicle of the vehicle send; 0 takes the current vehicle of the
+    // route form's list.
+    double vCodigoEquipamento = 0;
     QString accessToken;
     QString actionButton;
     QString vJsonEnvio;
@@ -212,6 +224,22 @@ public:
     // The trip document of the load (indented JSON), as InserirViagem sends it.
     QString documentoViagemTrafegus();
 
+    // Ravex master data and the order.
+    bool enviarGrupoReferencia(double AIdAPI, const QString &ARecurso);
+    bool enviarPontoReferencia(double AIdAPI, const QString &ARecurso);
+    bool alterarPontoReferencia(double AIdAPI, const QString &ARecurso);
+    bool enviarProdutos(double AIdAPI, const QString &ARecurso);
+    bool enviarPedido(double AIdAPI, const QString &ARecurso);
+    bool enviarItensPedido(double AIdAPI, const QString &ARecurso);
+    // Ravex vehicle type, carrier and vehicle.
+    bool enviarTipoVeiculo(double AIdAPI, const QString &ARecurso);
+    bool localizarTransportadora(double AIdAPI, const QString &ARecurso);
+    bool enviarVeiculoRavex(double AIdAPI, const QString &ARecurso);
+    bool alterarVeiculoRavex(double AIdAPI, const QString &ARecurso);
+    // Ravex routes of the period, each a route return with its load.
+    bool obterRotas(double AIdAPI, const QString &ARecurso);
+    bool obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca, double idRetornoRoterizador);
+
     // Ravex invoiced trip of the load.
     virtual bool localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso);
     virtual bool enviarViagemFaturada(double AIdAPI, const QString &ARecurso);
@@ -230,12 +258,16 @@ public:
     void btnCorrigeClick();
     void btnCancelaClick();
 
+    // Shown modally until the user closes it (the log of an operation).
+    void mostraModal();
+
 protected:
     // The operations of the actions.
     virtual void OperacaoEnviaPedido();
     virtual void OperacaoEnviaCarga();
     virtual void OperacaoRoteirizadorRetorno();
     virtual void OperacaoRoteirizadorCancelaRotas();
+    virtual void OperacaoRoteirizadorCancelaPedidos();
     virtual void OperacaoEnvia();
     virtual void OperacaoResolve();
     virtual void OperacaoCancela();
@@ -243,11 +275,19 @@ protected:
     void enviaViagemFaturadaRavex(double AIdAPI);
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void criaComponentes();
     void criaQueries();
     void criaQueriesTrafegus();
+    void criaQueriesRavex();
+    // The vehicle of the vehicle send.
+    double codigoEquipamento() const;
+    void abreVeiculo(kv::Query *q);
+    // The route of the route return: its return record, its load and its
+    // orders in one transaction. False when the import must stop.
+    bool importaRotaRavex(double api, const kv::Json &rota, const QString &resposta);
     // The action frame around one operation.
     void executaAcao(const QString &acao, bool ravex, void (TF_IntegracaoMonitoramentoViagens::*operacao)());
     void operacaoIndisponivel();
@@ -291,8 +331,33 @@ private:
     // PUT of the trip's new status at Trafegus (1 effective, 2 cancelled).
     bool mudaStatusViagemTrafegus(double api, const QString &recurso, bool cancela);
 
+    // Log rows of refused orders, written once the route's transaction ended.
+    struct LogPendente {
+        QString recurso, identificador, recebido, enviado, chave;
+        int status;
+        double api;
+    };
+    std::vector<LogPendente> m_logsPendentes;
+    int m_pedidosAceitos = 0; // orders of the route being imported
+    void gravaLogsPendentes();
+    // A failed action leaves the last-call time of its resource alone (the
+    // route period moves only with a complete import).
+    bool m_falhaMovePonteiro = true;
+
+    QEventLoop *m_lacoModal = nullptr;
+
     kv::HttpAuth m_autenticacao;
     int m_timeoutMs = 30000;
 };
 
 extern QPointer<TF_IntegracaoMonitoramentoViagens> F_IntegracaoMonitoramentoViagens;
+
+namespace routing::monitoramento {
+
+// One Ravex action of the route form: the monitoring form is created (owner:
+// the route form) for the company, its per-load panels hidden; it is shown,
+// the action runs, and it is shown modally for its log and released, also
+// when the action fails.
+void executaAcaoRavex(QWidget *dono, int empresa, const std::function<void(TF_IntegracaoMonitoramentoViagens &)> &acao);
+
+} // namespace routing::monitoramento

@@ -12,8 +12,12 @@
 // "&Processar Retorno" and prints the route return and the loads created; for
 // the Visilog company the routes come from the demo's Visilog routes service
 // (a loopback fake answering ROTAS_VISILOG.txt), one of whose orders is
-// cancelled and so refused and listed. Then the sales plug-in is loaded the same way
-// and the companies its parameter list shows are printed.
+// cancelled and so refused and listed. For the Ravex company the walk sends the
+// focused pending order ("Enviar") and imports the route Ravex planned for it
+// ("&Processar Retorno") through the trip-monitoring form, against the demo's
+// Ravex fake, and prints the call log and the load created. Then the sales
+// plug-in is loaded the same way and the companies its parameter list shows are
+// printed.
 //   erp_demo --walk [--database FILE] [--out DIR]
 // With --prepare it only creates the database (the windowed demo then runs
 // erp_host on it). Either way an existing database file is created anew, so
@@ -21,6 +25,7 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
+#include "standin/host/demo/RavexDemo.h"
 #include "standin/host/demo/RotasVisilogDemo.h"
 #include "standin/host/Plugin.h"
 
@@ -40,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -142,6 +148,15 @@ public:
                 out() << "  [arquivo] " << arquivoRetorno << Qt::endl;
                 arquivo->selectFile(arquivoRetorno);
                 QMetaObject::invokeMethod(arquivo, "accept");
+                return;
+            }
+            // The trip-monitoring form's log (the Ravex operations).
+            if (w->objectName() == QLatin1String("F_IntegracaoMonitoramentoViagens")) {
+                out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
+                if (auto *memo = w->findChild<QTextEdit *>(QStringLiteral("memoRetorno")))
+                    for (const QString &linha : memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                        out() << "    | " << linha << Qt::endl;
+                w->close();
                 return;
             }
             // The loads of a route return.
@@ -420,6 +435,84 @@ bool importaRetorno(QWidget *form, int empresa, const QString &arquivo)
     return true;
 }
 
+// The call log of the trip-monitoring services from the given row on (its
+// texts are stored with their secrets masked); the last row printed.
+int imprimeLog(const QSqlDatabase &db, int depois)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT L.ID_INTEGRACAO_LOG, R.NOME_RECURSO, L.IDENTIFICADOR, L.CHAVE, L.SITUACAO,"
+                             " L.JSON_ENVIO FROM KARVO_MAT.INTEGRACAO_LOG L JOIN KARVO_MAT.INTEGRACAO_RECURSO R"
+                             " ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO"
+                             " WHERE L.ID_INTEGRACAO_LOG > :D ORDER BY L.ID_INTEGRACAO_LOG"));
+    q.bindValue(QStringLiteral(":D"), depois);
+    if (!q.exec())
+        throw std::runtime_error("cannot read karvo_mat.integracao_log");
+    out() << "integracao_log:" << Qt::endl;
+    int ultimo = depois;
+    while (q.next()) {
+        ultimo = q.value(0).toInt();
+        QString envio = q.value(5).toString();
+        if (envio.size() > 140)
+            envio = envio.left(137) + QStringLiteral("...");
+        out() << "  #" << ultimo << " " << q.value(1).toString() << "  \"" << q.value(2).toString() << "\"  chave "
+              << q.value(3).toString() << "  " << q.value(4).toString() << "  envio " << envio << Qt::endl;
+    }
+    return ultimo;
+}
+
+// The Ravex company: the focused pending order sent with "Enviar" through the
+// trip-monitoring form, then the route Ravex planned for it imported with
+// "&Processar Retorno"; the call log and the load created are printed.
+bool ravex(QWidget *form, standin::host::RavexDemo &servico, const QSqlDatabase &db)
+{
+    if (!escolheEmpresa(form, demo::kEmpresaRavex))
+        return false;
+    auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
+    auto *pendentes = filho<QTableView>(form, "cxGridPendentesDBTV");
+    out() << Qt::endl
+          << "== " << filho<QComboBox>(form, "cmbEmpresa")->currentText().trimmed() << ": \"" << form->windowTitle()
+          << "\"" << Qt::endl;
+    pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoPendente"));
+    clica(form, "B_Localizar");
+    out() << "Localizar: " << pendentes->model()->rowCount() << " pedido(s) pendente(s)" << Qt::endl;
+    if (pendentes->model()->rowCount() == 0)
+        return false;
+    const int colPedido = coluna(pendentes, QStringLiteral("Pedido"));
+    pendentes->setCurrentIndex(pendentes->model()->index(0, std::max(colPedido, 0)));
+    const int pedido = celula(pendentes, 0, colPedido).toInt();
+    out() << "Enviar (" << filho<QAbstractButton>(form, "B_Gerar")->text() << "): pedido " << pedido << Qt::endl;
+    clica(form, "B_Gerar");
+    int ultimo = imprimeLog(db, 0);
+
+    servico.rota({pedido});
+    out() << Qt::endl << "== Processar Retorno (" << form->windowTitle() << ")" << Qt::endl;
+    pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoRoteirizado"));
+    clica(form, "B_ProcessarRetorno");
+    imprimeLog(db, ultimo);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT R.SEQUENCIAL_ROMANEIO, R.ID_INTEGRACAO_RAVEX, R.ID_RETORNO_ROTEIRIZADOR,"
+                               " E.NUMERO_PLACA, R.KM_FINAL, P.SEQUENCIAL_PEDIDO, RP.ORDEM_CARREGAMENTO"
+                               " FROM KARVO_VEN.ROMANEIO R"
+                               " JOIN KARVO_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
+                               " JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+                               " JOIN KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO RP"
+                               " ON RP.ID_RETORNO_ROTEIRIZADOR = R.ID_RETORNO_ROTEIRIZADOR"
+                               " AND RP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                               " WHERE R.ID_INTEGRACAO_RAVEX IS NOT NULL ORDER BY R.SEQUENCIAL_ROMANEIO,"
+                               " RP.ORDEM_CARREGAMENTO")))
+        throw std::runtime_error("cannot read the Ravex loads");
+    int cargas = 0;
+    out() << "Romaneios da Ravex:" << Qt::endl;
+    while (q.next()) {
+        ++cargas;
+        out() << "  romaneio " << q.value(0).toString() << "  rota Ravex " << q.value(1).toString() << "  retorno "
+              << q.value(2).toString() << "  placa " << q.value(3).toString() << "  km " << q.value(4).toString()
+              << "  pedido " << q.value(5).toString() << "  ordem " << q.value(6).toString() << Qt::endl;
+    }
+    out() << "Chamadas ao Ravex: " << servico.chamadas() << Qt::endl;
+    return cargas > 0;
+}
+
 // The sales plug-in, loaded as the host loads it: its parameter list shown
 // modeless, and the companies it lists printed from the list's grid.
 int listaParametrosVenda(const standin::host::Session &session)
@@ -469,11 +562,13 @@ int walk(const QString &databaseFile, const QString &outputFolder)
         throw std::runtime_error("cannot read " + kRotasVisilog.toStdString());
     standin::host::RotasVisilogDemo visilog(rotas.readAll());
     QTemporaryDir settings;
-    standin::host::prepareSettings(settings.path(), visilog.configuracao());
+    standin::host::prepareSettings(settings.path(), visilog.configuracao() + standin::host::RavexDemo::configuracao());
     standin::host::Session session;
     QSqlDatabase db = criaBanco(databaseFile, outputFolder, session);
     standin::host::GerenciadorEdocDemo edoc;
     edoc.aponta(db);
+    standin::host::RavexDemo servicoRavex;
+    servicoRavex.aponta(db);
     QDir().mkpath(outputFolder);
     const QDir pasta(outputFolder);
 
@@ -506,6 +601,8 @@ int walk(const QString &databaseFile, const QString &outputFolder)
             if (!importaRetorno(form, demo::kEmpresaRoadnet, kRetornoRoadnet))
                 resultado = 1;
             if (!importaRetorno(form, demo::kEmpresaVisilog, QString()))
+                resultado = 1;
+            if (!ravex(form, servicoRavex, db))
                 resultado = 1;
         } catch (const std::exception &e) {
             out() << "Falha da demonstração: " << e.what() << Qt::endl;

@@ -24,6 +24,10 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include "tests/support/ModalCloser.h"
+
+#include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -327,7 +331,7 @@ TEST_F(CargaInicial, SelectionButtonsWorkOnTheShownRows)
 
 // Ravex takes vehicles only, through the trip-monitoring form; until that
 // form is part of the system the button says so and sends nothing.
-TEST_F(CargaInicial, RavexVehiclesSayTheMonitoringIsNotAvailable)
+TEST_F(CargaInicial, RavexVehiclesGoOneByOneThroughTheMonitoringForm)
 {
     standin::erpdb::Builder(db_).insert(
         QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
@@ -341,13 +345,20 @@ TEST_F(CargaInicial, RavexVehiclesSayTheMonitoringIsNotAvailable)
     f.btnSelecionarTodosVeiculos->click();
     ASSERT_EQ(marcados(f.cxGridCargaVeiculo, QStringLiteral("CODIGO")).size(), 3);
 
+    // The demo's Ravex company has no Ravex monitoring: each vehicle's action
+    // says so in the one log shown at the end.
+    ModalCloser fecha;
+    QString log;
+    fecha.onModal = [&](QWidget *w) {
+        if (auto *memo = w->findChild<QTextEdit *>(QStringLiteral("memoRetorno")))
+            log = memo->toPlainText();
+    };
     dialogs_.answer(kv::DialogResult::Yes);
     f.btnCargaVeiculos->click();
-    ASSERT_EQ(textos().size(), 2);
-    EXPECT_EQ(textos().back(), QStringLiteral("O envio de veículos ao Ravex pelo monitoramento de viagens ainda não "
-                                              "está disponível nesta versão."));
-    EXPECT_EQ(dialogs_.messages().back().messageKind, kv::MessageKind::Warning);
+    EXPECT_EQ(fecha.seen, QStringList{QStringLiteral("F_IntegracaoMonitoramentoViagens|")});
+    EXPECT_EQ(log.count(QStringLiteral("não é Ravex")), 3) << log.toStdString();
+    EXPECT_EQ(textos().size(), 1) << "only the question";
     EXPECT_TRUE(arquivos(saida_).isEmpty());
-    EXPECT_EQ(marcados(f.cxGridCargaVeiculo, QStringLiteral("CODIGO")).size(), 3) << "nothing sent, the ticks stay";
+    EXPECT_TRUE(marcados(f.cxGridCargaVeiculo, QStringLiteral("CODIGO")).isEmpty()) << "the list is loaded again";
     EXPECT_FALSE(f.pnlProgressBar->isVisibleTo(&f));
 }

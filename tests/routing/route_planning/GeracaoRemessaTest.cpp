@@ -621,11 +621,19 @@ TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
     g.B_GerarClick();
     EXPECT_EQ(dialogs_.messages().size(), 1u);
 
-    // Ravex: a clear word that it is not there yet.
+    // Ravex: the focused order goes through the monitoring form, whose log is
+    // shown (the demo's Ravex company has no Ravex monitoring, which it says).
     auto &r = abreForm(demo::kEmpresaRavex);
     ASSERT_EQ(r.B_Gerar->text(), QStringLiteral("Enviar"));
     dialogs_.clear();
+    ModalCloser fecha;
+    QString log;
+    fecha.onModal = [&](QWidget *w) {
+        if (auto *memo = w->findChild<QTextEdit *>(QStringLiteral("memoRetorno")))
+            log = memo->toPlainText();
+    };
     r.B_GerarClick();
-    ASSERT_EQ(dialogs_.messages().size(), 1u);
-    EXPECT_TRUE(dialogs_.messages().front().text.contains(QStringLiteral("não está disponível")));
+    EXPECT_TRUE(dialogs_.messages().empty());
+    EXPECT_EQ(fecha.seen, QStringList{QStringLiteral("F_IntegracaoMonitoramentoViagens|")});
+    EXPECT_TRUE(log.contains(QStringLiteral("não é Ravex"))) << log.toStdString();
 }

@@ -1,0 +1,414 @@
+// The routes Ravex planned, brought back as route returns with their loads.
+//
+// The routes of one day are asked for, starting at the end of the last
+// complete import. Each route becomes, in its own transaction, a route-return
+// record, a load and the links of its acceptable orders: a route that fails
+// leaves nothing, one imported before stays. A route already on a load is
+// skipped. Refused orders are reported, and their log rows written once the
+// route's transaction has ended, so they stay whatever happens to the route.
+#include "platform/core/Secrets.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/shell/Rotinas.h"
+#include "routing/trip_monitoring/MonitoramentoInterno.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+#include <optional>
+
+using namespace routing::monitoramento;
+using namespace routing::monitoramento::interno;
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+const QString kFormatoPonteiro = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+// A date of the period as Ravex reads it (the time as it stands, marked Z).
+QString dataPeriodo(const QDateTime &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+}
+
+// The member of an object by its name in any case.
+const kv::Json *membro(const kv::Json &objeto, const char *nome)
+{
+    if (!objeto.is_object())
+        return nullptr;
+    for (auto it = objeto.begin(); it != objeto.end(); ++it)
+        if (kv::fromUtf8(it.key()).trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return &it.value();
+    return nullptr;
+}
+
+// A value of the object: its own member, else the first one of that name
+// found depth first.
+QString valorJson(const kv::Json &objeto, const char *nome)
+{
+    if (const kv::Json *v = membro(objeto, nome); v && !v->is_structured())
+        return v->is_null() ? QString() : kv::scalarText(*v);
+    return camposJsonString(kv::jsonText(objeto), QString::fromLatin1(nome));
+}
+
+// A JSON number (or a number written as text): read without any locale.
+std::optional<double> numeroJson(const kv::Json &objeto, const char *nome)
+{
+    const kv::Json *v = membro(objeto, nome);
+    if (v && v->is_number())
+        return v->get<double>();
+    const QString texto = v && v->is_string() ? kv::fromUtf8(v->get<std::string>()) : valorJson(objeto, nome);
+    bool ok = false;
+    const double n = QLocale::c().toDouble(texto.trimmed(), &ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+void executa(const QString &sql, std::initializer_list<std::pair<const char *, kv::Variant>> valores)
+{
+    kv::Query q(kDataBase);
+    q.setSql(sql);
+    for (const auto &[nome, valor] : valores)
+        q.paramByName(QLatin1String(nome)).setValue(valor);
+    q.execSQL();
+}
+
+// The transaction of one route: started unless the session already has one,
+// undone unless committed.
+class TransacaoRota {
+public:
+    TransacaoRota() : db_(kv::Database::byName(kDataBase)), propria_(!db_->inTransaction())
+    {
+        if (propria_)
+            db_->startTransaction();
+    }
+    ~TransacaoRota()
+    {
+        try {
+            desfaz();
+        } catch (...) {
+        }
+    }
+    void confirma()
+    {
+        if (propria_ && db_->inTransaction())
+            db_->commit();
+        propria_ = false;
+    }
+    void desfaz()
+    {
+        if (propria_ && db_->inTransaction())
+            db_->rollback();
+        propria_ = false;
+    }
+
+private:
+    kv::Database *db_;
+    bool propria_;
+};
+
+} // namespace
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
+{
+    // A failed import leaves the period where it was.
+    m_falhaMovePonteiro = false;
+    const double api = vIdApi;
+    const QString layout = layoutIntegracao();
+    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+        return;
+    obterRotas(api, QStringLiteral("obterRotas"));
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString &ARecurso)
+{
+    exibirLog(QStringLiteral("Localizando Rotas"), Qt::black);
+    abreParametrosIntegracao(AIdAPI, ARecurso);
+    if (!checaRecurso(AIdAPI, ARecurso, false))
+        throw kv::Abort();
+
+    // One day from the end of the last complete import; the first import
+    // starts a day before now.
+    const QDateTime agoraServidor = DataHoraServidor();
+    QDateTime inicio = QDateTime::fromString(texto(Q_ParametrosIntegracao, "dataInicial"), kFormatoPonteiro);
+    if (!inicio.isValid())
+        inicio = agoraServidor.addDays(-1);
+    const QDateTime fim = inicio.addDays(1);
+    const QString endereco = texto(Q_ParametrosIntegracao, "recurso") + QStringLiteral("pDataInicial=")
+                             + kv::percentEncode(dataPeriodo(inicio)) + QStringLiteral("&pDataFinal=")
+                             + kv::percentEncode(dataPeriodo(fim));
+    const double idRecurso = Q_ParametrosIntegracao->fieldByName(QStringLiteral("id_integracao_recurso"))->asFloat();
+
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    RespostaRecurso r;
+    const QString enviado = QStringLiteral("{}");
+    try {
+        executaChamada(c, endereco, enviado, r);
+        if (r.status != 200 || camposJsonString(r.texto, QStringLiteral("success")) != QLatin1String("true"))
+            throw FalhaChamada(QStringLiteral("Resposta negativa"));
+        vStatusCode = r.status;
+        const kv::Json *rotas = r.json ? membro(*r.json, "data") : nullptr;
+        if (!rotas || !rotas->is_array())
+            throw FalhaChamada(QStringLiteral("Resposta sem rotas"));
+        if (rotas->empty()) {
+            exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), destaque());
+        } else {
+            exibirLog(QStringLiteral("Rotas Localizadas"), Qt::black);
+            for (const kv::Json &rota : *rotas)
+                importaRotaRavex(AIdAPI, rota, r.texto);
+        }
+        // Every route handled: the next import starts where this period
+        // ended (or now, for a period that reaches the future).
+        gravaLogIntegracao(ARecurso, 0, QStringLiteral("Rotas finalizada e Concluído"), r.texto, enviado,
+                           rotas->empty() ? QString() : valorJson(rotas->front(), "id"), vStatusCode, AIdAPI);
+        executa(QStringLiteral("UPDATE karvo_mat.integracao_recurso SET ponteiro_integracao = :ponteiro\n"
+                               " WHERE id_integracao_recurso = :id_integracao_recurso"),
+                {{"ponteiro", kv::Variant(std::min(fim, agoraServidor).toString(kFormatoPonteiro))},
+                 {"id_integracao_recurso", kv::Variant(idRecurso)}});
+        return true;
+    } catch (const std::exception &e) {
+        vStatusCode = statusFalha(r);
+        vJsonEnvio = enviado;
+        vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
+        QString detalhe = textoSeguro(r.texto);
+        if (!dynamic_cast<const kv::Abort *>(&e) && detalhe.isEmpty())
+            detalhe = kv::redactSecrets(QString::fromUtf8(e.what()));
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas - ") + detalhe
+                      + QStringLiteral(", verifique no console de integração"),
+                  Qt::red);
+        vErro = true;
+        throw kv::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::Json &rota, const QString &)
+{
+    exibirLog(QStringLiteral("Iniciando Roteirização"), Qt::black);
+    const kv::Json *veiculo = membro(rota, "veiculo");
+    const QString placa = veiculo ? valorJson(*veiculo, "placa") : valorJson(rota, "placa");
+    const std::optional<double> metros = numeroJson(rota, "distanciaAjustadaemMetros");
+    vIdRota = valorJson(rota, "id").trimmed();
+    if (vIdRota.isEmpty())
+        throw FalhaChamada(QStringLiteral("Rota sem id"));
+
+    // A route already on a load came back in an overlapping period.
+    {
+        kv::Query q(kDataBase);
+        q.setSql(QStringList{QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM KARVO_VEN.ROMANEIO"),
+                             QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa"),
+                             QStringLiteral("   AND ID_INTEGRACAO_RAVEX = :id_integracao_ravex")});
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+        q.paramByName(QStringLiteral("id_integracao_ravex")).setAsString(vIdRota);
+        q.open();
+        if (!q.isEmpty()) {
+            exibirLog(QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" já importada no romaneio ")
+                          + q.field(0)->asString(),
+                      destaque());
+            return true;
+        }
+    }
+
+    const QString frete = [this] {
+        kv::Query q(kDataBase);
+        q.setSql(
+            QStringLiteral("SELECT FRETE_PADRAO FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+        q.open();
+        const QString f = q.isEmpty() ? QString() : q.field(0)->asString().trimmed();
+        return f.isEmpty() ? QStringLiteral("0") : f;
+    }();
+    const int codigoVeiculo = routing::ImportacaoRotas::codigoVeiculo(placa);
+    vSequencialRomaneio = Sequence(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
+    if (codigoVeiculo == 0) {
+        // The refusal stays; the load is never written.
+        executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\n"
+                               "  (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA,\n"
+                               "   DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)\n"
+                               "VALUES (:id, :romaneio, 'Veículo não cadastrado.', :empresa, :data, 0, :placa)"),
+                {{"id", kv::Variant(Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON")))},
+                 {"romaneio", kv::Variant(vSequencialRomaneio)},
+                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                 {"data", kv::Variant::fromDateTime(DataHoraServidor())},
+                 {"placa", kv::Variant(placa)}});
+        exibirLog(QStringLiteral("Atenção! Veículo não cadastrado, verifique no console de integração (placa ") + placa
+                      + QStringLiteral(", roteirização id: ") + vIdRota + QLatin1Char(')'),
+                  Qt::red);
+        throw kv::Abort();
+    }
+
+    TransacaoRota transacao;
+    try {
+        const QDateTime agora = DataHoraServidor();
+        const double idRetorno = Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+        executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
+                               "  (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)\n"
+                               "VALUES (:id, :empresa, :data, 'Retorno Integração RAVEX', 'F')"),
+                {{"id", kv::Variant(idRetorno)},
+                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                 {"data", kv::Variant::fromDateTime(agora)}});
+        executa(
+            QStringLiteral(
+                "INSERT INTO KARVO_VEN.ROMANEIO\n"
+                "  (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, "
+                "POSSUI_ROMANEIO_TRANSBORDO,\n"
+                "   KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,\n"
+                "   NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, "
+                "LIBERADO,\n"
+                "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
+                "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA, ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR)\n"
+                "VALUES (:romaneio, :empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
+                "   'PR', 'L', 'E', :frete, :km_final, 0, :usuario, :veiculo, :data, :data, :id_rota, :id_retorno)"),
+            {{"romaneio", kv::Variant(vSequencialRomaneio)},
+             {"empresa", kv::Variant(vCodigoEmpresa)},
+             {"frete", kv::Variant(frete)},
+             {"km_final", metros ? kv::Variant(*metros / 1000) : kv::Variant::null()},
+             {"usuario", kv::Variant(GetDbUser())},
+             {"veiculo", kv::Variant(codigoVeiculo)},
+             {"data", kv::Variant::fromDateTime(agora)},
+             {"id_rota", kv::Variant(vIdRota)},
+             {"id_retorno", kv::Variant(idRetorno)}});
+
+        m_pedidosAceitos = 0;
+        obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
+        if (m_pedidosAceitos == 0) {
+            transacao.desfaz();
+            gravaLogsPendentes();
+            exibirLog(QStringLiteral("Roteirização id: ") + vIdRota
+                          + QStringLiteral(" sem pedidos aceitos, nenhum romaneio gerado"),
+                      destaque());
+            return false;
+        }
+        transacao.confirma();
+    } catch (...) {
+        transacao.desfaz();
+        gravaLogsPendentes();
+        throw;
+    }
+    gravaLogsPendentes();
+    exibirLog(QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída... (romaneio ")
+                  + numeroTexto(vSequencialRomaneio) + QLatin1Char(')'),
+              Qt::darkGreen);
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca,
+                                                       double idRetornoRoterizador)
+{
+    exibirLog(QStringLiteral("Localizando Ítens Rotas..."), Qt::black);
+    abreParametrosIntegracao(AIdAPI, ARecurso);
+    if (!checaRecurso(AIdAPI, ARecurso, false))
+        throw kv::Abort();
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.marcadores = {{QStringLiteral(":id_rota"), vIdRota}};
+    const QString endereco = enderecoChamada(c);
+    const QString enviado = QStringLiteral("{}");
+    RespostaRecurso r;
+    bool resultado = true;
+    try {
+        executaChamada(c, endereco, enviado, r);
+        if (r.status != 200 || camposJsonString(r.texto, QStringLiteral("success")) != QLatin1String("true"))
+            throw FalhaChamada(QStringLiteral("Resposta negativa"));
+        vStatusCode = r.status;
+        const kv::Json *itens = r.json ? membro(*r.json, "data") : nullptr;
+        if (!itens || !itens->is_array())
+            throw FalhaChamada(QStringLiteral("Resposta sem pedidos"));
+        const QString chave = camposJsonString(r.texto, QStringLiteral("id"));
+        const QString usuario = GetDbUser();
+        int ordem = 0;
+        for (const kv::Json &item : *itens) {
+            const kv::Json *dados = membro(item, "pedido");
+            const kv::Json &pedidoJson = dados && dados->is_object() ? *dados : item;
+            const std::optional<double> pedido = numeroJson(pedidoJson, "numero");
+            if (const kv::Json *o = membro(pedidoJson, "ordemCarregamento"); o && !o->is_null()) {
+                const std::optional<double> n = numeroJson(pedidoJson, "ordemCarregamento");
+                if (n)
+                    ordem = int(*n);
+            }
+            const QString numero = pedido ? numeroTexto(*pedido) : valorJson(pedidoJson, "numero");
+            exibirLog(QStringLiteral("Pedido: ") + numero, Qt::black);
+
+            QString recusa;
+            if (!pedido) {
+                recusa = QStringLiteral("Pedido não é da empresa corrente");
+            } else {
+                kv::Query q(kDataBase);
+                q.setSql(QStringList{
+                    QStringLiteral("SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO FROM KARVO_VEN.PEDIDO P"),
+                    QStringLiteral("  LEFT JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"),
+                    QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.CODIGO_EMPRESA = :empresa")});
+                q.paramByName(QStringLiteral("pedido")).setAsFloat(*pedido);
+                q.paramByName(QStringLiteral("empresa")).setAsInteger(vCodigoEmpresa);
+                q.open();
+                const QString situacao = q.isEmpty() ? QString() : q.field(0)->asString();
+                if (q.isEmpty())
+                    recusa = QStringLiteral("Pedido não é da empresa corrente");
+                else if (!q.field(1)->isNull())
+                    recusa = QStringLiteral("Pedido já está vinculado a um romaneio");
+                else if (situacao == QLatin1String("C") || situacao == QLatin1String("R"))
+                    recusa = QStringLiteral("Pedido cancelado");
+            }
+            if (!recusa.isEmpty()) {
+                resultado = false;
+                exibirLog(recusa, Qt::red);
+                m_logsPendentes.push_back({ARecurso, QStringLiteral("Atualização de Ítens Rotas Pendente"), r.texto,
+                                           enviado, chave, vStatusCode, AIdAPI});
+                continue;
+            }
+            executa(
+                QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
+                               "  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA,\n"
+                               "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
+                               "VALUES (:id, :id_retorno, :empresa, :placa, :ordem, :pedido)"),
+                {{"id", kv::Variant(Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")))},
+                 {"id_retorno", kv::Variant(idRetornoRoterizador)},
+                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                 {"placa", kv::Variant(APlaca)},
+                 {"ordem", kv::Variant(ordem)},
+                 {"pedido", kv::Variant(*pedido)}});
+            executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
+                                   "   SET SEQUENCIAL_ROMANEIO = :romaneio, USUARIO_INCLUSAO_ROMANEIO = :usuario,\n"
+                                   "       DATA_INCLUSAO_ROMANEIO = :data\n"
+                                   " WHERE SEQUENCIAL_PEDIDO = :pedido"),
+                    {{"romaneio", kv::Variant(vSequencialRomaneio)},
+                     {"usuario", kv::Variant(usuario)},
+                     {"data", kv::Variant::fromDateTime(DataHoraServidor())},
+                     {"pedido", kv::Variant(*pedido)}});
+            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização de Ítens Rotas Concluído"), r.texto, enviado,
+                               chave, vStatusCode, AIdAPI);
+            ++m_pedidosAceitos;
+        }
+        return resultado;
+    } catch (const kv::Abort &) {
+        throw;
+    } catch (const std::exception &e) {
+        vStatusCode = statusFalha(r);
+        vJsonEnvio = enviado;
+        vIdentificador = QStringLiteral("Atualização de Ítens Rotas Pendente");
+        QString detalhe = textoSeguro(r.texto);
+        if (detalhe.isEmpty())
+            detalhe = kv::redactSecrets(QString::fromUtf8(e.what()));
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + detalhe
+                      + QStringLiteral(", verifique no console de integração"),
+                  Qt::red);
+        throw kv::Abort();
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::gravaLogsPendentes()
+{
+    std::vector<LogPendente> pendentes;
+    pendentes.swap(m_logsPendentes);
+    for (const LogPendente &l : pendentes)
+        gravaLogIntegracao(l.recurso, 0, l.identificador, l.recebido, l.enviado, l.chave, l.status, l.api);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
+{
+    operacaoIndisponivel();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos() {}

@@ -1,0 +1,187 @@
+// A vehicle sent to Ravex: its fleet type when Ravex does not know it, its
+// owner looked up at Ravex as a carrier by CNPJ/CPF, then the vehicle itself.
+// A vehicle goes only with a carrier Ravex knows; otherwise the log says why
+// it was not sent.
+#include "platform/db/Query.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/trip_monitoring/MonitoramentoInterno.h"
+#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+using namespace routing::monitoramento;
+using namespace routing::monitoramento::interno;
+
+double TF_IntegracaoMonitoramentoViagens::codigoEquipamento() const
+{
+    if (vCodigoEquipamento > 0)
+        return vCodigoEquipamento;
+    if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->qryVeiculos->active()
+        && !F_IntegracaoPedidosRoteirizacao->qryVeiculos->isEmpty())
+        return F_IntegracaoPedidosRoteirizacao->qryVeiculos->fieldByName(QStringLiteral("CODIGO"))->asFloat();
+    return 0;
+}
+
+void TF_IntegracaoMonitoramentoViagens::abreVeiculo(kv::Query *q)
+{
+    q->close();
+    q->paramByName(QStringLiteral("CODIGO_EQUIPAMENTO")).setAsFloat(codigoEquipamento());
+    q->open();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga()
+{
+    const double api = vIdApi;
+    const QString layout = layoutIntegracao();
+    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+        return;
+
+    const QString veiculo = numeroTexto(codigoEquipamento());
+    abreVeiculo(Q_TipoVeiculo);
+    if (Q_TipoVeiculo->isEmpty()) {
+        exibirLog(QStringLiteral("Atenção! Veículo ") + veiculo
+                      + QStringLiteral(" sem tipo de frota ou sem proprietário, verifique o cadastro do veículo"),
+                  Qt::red);
+        vErro = true;
+        return;
+    }
+    if (nulo(Q_TipoVeiculo, "id_integracao_ravex") && !enviarTipoVeiculo(api, QStringLiteral("enviarTipoVeiculo")))
+        return;
+
+    abreVeiculo(Q_Veiculo);
+    vExisteTransportadora = false;
+    const bool consulta = !nulo(Q_TipoVeiculo, "CNPJ_CPF");
+    if (consulta) {
+        if (!localizarTransportadora(api, QStringLiteral("localizarTransportadora")))
+            return;
+        abreVeiculo(Q_Veiculo); // the carrier's id found
+    }
+    // The carrier Ravex knows: the one just found, or (without a CNPJ/CPF to
+    // look for) the id stored earlier.
+    const bool conhecida = consulta ? vExisteTransportadora : !nulo(Q_Veiculo, "transportadorid");
+    if (!nulo(Q_Veiculo, "equipamentoId")) {
+        exibirLog(QStringLiteral("Veículo ") + veiculo + QStringLiteral(" já está integrado com Ravex"), destaque());
+        return;
+    }
+    if (!conhecida) {
+        exibirLog(QStringLiteral("Atenção! Transportadora não localizada no Ravex")
+                      + (consulta ? QStringLiteral(" (CNPJ/CPF ") + texto(Q_TipoVeiculo, "CNPJ_CPF") + QLatin1Char(')')
+                                  : QStringLiteral(" (proprietário sem CNPJ/CPF)"))
+                      + QStringLiteral(", veículo ") + veiculo
+                      + QStringLiteral(" não enviado. Cadastre a transportadora no Ravex e envie novamente."),
+                  Qt::red);
+        vErro = true;
+        return;
+    }
+    enviarVeiculoRavex(api, QStringLiteral("enviarVeiculo"));
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const QString &ARecurso)
+{
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.progresso = QStringLiteral("Enviando Tipo Veículo...");
+    c.metodo = QStringLiteral("POST");
+    c.corpo["nome"] = kv::utf8(texto(Q_TipoVeiculo, "nome"));
+    c.corpo["peso"] = kv::utf8(texto(Q_TipoVeiculo, "peso"));
+    c.corpo["cubagem"] = kv::utf8(texto(Q_TipoVeiculo, "cubagem"));
+    c.corpo["tara"] = kv::utf8(texto(Q_TipoVeiculo, "tara"));
+    c.corpo["descricao"] = "";
+    c.corpo["ehCavalo"] = false;
+    const double tipo = Q_TipoVeiculo->fieldByName(QStringLiteral("codigo_tipo"))->asFloat();
+    c.gravaId = [tipo](const QString &id) {
+        gravaIdRavex("KARVO_FRO.TIPO_FROTA", QStringLiteral("CODIGO_TIPO = :tipo"), {{"tipo", tipo}}, id);
+    };
+    c.textoSucesso = QStringLiteral("Tipo Veículo enviado com sucesso...");
+    c.identificador = QStringLiteral("Envio de Tipo Veículo Concluído");
+    c.chave = numeroTexto(tipo);
+    c.identificadorPendente = QStringLiteral("Envio de Tipo Veículo Pendente");
+    c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - ");
+    c.textoFechamento = QStringLiteral(", verifique no console de integração");
+    return chamaRecurso(AIdAPI, c);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI, const QString &ARecurso)
+{
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.progresso = QStringLiteral("Localizando Transportadora...");
+    c.sufixo = kv::percentEncode(texto(Q_TipoVeiculo, "CNPJ_CPF"));
+    c.campoId = QStringLiteral("id");
+    const double proprietario = Q_Veiculo->isEmpty()
+                                    ? Q_TipoVeiculo->fieldByName(QStringLiteral("codigo_proprietario"))->asFloat()
+                                    : Q_Veiculo->fieldByName(QStringLiteral("codigo_proprietario"))->asFloat();
+    c.gravaId = [proprietario](const QString &id) {
+        gravaIdRavex("KARVO_FRO.PROPRIETARIO", QStringLiteral("CODIGO_PROPRIETARIO = :proprietario"),
+                     {{"proprietario", proprietario}}, id);
+    };
+    c.textoSucesso = QStringLiteral("Atualização Transportadora enviado com sucesso...");
+    c.identificadorId = true;
+    c.chave = numeroTexto(proprietario);
+    c.identificadorPendente = QStringLiteral("Consulta de Transportadora Pendente");
+    c.textoFalha = QStringLiteral("Atenção! Falha na Consulta da Transportadora - ");
+    c.textoFechamento = QStringLiteral(", verifique no console de integração");
+    c.negativa = Negativa::Falso;
+    vExisteTransportadora = chamaRecurso(AIdAPI, c);
+    if (!vExisteTransportadora)
+        exibirLog(QStringLiteral("Transportadora não localizada"), destaque());
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const QString &ARecurso)
+{
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.progresso = QStringLiteral("Enviando Veículo");
+    c.metodo = QStringLiteral("POST");
+    const auto campo = [&](const char *chave, const QString &valor) { c.corpo[chave] = kv::utf8(valor); };
+    campo("transportadoraId", texto(Q_Veiculo, "transportadorid"));
+    campo("tipoVeiculoId", texto(Q_Veiculo, "tipoVeiculoId"));
+    campo("frota", texto(Q_Veiculo, "frota"));
+    campo("placa", texto(Q_Veiculo, "placa"));
+    campo("peso", comPonto(texto(Q_Veiculo, "peso")));
+    campo("cubagem", texto(Q_Veiculo, "cubagem"));
+    campo("tara", comPonto(texto(Q_Veiculo, "tara")));
+    campo("eixos", texto(Q_Veiculo, "tipo_rodado"));
+    c.corpo["spot"] = false;
+    c.corpo["estrangeiro"] = false;
+    const double equipamento = Q_Veiculo->fieldByName(QStringLiteral("codigo_equipamento"))->asFloat();
+    c.gravaId = [equipamento](const QString &id) {
+        gravaIdRavex("KARVO_FRO.EQUIPAMENTO", QStringLiteral("CODIGO_EQUIPAMENTO = :equipamento"),
+                     {{"equipamento", equipamento}}, id);
+    };
+    c.textoSucesso = QStringLiteral("Veículo enviado com sucesso...");
+    c.identificadorId = true;
+    c.chave = numeroTexto(equipamento);
+    c.identificadorPendente = QStringLiteral("Envio de Veículo Pendente");
+    c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Veículo - ");
+    c.textoFechamento = QStringLiteral(", verifique no console de integração");
+    return chamaRecurso(AIdAPI, c);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI, const QString &ARecurso)
+{
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.progresso = QStringLiteral("Enviando Atualização Veículo...");
+    c.metodo = QStringLiteral("PUT");
+    // The vehicle is addressed by its own Ravex id.
+    c.sufixo = kv::percentEncode(texto(Q_Veiculo, "equipamentoId"));
+    const auto campo = [&](const char *chave, const QString &valor) { c.corpo[chave] = kv::utf8(valor); };
+    campo("tipoVeiculoId", texto(Q_Veiculo, "tipoVeiculoId"));
+    campo("frota", texto(Q_Veiculo, "frota"));
+    campo("peso", texto(Q_Veiculo, "peso"));
+    campo("cubagem", texto(Q_Veiculo, "cubagem"));
+    campo("tara", texto(Q_Veiculo, "tara"));
+    c.corpo["spot"] = true;
+    const double equipamento = Q_Veiculo->fieldByName(QStringLiteral("codigo_equipamento"))->asFloat();
+    c.gravaId = [equipamento](const QString &id) {
+        gravaIdRavex("KARVO_FRO.EQUIPAMENTO", QStringLiteral("CODIGO_EQUIPAMENTO = :equipamento"),
+                     {{"equipamento", equipamento}}, id);
+    };
+    c.textoSucesso = QStringLiteral("Veículo enviado com sucesso...");
+    c.identificadorId = true;
+    c.chave = numeroTexto(equipamento);
+    c.identificadorPendente = QStringLiteral("Atualização de Veículo Pendente");
+    c.textoFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
+    c.textoFechamento = QStringLiteral(", verifique no console de integração");
+    return chamaRecurso(AIdAPI, c);
+}

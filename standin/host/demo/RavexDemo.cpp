@@ -1,0 +1,94 @@
+#include "standin/host/demo/RavexDemo.h"
+
+#include "standin/erpdb/Builder.h"
+#include "standin/erpdb/demo/DemoData.h"
+
+#include <QString>
+
+#include <string>
+
+namespace standin::host {
+
+namespace demo = standin::erpdb::demo;
+using standin::peers::Answer;
+
+namespace {
+
+// The demo's Ravex account (the deployment settings of a real installation).
+const char *const kUsuario = "logistica@frigorifico-ravex.example";
+const char *const kSenha = "Rvx-Demo-2024";
+constexpr int kApi = 40;
+
+Answer comId(const std::string &id)
+{
+    return Answer::json(R"({"success":true,"data":")" + id + R"("})");
+}
+
+} // namespace
+
+RavexDemo::RavexDemo()
+{
+    fake_.credenciais(kUsuario, kSenha);
+    // Each record sent gets an id of its own.
+    for (int i = 1; i <= 20; ++i) {
+        const std::string n = std::to_string(i);
+        fake_.script("POST", "/api/grupos-referencia", comId("GRP-" + n));
+        fake_.script("POST", "/api/pontos-referencia", comId("PRF-" + n));
+        fake_.script("POST", "/api/produtos", comId("PRD-" + n));
+        fake_.script("POST", "/api/pedidos", comId("PED-" + n));
+        fake_.script("POST", "/api/pedidos/*/itens", comId("ITM-" + n));
+    }
+}
+
+void RavexDemo::rota(const std::vector<int> &pedidos)
+{
+    std::string itens;
+    for (std::size_t i = 0; i < pedidos.size(); ++i) {
+        const std::string ordem = std::to_string(i + 1);
+        itens += std::string(i ? "," : "") + R"({"id":"ITR-)" + ordem + R"(","pedido":{"numero":)"
+                 + std::to_string(pedidos[i]) + R"(,"ordemCarregamento":)" + ordem + "}}";
+    }
+    fake_.always("GET", "/api/rotas",
+                 Answer::json(R"({"success":true,"data":[{"id":"RVX-ROTA-1","descricao":"ROTA CENTRO",)"
+                              R"("veiculo":{"id":"VEI-1","Placa":"ABC-1D23"},"distanciaAjustadaemMetros":48250}]})"));
+    fake_.always("GET", "/api/rotas/RVX-ROTA-1/itens", Answer::json(R"({"success":true,"data":[)" + itens + "]}"));
+}
+
+QByteArray RavexDemo::configuracao()
+{
+    return QByteArray("[ravex]\nuser=") + kUsuario + "\npassword=" + kSenha + "\n";
+}
+
+void RavexDemo::aponta(const QSqlDatabase &db)
+{
+    standin::erpdb::Builder b(db);
+    // The products' units as Ravex knows them.
+    b.exec(QStringLiteral("UPDATE KARVO_VEN.PRODUTO SET UNIDADE_MEDIDA_INDEA = CODIGO_UNIDADE_MEDIDA"));
+    b.exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = :API,"
+                          " ID_EMPRESA_RAVEX = 'UN-04', ID_VAZOROVIZI_RAVEX = 'VZ-04' WHERE CODIGO_EMPRESA = :E"),
+           {{"API", kApi}, {"E", demo::kEmpresaRavex}});
+    b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"), {{"ID_INTEGRACAO_API", kApi},
+                                                          {"NOME", "RAVEX 2.0"},
+                                                          {"USUARIO", "console"},
+                                                          {"SENHA", "console"},
+                                                          {"URL", QString::fromStdString(fake_.url())}});
+    const char *recursos[][2] = {{"Authenticate", "/token"},
+                                 {"enviarGrupoReferencia", "/api/grupos-referencia"},
+                                 {"enviarPontoReferencia", "/api/pontos-referencia"},
+                                 {"enviarProdutos", "/api/produtos"},
+                                 {"enviarPedido", "/api/pedidos"},
+                                 {"enviarItensPedido", "/api/pedidos/:id_pedido/itens"},
+                                 {"enviarTipoVeiculo", "/api/tipos-veiculo"},
+                                 {"localizarTransportadora", "/api/transportadoras/"},
+                                 {"enviarVeiculo", "/api/veiculos"},
+                                 {"obterRotas", "/api/rotas?"},
+                                 {"obterItensRota", "/api/rotas/:id_rota/itens"}};
+    int id = 400;
+    for (const auto &r : recursos)
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"), {{"ID_INTEGRACAO_RECURSO", id++},
+                                                                  {"ID_INTEGRACAO_API", kApi},
+                                                                  {"NOME_RECURSO", r[0]},
+                                                                  {"STORED_PROCEDURE", r[1]}});
+}
+
+} // namespace standin::host
