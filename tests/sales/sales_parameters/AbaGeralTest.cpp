@@ -1,17 +1,17 @@
-// "Parâmetros Gerais": the code lookups on exit, the searches (the form's
+// "Parâmetros Gerais": the code lookups on exit, the pesquisas (the form's
 // second warehouse button too), the day-limit switch and the company's lists.
-#include "EditorAbasFixture.h"
+#include "AbasFixture.h"
 
 #include <QAbstractButton>
 #include <QToolButton>
 
 namespace {
 
-class AbaGeralTest : public EditorAbasFixture {
+class AbaGeralTest : public AbasFixture {
 protected:
     void SetUp() override
     {
-        EditorAbasFixture::SetUp();
+        AbasFixture::SetUp();
         script(S(R"(
             INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (1, 'Um', 1);
             INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (2, 'Dois', 0);
@@ -69,14 +69,14 @@ TEST_F(AbaGeralTest, CodeLookupsOnExit)
             SCOPED_TRACE(std::string(c.edit) + " = '" + c.typed + "'");
             dialogs.clear();
             digita(f, c.edit, c.typed);
-            EXPECT_EQ(sai(f, c.edit), c.aborts);
+            EXPECT_EQ(!sai(f, c.edit), c.aborts);
             EXPECT_EQ(f.text(S(c.column)), S(c.code));
             EXPECT_EQ(f.text(S(c.description)), S(c.shown));
             EXPECT_EQ(mensagens(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         }
         // Clearing the transfer category leaves its description.
         digita(f, "DBEdit57", "");
-        EXPECT_FALSE(sai(f, "DBEdit57"));
+        EXPECT_TRUE(sai(f, "DBEdit57"));
         EXPECT_EQ(f.text(S("DESC_CATEGORIA_TRANSF")), S("Transf"));
     });
 }
@@ -94,9 +94,9 @@ TEST_F(AbaGeralTest, SearchesListTheRowsCompanyAndTheFormButtonSearchesTheWareho
         f.engine->find<QAbstractButton>(S("SpeedButton11"))->click();
         EXPECT_EQ(f.text(S("TRANSPORTADORA_TRANSFERENCIA")), S(""));
     });
-    ASSERT_EQ(searches.size(), 3);
-    EXPECT_TRUE(searches[0].endsWith(S("WHERE codigo_empresa = 13"))) << searches[0].toStdString();
-    EXPECT_TRUE(searches[1].endsWith(S("WHERE t.codigo_empresa = 13"))) << searches[1].toStdString();
+    ASSERT_EQ(pesquisas.size(), 3);
+    EXPECT_TRUE(pesquisas[0].endsWith(S("WHERE codigo_empresa = 13"))) << pesquisas[0].toStdString();
+    EXPECT_TRUE(pesquisas[1].endsWith(S("WHERE t.codigo_empresa = 13"))) << pesquisas[1].toStdString();
     for (const auto &m : dialogs.messages())
         ADD_FAILURE() << m.text.toStdString();
 }
@@ -140,7 +140,7 @@ TEST_F(AbaGeralTest, DayLimitSwitchAndTheCompanysLists)
         f.engine->find<QToolButton>(S("B_ExcluiUserCancelRomaneio"))->click();
         EXPECT_EQ(valor(S("SELECT COUNT(*) FROM KARVO_VEN.PERMISSAO_CANCELAR_ROMANEIO")), S("0"));
     });
-    EXPECT_TRUE(searches.at(0).contains(S("PC.CODIGO_EMPRESA = 13"))) << searches.at(0).toStdString();
+    EXPECT_TRUE(pesquisas.at(0).contains(S("PC.CODIGO_EMPRESA = 13"))) << pesquisas.at(0).toStdString();
     ASSERT_EQ(mensagens(), QStringList{S("Deseja excluir registro?")});
 }
 

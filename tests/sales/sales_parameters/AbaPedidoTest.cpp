@@ -1,6 +1,6 @@
 // "Pedido": the cancellation hour, the duplicate price-table numbers, the
 // delivery-date rows that "Ativar" creates, and the quota settings of "Estoque".
-#include "EditorAbasFixture.h"
+#include "AbasFixture.h"
 
 #include "platform/ui/Controls.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class AbaPedidoTest : public EditorAbasFixture {};
+class AbaPedidoTest : public AbasFixture {};
 
 TEST_F(AbaPedidoTest, CancellationHourIsValidatedAndStoredAsAFractionOfADay)
 {

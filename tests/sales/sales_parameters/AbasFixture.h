@@ -4,6 +4,7 @@
 #include "../shell/SalesFixture.h"
 
 #include "platform/db/Query.h"
+#include "platform/core/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
@@ -92,6 +93,20 @@ protected:
             f.row()[S(column)].setValue(value);
     }
 
+    // Types into a data edit and writes it into the row.
+    static void digita(TF_ParametrosVendaDetalhe &f, const char *edit, const char *text)
+    {
+        auto *e = f.engine->find<kv::DbEdit>(S(edit));
+        ASSERT_NE(e, nullptr) << edit;
+        e->setFocus();
+        e->selectAll();
+        if (*text)
+            QTest::keyClicks(e, S(text));
+        else
+            QTest::keyClick(e, Qt::Key_Delete);
+        ASSERT_TRUE(e->updateRecord());
+    }
+
     // Leaves a code edit: its exit check; true when it let the focus go.
     static bool sai(TF_ParametrosVendaDetalhe &f, const char *edit)
     {
@@ -108,6 +123,15 @@ protected:
         QWidget *w = f.engine->widget(S(name));
         EXPECT_NE(w, nullptr) << name;
         return w && !w->isHidden();
+    }
+
+    // The texts of the messages shown since the last clear.
+    QStringList mensagens()
+    {
+        QStringList out;
+        for (const auto &m : dialogs.messages())
+            out << m.text;
+        return out;
     }
 
     QStringList textos()
