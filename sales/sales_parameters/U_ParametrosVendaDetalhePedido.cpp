@@ -466,6 +466,22 @@ ChildList horariosDataEntrega(const std::shared_ptr<DataEntrega> &d)
 
 // --- user lists -------------------------------------------------------------------------------
 
+// Deletes the focused row of a list written at once, after the user's Yes; true when it was deleted.
+bool excluiLinha(TF_ParametrosVendaDetalhe &f, const char *lista)
+{
+    kv::Query *q = f.engine->child(S(lista));
+    if (!q->active() || q->isEmpty())
+        return false;
+    f.exigeGravacao();
+    if (!kv::dialogs().yesNo(S("Deseja excluir o registro?")))
+        return false;
+    q->deleteRecord();
+    if (q->applyUpdates(-1) > 0)
+        throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
+    q->commitUpdates();
+    return true;
+}
+
 ChildList excecoesDataEntrega(TF_ParametrosVendaDetalhe &f)
 {
     ChildList c =
@@ -477,18 +493,7 @@ ChildList excecoesDataEntrega(TF_ParametrosVendaDetalhe &f)
         S("FROM KARVO_VEN.USUARIO_EXCECAO_DT_ENTREGA T WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY T.USUARIO")};
     c.addHint = S("Inclui Exceção");
     c.removeHint = S("Exclui Exceção");
-    c.onRemove = [&f] {
-        kv::Query *q = f.engine->child(S("Q_ExcecoesUsuarioDataEntrega"));
-        if (!q->active() || q->isEmpty())
-            return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Deseja excluir o registro?")))
-            return;
-        q->deleteRecord();
-        if (q->applyUpdates(-1) > 0)
-            throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
-        q->commitUpdates();
-    };
+    c.onRemove = [&f] { excluiLinha(f, "Q_ExcecoesUsuarioDataEntrega"); };
     return c;
 }
 
@@ -540,17 +545,9 @@ ChildList usuariosFormaExpedicao(TF_ParametrosVendaDetalhe &f)
         f.engine->runRoutine(S("HabilitaUsuariosFormaExpedicao"));
     };
     c.onRemove = [&f] {
-        kv::Query *q = f.engine->child(S("Q_UsuarioFormaExpedicao"));
-        if (!q->active() || q->isEmpty())
+        if (!excluiLinha(f, "Q_UsuarioFormaExpedicao"))
             return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Deseja excluir o registro?")))
-            return;
-        q->deleteRecord();
-        if (q->applyUpdates(-1) > 0)
-            throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
-        q->commitUpdates();
-        f.reopen(q->objectName());
+        f.reopen(S("Q_UsuarioFormaExpedicao"));
         f.engine->runRoutine(S("HabilitaUsuariosFormaExpedicao"));
     };
     return c;

@@ -150,3 +150,41 @@ TEST_F(AbaPedidoTest, StockQuotaSettingsSaveLikeAnyColumn)
 }
 
 } // namespace
+
+TEST_F(AbaPedidoTest, UserListRowsAreDeletedAtOnceAndOnlyAfterYes)
+{
+    script(S(R"(
+        INSERT INTO KARVO_VEN.USUARIO_FORMA_EXPEDICAO (ID_USUARIO_FORMA_EXPEDICAO, CODIGO_EMPRESA, USUARIO)
+             VALUES (1, 13, 'ANA');
+        INSERT INTO KARVO_VEN.USUARIO_EXCECAO_DT_ENTREGA (ID_USUARIO_EXCECAO_DT_ENTREGA, CODIGO_EMPRESA, USUARIO)
+             VALUES (1, 13, 'ANA');
+        UPDATE KARVO_VEN.PARAMETROS SET BLOQUEIA_FORMA_EXPEDICAO = 1 WHERE CODIGO_EMPRESA = 13;
+    )"));
+    struct Caso {
+        const char *lista, *botao, *tabela;
+    };
+    const Caso casos[] = {
+        {"Q_UsuarioFormaExpedicao", "btn_ExcluirUsuarioExpedicao", "KARVO_VEN.USUARIO_FORMA_EXPEDICAO"},
+        {"Q_ExcecoesUsuarioDataEntrega", "SpeedButton46", "KARVO_VEN.USUARIO_EXCECAO_DT_ENTREGA"},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.lista);
+            const QString linhas = S("SELECT COUNT(*) FROM %1 WHERE CODIGO_EMPRESA = 13").arg(S(c.tabela));
+            f.reopen(S(c.lista));
+            ASSERT_EQ(f.engine->child(S(c.lista))->recordCount(), 1);
+            // The shipping-form users may be removed only while the form is blocked.
+            f.engine->runRoutine(S("HabilitaUsuariosFormaExpedicao"));
+            auto *excluir = f.engine->find<QAbstractButton>(S(c.botao));
+            ASSERT_NE(excluir, nullptr);
+            dialogs.answer(kv::DialogResult::No);
+            excluir->click();
+            EXPECT_EQ(valor(linhas), S("1"));
+            dialogs.answer(kv::DialogResult::Yes);
+            excluir->click();
+            EXPECT_EQ(valor(linhas), S("0"));
+            EXPECT_EQ(f.engine->child(S(c.lista))->recordCount(), 0);
+        }
+        f.row().cancel();
+    });
+}
