@@ -2,6 +2,7 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
@@ -12,6 +13,7 @@
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -128,4 +130,20 @@ double FormImportacaoRotas::importaArquivo(routing::ImportacaoRotas &importacao,
         progresso->finish();
     kv::dialogs().information(QStringLiteral("Arquivo importado com sucesso!"));
     return importacao.idRetorno();
+}
+
+bool FormImportacaoRotas::leArquivo(const QString &caminho, QByteArray &bytes, QStringList &linhas)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
+                            + arquivo.errorString());
+        return false;
+    }
+    bytes = arquivo.readAll();
+    linhas = kv::cp1252::decode(bytes).split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    return true;
 }

@@ -40,6 +40,10 @@ protected:
     enum class Ordem { MaisRecentePrimeiro, PorPedido };
     void listaInconsistencias(const routing::ImportacaoRotas &importacao, Ordem ordem);
 
+    // Reads a return file: its bytes (stored with the import) and its lines (CP-1252, without line ends);
+    // false, with the error shown, when it cannot be read.
+    static bool leArquivo(const QString &caminho, QByteArray &bytes, QStringList &linhas);
+
     // Imports a return file of `linhas` lines in one transaction: `le` reads them into the import, stepping
     // the route form's progress panel (null without the form) once per line. Ends as every file import does:
     // refused orders listed and nothing kept (0), an error undone and shown (-1), or the new return's id.

@@ -1,13 +1,11 @@
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
 
-#include "platform/core/Cp1252.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ImportacaoRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 QPointer<TF_ImportacaoPathFindRotas> F_ImportacaoPathFindRotas;
@@ -47,19 +45,9 @@ double TF_ImportacaoPathFindRotas::processaRetorno14_6(const QString &caminho, i
 double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, bool largo)
 {
     QByteArray bytes;
-    {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly)) {
-            kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
-                                + arquivo.errorString());
-            return routing::kRetornoFalhou;
-        }
-        bytes = arquivo.readAll();
-    }
-    QStringList linhas = kv::cp1252::decode(bytes).split(QLatin1Char('\n'));
-    for (QString &l : linhas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    QStringList linhas;
+    if (!leArquivo(caminho, bytes, linhas))
+        return routing::kRetornoFalhou;
     while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
         linhas.removeLast();
     if (linhas.isEmpty()) {

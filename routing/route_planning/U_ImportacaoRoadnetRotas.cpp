@@ -1,6 +1,5 @@
 #include "routing/route_planning/U_ImportacaoRoadnetRotas.h"
 
-#include "platform/core/Cp1252.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
@@ -8,7 +7,6 @@
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 QPointer<TF_ImportacaoRoadnetRotas> F_ImportacaoRoadnetRotas;
@@ -90,19 +88,9 @@ TF_ImportacaoRoadnetRotas::~TF_ImportacaoRoadnetRotas() = default;
 double TF_ImportacaoRoadnetRotas::processaRetorno(const QString &caminho, int codigo_empresa)
 {
     QByteArray bytes;
-    {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly)) {
-            kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
-                                + arquivo.errorString());
-            return routing::kRetornoFalhou;
-        }
-        bytes = arquivo.readAll();
-    }
-    QStringList linhas = kv::cp1252::decode(bytes).split(QLatin1Char('\n'));
-    for (QString &l : linhas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    QStringList linhas;
+    if (!leArquivo(caminho, bytes, linhas))
+        return routing::kRetornoFalhou;
 
     routing::ImportacaoRotas importacao(codigo_empresa, fretePadrao(true), idTipoDespesaPedagio,
                                         routing::RegrasImportacao::roadnet());
