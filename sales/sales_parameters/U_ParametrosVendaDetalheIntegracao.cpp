@@ -68,6 +68,32 @@ QString restricaoObjeto(const kv::Variant &conta)
         .arg(codigo);
 }
 
+// On save, a payable title or distribution that is switched on needs its account, and a cost object when the
+// account keeps cost centres; a refusal shows its message and ends the save.
+void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const char *caixa, const char *conta, const char *editConta,
+                   const char *objeto, const char *editObjeto, const char *semConta, const char *semObjeto)
+{
+    if (!f.isChecked(S(caixa)))
+        return;
+    const auto texto = [&f](const char *edit) {
+        auto *e = f.engine->find<kv::DbEdit>(S(edit));
+        return e ? e->text().trimmed() : QString();
+    };
+    const auto recusa = [](const char *mensagem) {
+        kv::dialogs().warning(S(mensagem));
+        throw kv::Abort();
+    };
+    if (f.num(S(conta)) == 0 || texto(editConta).isEmpty())
+        recusa(semConta);
+    const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
+                                                 "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
+                                      + filtroConta(QStringLiteral("CC")),
+                                  {{QStringLiteral("CONTA"), kv::Variant(f.text(S(conta)))}});
+    if (!cc.empty() && cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() == 1
+        && (f.num(S(objeto)) == 0 || texto(editObjeto).isEmpty()))
+        recusa(semObjeto);
+}
+
 // Any key in the edit clicks the button.
 class TeclaClica : public QObject {
 public:
@@ -665,6 +691,22 @@ Tab integracao(TF_ParametrosVendaDetalhe &f)
              a->listaSafeTrace(f.num(S("INTEGRA_SAFE_TRACE")) == 1);
          }},
         {S("HabilitaIntegracaoMultiCTe"), [&f] { f.engine->applySwitch(S("ckbAtivarIntegracaoMultiCTe")); }},
+        {S("VerificaContasFundeinfraMultiCTe"),
+         [&f] {
+             contaDoTitulo(f, "cbkGerarFundeinfra", "CONTA_CONTABIL_FUNDEINFRA", "dbeContaContabil",
+                           "OBJETO_CUSTO_FUNDEINFRA", "dbeObjetoCusto",
+                           "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório "
+                           "informar o campo \"Conta Contábil\".",
+                           "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba "
+                           "\"Faturamento -> Fundeinfra\".");
+             contaDoTitulo(f, "ckbAtivarIntegracaoMultiCTe", "MULTICTE_CONTA_CONTABIL",
+                           "dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
+                           "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+                           "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo "
+                           "\"Conta Contábil\".",
+                           "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba "
+                           "\"Integração -> Multi CTe\".");
+         }},
     };
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     return t;

@@ -226,3 +226,55 @@ TEST_F(IntegracaoTest, PasswordsAreMaskedAndTheRavexApiHasItsOwnName)
 }
 
 } // namespace
+
+TEST_F(IntegracaoTest, SaveNeedsTheMultiCteAccountAndTheCostObjectItsAccountRequires)
+{
+    script(S(R"(
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+             VALUES (100, 12, '31', 'Fretes', 1);
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+             VALUES (102, 12, '32', 'Seguros', 0);
+        INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (7, 'Logística');
+        UPDATE KARVO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = 4,
+               MULTICTE_COMP_CATEGORIA = 5 WHERE CODIGO_EMPRESA = 13;
+    )"));
+    struct Caso {
+        const char *conta, *objeto, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "",
+         "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta "
+         "Contábil\"."},
+        {"31", "",
+         "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Integração "
+         "-> Multi CTe\"."},
+        {"31", "7", nullptr},
+        {"32", "", nullptr},
+        // An account the filter does not find passes.
+        {"99", "", nullptr},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.conta) + "/" + c.objeto);
+            poe(f, "MULTICTE_CONTA_CONTABIL", *c.conta ? kv::Variant(c.conta) : kv::Variant::null());
+            poe(f, "MULTICTE_OBJETO_CUSTO", *c.objeto ? kv::Variant(c.objeto) : kv::Variant::null());
+            bool recusou = false;
+            try {
+                f.engine->runRoutine(S("VerificaContasFundeinfraMultiCTe"));
+            } catch (const kv::Abort &) {
+                recusou = true;
+            }
+            EXPECT_EQ(recusou, c.mensagem != nullptr);
+            EXPECT_EQ(textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        }
+        // The save runs the check: refused, the row stays in the editor unsaved.
+        poe(f, "MULTICTE_CONTA_CONTABIL", kv::Variant::null());
+        f.B_Grava->click();
+        EXPECT_EQ(textos(), QStringList{S(casos[0].mensagem)});
+        EXPECT_TRUE(f.row().isEditing());
+        EXPECT_EQ(valor(S("SELECT NVL(TO_CHAR(MULTICTE_CONTA_CONTABIL), '-') FROM KARVO_VEN.PARAMETROS WHERE "
+                          "CODIGO_EMPRESA = 13")),
+                  S("-"));
+        f.row().cancel();
+    });
+}
