@@ -146,8 +146,10 @@ public:
             // The file dialog of "&Processar Retorno": the demo's route return.
             if (auto *arquivo = qobject_cast<QFileDialog *>(w)) {
                 out() << "  [arquivo] " << arquivoRetorno << Qt::endl;
+                arquivo->setDirectory(QFileInfo(arquivoRetorno).absolutePath());
                 arquivo->selectFile(arquivoRetorno);
-                QMetaObject::invokeMethod(arquivo, "accept");
+                // Accepted as chosen: the dialog's own accept() may still be reading the folder and keep it open.
+                static_cast<QDialog *>(arquivo)->done(QDialog::Accepted);
                 return;
             }
             // The trip-monitoring form's log (the Ravex operations).
