@@ -316,6 +316,10 @@ private:
     // The status a failed step leaves: the answer's, 999 for a 2xx answer
     // that did not pass, 0 without answer.
     static int statusFalha(const routing::monitoramento::RespostaRecurso &r);
+    // Notes a failed step for the frame's log row (status, what was sent, the pending identifier) and shows
+    // the failure text followed by the answer in red.
+    void anotaFalha(const routing::monitoramento::RespostaRecurso &r, const QString &enviado,
+                    const QString &identificador, const QString &falha);
     // Moves the load's monitoring state (and the Trafegus trip code when
     // given) together with its log row: both or neither.
     void gravaEstadoComLog(int estado, const QString *idViagem, const std::function<void()> &log);

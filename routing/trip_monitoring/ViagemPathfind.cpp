@@ -113,10 +113,8 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QStri
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = QStringLiteral("Apenas url: ") + endereco;
-        vIdentificador = QStringLiteral("Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + r.texto, Qt::red);
+        anotaFalha(r, QStringLiteral("Apenas url: ") + endereco, QStringLiteral("Liberação de Viagem Pendente"),
+                   QStringLiteral("Atenção! Falha na Liberação da Viagem - "));
         throw kv::Abort();
     }
 }
@@ -142,10 +140,9 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, 
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = QStringLiteral("Apenas url: ") + endereco;
-        vIdentificador = QStringLiteral("Processo de Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + r.texto, Qt::red);
+        anotaFalha(r, QStringLiteral("Apenas url: ") + endereco,
+                   QStringLiteral("Processo de Liberação de Viagem Pendente"),
+                   QStringLiteral("Atenção! Falha na Liberação da Viagem - "));
         throw kv::Abort();
     }
 }
@@ -172,10 +169,19 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = QStringLiteral("Apenas url: ") + endereco;
-        vIdentificador = QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + r.texto, Qt::red);
+        anotaFalha(r, QStringLiteral("Apenas url: ") + endereco,
+                   QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),
+                   QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - "));
         return false;
     }
+}
+
+void TF_IntegracaoMonitoramentoViagens::anotaFalha(const routing::monitoramento::RespostaRecurso &r,
+                                                   const QString &enviado, const QString &identificador,
+                                                   const QString &falha)
+{
+    vStatusCode = statusFalha(r);
+    vJsonEnvio = enviado;
+    vIdentificador = identificador;
+    exibirLog(falha + r.texto, Qt::red);
 }
