@@ -25,6 +25,10 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f);  // TabSheet9
 Tab certificado(TF_ParametrosVendaDetalhe &f);      // TabSheet10
 Tab devolucao(TF_ParametrosVendaDetalhe &f);        // TabSheet24
 Tab integracao(TF_ParametrosVendaDetalhe &f);       // tabRoteirizacao
+// The billing tab's electronic-invoice, Fundeinfra and freight pages (rows added to the tab).
+void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t);
+// The integration tab's customer pre-registration page (rows added to the tab).
+void integracaoPreCadastro(TF_ParametrosVendaDetalhe &f, Tab &t);
 
 // The library's routines behind the engine: BuscaValor, the search dialog,
 // ProximoSequencial, the editor's write permission, DBXConnection.

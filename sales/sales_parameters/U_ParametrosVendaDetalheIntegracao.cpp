@@ -709,6 +709,7 @@ Tab integracao(TF_ParametrosVendaDetalhe &f)
          }},
     };
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
+    integracaoPreCadastro(f, t);
     return t;
 }
 
