@@ -356,13 +356,14 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
     auto routine = [&e](const char *name) { e.runRoutine(S(name)); };
     m_showSequence = {
         {1,
-         [this] {
+         [this, routine] {
              if (kv::Query *obs = observacao()) {
                  obs->close();
                  obs->open();
              }
              mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente"));
              reopen(S("Q_PermissaoUsuario"));
+             routine("LembraTiposPreCadastro");
          }},
         {2,
          [this] {
