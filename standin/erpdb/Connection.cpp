@@ -644,7 +644,6 @@ void Connection::addSizeTriggers(const QString &table, bool temp)
         pendingSizeTriggers_.insert(table);
         return;
     }
-    QStringList checks, rounding, cols;
     QString owner = table, object = table;
     if (const int dot = table.indexOf(QLatin1Char('.')); dot > 0) {
         owner = table.left(dot);
@@ -652,6 +651,10 @@ void Connection::addSizeTriggers(const QString &table, bool temp)
     } else {
         owner = session_.user;
     }
+    // One check of every sized column and one rounding statement per row, the sizes passed as one constant
+    // text: the triggers stay short, and every connection parses them when it opens.
+    const QString tableName = QStringLiteral("\"%1\".\"%2\"").arg(owner, object);
+    QStringList sizes, checked, cols, scales, rounded, news;
     const QString q = QLatin1Char('"') + table + QLatin1Char('"');
     for (const auto &c : columns(table)) {
         const DeclaredSize size = declaredSize(c.second);
@@ -659,26 +662,32 @@ void Connection::addSizeTriggers(const QString &table, bool temp)
             continue;
         const QString qc = QLatin1Char('"') + c.first + QLatin1Char('"');
         cols << qc;
+        checked << QStringLiteral("NEW.") + qc;
         if (size.length >= 0) {
-            QString name = QStringLiteral("\"%1\".\"%2\".\"%3\"").arg(owner, object, c.first);
-            name.replace(QLatin1Char('\''), QLatin1String("''"));
-            checks << QStringLiteral("SELECT KV_TOO_LARGE('%1', length(NEW.%2), %3) WHERE length(NEW.%2) > %3;")
-                          .arg(name, qc)
-                          .arg(size.length);
+            sizes << QStringLiteral("%1:L%2").arg(c.first).arg(size.length);
             continue;
         }
-        const QString isNumber = QStringLiteral("typeof(NEW.%1) IN ('integer', 'real')").arg(qc);
-        checks << QStringLiteral("SELECT KV_PRECISION() WHERE %1 AND abs(ROUND(NEW.%2, %3)) >= 1e%4;")
-                      .arg(isNumber, qc)
-                      .arg(size.scale)
-                      .arg(size.precision - size.scale);
-        const QString rounded = size.scale == 0 ? QStringLiteral("CAST(ROUND(%1, 0) AS INTEGER)").arg(qc)
-                                                : QStringLiteral("ROUND(%1, %2)").arg(qc).arg(size.scale);
-        rounding << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE rowid = NEW.rowid AND typeof(NEW.%2) = 'real' AND "
-                                   "NEW.%2 <> ROUND(NEW.%2, %4);")
-                        .arg(q, qc, rounded)
-                        .arg(size.scale);
+        sizes << QStringLiteral("%1:N%2,%3").arg(c.first).arg(size.precision).arg(size.scale);
+        scales << QString::number(size.scale);
+        rounded << QStringLiteral("%1 = KV_ROUND_COLUMN(%1, %2)").arg(qc).arg(size.scale);
+        news << QStringLiteral("NEW.") + qc;
     }
+    // A function takes at most 127 arguments: wide tables are checked in parts.
+    constexpr qsizetype kPart = 100;
+    const auto literal = [](QString text) {
+        return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    };
+    QStringList body, needs;
+    for (qsizetype i = 0; i < checked.size(); i += kPart)
+        body << QStringLiteral("SELECT KV_CHECK_SIZES(%1, %2);")
+                    .arg(literal((QStringList{tableName} + sizes.mid(i, kPart)).join(QLatin1Char('|'))),
+                         checked.mid(i, kPart).join(QLatin1String(", ")));
+    for (qsizetype i = 0; i < news.size(); i += kPart)
+        needs << QStringLiteral("KV_NEEDS_ROUNDING('%1', %2)")
+                     .arg(scales.mid(i, kPart).join(QLatin1Char(',')), news.mid(i, kPart).join(QLatin1String(", ")));
+    if (!rounded.isEmpty())
+        body << QStringLiteral("UPDATE %1 SET %2 WHERE rowid = NEW.rowid AND (%3);")
+                    .arg(q, rounded.join(QLatin1String(", ")), needs.join(QLatin1String(" OR ")));
     for (const char *kind : {"INS", "UPD"}) {
         const QString name = QStringLiteral("\"KV$SIZE$%1$%2\"").arg(QLatin1String(kind), table);
         nativeExec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
@@ -688,8 +697,7 @@ void Connection::addSizeTriggers(const QString &table, bool temp)
                                   ? QStringLiteral("INSERT")
                                   : QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1String(", ")));
         nativeExec(QStringLiteral("CREATE %1TRIGGER %2 AFTER %3 ON %4 FOR EACH ROW BEGIN %5 END")
-                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q,
-                            (checks + rounding).join(QLatin1Char(' '))));
+                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q, body.join(QLatin1Char(' '))));
     }
 }
 

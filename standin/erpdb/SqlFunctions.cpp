@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace standin::erpdb {
 
@@ -324,6 +325,129 @@ FN(fnRound)
         if (argc > 1 && isNull(argv, 1))
             return sqlite3_result_null(ctx);
         resultNumber(ctx, roundNumber(number(ctx, arg(argv, 0)), argc > 1 ? places(number(ctx, fmt)) : 0));
+    });
+}
+
+// The declared sizes of a table's checked columns, as its size triggers pass
+// them: "<table>|<column>:L<length>|<column>:N<precision>,<scale>|...", read
+// once per statement (the text is a constant of the trigger).
+struct DeclaredSizes {
+    struct Column {
+        QString name;
+        int length = -1;
+        int precision = -1;
+        int scale = 0;
+    };
+    QString table;
+    std::vector<Column> columns;
+};
+
+const DeclaredSizes &declaredSizes(sqlite3_context *ctx, sqlite3_value **argv)
+{
+    if (auto *cached = static_cast<const DeclaredSizes *>(sqlite3_get_auxdata(ctx, 0)))
+        return *cached;
+    auto *sizes = new DeclaredSizes;
+    const QStringList parts = arg(argv, 0).toString().split(QLatin1Char('|'));
+    sizes->table = parts.value(0);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const qsizetype colon = parts.at(i).lastIndexOf(QLatin1Char(':'));
+        DeclaredSizes::Column c;
+        c.name = parts.at(i).left(colon);
+        const QString size = parts.at(i).mid(colon + 2);
+        if (parts.at(i).at(colon + 1) == QLatin1Char('L')) {
+            c.length = size.toInt();
+        } else {
+            c.precision = size.section(QLatin1Char(','), 0, 0).toInt();
+            c.scale = size.section(QLatin1Char(','), 1, 1).toInt();
+        }
+        sizes->columns.push_back(std::move(c));
+    }
+    sqlite3_set_auxdata(ctx, 0, sizes, [](void *p) { delete static_cast<DeclaredSizes *>(p); });
+    // SQLite may drop the cache at once (a value that is not a constant): read it back or keep it for this call.
+    if (auto *cached = static_cast<const DeclaredSizes *>(sqlite3_get_auxdata(ctx, 0)))
+        return *cached;
+    thread_local DeclaredSizes once;
+    once = DeclaredSizes{};
+    return once;
+}
+
+bool isStoredNumber(sqlite3_value *v)
+{
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// KV_CHECK_SIZES(sizes, NEW.c1, NEW.c2, ...): a text longer than its column's
+// size is ORA-12899, a number needing more digits than its NUMBER(p, s) holds
+// once rounded to s places is ORA-01438, checked in the columns' order.
+FN(fnCheckSizes)
+{
+    guarded(ctx, [&] {
+        needArgs(argc, 1);
+        const DeclaredSizes &sizes = declaredSizes(ctx, argv);
+        const int n = std::min<int>(argc - 1, int(sizes.columns.size()));
+        for (int i = 0; i < n; ++i) {
+            const DeclaredSizes::Column &c = sizes.columns[size_t(i)];
+            sqlite3_value *v = argv[i + 1];
+            if (c.length >= 0) {
+                if (sqlite3_value_type(v) == SQLITE_NULL)
+                    continue;
+                const qsizetype length = text(ctx, arg(argv, i + 1)).size();
+                if (length > c.length)
+                    throw DbError(ora(12899, QStringLiteral("value too large for column %1.\"%2\" (actual: %3, "
+                                                            "maximum: %4)")
+                                                 .arg(sizes.table, c.name)
+                                                 .arg(length)
+                                                 .arg(c.length)));
+            } else if (isStoredNumber(v)
+                       && std::fabs(roundNumber(number(ctx, arg(argv, i + 1)), c.scale))
+                              >= std::pow(10.0, c.precision - c.scale)) {
+                throw DbError(
+                    ora(1438, QStringLiteral("value larger than specified precision allowed for this column")));
+            }
+        }
+        sqlite3_result_null(ctx);
+    });
+}
+
+// A real stored in a NUMBER(p, s) column with more than s places.
+bool needsRounding(sqlite3_value *v, int scale)
+{
+    if (sqlite3_value_type(v) != SQLITE_FLOAT)
+        return false;
+    const double d = sqlite3_value_double(v);
+    return d != roundNumber(d, scale);
+}
+
+// KV_NEEDS_ROUNDING('s1,s2,...', NEW.c1, NEW.c2, ...): 1 when a column needs rounding.
+FN(fnNeedsRounding)
+{
+    guarded(ctx, [&] {
+        needArgs(argc, 1);
+        const QStringList scales = arg(argv, 0).toString().split(QLatin1Char(','));
+        for (int i = 1; i < argc; ++i)
+            if (needsRounding(argv[i], scales.value(i - 1).toInt()))
+                return sqlite3_result_int(ctx, 1);
+        sqlite3_result_int(ctx, 0);
+    });
+}
+
+// KV_ROUND_COLUMN(c, s): the column's value rounded to s places where it needs
+// it (an integer when s is 0), else the value as it is.
+FN(fnRoundColumn)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        const int scale = int(sqlite3_value_int(argv[1]));
+        if (!needsRounding(argv[0], scale))
+            return sqlite3_result_value(ctx, argv[0]);
+        const double r = roundNumber(sqlite3_value_double(argv[0]), scale);
+        if (scale != 0)
+            return resultNumber(ctx, r);
+        constexpr double kTop = 9223372036854775807.0;
+        sqlite3_result_int64(ctx, r >= kTop    ? std::numeric_limits<qint64>::max()
+                                  : r <= -kTop ? std::numeric_limits<qint64>::min()
+                                               : qint64(r));
     });
 }
 
@@ -818,6 +942,9 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
         {"KV_TEXT_TO_DATE", 1, fnTextToDate, false},
         {"KV_TOO_LARGE", 3, fnTooLarge, false},
         {"KV_PRECISION", 0, fnPrecision, false},
+        {"KV_CHECK_SIZES", -1, fnCheckSizes, false},
+        {"KV_NEEDS_ROUNDING", -1, fnNeedsRounding, false},
+        {"KV_ROUND_COLUMN", 2, fnRoundColumn, false},
         {"KV_TRUNC_DATE", 1, fnTruncDate, true},
         {"KV_TRUNC_DATE", 2, fnTruncDate, true},
         {"KV_ROUND_DATE", 1, fnRoundDate, true},

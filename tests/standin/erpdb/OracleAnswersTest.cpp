@@ -243,3 +243,23 @@ TEST_F(OracleAnswers, DeclaredSizesAndPrecisionHoldWhenARowIsStored)
     EXPECT_FALSE(q.exec());
     EXPECT_TRUE(q.lastError().databaseText().startsWith("ORA-12899")) << q.lastError().databaseText().toStdString();
 }
+
+// A table wider than a function's arguments (the checks go in parts): the columns of the last part hold too.
+TEST_F(OracleAnswers, DeclaredSizesHoldOnEveryColumnOfAWideTable)
+{
+    QStringList cols{QStringLiteral("ID NUMBER")};
+    for (int i = 1; i <= 130; ++i)
+        cols << QStringLiteral("T%1 VARCHAR2(2)").arg(i) << QStringLiteral("N%1 NUMBER(3)").arg(i);
+    exec(QStringLiteral("CREATE TABLE KARVO.T_LARGA (%1)").arg(cols.join(QStringLiteral(", "))));
+    const Answer cases[] = {
+        {"INSERT INTO KARVO.T_LARGA (ID, T130) VALUES (1, 'ABC')",
+         "ORA-12899: value too large for column \"KARVO\".\"T_LARGA\".\"T130\" (actual: 3, maximum: 2)"},
+        {"INSERT INTO KARVO.T_LARGA (ID, N130) VALUES (1, 1000)", "ORA-01438"},
+        {"INSERT INTO KARVO.T_LARGA (ID, T1, N1, N129, N130) VALUES (2, 'AB', 1.4, 2.5, 998.6)", "<done>"},
+        {"SELECT N1 || '|' || N129 || '|' || N130 || '|' || T1 FROM KARVO.T_LARGA", "1|3|999|AB"},
+        {"UPDATE KARVO.T_LARGA SET N2 = 7.7, T129 = 'XYZ' WHERE ID = 2", "ORA-12899"},
+        {"UPDATE KARVO.T_LARGA SET N128 = 7.7 WHERE ID = 2", "<done>"},
+        {"SELECT N128 || '|' || N130 FROM KARVO.T_LARGA", "8|999"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
