@@ -197,8 +197,27 @@ const Traducao kEspeciesEConta[] = {
      "CODIGO_ESPECIE_ANT"},
     {"ESPECIE_TITULO_MEIA_NOTA", "KARVO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE",
      "CODIGO_ESPECIE_MEIA_NOTA"},
-    {"CONTA_CONTABIL_ICMSST_ANT", "KARVO_FIS.CONTA_CONTABIL", "CODIGO_CONTA_CONTABIL", "CONTA", "CONTA"},
 };
+
+// Step 18, the ICMS-ST account: the number is the row's company's account (or
+// that of a company it heads), as the editor lists and checks it; another
+// company's account of the same number is not taken.
+void contaIcmsStAntecipado(const Linha &l)
+{
+    kv::Variant id = kv::Variant::null();
+    if (!l.vazio("CONTA")) {
+        Consulta q({u("SELECT c.CODIGO_CONTA_CONTABIL FROM KARVO_FIS.CONTA_CONTABIL c"),
+                    u(" WHERE c.CONTA = :CONTA AND (c.CODIGO_EMPRESA = :CODIGO_EMPRESA OR c.CODIGO_EMPRESA IN"),
+                    u("       (SELECT e.CODIGO_EMPRESA FROM KARVO_FIS.FILIAL e WHERE e.CODIGO_EMPRESA_FILIAL = "
+                      ":CODIGO_EMPRESA))"),
+                    u(" ORDER BY c.CODIGO_CONTA_CONTABIL")});
+        q.bind("CONTA", kv::Variant(l.campo("CONTA").asString().trimmed()));
+        q.bindNum("CODIGO_EMPRESA", l.num("CODIGO_EMPRESA"));
+        if (q.temLinha())
+            id = kv::Variant(q["CODIGO_CONTA_CONTABIL"].asFloat());
+    }
+    l.poe("CONTA_CONTABIL_ICMSST_ANT", id);
+}
 const Traducao kCategoriaViagem = {"ID_CATEGORIA_VIAGEM", "KARVO_FRO.CATEGORIA_VIAGEM", "ID_CATEGORIA_VIAGEM", "CODIGO",
                                    "CODIGO_CATEGORIA_VIAGEM"};
 
@@ -604,6 +623,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
     permissaoAgente(l);
     for (const Traducao &t : kEspeciesEConta)
         traduz(l, t);
+    contaIcmsStAntecipado(l);
 
     // 19 to 24
     exige(l, {"ABATIMENTO_TITULO_DEVOLUCAO",

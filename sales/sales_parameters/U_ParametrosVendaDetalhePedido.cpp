@@ -909,6 +909,13 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
         {S("HabilitaTipoValidacaoData"), [dataEntrega] { dataEntrega->habilitaTipo(); }},
         {S("chkEspecieCobrancaClick"), [&f] { f.engine->applySwitch(S("chkEspecieCobranca")); }},
         {S("ckbContaCorrenteFlexUtilizaClick"), [&f] { f.engine->applySwitch(S("ckbContaCorrenteFlexUtiliza")); }},
+        // The save refuses the row while price tables with the same number conflict.
+        {S("ExisteInconsistenciaNumeroTabela"),
+         [&f] {
+             if (existeInconsistenciaNumeroTabela(f, f.num(S("TABELA_PRECO_DESCENTRALIZADA")) == 1 ? 1 : 0,
+                                                  f.num(S("CODIGO_EMPRESA"))))
+                 throw kv::Abort();
+         }},
     };
     t.afterBuild = [&f, dataEntrega](QWidget *) {
         horaCancelamento(f);
@@ -921,6 +928,12 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
             form->insertRow(2, tabs);
         QObject::connect(tabs, &QTabBar::currentChanged, tabs,
                          [dataEntrega] { kv::runGuarded([&] { dataEntrega->mudaAba(); }); });
+        // The agents' cancellation days are edited in the grid; code and name are not.
+        if (auto *grid = f.engine->find<kv::GridView>(S("grdExcecaoAgente"))) {
+            grid->setReadOnly(false);
+            for (const char *coluna : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA"})
+                grid->column(grid->columnOf(S(coluna))).readOnly = true;
+        }
         // The weekday rows: only "Até Horário" and its days are edited.
         if (auto *grid = f.engine->find<kv::GridView>(S("grdDataEntrega")))
             grid->setReadOnly(false);

@@ -3,6 +3,7 @@
 #include "AbasFixture.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/GridView.h"
 
 #include <QAbstractButton>
 #include <QTabBar>
@@ -187,4 +188,35 @@ TEST_F(AbaPedidoTest, UserListRowsAreDeletedAtOnceAndOnlyAfterYes)
         }
         f.row().cancel();
     });
+}
+
+TEST_F(AbaPedidoTest, AgentExceptionDaysAreEditedInTheGridAndWrittenByTheSave)
+{
+    script(S("INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (8, 8, 'Agente', 1);"
+             "INSERT INTO KARVO_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, ID_ENTIDADE) "
+             "VALUES (6, 'Representante Seis', 8);"
+             "UPDATE KARVO_VEN.PARAMETROS SET CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25, "
+             "DIAS_CANCELAMENTO_PEDIDO = 2 WHERE CODIGO_EMPRESA = 13;"));
+    const QString dias = S("SELECT CODIGO_REPRESENTANTE || '/' || DIAS_CANCELAMENTO FROM "
+                           "KARVO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN WHERE CODIGO_EMPRESA = 13");
+    answers = {kv::Variant(6)};
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.engine->find<QAbstractButton>(S("btnAdicionarExcecaoAgente"))->click();
+        EXPECT_EQ(valor(dias), S("6/0"));
+        auto *grid = f.engine->find<kv::GridView>(S("grdExcecaoAgente"));
+        ASSERT_NE(grid, nullptr);
+        QAbstractItemModel *m = grid->model();
+        ASSERT_EQ(m->rowCount(), 1);
+        // Only the days are typed in place.
+        for (const char *coluna : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA"})
+            EXPECT_FALSE(m->flags(m->index(0, grid->columnOf(S(coluna)))) & Qt::ItemIsEditable) << coluna;
+        const QModelIndex celula = m->index(0, grid->columnOf(S("DIAS_CANCELAMENTO")));
+        ASSERT_TRUE(m->flags(celula) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m->setData(celula, S("4"), Qt::EditRole));
+        EXPECT_EQ(valor(dias), S("6/0")); // not yet posted
+        f.B_Grava->click();
+    });
+    EXPECT_EQ(valor(dias), S("6/4"));
+    for (const auto &m : dialogs.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }

@@ -3,6 +3,8 @@
 // save stops, its message and kind, and the control that gets the focus.
 #include "tests/sales/shell/SalesFixture.h"
 
+#include "AbasFixture.h"
+
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -699,6 +701,128 @@ TEST_F(RegrasAposJobsTest, SafeTraceOffClearsTheRowAndReleasesCustomersOnlyWithT
     EXPECT_FALSE(aplica({{"INTEGRA_SAFE_TRACE", 1}, {"HOST_SAFE_TRACE", "h"}, {"URL_SAFE_TRACE", "u"}}));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(S("Atenção! O parâmetro Realiza Integração Safe Trace")));
+}
+
+} // namespace
+
+namespace {
+
+// The rules that read the editor's own lists and checks (the accounts of
+// "ICMS", the agent permissions of "Parâmetros Gerais", the price-table
+// numbers of "Pedido"), through the editor's "&Grava" on company 13's row.
+class RegrasDoEditorTest : public AbasFixture {
+protected:
+    void SetUp() override
+    {
+        AbasFixture::SetUp();
+        script(S(R"(
+            UPDATE KARVO.CONFIG_KARVO SET PLANO_CONTAS_UNIFICADO = 1, UTILIZA_ICMS_ST_ANTECIPADO = 1;
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+                 VALUES (200, 12, '2101', 'Da empresa 12', 0);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+                 VALUES (201, 13, '2101', 'ICMS a recolher', 1);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+                 VALUES (203, 13, '2103', 'ICMS rateado', 1);
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (71, 'Abate', 1);
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (72, 'Desossa', 1);
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (74, 'Expedição', 1);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (201, 71);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (203, 71);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (203, 72);
+            INSERT INTO KARVO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, ID_CONTA_CONTABIL)
+                 VALUES (303, 'ICMS rateado', 1, 1, 203);
+            INSERT INTO KARVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (41, 'DUP', 'Duplicata');
+        )"));
+    }
+
+    // Types into a code edit and leaves it.
+    static void informa(TF_ParametrosVendaDetalhe &f, const char *edit, const char *text)
+    {
+        digita(f, edit, text);
+        EXPECT_TRUE(sai(f, edit)) << edit;
+    }
+    // The anticipated ICMS-ST group filled with the account given.
+    static void antecipado(TF_ParametrosVendaDetalhe &f, const char *conta)
+    {
+        informa(f, "DBEdit88", "13");
+        informa(f, "DBEdit87", "DUP");
+        informa(f, "DBEdit85", conta);
+    }
+};
+
+TEST_F(RegrasDoEditorTest, SaveReadsTheEditorsAccountsPermissionsAndPriceTables)
+{
+    struct Caso {
+        const char *nome;
+        const char *antes; // SQL before the editor opens
+        std::function<void(TF_ParametrosVendaDetalhe &)> edita;
+        const char *mensagem; // nullptr: saved
+        std::vector<std::pair<const char *, const char *>> gravado = {};
+    };
+    const Caso casos[] = {
+        {"ICMS cost object outside the commitment account's allowed ones", "",
+         [](TF_ParametrosVendaDetalhe &f) {
+             informa(f, "DBEdit14", "303");
+             informa(f, "DBEdit15", "74");
+         },
+         "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+        {"anticipated account with cost centres and no cost object", "",
+         [](TF_ParametrosVendaDetalhe &f) { antecipado(f, "2103"); },
+         "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST "
+         "Antecipado! "},
+        {"anticipated cost object outside the account's allowed ones", "",
+         [](TF_ParametrosVendaDetalhe &f) {
+             antecipado(f, "2103");
+             informa(f, "DBEdit86", "74");
+         },
+         "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não permitido para "
+         "esta Conta Contábil! Verificar Tabela de Rateio! "},
+        {"the row's company's account and its only object, with agent permissions",
+         "INSERT INTO KARVO_VEN.PERMISSAO_TIPO_AGENTE (ID_PERMISSAO_TIPO_AGENTE, ID_PARAMETRO, USUARIO) "
+         "VALUES (1, 13, 'ANA');",
+         [](TF_ParametrosVendaDetalhe &f) { antecipado(f, "2101"); },
+         nullptr,
+         {{"CONTA_CONTABIL_ICMSST_ANT", "201"},
+          {"OBJETO_CUSTO_ICMSST_ANT", "71"},
+          {"ESPECIE_TITULO_ICMSST_ANT", "41"},
+          {"VISUALIZAR_TIPO_AGENTE", "1"}}},
+        {"price tables of the company sharing a number",
+         "UPDATE KARVO_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = 1 WHERE CODIGO_EMPRESA = 13;"
+         "INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO) "
+         "VALUES (1, 13, 5, 'Varejo');"
+         "INSERT INTO KARVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, CODIGO_EMPRESA, NUMERO_TABELA, DESCRICAO) "
+         "VALUES (2, 13, 5, 'Atacado');",
+         [](TF_ParametrosVendaDetalhe &) {},
+         "As Tabelas à seguir estão com número idênticos:\n-> 5 - Atacado\n-> 5 - Varejo\n\nVocê não pode ter "
+         "\"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar Tabela de Preço por "
+         "Empresa\"."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(S("UPDATE KARVO_VEN.PARAMETROS SET PERCENTUAL_LIMITE_TROCA = 5 WHERE CODIGO_EMPRESA = 13;"));
+        if (*c.antes)
+            script(S(c.antes));
+        dialogs.clear();
+        bool aberto = false;
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            digita(f, "DBEdit4", "7");
+            c.edita(f);
+            EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(S("|")).toStdString();
+            dialogs.clear();
+            f.B_Grava->click();
+            aberto = f.isVisible();
+            if (aberto)
+                f.row().cancel();
+        });
+        EXPECT_EQ(aberto, c.mensagem != nullptr);
+        EXPECT_EQ(mensagens(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        EXPECT_EQ(valor(S("SELECT PERCENTUAL_LIMITE_TROCA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+                  S(c.mensagem ? "5" : "7"));
+        for (const auto &[coluna, esperado] : c.gravado)
+            EXPECT_EQ(valor(S("SELECT %1 FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13").arg(S(coluna))),
+                      S(esperado))
+                << coluna;
+    }
 }
 
 } // namespace
