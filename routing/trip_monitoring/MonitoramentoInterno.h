@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDateTime>
 #include <QPalette>
 
 #include <cmath>
@@ -42,6 +43,13 @@ inline QString numeroTexto(double v)
 inline QString comPonto(QString texto)
 {
     return texto.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+// A date and time as Ravex reads it: as it stands, with milliseconds and the
+// letter Z; empty for none.
+inline QString textoDataRavex(const QDateTime &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")) : QString();
 }
 
 // A failure that ends the step: its message is shown and logged.

@@ -408,7 +408,70 @@ void TF_IntegracaoMonitoramentoViagens::gravaLogsPendentes()
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
 {
-    operacaoIndisponivel();
+    const double api = vIdApi;
+    const QString layout = layoutIntegracao();
+    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+        return;
+    cancelarRota(api, QStringLiteral("cancelarRota"));
+}
+
+namespace {
+
+// The vehicle of the route cancel's log rows.
+QString equipamentoVeiculo(kv::Query *veiculo)
+{
+    return veiculo->active() && !veiculo->isEmpty() ? texto(veiculo, "CODIGO_EQUIPAMENTO") : QString();
+}
+
+} // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QString &ARecurso)
+{
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.progresso = QStringLiteral("Cancelando Rota...");
+    c.metodo = QStringLiteral("PUT");
+    c.marcadores = {{QStringLiteral(":roteiro_integracao_ravex"), numeroTexto(vidRetornoRoteirizador)}};
+    RespostaRecurso r;
+    QString endereco, enviado;
+    try {
+        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        if (r.status != 200 || camposJsonString(r.texto, QStringLiteral("success")) != QLatin1String("true"))
+            throw FalhaChamada(QStringLiteral("Resposta negativa"));
+        vStatusCode = r.status;
+    } catch (const kv::Abort &) {
+        throw;
+    } catch (const std::exception &) {
+        vStatusCode = statusFalha(r);
+        vJsonEnvio = enviado;
+        vIdentificador = QStringLiteral("Cancelamento da Roteirização Pendente");
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ") + textoSeguro(r.texto)
+                      + QStringLiteral(", verifique no console de integração"),
+                  Qt::red);
+        throw kv::Abort();
+    }
+    // The route is cancelled; its row is written once its orders are too.
+    if (!cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")))
+        return true;
+    gravaLogIntegracao(ARecurso, 0, camposJsonString(r.texto, QStringLiteral("data")), r.texto, enviado,
+                       equipamentoVeiculo(Q_Veiculo), vStatusCode, AIdAPI);
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QString &ARecurso)
+{
+    ChamadaRecurso c;
+    c.recurso = ARecurso;
+    c.progresso = QStringLiteral("Cancelando Pedidos...");
+    c.metodo = QStringLiteral("PUT");
+    c.marcadores = {{QStringLiteral(":roteiro_integracao_ravex"), numeroTexto(vidRetornoRoteirizador)}};
+    c.textoSucesso = QStringLiteral("Roteirização Cancelada com sucesso...");
+    c.identificadorId = true;
+    c.chave = equipamentoVeiculo(Q_Veiculo);
+    c.identificadorPendente = QStringLiteral("Cancelamento da Roteirização Pendente");
+    c.textoFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
+    c.textoFechamento = QStringLiteral(", verifique no console de integração");
+    return chamaRecurso(AIdAPI, c);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos() {}

@@ -217,14 +217,9 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
          QStringLiteral("  LEFT JOIN KARVO_RH.FUNCIONARIO f ON f.id_entidade = m.id_entidade"),
          QStringLiteral(" WHERE r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio"),
          QStringLiteral(" ORDER BY p.sequencial_pedido")});
-    // The order, customer and invoiced-trip data sets are filled by the Ravex
-    // operations that use them.
-    Q_ViagemFaturada = cria("Q_ViagemFaturada", {});
-    Q_Entregas = cria("Q_Entregas", {});
-    Q_NotasFiscais = cria("Q_NotasFiscais", {});
-    Q_ItensNotasFiscais = cria("Q_ItensNotasFiscais", {});
     criaQueriesTrafegus();
     criaQueriesRavex();
+    criaQueriesViagemFaturada();
 }
 
 void TF_IntegracaoMonitoramentoViagens::criaComponentes()
@@ -695,19 +690,35 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
         if (sucesso) {
             vStatusCode = r.status;
             const QString id = camposJsonString(r.texto, c.campoId);
+            const auto log = [&] {
+                gravaLogIntegracao(c.recurso, 0, c.identificadorId ? id : c.identificador, r.texto, enviado,
+                                   c.chaveId ? id : c.chave, vStatusCode, AIdAPI);
+            };
+            if (c.idComLog) {
+                emTransacao([&] {
+                    if (c.gravaId)
+                        c.gravaId(id);
+                    log();
+                });
+                if (!c.textoSucesso.isEmpty())
+                    exibirLog(c.textoSucesso, Qt::darkGreen);
+                return resultado;
+            }
             if (c.gravaId)
                 c.gravaId(id);
             if (!c.textoSucesso.isEmpty())
                 exibirLog(c.textoSucesso, Qt::darkGreen);
-            gravaLogIntegracao(c.recurso, 0, c.identificadorId ? id : c.identificador, r.texto, enviado,
-                               c.chaveId ? id : c.chave, vStatusCode, AIdAPI);
+            log();
             return resultado;
         }
         switch (c.negativa) {
         case Negativa::Excecao: throw FalhaChamada(QStringLiteral("Resposta negativa"));
         case Negativa::Falso: return false;
         case Negativa::Mostra:
-            exibirLog(r.texto, Qt::red);
+            if (c.textoNegativa.isEmpty())
+                exibirLog(r.texto, Qt::red);
+            else
+                exibirLog(c.textoNegativa, destaque());
             if (c.negativaMarcaErro)
                 vErro = true;
             return resultado;
@@ -721,8 +732,11 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
         vJsonEnvio = enviado;
         vIdentificador = c.identificadorPendente;
         exibirLog(c.textoFalha + textoSeguro(r.texto) + c.textoFechamento, Qt::red);
-        if (c.excecao == Excecao::Falso)
+        if (c.excecao == Excecao::Falso) {
+            if (c.excecaoMarcaErro)
+                vErro = true;
             return false;
+        }
         throw kv::Abort();
     }
 }
@@ -896,11 +910,6 @@ void TF_IntegracaoMonitoramentoViagens::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (m_lacoModal)
         m_lacoModal->quit();
-}
-
-void TF_IntegracaoMonitoramentoViagens::operacaoIndisponivel()
-{
-    exibirLog(QStringLiteral("Operação ") + actionButton + QStringLiteral(" não disponível."), Qt::red);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()

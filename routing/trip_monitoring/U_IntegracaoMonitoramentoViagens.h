@@ -77,10 +77,16 @@ struct ChamadaRecurso {
     Checagem checagem = Checagem::Aborta;
     Negativa negativa = Negativa::Excecao;
     bool negativaMarcaErro = false; // Negativa::Mostra also sets vErro
+    // Negativa::Mostra: this notice (highlighted) in place of the answer in red.
+    QString textoNegativa;
     Excecao excecao = Excecao::Repassa;
+    bool excecaoMarcaErro = false; // Excecao::Falso also sets vErro
     QString campoId = QStringLiteral("data");
     // Stores the provider's id (one UPDATE); not called when empty.
     std::function<void(const QString &id)> gravaId;
+    // What gravaId writes and the success log row are written together: both
+    // or neither.
+    bool idComLog = false;
     QString textoSucesso;          // green line on success
     QString identificador;         // of the success log row
     QString chave;                 // key of the success log row
@@ -248,6 +254,9 @@ public:
     virtual bool enviarNotasFiscais(double AIdAPI, const QString &ARecurso);
     virtual bool enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso);
     virtual bool cancelarViagemFaturada(double AIdAPI, const QString &ARecurso);
+    // Ravex route cancel, then the cancel of its orders.
+    bool cancelarRota(double AIdAPI, const QString &ARecurso);
+    bool cancelarPedido(double AIdAPI, const QString &ARecurso);
 
     // Action buttons.
     void btnEnviaPedidosClick();
@@ -282,6 +291,12 @@ private:
     void criaQueries();
     void criaQueriesTrafegus();
     void criaQueriesRavex();
+    void criaQueriesViagemFaturada();
+    // The items of an invoice of the load (Q_ItensNotasFiscais).
+    void abreItensNota(double idNotaFiscal);
+    // The items of the open invoice not yet known to Ravex, each sent under
+    // its own invoice; false when a send failed (the walk stops there).
+    bool enviaItensPendentes(double api);
     // The vehicle of the vehicle send.
     double codigoEquipamento() const;
     void abreVeiculo(kv::Query *q);
@@ -290,7 +305,6 @@ private:
     bool importaRotaRavex(double api, const kv::Json &rota, const QString &resposta);
     // The action frame around one operation.
     void executaAcao(const QString &acao, bool ravex, void (TF_IntegracaoMonitoramentoViagens::*operacao)());
-    void operacaoIndisponivel();
     void abreParametrosIntegracao(double api, const QString &recurso);
     // Checks of the credentials and the resource row; false when one failed.
     bool checaRecurso(double api, const QString &recurso, bool ambas);
@@ -320,6 +334,9 @@ private:
     // the failure text followed by the answer in red.
     void anotaFalha(const routing::monitoramento::RespostaRecurso &r, const QString &enviado,
                     const QString &identificador, const QString &falha);
+    // Runs the writes in one transaction (unless one is already open): all or
+    // none.
+    void emTransacao(const std::function<void()> &escritas);
     // Moves the load's monitoring state (and the Trafegus trip code when
     // given) together with its log row: both or neither.
     void gravaEstadoComLog(int estado, const QString *idViagem, const std::function<void()> &log);

@@ -43,14 +43,27 @@ void TF_IntegracaoMonitoramentoViagens::abreCarga(kv::Query *q)
     q->open();
 }
 
-void TF_IntegracaoMonitoramentoViagens::gravaEstadoComLog(int estado, const QString *idViagem,
-                                                          const std::function<void()> &log)
+void TF_IntegracaoMonitoramentoViagens::emTransacao(const std::function<void()> &escritas)
 {
     kv::Database *db = Q_Parametros->database();
     const bool propria = db && !db->inTransaction();
     if (propria)
         db->startTransaction();
     try {
+        escritas();
+        if (propria)
+            db->commit();
+    } catch (...) {
+        if (propria)
+            db->rollback();
+        throw;
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::gravaEstadoComLog(int estado, const QString *idViagem,
+                                                          const std::function<void()> &log)
+{
+    emTransacao([&] {
         kv::Query up(QStringLiteral("Data_Base"));
         if (idViagem) {
             up.setSql(QStringList{
@@ -67,13 +80,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaEstadoComLog(int estado, const QStr
         up.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
         up.execSQL();
         log();
-        if (propria)
-            db->commit();
-    } catch (...) {
-        if (propria)
-            db->rollback();
-        throw;
-    }
+    });
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
@@ -151,16 +158,19 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
 
 void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double api)
 {
-    if (Q_ViagemFaturada->sql().isEmpty()) {
-        // Without its queries the invoiced trip cannot be read.
-        exibirLog(QStringLiteral("Operação ") + actionButton + QStringLiteral(" não disponível."), Qt::red);
-        return;
-    }
     // The trip.
     Q_ViagemFaturada->close();
     Q_ViagemFaturada->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
     Q_ViagemFaturada->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
     Q_ViagemFaturada->open();
+    if (Q_ViagemFaturada->isEmpty()) {
+        // A cancelled load, one moved by transshipment or one with a returned
+        // invoice has no invoiced trip to send.
+        recusa(romaneioTexto(), QStringLiteral("Atenção! Romaneio ") + romaneioTexto()
+                                    + QStringLiteral(" sem viagem faturada a enviar (romaneio cancelado, de transbordo "
+                                                     "ou com nota fiscal devolvida)"));
+        return;
+    }
     if (!localizarViagemFaturadaIdentificador(api, QStringLiteral("localizarViagemFaturadaIdentificador")))
         return;
     if (Q_ViagemFaturada->fieldByName(QStringLiteral("id_monitoramento"))->asFloat() == 0) {
@@ -172,15 +182,16 @@ void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double api)
     if (vErro)
         return;
 
-    // Its deliveries, one per order.
+    // Its deliveries, one per order. A failed step has written its own red
+    // line and ends the walk.
     openQuerys(QStringLiteral("MonitoramentoRavex"));
     for (Q_Entregas->first(); !Q_Entregas->eof(); Q_Entregas->next()) {
         vSequencialPedido = Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
         exibirLog(QStringLiteral("Localizando Entrega: ") + numero(vSequencialPedido), Qt::black);
-        if (!localizarEntrega(api, QStringLiteral("localizarEntrega")))
+        if (!localizarEntrega(api, QStringLiteral("localizarEntrega")) || vErro)
             return;
         exibirLog(QStringLiteral("Enviando Entrega"), Qt::black);
-        if (!Q_Entregas->fieldByName(QStringLiteral("id_entrega_monitoramento"))->isNull() || vErro) {
+        if (!Q_Entregas->fieldByName(QStringLiteral("id_entrega_monitoramento"))->isNull()) {
             exibirLog(vSequencialPedido == 0 ? QStringLiteral("Entrega já está integrado com Ravex")
                                              : QStringLiteral("Entrega do pedido: ") + numero(vSequencialPedido)
                                                    + QStringLiteral(" já está integrado com Ravex"),
@@ -188,11 +199,9 @@ void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double api)
             continue;
         }
         exibirLog(QStringLiteral("Entrega do pedido: ") + numero(vSequencialPedido), Qt::black);
-        if (!enviarEntrega(api, QStringLiteral("enviarEntregas")))
+        if (!enviarEntrega(api, QStringLiteral("enviarEntregas")) || vErro)
             return;
     }
-    if (vErro)
-        return;
 
     // Its invoices and their items.
     openQuerys(QStringLiteral("MonitoramentoRavex"));
@@ -208,64 +217,10 @@ void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double api)
             continue;
         }
         exibirLog(documento + QStringLiteral(" já está integrado com Ravex"), destaque());
-        Q_ItensNotasFiscais->close();
-        Q_ItensNotasFiscais->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(vSequencialNota);
-        Q_ItensNotasFiscais->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
-        Q_ItensNotasFiscais->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
-        Q_ItensNotasFiscais->open();
+        abreItensNota(vSequencialNota);
         exibirLog(QStringLiteral("Verificando Itens Pendentes de Nota Fiscal Integrada"), Qt::black);
-        for (Q_ItensNotasFiscais->first(); !Q_ItensNotasFiscais->eof(); Q_ItensNotasFiscais->next()) {
-            const double item = Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_item_nota"))->asFloat();
-            if (Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_integracao_monitoramento"))->isNull()) {
-                vSequencialItemNota = item;
-                exibirLog(QStringLiteral("Item Nota Fiscal: ") + numero(item), Qt::black);
-                if (!enviarItensNotasFiscais(api, QStringLiteral("enviarItensNotasFiscais")))
-                    return;
-            } else {
-                exibirLog(QStringLiteral("Item Nota Fiscal: ") + numero(item)
-                              + QStringLiteral(" já está integrado com Ravex"),
-                          destaque());
-            }
-        }
+        if (!enviaItensPendentes(api))
+            return;
     }
     exibirLog(QStringLiteral("Notas Fiscal Concluída"), Qt::darkGreen);
-}
-
-// The Ravex calls of the invoiced trip: not available on this form.
-namespace {
-bool indisponivel(TF_IntegracaoMonitoramentoViagens &f, const QString &recurso)
-{
-    f.exibirLog(QStringLiteral("Operação ") + recurso + QStringLiteral(" não disponível."), Qt::red);
-    f.vErro = true;
-    return false;
-}
-} // namespace
-
-bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
-}
-bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
-}
-bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
-}
-bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
-}
-bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
-}
-bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
-}
-bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double, const QString &ARecurso)
-{
-    return indisponivel(*this, ARecurso);
 }

@@ -89,7 +89,7 @@ FakeMonitoramento::Rota &FakeMonitoramento::rota(const std::string &method, cons
     for (auto &r : rotas_)
         if (r.method == method && r.pattern == pathPattern)
             return r;
-    rotas_.push_back({method, pathPattern, {}, false, {}});
+    rotas_.push_back({method, pathPattern, {}, false, {}, false, 0});
     return rotas_.back();
 }
 
@@ -105,6 +105,14 @@ void FakeMonitoramento::always(const std::string &method, const std::string &pat
     Rota &r = rota(method, pathPattern);
     r.temFixa = true;
     r.fixa = std::move(answer);
+}
+
+void FakeMonitoramento::idsNovos(const std::string &method, const std::string &pathPattern, long long primeiro)
+{
+    std::lock_guard lock(mutex_);
+    Rota &r = rota(method, pathPattern);
+    r.contaIds = true;
+    r.proximoId = primeiro;
 }
 
 std::vector<std::string> FakeMonitoramento::tokensEmitidos() const
@@ -179,6 +187,8 @@ Answer FakeMonitoramento::responde(const Request &r)
             rota.fila.pop_front();
             return a;
         }
+        if (rota.contaIds)
+            return Answer::json(R"({"success":true,"data":)" + std::to_string(rota.proximoId++) + "}");
         if (rota.temFixa)
             return rota.fixa;
     }

@@ -47,6 +47,10 @@ public:
 
     void script(const std::string &method, const std::string &pathPattern, Answer answer);
     void always(const std::string &method, const std::string &pathPattern, Answer answer);
+    // Ravex sends: each request gets a new id, counting up from the first:
+    // {"success":true,"data":<id>} (after the scripted answers, before the
+    // standing one).
+    void idsNovos(const std::string &method, const std::string &pathPattern, long long primeiro);
 
     std::vector<Request> requests() const { return server_.requests(); }
     std::size_t requestCount() const { return server_.requestCount(); }
@@ -63,6 +67,8 @@ private:
         std::deque<Answer> fila;
         bool temFixa = false;
         Answer fixa;
+        bool contaIds = false;
+        long long proximoId = 0;
     };
     Rota &rota(const std::string &method, const std::string &pathPattern); // lock held
     Answer responde(const Request &request);
