@@ -143,6 +143,36 @@ void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const
     poe(f, id, despesa.at(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
 }
 
+QString filtroContaContabil(const QString &alias)
+{
+    const QString empresa = QString::number(RotinasXE::RetornaEmpresa().toDouble(), 'f', 0);
+    return QStringLiteral("%1.ATIVA = 1 AND %1.VISIVEL_FINANCEIRO = 1 AND (%1.CODIGO_EMPRESA = %2 OR %1.CODIGO_EMPRESA "
+                          "IN (SELECT FI.CODIGO_EMPRESA FROM KARVO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = %2)) "
+                          "AND KARVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(%1.CODIGO_CONTA_CONTABIL) = 0")
+        .arg(alias, empresa);
+}
+
+QString restricaoObjetoCusto(const kv::Variant &conta)
+{
+    if (conta.isNullOrEmpty())
+        return {};
+    const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
+                                                 "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
+                                      + filtroContaContabil(QStringLiteral("CC")),
+                                  {{QStringLiteral("CONTA"), kv::Variant(conta.toString())}});
+    if (cc.empty() || cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() != 1)
+        return {};
+    const QString codigo = QString::number(cc.at(QStringLiteral("CODIGO_CONTA_CONTABIL")).toDouble(), 'f', 0);
+    const auto links = primeiraLinha(
+        QStringLiteral("SELECT COUNT(*) N FROM KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = ")
+        + codigo);
+    if (links.empty() || links.at(QStringLiteral("N")).toInt() == 0)
+        return {};
+    return QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT L.CODIGO_OBJETO_CUSTO FROM "
+                          "KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO L WHERE L.CODIGO_CONTA_CONTABIL = %1)")
+        .arg(codigo);
+}
+
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler)
 {
     auto *b = f.engine->find<QAbstractButton>(QString::fromUtf8(button));

@@ -34,40 +34,6 @@ QString S(const char *s)
 const char *const kSqlApi =
     "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM KARVO_MAT.INTEGRACAO_API ORDER BY NOME";
 
-// Accounts the financial side may post to: active, visible, of the session's
-// company or of its branches, leaves only.
-QString filtroConta(const QString &alias)
-{
-    const QString empresa = QString::number(RotinasXE::RetornaEmpresa().toDouble(), 'f', 0);
-    return QStringLiteral("%1.ATIVA = 1 AND %1.VISIVEL_FINANCEIRO = 1 AND (%1.CODIGO_EMPRESA = %2 OR %1.CODIGO_EMPRESA "
-                          "IN (SELECT FI.CODIGO_EMPRESA FROM KARVO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = %2)) "
-                          "AND KARVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(%1.CODIGO_CONTA_CONTABIL) = 0")
-        .arg(alias, empresa);
-}
-
-// The cost objects an account restricts to: those linked to it, when it
-// requires a cost object and has links; else none (empty text).
-QString restricaoObjeto(const kv::Variant &conta)
-{
-    if (conta.isNullOrEmpty())
-        return {};
-    const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
-                                                 "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                                      + filtroConta(QStringLiteral("CC")),
-                                  {{QStringLiteral("CONTA"), kv::Variant(conta.toString())}});
-    if (cc.empty() || cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() != 1)
-        return {};
-    const QString codigo = QString::number(cc.at(QStringLiteral("CODIGO_CONTA_CONTABIL")).toDouble(), 'f', 0);
-    const auto links = primeiraLinha(
-        QStringLiteral("SELECT COUNT(*) N FROM KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = ")
-        + codigo);
-    if (links.empty() || links.at(QStringLiteral("N")).toInt() == 0)
-        return {};
-    return QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT L.CODIGO_OBJETO_CUSTO FROM "
-                          "KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO L WHERE L.CODIGO_CONTA_CONTABIL = %1)")
-        .arg(codigo);
-}
-
 // On save, a payable title or distribution that is switched on needs its account, and a cost object when the
 // account keeps cost centres; a refusal shows its message and ends the save.
 void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const char *caixa, const char *conta, const char *editConta,
@@ -87,7 +53,7 @@ void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const char *caixa, const char *
         recusa(semConta);
     const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
                                                  "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                                      + filtroConta(QStringLiteral("CC")),
+                                      + filtroContaContabil(QStringLiteral("CC")),
                                   {{QStringLiteral("CONTA"), kv::Variant(f.text(S(conta)))}});
     if (!cc.empty() && cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() == 1
         && (f.num(S(objeto)) == 0 || texto(editObjeto).isEmpty()))
@@ -282,7 +248,7 @@ struct Integracao {
             return;
         const auto conta =
             primeiraLinha(S("SELECT CC.DESCRICAO FROM KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                              + filtroConta(S("CC")),
+                              + filtroContaContabil(S("CC")),
                           {{S("CONTA"), kv::Variant(code.toString())}});
         if (conta.empty()) {
             kv::dialogs().warning(S("Conta Contábil não encontrada, por favor, verifique"));
@@ -299,7 +265,7 @@ struct Integracao {
         QString sql = S("SELECT O.DESCRICAO, O.CODIGO_OBJETO_CUSTO FROM KARVO_GER.OBJETO_CUSTO O "
                         "WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1");
         if (f.plano_contas_unificado == 1 && f.vValidaObjetoCustoDaContaContabil)
-            sql += restricaoObjeto(f.row()[S("MULTICTE_CONTA_CONTABIL")].value());
+            sql += restricaoObjetoCusto(f.row()[S("MULTICTE_CONTA_CONTABIL")].value());
         const auto objeto = primeiraLinha(sql, {{S("OBJETO"), kv::Variant(code.toDouble())}});
         if (objeto.empty()) {
             kv::dialogs().warning(
@@ -317,7 +283,7 @@ struct Integracao {
         foca(f, "dbeContaContabilMultiCteDistribuicaoFinanceira");
         const kv::Variant conta = abrePesquisa(
             S("SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM KARVO_FIS.CONTA_CONTABIL CC WHERE ")
-                + filtroConta(S("CC")),
+                + filtroContaContabil(S("CC")),
             2, 2, 1);
         if (conta.isNullOrEmpty())
             return;
@@ -337,7 +303,7 @@ struct Integracao {
             S("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM KARVO_GER.OBJETO_CUSTO O "
               "WHERE O.Ativo = 1");
         if (f.plano_contas_unificado == 1)
-            sql += restricaoObjeto(conta);
+            sql += restricaoObjetoCusto(conta);
         const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
         if (objeto.isNullOrEmpty())
             return;

@@ -1,6 +1,7 @@
 // Routines of the KARVO schemas that every plug-in relies on: the session's
 // company and NLS settings, the user's rights, company permission, digits of a
-// text, error message translation and the accounting inconsistencies.
+// text, error message translation, the accounting inconsistencies and the
+// layout of a tax number.
 #include "standin/erpdb/Connection.h"
 #include "standin/erpdb/Routines.h"
 
@@ -144,6 +145,28 @@ void registerKarvoRoutines()
                                     {{QStringLiteral("ID"), id}});
         return rows.isEmpty() ? QVariant() : rows.first().value(QStringLiteral("TELEFONE"));
     });
+    // A tax number's digits in the usual layout: "000.000.000-00" (CPF), "00.000.000/0000-00" (CNPJ);
+    // a text of another length comes back as it is.
+    const auto formata = [](const QString &mask) {
+        return [mask](RoutineContext &, const RoutineArgs &a) {
+            const QVariant v = a.at(0);
+            if (v.isNull())
+                return QVariant();
+            QString digits;
+            for (QChar c : v.toString())
+                if (c.isDigit())
+                    digits += c;
+            if (digits.size() != mask.count(QLatin1Char('0')))
+                return v;
+            QString out;
+            int next = 0;
+            for (QChar m : mask)
+                out += m == QLatin1Char('0') ? digits.at(next++) : m;
+            return QVariant(out);
+        };
+    };
+    registerRoutine(QStringLiteral("KARVO.FORMATA_CPF"), formata(QStringLiteral("000.000.000-00")));
+    registerRoutine(QStringLiteral("KARVO.FORMATA_CNPJ"), formata(QStringLiteral("00.000.000/0000-00")));
 }
 
 } // namespace standin::erpdb
