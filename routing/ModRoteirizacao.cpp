@@ -2,6 +2,7 @@
 // paraOHost, so no exception reaches the host: a failure goes to the
 // library's error path and the library stays loaded.
 #include "platform/core/Export.h"
+#include "platform/soap/Registry.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/route_planning/U_RoterizacaoVisilogWS.h"
 #include "routing/shell/Biblioteca.h"
@@ -24,8 +25,12 @@ bool temAplicacao()
 void inicializa()
 {
     // The routes service of the Visilog layout registers with the other
-    // service declarations (registering again does nothing).
-    RegisterU_RoterizacaoVisilogWS();
+    // service declarations, when the services are first reached.
+    static const bool adiada = [] {
+        kv::soap::SoapRuntime::registerOnFirstUse(RegisterU_RoterizacaoVisilogWS);
+        return true;
+    }();
+    (void)adiada;
     routing::InicializaBiblioteca();
 }
 

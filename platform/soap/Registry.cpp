@@ -3,6 +3,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace kv::soap {
 
@@ -170,10 +172,48 @@ SoapRuntime::SoapRuntime(NamespaceSettings settings) : settings_(std::move(setti
 
 SoapRuntime::~SoapRuntime() = default;
 
+namespace {
+
+struct Deferred {
+    std::recursive_mutex mutex;
+    std::vector<std::function<void()>> registrations;
+    std::atomic<bool> pending{false};
+    bool running = false;
+};
+
+Deferred &deferred()
+{
+    static Deferred d;
+    return d;
+}
+
+} // namespace
+
 SoapRuntime &SoapRuntime::global()
 {
     static SoapRuntime rt;
+    Deferred &d = deferred();
+    if (d.pending.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(d.mutex);
+        // The registrations themselves reach the runtime: they find it as it is.
+        if (!d.running) {
+            d.running = true;
+            for (size_t i = 0; i < d.registrations.size(); ++i)
+                d.registrations[i]();
+            d.registrations.clear();
+            d.pending.store(false, std::memory_order_release);
+            d.running = false;
+        }
+    }
     return rt;
+}
+
+void SoapRuntime::registerOnFirstUse(std::function<void()> registration)
+{
+    Deferred &d = deferred();
+    const std::lock_guard lock(d.mutex);
+    d.registrations.push_back(std::move(registration));
+    d.pending.store(true, std::memory_order_release);
 }
 
 const UnitInfo *SoapRuntime::unit(const QString &name) const

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -136,7 +137,10 @@ public:
     SoapRuntime(const SoapRuntime &) = delete;
     SoapRuntime &operator=(const SoapRuntime &) = delete;
 
+    // The library's runtime. Registrations deferred with registerOnFirstUse run,
+    // in their order, before it is first handed out.
     static SoapRuntime &global();
+    static void registerOnFirstUse(std::function<void()> registration);
 
     const NamespaceSettings &settings() const { return settings_; }
     void setSettings(NamespaceSettings s) { settings_ = std::move(s); }

@@ -9,6 +9,7 @@
 #include "platform/core/Secrets.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/soap/Registry.h"
 #include "platform/ui/Dialogs.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/C_Form5.h"
@@ -61,10 +62,12 @@ void InicializaBiblioteca(const QString &hostFolder)
         return;
     // The deployment secrets are known before anything can fail and show them.
     kv::registerDeploymentSecrets();
-    // The service declarations are registered first, as the other units'
-    // start-up expects them in place.
-    RegisterWebServiceDeclarations();
-    RegisterWS_CEP();
+    // The service declarations are registered when the services are first
+    // reached (most sessions never call one), the address service's last.
+    kv::soap::SoapRuntime::registerOnFirstUse([] {
+        RegisterWebServiceDeclarations();
+        RegisterWS_CEP();
+    });
     // The database registry is set up before the application object, so it
     // is still there when the application object goes at unload.
     kv::Database::find(QStringLiteral("Data_Base"));
