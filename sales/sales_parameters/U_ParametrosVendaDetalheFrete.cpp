@@ -1,13 +1,497 @@
-// "Frete": Freight settings.
+// "Frete": freight documents: the fiscal natures of freight, the closing of
+// sales freight (trip category, expenses, e-mail text, delivery fee) and, in
+// "Frete CTRC", how incoming and outgoing transport documents become titles
+// and notes, their observation and the electronic transport document (CT-e).
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/UiErrors.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+#include "sales/shell/RotinasXE.h"
+
+#include <QAbstractButton>
+#include <QFormLayout>
+#include <QLabel>
 
 namespace sales::abas {
 
-Tab frete(TF_ParametrosVendaDetalhe &)
+namespace {
+
+QString S(const char *s)
 {
+    return QString::fromUtf8(s);
+}
+
+// Searches and their result/default columns and operator ("Iniciado" 1, "Finalizado" 2, "Contendo" 3).
+const char *const kNatureza = "SELECT codigo_natureza_operacao \"Código\", nome \"Natureza Operação\" "
+                              "FROM karvo_mat.natureza_operacao ORDER BY nome";
+const char *const kDespesaCredito = "SELECT codigo_despesa \"Código\", descricao \"Descrição\" "
+                                    "FROM karvo_fro.tipo_despesa WHERE tipo_despesa = 'C' ORDER BY codigo_despesa";
+const char *const kEmpenho = "/*PRG#4512*/ SELECT codigo_empenho \"Código\", descricao \"Descrição\" "
+                             "FROM KARVO_ger.empenho WHERE ativo = 1 AND tipo_empenho_financeiro = 1";
+const char *const kEmpresa =
+    "/*PRG#4512*/ SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM karvo_fis.empresa";
+const char *const kCategoriaEntrada = "/*PRG#4512*/ SELECT c.sequencial_categoria_entrada \"Código\", "
+                                      "c.descricao \"Categoria\" FROM karvo_mat.categoria_nota_entrada c "
+                                      "WHERE c.ativa = 1";
+const char *const kFornecedor = "/*PRG#4512*/ SELECT f.codigo_fornecedor \"Código\", f.Razao_social \"Fornecedor\" "
+                                "FROM KARVO_mat.fornecedor F JOIN karvo_ven.v_entidade e "
+                                "ON e.id_entidade = f.id_entidade";
+
+const char *const kEmpresaLocalMesma = "A Empresa Local será a mesma do título";
+
+// Gives the caption a code edit stands beside the name the opening relabels it by.
+void nomeiaRotulo(kv::desc::Engine &e, const char *edit, const char *label)
+{
+    QWidget *ed = e.widget(S(edit));
+    QWidget *row = ed ? ed->parentWidget() : nullptr;
+    QWidget *box = row ? row->parentWidget() : nullptr;
+    auto *form = box ? qobject_cast<QFormLayout *>(box->layout()) : nullptr;
+    if (QWidget *l = form ? form->labelForField(row) : nullptr)
+        l->setObjectName(S(label));
+    else
+        e.noteMissing(S(label));
+}
+
+} // namespace
+
+// Handlers of the tab, kept with the editor they act on.
+struct Frete {
+    TF_ParametrosVendaDetalhe &f;
+
+    kv::desc::Engine &e() const { return *f.engine; }
+
+    // The delivery-fee expense: writable only while the fee is calculated per
+    // sector; switched off while editing it forgets the expense.
+    void HabilitaDespesaTaxaEntrega(bool on)
+    {
+        if (auto *ed = e().find<kv::DbEdit>(S("edtDespesaTaxaEntrega"))) {
+            ed->setReadOnly(!on);
+            QPalette p = ed->palette();
+            const QColor c = on ? QColor(255, 255, 255) : QColor(240, 240, 240);
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(group, QPalette::Base, c);
+            ed->setPalette(p);
+        } else {
+            e().noteMissing(S("edtDespesaTaxaEntrega"));
+        }
+        f.enable(S("btnDespesaTaxaEntrega"), on);
+        if (!on && f.MainTable && f.MainTable->active() && editando(f))
+            for (const char *c :
+                 {"DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "CODIGO_DESPESA_TAXA_ENTREGA"})
+                poe(f, c, kv::Variant::null());
+    }
+
+    // The logistics e-mail text must exist and belong to logistics notifications (process 5).
+    void autoTextoEmail(const kv::Variant &code)
+    {
+        if (code.toDouble() == 0) {
+            poe(f, "DESC_AUTO_TEXTO_EMAIL", kv::Variant::null());
+            return;
+        }
+        const auto texto = primeiraLinha(S("SELECT NOME, ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO FROM KARVO.AUTO_TEXTO "
+                                           "WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO"),
+                                         {{S("ID_AUTO_TEXTO"), kv::Variant(code.toDouble())}});
+        QString message;
+        if (texto.empty())
+            message = S("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.");
+        else if (texto.at(S("ID_PROCESSO_NOTIFICACAO")).toDouble() != 5)
+            message = S("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo "
+                        "Logística.");
+        if (!message.isEmpty()) {
+            kv::dialogs().warning(message);
+            poe(f, "DESC_AUTO_TEXTO_EMAIL", kv::Variant::null());
+            foca(f, "edtAutoTextoEmail");
+            throw kv::Abort();
+        }
+        poe(f, "DESC_AUTO_TEXTO_EMAIL", texto.at(S("NOME")));
+    }
+
+    // The local company of the titles: empty means the title's own company.
+    void empresaLocal(const kv::Variant &code, const char *description)
+    {
+        if (code.isNullOrEmpty() || code.toString().trimmed().isEmpty()) {
+            poe(f, description, kv::Variant(S(kEmpresaLocalMesma)));
+            return;
+        }
+        poe(f, description,
+            RotinasXE::BuscaValor(S("KARVO_FIS.EMPRESA"), S("RAZAO_SOCIAL"), S("CODIGO_EMPRESA"), QString(), code));
+    }
+
+    // The CT-e issuer: a carrier that issues transport documents, and an active entity.
+    void emitente(const kv::Variant &code)
+    {
+        const QString deTransportadora = S("FROM KARVO_VEN.ENTIDADE E JOIN KARVO_VEN.TRANSPORTADORA TR ON "
+                                           "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 "
+                                           "WHERE E.CODIGO_ENTIDADE = :CODIGO");
+        const auto entidade = primeiraLinha(S("SELECT E.NOME, E.ID_ENTIDADE ") + deTransportadora,
+                                            {{S("CODIGO"), kv::Variant(code.toDouble())}});
+        if (entidade.empty()) {
+            poe(f, "RAZAO_EMITENTE", kv::Variant::null());
+            kv::dialogs().warning(S("ATENÇÃO! Emitente não localizado, por favor verifique!"));
+            foca(f, "edtEmitente");
+            return;
+        }
+        poe(f, "RAZAO_EMITENTE", entidade.at(S("NOME")));
+        if (RotinasXE::EntidadeAtiva(entidade.at(S("ID_ENTIDADE")).toDouble()) == 0) {
+            kv::dialogs().error(S("Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o "
+                                  "Cadastro de Entidades! "));
+            throw kv::Abort();
+        }
+    }
+
+    // The collection instruction of CT-e titles (typed text only).
+    void instrucaoCobranca(const kv::Variant &code)
+    {
+        const auto instrucao = primeiraLinha(S("SELECT DESCRICAO FROM KARVO_FIN.INSTRUCAO_COBRANCA "
+                                               "WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO AND CAMPO_MODIFICACAO = 'D'"),
+                                             {{S("CODIGO"), kv::Variant(code.toString().trimmed())}});
+        if (!instrucao.empty()) {
+            poe(f, "DESC_INSTRUCAO_COBRANCA", instrucao.at(S("DESCRICAO")));
+            return;
+        }
+        kv::dialogs().warning(S("Instrução de Cobrança inválida ou não cadastrada."));
+        poe(f, "DESC_INSTRUCAO_COBRANCA", kv::Variant::null());
+        foca(f, "edtInstrucaoCobranca");
+    }
+
+    // Its search button leaves the focus where it is.
+    void pesquisaInstrucaoCobranca()
+    {
+        const kv::Variant codigo = abrePesquisa(
+            S("SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM karvo_fin.instrucao_cobranca "
+              "WHERE tipo_complemento = 'D' AND campo_modificacao = 'D' AND atualiza_titulo = 1 "
+              "ORDER BY codigo_instrucao_cobranca DESC"),
+            1, 2, 3);
+        if (codigo.isNullOrEmpty())
+            return;
+        poe(f, "CODIGO_INSTRUCAO_COBRANCA", codigo);
+        e().runLookup(S("edtInstrucaoCobranca"));
+    }
+
+    void afterBuild()
+    {
+        nomeiaRotulo(e(), "edtEmpenhoFrete", "Label35");
+        nomeiaRotulo(e(), "edtEmpenhoReceberDe", "Label65");
+        nomeiaRotulo(e(), "edtEmpenhoReceberFe", "Label66");
+        f.mostraPagina(S("PageControl10"), S("Fechamento Frete de Venda"));
+        f.mostraPagina(S("PageControl2"), S("CT-e"));
+        aoClicar(f, "ckbCalcularTaxaEntregaSetor",
+                 [this] { HabilitaDespesaTaxaEntrega(f.isChecked(S("ckbCalcularTaxaEntregaSetor"))); });
+        aoClicar(f, "btnInstrucaoCobranca", [this] { pesquisaInstrucaoCobranca(); });
+    }
+};
+
+Tab frete(TF_ParametrosVendaDetalhe &f)
+{
+    auto *a = new Frete{f};
+    QObject::connect(f.engine, &QObject::destroyed, [a] { delete a; });
+
     Tab t;
-    t.name = QStringLiteral("TabSheet6");
-    t.caption = QStringLiteral("Frete");
+    t.name = S("TabSheet6");
+    t.caption = S("Frete");
+    t.sections = {
+        paginas("PageControl10"),
+        pagina("tsNaturezaCtrc", "Natureza Operação - CTRC", "PageControl10"),
+        pagina("tsNaturezaNotaEntrada", "Natureza Operação - Nota de Entrada", "PageControl10"),
+        pagina("tsFechamentoFrete", "Fechamento Frete de Venda", "PageControl10"),
+        grupo("gbxTaxaEntrega", "", "tsFechamentoFrete"),
+        grupo("gbxFreteCtrc", "Frete CTRC"),
+        paginas("PageControl2", "gbxFreteCtrc"),
+        pagina("tsEntradasCtrc", "Entradas - CTRC", "PageControl2"),
+        paginas("pgcEntradasCtrc", "tsEntradasCtrc"),
+        pagina("tsTitulosPagar", "Títulos a Pagar", "pgcEntradasCtrc"),
+        pagina("tsNotasEntrada", "Notas de Entrada", "pgcEntradasCtrc"),
+        pagina("tsSaidasCtrc", "Saídas - CTRC", "PageControl2"),
+        paginas("pgcSaidasCtrc", "tsSaidasCtrc"),
+        pagina("tsTituloReceber", "Título a Receber", "pgcSaidasCtrc"),
+        pagina("tsNotasSaida", "Notas de Saída", "pgcSaidasCtrc"),
+        pagina("tsObservacaoCtrc", "Observação", "PageControl2"),
+        pagina("tsCte", "CT-e", "PageControl2"),
+        grupo("GroupBox25", "", "tsCte"),
+        grupo("gbxSerieCte", "Série Frete CT-e", "tsCte"),
+    };
+    const QList<kv::Variant> umZero = {kv::Variant("1"), kv::Variant("0")};
+    t.fields = {
+        // "Natureza Operação - CTRC" and "- Nota de Entrada"
+        codigo("tsNaturezaCtrc", "Dentro do Estado", "CFOP_FRETE_DE", "edtCfopFreteDe", "btnCfopFreteDe",
+               "DESC_NATUREZA_DE"),
+        codigo("tsNaturezaCtrc", "Fora do Estado", "CFOP_FRETE_FE", "edtCfopFreteFe", "btnCfopFreteFe",
+               "DESC_NATUREZA_FE"),
+        codigo("tsNaturezaNotaEntrada", "Dentro do Estado", "CFOP_NOTA_FRETE_DE", "edtCfopNotaFreteDe",
+               "btnCfopNotaFreteDe", "DESC_NATUREZA_DE_N"),
+        codigo("tsNaturezaNotaEntrada", "Fora do Estado", "CFOP_NOTA_FRETE_FE", "edtCfopNotaFreteFe",
+               "btnCfopNotaFreteFe", "DESC_NATUREZA_FE_N"),
+        // "Fechamento Frete de Venda"
+        codigo("tsFechamentoFrete", "Categoria Viagem", "CODIGO_CATEGORIA_VIAGEM", "edtCategoriaViagem",
+               "btnCategoriaViagem", "DESC_CATEGORIA_VIAGEM"),
+        codigo("tsFechamentoFrete", "Despesa  Monitoramento", "CODIGO_DESPESA", "edtDespesaMonitoramento",
+               "btnDespesaMonitoramento", "DESCRICAO_DESPESA"),
+        codigo("tsFechamentoFrete", "Despesa Descarga", "CODIGO_DESPESA_DESCARGA", "edtDespesaDescarga",
+               "btnDespesaDescarga", "DESCRICAO_DESPESA_DESCARGA"),
+        codigo("tsFechamentoFrete", "Auto Texto E-mail", "ID_AUTO_TEXTO_LOGISTICA", "edtAutoTextoEmail",
+               "btnAutoTextoEmail", "DESC_AUTO_TEXTO_EMAIL"),
+        caixa("tsFechamentoFrete", "Fechamento com RPA", "FRETE_RPA", "chkFreteRpa", umZero),
+        caixa("tsFechamentoFrete", "Utiliza peso bruto da nota no cálculo do frete", "PESO_BRUTO_NOTA_FRETE",
+              "chkPesoBrutoNotaFrete"),
+        caixa("tsFechamentoFrete", "Validar Recebimento de Canhoto no Fechamento do Frete", "VALIDA_CANHOTO_FRETE",
+              "chkValidaCanhotoFrete"),
+        caixa("gbxTaxaEntrega", "Calcular Taxa Entrega por Setor", "TAXA_ENTREGA_SETOR", "ckbCalcularTaxaEntregaSetor"),
+        codigo("gbxTaxaEntrega", "Despesa Taxa Entrega", "CODIGO_DESPESA_TAXA_ENTREGA", "edtDespesaTaxaEntrega",
+               "btnDespesaTaxaEntrega", "DESCRICAO_DESPESA_TAXA_ENTREGA"),
+        // "Frete CTRC"
+        caixa("gbxFreteCtrc", "Controle de CTRC por Empresa", "CONTROLA_CTRC_EMPRESA", "chkControlaCtrcEmpresa"),
+        // "Títulos a Pagar"
+        codigo("tsTitulosPagar", "Empenho/ Conta Contábil", "EMPENHO_FRETE", "edtEmpenhoFrete", "btnEmpenhoFrete",
+               "DESC_EMPENHO_FRETE"),
+        codigo("tsTitulosPagar", "Código Empresa Local", "CODIGO_EMPRESA_LOCAL", "edtEmpresaLocal", "btnEmpresaLocal",
+               "EMPRESA_LOCAL"),
+        // "Notas de Entrada"
+        codigo("tsNotasEntrada", "Categoria Venda", "CATEGORIA_FRETE_VENDA", "edtCategoriaFreteVenda",
+               "btnCategoriaFreteVenda", "DESC_CATEGORIA_FRETE_VENDA"),
+        codigo("tsNotasEntrada", "Categoria Transferência", "CATEGORIA_FRETE_TRANSFERENCIA",
+               "edtCategoriaFreteTransferencia", "btnCategoriaFreteTransferencia", "DESC_CATEGORIA_FRETE_TRANSF"),
+        codigo("tsNotasEntrada", "Fornecedor do Frete", "FORNECEDOR_FRETE", "edtFornecedorFrete", "btnFornecedorFrete",
+               "DESC_FORNECEDOR_FRETE"),
+        codigo("tsNotasEntrada", "Fornecedor Nota/Titulo", "FORNECEDOR_TITULO_FRETE", "edtFornecedorTituloFrete",
+               "btnFornecedorTituloFrete", "DESC_FORNECEDOR_TITULO_FRETE"),
+        codigo("tsNotasEntrada", "Fornecedor para Importação", "FORNECEDOR_IMPORT_FRETE", "edtFornecedorImportFrete",
+               "btnFornecedorImportFrete", "DESC_FORNECEDOR_IMPORT_FRETE"),
+        edit("tsNotasEntrada", "Espécie", "ESPECIE_NOTA_FRETE", "edtEspecieNotaFrete"),
+        edit("tsNotasEntrada", "Série", "SERIE_NOTA_FRETE", "edtSerieNotaFrete"),
+        edit("tsNotasEntrada", "Observação", "OBSERVACAO_NOTA_FRETE", "edtObservacaoNotaFrete"),
+        // "Título a Receber"
+        codigo("tsTituloReceber", "Código Empresa Local", "CODIGO_EMPRESA_LOCAL_RECEBER", "edtEmpresaLocalReceber",
+               "btnEmpresaLocalReceber", "EMPRESA_LOCAL_RECEBER"),
+        codigo("tsTituloReceber", "Moeda", "CODIGO_INDICE_TITULO_FRETE", "edtMoedaTituloFrete", "btnMoedaTituloFrete",
+               "DESC_INDICE_TITULO_FRETE"),
+        codigo("tsTituloReceber", "Empenho Dentro do Estado", "EMPENHO_RECEBER_DE_FRETE", "edtEmpenhoReceberDe",
+               "btnEmpenhoReceberDe", "DESC_EMPENHO_REC_DE_FRETE"),
+        codigo("tsTituloReceber", "Empenho Fora do Estado", "EMPENHO_RECEBER_FE_FRETE", "edtEmpenhoReceberFe",
+               "btnEmpenhoReceberFe", "DESC_EMPENHO_REC_FE_FRETE"),
+        codigo("tsTituloReceber", "Objeto de Custo", "OBJETO_CUSTO_RECEBER_FRETE", "edtObjetoCustoReceber",
+               "btnObjetoCustoReceber", "DESC_OBJETO_CUSTO_REC_FRETE"),
+        codigo("tsTituloReceber", "Espécie Cobrança", "ESPECIE_COBRANCA_FRETE", "edtEspecieCobrancaFrete",
+               "btnEspecieCobrancaFrete", "DESC_ESPECIE_COBRANCA_FRETE"),
+        codigo("tsTituloReceber", "Agente", "CODIGO_AGENTE_RECEBER_FRETE", "edtAgenteReceberFrete",
+               "btnAgenteReceberFrete", "NOME_AGENTE_RECEBER_FRETE"),
+        codigo("tsTituloReceber", "Espécie Título", "SEQUENCIAL_ESPECIE_TIT_FRETE", "edtEspecieTituloFrete",
+               "btnEspecieTituloFrete", "DESC_ESPECIE_COB_TIT_FRETE"),
+        caixa("tsTituloReceber", "Gerar Título Receber de Terceiros", "GERAR_RECEBER_FRETE_TERCEIRO",
+              "chkGerarReceberFreteTerceiro"),
+        // "Notas de Saída"
+        codigo("tsNotasSaida", "Categoria Saída", "CATEGORIA_FRETE_SAIDA", "DBEdit58", "btnCategoriaFreteSaida",
+               "DESC_CATEGORIA_FRETE_SAIDA"),
+        caixa("tsNotasSaida", "ICMS pago pelo tomador do serviço", "ICMS_PAGO_TOMADOR", "chkIcmsPagoTomador"),
+        caixa("tsNotasSaida", "Credita ICMS", "CREDITA_ICMS_FRETE", "chkCreditaIcmsFrete"),
+        // "Observação"
+        edit("tsObservacaoCtrc", "", "OBSERVACAO_CTRC", "edtObservacaoCtrc"),
+        // "CT-e"
+        caixa("tsCte", "Conhecimento de Transporte Eletrônico", "UTILIZA_CTE", "DBCheckBox57"),
+        caixa("tsCte", "Valida Campos Obrigatórios do Motorista", "obrigatorio_motorista_cte",
+              "chkObrigatorioMotoristaCte"),
+        caixa("tsCte", "Valida Campos Obrigatórios do Veículo", "obrigatorio_veiculo_cte", "chkObrigatorioVeiculoCte"),
+        codigo("tsCte", "Emitente", "CODIGO_EMITENTE", "edtEmitente", "btnEmitente", "RAZAO_EMITENTE"),
+        codigo("tsCte", "Inst. de Cobrança", "CODIGO_INSTRUCAO_COBRANCA", "edtInstrucaoCobranca",
+               "btnInstrucaoCobranca", "DESC_INSTRUCAO_COBRANCA"),
+        edit("GroupBox25", "Versão Processo", "VERSAO_PROCESSO_CTE", "edtVersaoProcessoCte"),
+        edit("GroupBox25", "Versão XML", "VERSAO_LAYOUT_CTE", "edtVersaoLayoutCte"),
+        edit("GroupBox25", "Modelo", "MODELO_CTE", "edtModeloCte"),
+        radio("GroupBox25", "Identificação Ambiente", "IDENTIFICACAO_AMBIENTE_CTE", "rgIdentificacaoAmbienteCte",
+              {S("1 - Produção"), S("2 - Homologação")}, {kv::Variant(1), kv::Variant(2)}, 2),
+        caixa("GroupBox25", "Imprime DACTE de Conferência", "IMPRIME_DACTE_CONFERENCIA", "chkImprimeDacteConferencia"),
+        edit("gbxSerieCte", "Série", "SERIE_CTE", "edtSerieCte"),
+    };
+
+    // Code lookups: a plain description (kept when the code is emptied), or a check of its own.
+    const auto mantem = [](const char *control, const char *column, const char *table, const char *field,
+                           const char *key, const char *description, const char *extra = "") {
+        return Lookup{.control = S(control),
+                      .column = S(column),
+                      .onEmpty = EmptyCode::Keep,
+                      .steps = {busca(table, field, key, description, extra)}};
+    };
+    const auto fornecedor = [](const char *control, const char *column, const char *description, const char *message) {
+        return Lookup{.control = S(control),
+                      .column = S(column),
+                      .onEmpty = EmptyCode::Keep,
+                      .steps = {busca("KARVO_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", description)},
+                      .check = LookupCheck::Active,
+                      .message = S(message),
+                      .icon = kv::MessageKind::Error,
+                      .active = entidadeAtiva()};
+    };
+    const auto despesa = [&f](const char *control, const char *column, const char *description, const char *id,
+                              const char *notFound) {
+        return Lookup{.control = S(control),
+                      .column = S(column),
+                      .steps = {busca("KARVO_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", description),
+                                busca("KARVO_FRO.TIPO_DESPESA", "SEQUENCIAL_TIPO_DESPESA", "CODIGO_DESPESA", id)},
+                      .custom = [&f, description, id, notFound, control](const kv::Variant &code) {
+                          despesaCredito(f, code, description, id, notFound, control);
+                      }};
+    };
+    const auto empresaLocal = [a](const char *control, const char *column, const char *description) {
+        return Lookup{.control = S(control),
+                      .column = S(column),
+                      .onEmpty = EmptyCode::LookUp,
+                      .custom = [a, description](const kv::Variant &code) { a->empresaLocal(code, description); }};
+    };
+    const ActiveTest ativa = entidadeAtiva();
+    t.lookups = {
+        mantem("edtCfopFreteDe", "CFOP_FRETE_DE", "KARVO_MAT.natureza_operacao", "nome", "codigo_natureza_operacao",
+               "DESC_NATUREZA_DE"),
+        mantem("edtCfopFreteFe", "CFOP_FRETE_FE", "KARVO_MAT.natureza_operacao", "nome", "codigo_natureza_operacao",
+               "DESC_NATUREZA_FE"),
+        mantem("edtCfopNotaFreteDe", "CFOP_NOTA_FRETE_DE", "KARVO_MAT.natureza_operacao", "nome",
+               "codigo_natureza_operacao", "DESC_NATUREZA_DE_N"),
+        mantem("edtCfopNotaFreteFe", "CFOP_NOTA_FRETE_FE", "KARVO_MAT.natureza_operacao", "nome",
+               "codigo_natureza_operacao", "DESC_NATUREZA_FE_N"),
+        {.control = S("edtCategoriaViagem"),
+         .column = S("CODIGO_CATEGORIA_VIAGEM"),
+         .onEmpty = EmptyCode::LookUp,
+         .steps = {busca("KARVO_FRO.CATEGORIA_VIAGEM", "DESCRICAO", "CODIGO", "DESC_CATEGORIA_VIAGEM")}},
+        {.control = S("edtDespesaMonitoramento"),
+         .column = S("CODIGO_DESPESA"),
+         .steps = {busca("KARVO_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", "DESCRICAO_DESPESA"),
+                   busca("KARVO_FRO.TIPO_DESPESA", "SEQUENCIAL_TIPO_DESPESA", "CODIGO_DESPESA",
+                         "SEQUENCIAL_TIPO_DESPESA")}},
+        despesa("edtDespesaDescarga", "CODIGO_DESPESA_DESCARGA", "DESCRICAO_DESPESA_DESCARGA",
+                "SEQUENCIAL_TIPO_DESPESA_DESCAR", "Tipo Despesa inválido ou não cadastrado."),
+        despesa("edtDespesaTaxaEntrega", "CODIGO_DESPESA_TAXA_ENTREGA", "DESCRICAO_DESPESA_TAXA_ENTREGA",
+                "DESPESA_TAXA_ENTREGA", "Tipo Despesa Taxa Entrega inválido ou não cadastrado."),
+        {.control = S("edtAutoTextoEmail"),
+         .column = S("ID_AUTO_TEXTO_LOGISTICA"),
+         .steps = {busca("KARVO.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "DESC_AUTO_TEXTO_EMAIL")},
+         .custom = [a](const kv::Variant &code) { a->autoTextoEmail(code); }},
+        mantem("edtEmpenhoFrete", "EMPENHO_FRETE", "KARVO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
+               "DESC_EMPENHO_FRETE"),
+        empresaLocal("edtEmpresaLocal", "CODIGO_EMPRESA_LOCAL", "EMPRESA_LOCAL"),
+        mantem("edtCategoriaFreteVenda", "CATEGORIA_FRETE_VENDA", "KARVO_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+               "SEQUENCIAL_CATEGORIA_ENTRADA", "DESC_CATEGORIA_FRETE_VENDA"),
+        mantem("edtCategoriaFreteTransferencia", "CATEGORIA_FRETE_TRANSFERENCIA", "KARVO_MAT.CATEGORIA_NOTA_ENTRADA",
+               "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "DESC_CATEGORIA_FRETE_TRANSF"),
+        fornecedor("edtFornecedorFrete", "FORNECEDOR_FRETE", "DESC_FORNECEDOR_FRETE",
+                   "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de "
+                   "Entidades! "),
+        fornecedor("edtFornecedorTituloFrete", "FORNECEDOR_TITULO_FRETE", "DESC_FORNECEDOR_TITULO_FRETE",
+                   "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de "
+                   "Entidades! "),
+        fornecedor("edtFornecedorImportFrete", "FORNECEDOR_IMPORT_FRETE", "DESC_FORNECEDOR_IMPORT_FRETE",
+                   "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro "
+                   "de Entidades! "),
+        empresaLocal("edtEmpresaLocalReceber", "CODIGO_EMPRESA_LOCAL_RECEBER", "EMPRESA_LOCAL_RECEBER"),
+        mantem("edtMoedaTituloFrete", "CODIGO_INDICE_TITULO_FRETE", "KARVO_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE",
+               "DESC_INDICE_TITULO_FRETE"),
+        mantem("edtEmpenhoReceberDe", "EMPENHO_RECEBER_DE_FRETE", "KARVO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
+               "DESC_EMPENHO_REC_DE_FRETE"),
+        mantem("edtEmpenhoReceberFe", "EMPENHO_RECEBER_FE_FRETE", "KARVO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
+               "DESC_EMPENHO_REC_FE_FRETE"),
+        mantem("edtObjetoCustoReceber", "OBJETO_CUSTO_RECEBER_FRETE", "KARVO_GER.OBJETO_CUSTO", "DESCRICAO",
+               "CODIGO_OBJETO_CUSTO", "DESC_OBJETO_CUSTO_REC_FRETE"),
+        mantem("edtEspecieCobrancaFrete", "ESPECIE_COBRANCA_FRETE", "KARVO_FIN.ESPECIE_COBRANCA", "DESCRICAO",
+               "ID_ESPECIE_COBRANCA", "DESC_ESPECIE_COBRANCA_FRETE"),
+        {.control = S("edtAgenteReceberFrete"),
+         .column = S("CODIGO_AGENTE_RECEBER_FRETE"),
+         .steps = {busca("KARVO_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE",
+                         "NOME_AGENTE_RECEBER_FRETE")},
+         .check = LookupCheck::Active,
+         .message = S("Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+                      "Entidades! "),
+         .icon = kv::MessageKind::Error,
+         // Agent 0 is no agent.
+         .active = [ativa](const Lookup &l,
+                           const kv::Variant &code) { return code.toDouble() == 0 || ativa(l, code); }},
+        mantem("edtEspecieTituloFrete", "SEQUENCIAL_ESPECIE_TIT_FRETE", "KARVO_FIN.ESPECIE_TITULO", "DESCRICAO",
+               "SEQUENCIAL_ESPECIE_TITULO", "DESC_ESPECIE_COB_TIT_FRETE"),
+        mantem("DBEdit58", "CATEGORIA_FRETE_SAIDA", "KARVO_VEN.CATEGORIA_PEDIDO", "DESCRICAO",
+               "SEQUENCIAL_CATEGORIA_PEDIDO", "DESC_CATEGORIA_FRETE_SAIDA", "ativa = 1"),
+        {.control = S("edtEmitente"),
+         .column = S("CODIGO_EMITENTE"),
+         .steps = {busca("KARVO_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "RAZAO_EMITENTE")},
+         .custom = [a](const kv::Variant &code) { a->emitente(code); }},
+        {.control = S("edtInstrucaoCobranca"),
+         .column = S("CODIGO_INSTRUCAO_COBRANCA"),
+         .readsText = true,
+         .onEmpty = EmptyCode::Keep,
+         .custom = [a](const kv::Variant &code) { a->instrucaoCobranca(code); }},
+    };
+
+    const auto pesquisa = [](const char *button, const char *control, const char *column, const char *sql,
+                             int defaultField, int defaultOperator) {
+        return Search{S(button), S(control), S(column), S(sql), false, 1, defaultField, defaultOperator};
+    };
+    t.searches = {
+        pesquisa("btnCfopFreteDe", "edtCfopFreteDe", "CFOP_FRETE_DE", kNatureza, 2, 1),
+        pesquisa("btnCfopFreteFe", "edtCfopFreteFe", "CFOP_FRETE_FE", kNatureza, 2, 1),
+        pesquisa("btnCfopNotaFreteDe", "edtCfopNotaFreteDe", "CFOP_NOTA_FRETE_DE", kNatureza, 2, 1),
+        pesquisa("btnCfopNotaFreteFe", "edtCfopNotaFreteFe", "CFOP_NOTA_FRETE_FE", kNatureza, 2, 1),
+        pesquisa("btnCategoriaViagem", "edtCategoriaViagem", "CODIGO_CATEGORIA_VIAGEM",
+                 "/*PRG#4512*/ SELECT codigo \"Código\", descricao \"Categoria\" FROM karvo_fro.categoria_viagem", 2,
+                 2),
+        pesquisa("btnDespesaMonitoramento", "edtDespesaMonitoramento", "CODIGO_DESPESA",
+                 "/*PRG#4512*/ SELECT codigo_despesa \"Código\", descricao \"Descrição\" FROM karvo_fro.tipo_despesa",
+                 2, 2),
+        pesquisa("btnDespesaDescarga", "edtDespesaDescarga", "CODIGO_DESPESA_DESCARGA", kDespesaCredito, 2, 2),
+        pesquisa("btnAutoTextoEmail", "edtAutoTextoEmail", "ID_AUTO_TEXTO_LOGISTICA",
+                 "/*PRG #4087*/ SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO "
+                 "\"Assunto\" FROM KARVO.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 5 "
+                 "ORDER BY ATXT.ID_AUTO_TEXTO ASC",
+                 2, 1),
+        pesquisa("btnDespesaTaxaEntrega", "edtDespesaTaxaEntrega", "CODIGO_DESPESA_TAXA_ENTREGA", kDespesaCredito, 2,
+                 2),
+        pesquisa("btnEmpenhoFrete", "edtEmpenhoFrete", "EMPENHO_FRETE", kEmpenho, 2, 2),
+        pesquisa("btnEmpresaLocal", "edtEmpresaLocal", "CODIGO_EMPRESA_LOCAL", kEmpresa, 2, 2),
+        pesquisa("btnCategoriaFreteVenda", "edtCategoriaFreteVenda", "CATEGORIA_FRETE_VENDA", kCategoriaEntrada, 2, 2),
+        pesquisa("btnCategoriaFreteTransferencia", "edtCategoriaFreteTransferencia", "CATEGORIA_FRETE_TRANSFERENCIA",
+                 kCategoriaEntrada, 2, 2),
+        pesquisa("btnFornecedorFrete", "edtFornecedorFrete", "FORNECEDOR_FRETE", kFornecedor, 2, 2),
+        pesquisa("btnFornecedorTituloFrete", "edtFornecedorTituloFrete", "FORNECEDOR_TITULO_FRETE", kFornecedor, 2, 2),
+        pesquisa("btnFornecedorImportFrete", "edtFornecedorImportFrete", "FORNECEDOR_IMPORT_FRETE", kFornecedor, 2, 2),
+        pesquisa("btnEmpresaLocalReceber", "edtEmpresaLocalReceber", "CODIGO_EMPRESA_LOCAL_RECEBER", kEmpresa, 2, 2),
+        pesquisa("btnMoedaTituloFrete", "edtMoedaTituloFrete", "CODIGO_INDICE_TITULO_FRETE",
+                 "/*PRG#4512*/ SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM KARVO_FIN.INDICE", 2, 1),
+        pesquisa("btnEmpenhoReceberDe", "edtEmpenhoReceberDe", "EMPENHO_RECEBER_DE_FRETE", kEmpenho, 2, 1),
+        pesquisa("btnEmpenhoReceberFe", "edtEmpenhoReceberFe", "EMPENHO_RECEBER_FE_FRETE", kEmpenho, 2, 1),
+        pesquisa("btnObjetoCustoReceber", "edtObjetoCustoReceber", "OBJETO_CUSTO_RECEBER_FRETE",
+                 "/*PRG#4512*/ SELECT codigo_objeto_custo \"Código\", descricao \"Descrição\" "
+                 "FROM KARVO_ger.objeto_custo WHERE ativo = 1",
+                 2, 1),
+        pesquisa("btnEspecieCobrancaFrete", "edtEspecieCobrancaFrete", "ESPECIE_COBRANCA_FRETE",
+                 "/*PRG#4512*/ SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" "
+                 "FROM KARVO_FIN.ESPECIE_COBRANCA",
+                 2, 1),
+        pesquisa("btnAgenteReceberFrete", "edtAgenteReceberFrete", "CODIGO_AGENTE_RECEBER_FRETE",
+                 "/*PRG#4512*/ SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" "
+                 "FROM KARVO_FIN.REPRESENTANTE R JOIN karvo_ven.v_entidade e ON e.id_entidade = R.id_entidade",
+                 2, 1),
+        pesquisa("btnEspecieTituloFrete", "edtEspecieTituloFrete", "SEQUENCIAL_ESPECIE_TIT_FRETE",
+                 "/*PRG#4512*/ SELECT sequencial_especie_titulo \"Código\", descricao \"Descrição\", "
+                 "codigo_especie \"Espécie\" FROM KARVO_FIN.ESPECIE_TITULO",
+                 2, 1),
+        pesquisa("btnCategoriaFreteSaida", "DBEdit58", "CATEGORIA_FRETE_SAIDA",
+                 "/*PRG#4512*/ SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" "
+                 "FROM karvo_ven.categoria_pedido c WHERE c.ativa = 1",
+                 2, 2),
+        pesquisa("btnEmitente", "edtEmitente", "CODIGO_EMITENTE",
+                 "/*PRG# 4512*/ SELECT E.CODIGO_ENTIDADE \"Código\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\", "
+                 "E.FANTASIA \"Nome Fantasia\" FROM KARVO_VEN.V_ENTIDADE E "
+                 "JOIN KARVO_VEN.TRANSPORTADORA TR ON TR.ID_ENTIDADE = E.ID_ENTIDADE "
+                 "WHERE TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME ASC",
+                 2, 3),
+    };
+    for (const Search &s : t.searches)
+        t.f3.push_back({s.control, s.button});
+    t.f3.push_back({S("edtInstrucaoCobranca"), S("btnInstrucaoCobranca")});
+
+    t.switches = {{.box = S("DBCheckBox57"), .dependents = {S("GroupBox25")}}};
+    t.routines = {
+        {S("HabilitaDespesaTaxaEntrega"),
+         [a, &f] { a->HabilitaDespesaTaxaEntrega(f.num(S("TAXA_ENTREGA_SETOR")) == 1); }},
+    };
+    t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     return t;
 }
 

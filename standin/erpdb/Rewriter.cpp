@@ -108,7 +108,8 @@ bool isOracleFunction(const QString &upper)
                                         QStringLiteral("ROW_NUMBER"),
                                         QStringLiteral("RANK"),
                                         QStringLiteral("DENSE_RANK"),
-                                        QStringLiteral("OVER")};
+                                        QStringLiteral("OVER"),
+                                        QStringLiteral("LISTAGG")};
     return names.contains(upper);
 }
 
@@ -295,8 +296,9 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
                 emitCall(first, i);
                 continue;
             }
+            const bool withinGroup = first == QLatin1String("GROUP") && prev >= 0 && in.at(prev).isWord("WITHIN");
             if (strictCalls && !afterDot && call && !isOracleFunction(first) && !keywordBeforeParenthesis(first)
-                && !(prev >= 0 && namesBeforeParenthesis(in.at(prev))))
+                && !withinGroup && !(prev >= 0 && namesBeforeParenthesis(in.at(prev))))
                 throw DbError(ora(904, QStringLiteral("\"%1\": invalid identifier").arg(first)));
         }
         for (int k = 0; k < parts.size(); ++k) {
@@ -413,6 +415,94 @@ int primaryEnd(const Tokens &t, int start)
     if ((t.at(k).type == Token::Word || t.at(k).type == Token::QuotedIdent) && next >= 0 && t.at(next).isOp("("))
         return matchParen(t, next);
     return k;
+}
+
+// LISTAGG(value [, separator]) [WITHIN GROUP (ORDER BY key [ASC|DESC] [NULLS FIRST|LAST], ...)]
+// -> KV_LISTAGG(value, separator, key, order, ...), order 1 for DESC plus 2 for
+// NULLs first (Oracle's default: NULLs last ascending, first descending).
+Tokens passListagg(Tokens t)
+{
+    for (int k = 0; k < t.size(); ++k) {
+        if (!t.at(k).isWord("LISTAGG"))
+            continue;
+        const int open = nextSolid(t, k);
+        if (open < 0 || !t.at(open).isOp("("))
+            continue;
+        const int close = matchParen(t, open);
+        if (close < 0)
+            throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+        const int first = nextSolid(t, open);
+        if (first >= 0 && (t.at(first).isWord("DISTINCT") || t.at(first).isWord("ALL")))
+            throw unsupported(QStringLiteral("LISTAGG(DISTINCT ...)"));
+        const auto args = splitArgs(t, open, close);
+        if (args.isEmpty() || args.size() > 2)
+            throw DbError(ora(909, QStringLiteral("invalid number of arguments")));
+        for (int x = args.last().first; x < args.last().second; ++x)
+            if (t.at(x).isWord("ON") && nextSolid(t, x) >= 0 && t.at(nextSolid(t, x)).isWord("OVERFLOW"))
+                throw unsupported(QStringLiteral("LISTAGG ... ON OVERFLOW"));
+        Tokens repl;
+        repl << word(QStringLiteral("KV_LISTAGG")) << op(QStringLiteral("("));
+        repl += t.mid(args.at(0).first, args.at(0).second - args.at(0).first);
+        repl << op(QStringLiteral(","));
+        if (args.size() == 2)
+            repl += t.mid(args.at(1).first, args.at(1).second - args.at(1).first);
+        else
+            repl << word(QStringLiteral("NULL"));
+        int end = close;
+        const int within = nextSolid(t, close);
+        if (within >= 0 && t.at(within).isWord("WITHIN")) {
+            const int group = nextSolid(t, within);
+            const int gOpen = group >= 0 ? nextSolid(t, group) : -1;
+            if (group < 0 || !t.at(group).isWord("GROUP") || gOpen < 0 || !t.at(gOpen).isOp("("))
+                throw DbError(ora(906, QStringLiteral("missing left parenthesis")));
+            const int gClose = matchParen(t, gOpen);
+            if (gClose < 0)
+                throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+            const int order = nextSolid(t, gOpen);
+            const int by = order >= 0 ? nextSolid(t, order) : -1;
+            if (order < 0 || !t.at(order).isWord("ORDER") || by < 0 || !t.at(by).isWord("BY"))
+                throw DbError(ora(924, QStringLiteral("missing BY keyword")));
+            // The keys: split at the commas of depth 0 between BY and the closing parenthesis.
+            const auto keys = splitArgs(t, by, gClose);
+            for (const auto &key : keys) {
+                Tokens expr = t.mid(key.first, key.second - key.first);
+                int flags = 0;
+                bool nullsSet = false;
+                // Trailing words: [ASC|DESC] [NULLS FIRST|LAST].
+                auto last = [&expr]() { return prevSolid(expr, int(expr.size())); };
+                int l = last();
+                if (l >= 1 && (expr.at(l).isWord("FIRST") || expr.at(l).isWord("LAST"))) {
+                    const int n = prevSolid(expr, l);
+                    if (n < 0 || !expr.at(n).isWord("NULLS"))
+                        throw unsupported(QStringLiteral("LISTAGG ordering"));
+                    nullsSet = true;
+                    if (expr.at(l).isWord("FIRST"))
+                        flags |= 2;
+                    expr = expr.mid(0, n);
+                    l = last();
+                }
+                if (l >= 0 && (expr.at(l).isWord("ASC") || expr.at(l).isWord("DESC"))) {
+                    if (expr.at(l).isWord("DESC")) {
+                        flags |= 1;
+                        if (!nullsSet)
+                            flags |= 2;
+                    }
+                    expr = expr.mid(0, l);
+                }
+                if (solid(expr).isEmpty())
+                    throw DbError(ora(936, QStringLiteral("missing expression")));
+                repl << op(QStringLiteral(",")) << op(QStringLiteral("(")) << expr << op(QStringLiteral(")"))
+                     << op(QStringLiteral(",")) << Token{Token::Number, QString::number(flags)};
+            }
+            end = gClose;
+        }
+        const int over = nextSolid(t, end);
+        if (over >= 0 && t.at(over).isWord("OVER"))
+            throw unsupported(QStringLiteral("LISTAGG ... OVER (...)"));
+        repl << op(QStringLiteral(")"));
+        t = t.mid(0, k) + repl + t.mid(end + 1);
+    }
+    return t;
 }
 
 // Oracle's || treats NULL as an empty text: a || b || c -> KV_CONCAT(a, b, c).
@@ -1003,6 +1093,7 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
     // Oracle's headings of the select items without alias.
     const QVector<SelectItem> origItems = selectItems(original);
     Tokens t = passNames(original, baseCatalog, true);
+    t = passListagg(t);
     const StatementCatalog catalog(baseCatalog, t);
     t = passRownum(t);
     t = passImplicitConversions(t, catalog);

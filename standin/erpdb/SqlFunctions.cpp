@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace standin::erpdb {
 
@@ -919,6 +921,133 @@ FN(fnInitcap)
     });
 }
 
+// LISTAGG(value, separator) WITHIN GROUP (ORDER BY key [ASC|DESC] [NULLS FIRST|LAST], ...),
+// as the rewriter passes it: KV_LISTAGG(value, separator, key1, order1, key2, order2, ...),
+// each order 1 for descending plus 2 for NULLs first. The rows' values in the
+// keys' order (rows of equal keys as they came) joined by the separator; NULL
+// values are left out, and a group without any value gives NULL.
+struct ListaggKey {
+    int type = SQLITE_NULL;
+    double number = 0;
+    QByteArray text;
+};
+
+struct ListaggRow {
+    QString value;
+    std::vector<ListaggKey> keys;
+};
+
+struct ListaggState {
+    QString separator;
+    bool separatorSet = false;
+    std::vector<int> orders;
+    std::vector<ListaggRow> rows;
+    QString error;
+};
+
+ListaggKey listaggKey(sqlite3_value *v)
+{
+    ListaggKey k;
+    k.type = sqlite3_value_type(v);
+    if (k.type == SQLITE_INTEGER || k.type == SQLITE_FLOAT) {
+        k.type = SQLITE_FLOAT;
+        k.number = sqlite3_value_double(v);
+    } else if (k.type != SQLITE_NULL) {
+        k.text = QByteArray(reinterpret_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    }
+    return k;
+}
+
+// <0, 0, >0 as SQLite's BINARY order (numbers before texts); NULLs by the key's order.
+int compareListaggKeys(const ListaggKey &a, const ListaggKey &b, int order)
+{
+    const bool desc = order & 1, nullsFirst = order & 2;
+    if (a.type == SQLITE_NULL || b.type == SQLITE_NULL) {
+        if (a.type == b.type)
+            return 0;
+        return (a.type == SQLITE_NULL) == nullsFirst ? -1 : 1;
+    }
+    int c = 0;
+    if (a.type != b.type)
+        c = a.type == SQLITE_FLOAT ? -1 : 1;
+    else if (a.type == SQLITE_FLOAT)
+        c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    else
+        c = a.text < b.text ? -1 : (a.text > b.text ? 1 : 0);
+    return desc ? -c : c;
+}
+
+ListaggState *listaggState(sqlite3_context *ctx, bool create)
+{
+    auto **slot = static_cast<ListaggState **>(sqlite3_aggregate_context(ctx, create ? sizeof(ListaggState *) : 0));
+    if (!slot)
+        return nullptr;
+    if (!*slot && create)
+        *slot = new ListaggState;
+    return *slot;
+}
+
+FN(fnListaggStep)
+{
+    ListaggState *st = listaggState(ctx, true);
+    if (!st) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (!st->error.isEmpty())
+        return;
+    try {
+        if (argc < 2 || argc % 2 != 0)
+            throw DbError(ora(909, QStringLiteral("invalid number of arguments")));
+        if (!st->separatorSet) {
+            st->separator = text(ctx, arg(argv, 1));
+            st->separatorSet = true;
+            for (int i = 3; i < argc; i += 2)
+                st->orders.push_back(int(sqlite3_value_int(argv[i])));
+        }
+        if (isNull(argv, 0))
+            return;
+        ListaggRow row;
+        row.value = text(ctx, arg(argv, 0));
+        for (int i = 2; i < argc; i += 2)
+            row.keys.push_back(listaggKey(argv[i]));
+        st->rows.push_back(std::move(row));
+    } catch (const DbError &e) {
+        st->error = e.message();
+    }
+}
+
+void fnListaggFinal(sqlite3_context *ctx)
+{
+    ListaggState *st = listaggState(ctx, false);
+    if (!st) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::unique_ptr<ListaggState> owned(st);
+    guarded(ctx, [&] {
+        if (!st->error.isEmpty())
+            throw DbError(st->error);
+        if (st->rows.empty())
+            return sqlite3_result_null(ctx);
+        std::stable_sort(st->rows.begin(), st->rows.end(), [st](const ListaggRow &a, const ListaggRow &b) {
+            for (size_t k = 0; k < st->orders.size(); ++k)
+                if (const int c = compareListaggKeys(a.keys[k], b.keys[k], st->orders[k]))
+                    return c < 0;
+            return false;
+        });
+        QString out;
+        for (size_t i = 0; i < st->rows.size(); ++i) {
+            if (i)
+                out += st->separator;
+            out += st->rows[i].value;
+            if (out.size() > kMaxText)
+                throw DbError(ora(1489, QStringLiteral("result of string concatenation is too long")));
+        }
+        result(ctx, out);
+    });
+}
+
 } // namespace
 
 void registerSqlFunctions(sqlite3 *db, Connection *connection)
@@ -1001,6 +1130,8 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
     for (const Def &d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0),
                                    connection, d.fn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "KV_LISTAGG", -1, SQLITE_UTF8, connection, nullptr, fnListaggStep, fnListaggFinal,
+                               nullptr);
 }
 
 } // namespace standin::erpdb

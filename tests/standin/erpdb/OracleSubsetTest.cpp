@@ -321,3 +321,64 @@ TEST_F(OracleSubset, DataDictionaryAndHandOverTable)
     EXPECT_EQ(q.numRowsAffected(), 2);
     EXPECT_EQ(value("SELECT COUNT(*) FROM KARVO.KARVO_SESSION").toInt(), 1);
 }
+
+TEST_F(OracleSubset, ListaggJoinsAGroupsValuesInTheOrderAsked)
+{
+    exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    exec("CREATE TABLE KARVO.T_LISTAGG (GRUPO NUMBER, NOME VARCHAR2(100), ORDEM NUMBER)");
+    const char *const rows[] = {
+        "INSERT INTO KARVO.T_LISTAGG VALUES (1, 'Caixa, com vírgula', 2)",
+        "INSERT INTO KARVO.T_LISTAGG VALUES (1, 'Alfa', 10)",
+        "INSERT INTO KARVO.T_LISTAGG VALUES (1, 'Beta', NULL)",
+        "INSERT INTO KARVO.T_LISTAGG VALUES (1, NULL, 1)",
+        "INSERT INTO KARVO.T_LISTAGG VALUES (2, 'Só', 1)",
+        "INSERT INTO KARVO.T_LISTAGG VALUES (3, NULL, 1)",
+    };
+    for (const char *r : rows)
+        exec(QString::fromUtf8(r));
+    const TextCase cases[] = {
+        // Values kept whole (commas too), NULL values left out, numbers compared as numbers.
+        {"SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY ORDEM) FROM KARVO.T_LISTAGG WHERE GRUPO = 1",
+         "Caixa, com vírgula;Alfa;Beta"},
+        {"SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY ORDEM DESC) FROM KARVO.T_LISTAGG WHERE GRUPO = 1",
+         "Beta;Alfa;Caixa, com vírgula"},
+        {"SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY ORDEM NULLS FIRST) FROM KARVO.T_LISTAGG WHERE GRUPO = 1",
+         "Beta;Caixa, com vírgula;Alfa"},
+        {"SELECT LISTAGG(NOME, ' / ') WITHIN GROUP (ORDER BY NOME) FROM KARVO.T_LISTAGG WHERE GRUPO = 1",
+         "Alfa / Beta / Caixa, com vírgula"},
+        {"SELECT LISTAGG(GRUPO || '-' || NOME, ',') WITHIN GROUP (ORDER BY ORDEM, NOME) FROM KARVO.T_LISTAGG "
+         "WHERE ORDEM = 1",
+         "2-Só,1-,3-"},
+        {"SELECT LISTAGG(NOME) WITHIN GROUP (ORDER BY NOME) FROM KARVO.T_LISTAGG WHERE GRUPO = 2", "Só"},
+        // A group without values and no rows at all give NULL.
+        {"SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY NOME) FROM KARVO.T_LISTAGG WHERE GRUPO = 3", "<null>"},
+        {"SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY NOME) FROM KARVO.T_LISTAGG WHERE GRUPO = 9", "<null>"},
+        {"SELECT NVL(MAX(T.L), 'vazio') FROM (SELECT GRUPO, LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY NOME) L "
+         "FROM KARVO.T_LISTAGG GROUP BY GRUPO) T WHERE T.GRUPO = 2",
+         "Só"},
+    };
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QVariant v = value(QString::fromUtf8(c.sql));
+        EXPECT_EQ(v.isNull() ? QStringLiteral("<null>") : v.toString(), QString::fromUtf8(c.expected));
+    }
+    QSqlQuery grupos(db_);
+    ASSERT_TRUE(grupos.exec("SELECT GRUPO, LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY NOME) NOMES FROM KARVO.T_LISTAGG "
+                            "GROUP BY GRUPO ORDER BY GRUPO"))
+        << grupos.lastError().text().toStdString();
+    EXPECT_EQ(grupos.record().fieldName(1), "NOMES");
+    QStringList todos;
+    while (grupos.next())
+        todos << grupos.value(1).toString();
+    EXPECT_EQ(todos, QStringList({"Alfa;Beta;Caixa, com vírgula", "Só", ""}));
+    // Longer than a VARCHAR2 in SQL, and the forms it does not take.
+    for (int i = 0; i < 50; ++i)
+        exec("INSERT INTO KARVO.T_LISTAGG VALUES (4, RPAD('x', 100, 'x'), 1)");
+    EXPECT_TRUE(error("SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY NOME) FROM KARVO.T_LISTAGG WHERE GRUPO = 4")
+                    .contains("ORA-01489"));
+    EXPECT_TRUE(error("SELECT LISTAGG(DISTINCT NOME, ';') WITHIN GROUP (ORDER BY NOME) FROM KARVO.T_LISTAGG")
+                    .contains("DISTINCT"));
+    EXPECT_TRUE(error("SELECT LISTAGG(NOME, ';') WITHIN GROUP (ORDER BY NOME) OVER (PARTITION BY GRUPO) "
+                      "FROM KARVO.T_LISTAGG")
+                    .contains("OVER"));
+}
