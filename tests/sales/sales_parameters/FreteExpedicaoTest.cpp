@@ -5,8 +5,14 @@
 // of exceptions and workstations.
 #include "AbasFixture.h"
 
+#include "platform/ui/VerticalGrid.h"
+#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
+
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -285,6 +291,234 @@ TEST_F(FreteTest, CollectionInstructionAndSearches)
         ASSERT_EQ(pesquisas.size(), 2);
         EXPECT_TRUE(pesquisas.at(0).startsWith(S("/*PRG#4512*/ SELECT codigo_empresa")));
         EXPECT_TRUE(pesquisas.at(1).contains(S("campo_modificacao = 'D' AND atualiza_titulo = 1")));
+    });
+}
+
+// --- "Expedição" ---------------------------------------------------------------------------
+
+class ExpedicaoTest : public AbasFixture {
+protected:
+    void TearDown() override
+    {
+        sales::subdialogos::modal() = {};
+        AbasFixture::TearDown();
+    }
+
+    static kv::VerticalGridRow *linha(TF_ParametrosVendaDetalhe &f, const char *name)
+    {
+        kv::VerticalGridRow *r = f.engine->gridRow(S("cxDBVerticalGrid1") + S(name));
+        if (!r)
+            r = f.engine->gridRow(S(name));
+        EXPECT_NE(r, nullptr) << name;
+        return r;
+    }
+
+    // The user's choice in a row: a switch turned on (1) or off (0), or the item of a radio row.
+    static void muda(TF_ParametrosVendaDetalhe &f, const char *column, int valor)
+    {
+        kv::VerticalGridRow *r = linha(f, column);
+        ASSERT_NE(r, nullptr);
+        if (auto *c = r->editorAs<QCheckBox>()) {
+            if (c->isChecked() != (valor != 0))
+                c->click();
+            return;
+        }
+        const auto botoes = r->editor()->findChildren<QRadioButton *>();
+        ASSERT_LT(valor, botoes.size()) << column;
+        botoes.at(valor)->click();
+    }
+
+    static QToolButton *botao(TF_ParametrosVendaDetalhe &f, const char *name)
+    {
+        kv::VerticalGridRow *r = linha(f, name);
+        return r && r->buttonEdit() ? r->buttonEdit()->button() : nullptr;
+    }
+
+    static QString texto(TF_ParametrosVendaDetalhe &f, const char *name)
+    {
+        kv::VerticalGridRow *r = linha(f, name);
+        return r && r->buttonEdit() ? r->buttonEdit()->text() : S("<none>");
+    }
+};
+
+TEST_F(ExpedicaoTest, DependentRowsFollowTheirSwitchAndTurnedOffForgetTheirValue)
+{
+    script(S(R"(
+        UPDATE KARVO_VEN.PARAMETROS SET TRAVA_DATA_VALIDADE_EXPEDICAO = 0, LIMITE_DIAS_ENTREGA = 5,
+               UTILIZA_REMESSA_ARMAZENAGEM = 1, DIRETORIO_ARQUIVO_ARMAZENAGEM = '/troca', TIPO_MOV_DEV_ARMAZEM = 3,
+               UTILIZA_AREA_SEPARACAO = 1, ID_CAMARA_SEPARACAO = 4,
+               TIPO_TAMANHO_ETIQUETA_LOTE = 1, QUANTIDADE_ITENS_ETQ_LOTE = 10,
+               TIPO_TAMANHO_CARRINHO = 1, QUANTIDADE_ITENS_CARRINHO = 12,
+               UTILIZA_ETIQUETA_VEICULO = 1, ID_LAYOUT_ETQ_CAMINHAO = 2
+         WHERE CODIGO_EMPRESA = 13;
+    )"));
+    struct Caso {
+        const char *chave;
+        int valor;
+        const char *dependente;
+        bool editavel;
+        const char *valorDependente;
+    };
+    const Caso casos[] = {
+        {"TRAVA_DATA_VALIDADE_EXPEDICAO", 1, "LIMITE_DIAS_ENTREGA", true, "5"},
+        {"TRAVA_DATA_VALIDADE_EXPEDICAO", 0, "LIMITE_DIAS_ENTREGA", false, "5"}, // locked, not cleared
+        {"UTILIZA_REMESSA_ARMAZENAGEM", 0, "DIRETORIO_ARQUIVO_ARMAZENAGEM", false, ""},
+        {"UTILIZA_REMESSA_ARMAZENAGEM", 0, "TIPO_MOV_DEV_ARMAZEM", false, "3"},
+        {"UTILIZA_REMESSA_ARMAZENAGEM", 1, "TIPO_MOV_DEV_ARMAZEM", true, "3"},
+        {"UTILIZA_AREA_SEPARACAO", 0, "ID_CAMARA_SEPARACAO", false, ""},
+        {"TIPO_TAMANHO_ETIQUETA_LOTE", 0, "QUANTIDADE_ITENS_ETQ_LOTE", false, ""},
+        {"TIPO_TAMANHO_ETIQUETA_LOTE", 1, "QUANTIDADE_ITENS_ETQ_LOTE", true, ""},
+        {"TIPO_TAMANHO_CARRINHO", 0, "QUANTIDADE_ITENS_CARRINHO", false, ""},
+        {"UTILIZA_ETIQUETA_VEICULO", 0, "ID_LAYOUT_ETQ_CAMINHAO", false, ""},
+        {"UTILIZA_ETIQUETA_VEICULO", 1, "ID_LAYOUT_ETQ_CAMINHAO", true, ""},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        // The opening sets every sub-row from the row's values.
+        EXPECT_TRUE(linha(f, "LIMITE_DIAS_ENTREGA")->isReadOnly());
+        for (const char *d : {"DIRETORIO_ARQUIVO_ARMAZENAGEM", "ID_CAMARA_SEPARACAO", "QUANTIDADE_ITENS_CARRINHO",
+                              "ID_LAYOUT_ETQ_CAMINHAO"})
+            EXPECT_FALSE(linha(f, d)->isReadOnly()) << d;
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.chave) + " = " + std::to_string(c.valor));
+            muda(f, c.chave, c.valor);
+            EXPECT_EQ(linha(f, c.dependente)->isReadOnly(), !c.editavel);
+            EXPECT_EQ(f.text(S(c.dependente)), S(c.valorDependente));
+        }
+        EXPECT_EQ(f.text(S("QUANTIDADE_ITENS_CARRINHO")), QString());
+        EXPECT_EQ(textos(), QStringList{});
+    });
+}
+
+TEST_F(ExpedicaoTest, ShippingKindTraceLabelAndScaleSetTheRowsThatDependOnThem)
+{
+    script(S(R"(
+        UPDATE KARVO_VEN.PARAMETROS SET TIPO_EXPEDICAO = 'B', UTILIZA_ETIQUETA_RAST = 1,
+               VALIDAR_SEXO_PRODUTO_EXPEDICAO = 1, TIPO_BALANCA_EXPEDICAO = 'L', FECHAMENTO_EXPEDICAO = 'E',
+               IMPRESSAO_ETIQUETA_AUTOMATICO = 0
+         WHERE CODIGO_EMPRESA = 13;
+    )"));
+    struct Passo {
+        const char *coluna;
+        int valor;
+        const char *confere, *esperado; // a column and its value after the change
+        const char *linhaConferida;     // a row and whether it shows
+        bool visivel;
+    };
+    const Passo passos[] = {
+        {"UTILIZA_ETIQUETA_RAST", 0, "VALIDAR_SEXO_PRODUTO_EXPEDICAO", "0", "VALIDAR_SEXO_PRODUTO_EXPEDICAO", false},
+        {"UTILIZA_ETIQUETA_RAST", 1, "VALIDAR_SEXO_PRODUTO_EXPEDICAO", "0", "VALIDAR_SEXO_PRODUTO_EXPEDICAO", true},
+        {"TIPO_EXPEDICAO", 0, "UTILIZA_ETIQUETA_RAST", "0", "UTILIZA_ETIQUETA_RAST", false}, // "Leitor"
+        {"TIPO_EXPEDICAO", 1, "UTILIZA_ETIQUETA_RAST", "0", "UTILIZA_ETIQUETA_RAST", true},  // "Balança"
+        {"TIPO_BALANCA_EXPEDICAO", 1, "IMPRESSAO_ETIQUETA_AUTOMATICO", "1", "UTILIZA_ETIQUETA_RAST", true},
+        {"TIPO_BALANCA_EXPEDICAO", 0, "IMPRESSAO_ETIQUETA_AUTOMATICO", "0", "UTILIZA_ETIQUETA_RAST", true},
+        {"FECHAMENTO_EXPEDICAO", 1, "IMPRESSAO_ETIQUETA_AUTOMATICO", "0", "UTILIZA_ETIQUETA_RAST", true},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        EXPECT_TRUE(linha(f, "UTILIZA_ETIQUETA_RAST")->isVisible());
+        for (const Passo &p : passos) {
+            SCOPED_TRACE(std::string(p.coluna) + " -> " + std::to_string(p.valor));
+            muda(f, p.coluna, p.valor);
+            EXPECT_EQ(f.text(S(p.confere)), S(p.esperado));
+            EXPECT_EQ(linha(f, p.linhaConferida)->isVisible(), p.visivel);
+        }
+        // Closing while the scale is not "Líder" prints the label by itself.
+        muda(f, "TIPO_BALANCA_EXPEDICAO", 1);
+        poe(f, "IMPRESSAO_ETIQUETA_AUTOMATICO", kv::Variant(0));
+        muda(f, "FECHAMENTO_EXPEDICAO", 0);
+        EXPECT_EQ(f.text(S("IMPRESSAO_ETIQUETA_AUTOMATICO")), S("1"));
+    });
+}
+
+TEST_F(ExpedicaoTest, ExceptionsOpenOnlyWithWeightConfirmationAndTheirTextKeepsCommas)
+{
+    script(S(R"(
+        INSERT INTO KARVO_VEN.PRODUTO (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, DESCRICAO) VALUES (100, 7, 'Carcaça, dianteiro');
+        INSERT INTO KARVO_VEN.PRODUTO (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, DESCRICAO) VALUES (90, 8, 'Costela');
+        INSERT INTO KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL (ID_PARAMETRO_EXPEDICAO_TENDAL, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)
+             VALUES (1, 13, 7);
+        INSERT INTO KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL (ID_PARAMETRO_EXPEDICAO_TENDAL, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)
+             VALUES (2, 13, 8);
+        INSERT INTO KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL (ID_PARAMETRO_EXPEDICAO_TENDAL, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)
+             VALUES (3, 12, 8);
+    )"));
+    int abertos = 0;
+    sales::subdialogos::modal() = [&](QDialog &d) {
+        ++abertos;
+        EXPECT_EQ(d.objectName(), S("F_ParametrosVendaDetalheExcecoes"));
+        // The user removes every product of the company.
+        script(S("DELETE FROM KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL WHERE CODIGO_EMPRESA = 13"));
+        return 0;
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.activateTab(f.TabSheetExp);
+        EXPECT_EQ(texto(f, "VG_EXCECOES"), S("90-Costela;100-Carcaça, dianteiro"));
+        QToolButton *b = botao(f, "VG_EXCECOES");
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->isEnabled());
+        // A stale enabled button does nothing while the confirmation is off.
+        b->setEnabled(true);
+        b->click();
+        EXPECT_EQ(abertos, 0);
+        muda(f, "CONFIRMA_PESO_EXPEDICAO_TENDAL", 1);
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+        EXPECT_EQ(abertos, 1);
+        EXPECT_EQ(texto(f, "VG_EXCECOES"), QString());
+        EXPECT_EQ(vExcecoesExpedicao, QString());
+        muda(f, "CONFIRMA_PESO_EXPEDICAO_TENDAL", 0);
+        EXPECT_FALSE(b->isEnabled());
+    });
+}
+
+TEST_F(ExpedicaoTest, WorkstationButtonsFollowThePermissionAndOpenOnASavedRow)
+{
+    script(S(R"(
+        UPDATE KARVO_VEN.PARAMETROS SET PERMISSAO_ESTACAO_EXPEDICAO = 1 WHERE CODIGO_EMPRESA = 13;
+        INSERT INTO KARVO_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, NOME_ALIAS) VALUES (1, 'PC-01', 13, 'Doca 2');
+        INSERT INTO KARVO_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, NOME_ALIAS) VALUES (2, 'PC-02', 13, 'Doca, 3');
+        INSERT INTO KARVO_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, NOME_ALIAS) VALUES (3, 'PC-03', 13, 'Doca 1');
+        INSERT INTO KARVO_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, NOME_ALIAS) VALUES (4, 'PC-04', 12, 'Outra');
+        INSERT INTO KARVO_VEN.PARAMETROS_ESTACAO_EXPEDICAO (ID_PARAMETRO_ESTACAO_EXPEDICAO, ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, PERMITE_CAIXARIA, PERMITE_CARNE_COM_OSSO) VALUES (1, 1, 13, 1, 0);
+        INSERT INTO KARVO_VEN.PARAMETROS_ESTACAO_EXPEDICAO (ID_PARAMETRO_ESTACAO_EXPEDICAO, ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, PERMITE_CAIXARIA, PERMITE_CARNE_COM_OSSO) VALUES (2, 2, 13, 1, 0);
+        INSERT INTO KARVO_VEN.PARAMETROS_ESTACAO_EXPEDICAO (ID_PARAMETRO_ESTACAO_EXPEDICAO, ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, PERMITE_CAIXARIA, PERMITE_CARNE_COM_OSSO) VALUES (3, 3, 13, 1, 1);
+        INSERT INTO KARVO_VEN.PARAMETROS_ESTACAO_EXPEDICAO (ID_PARAMETRO_ESTACAO_EXPEDICAO, ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, PERMITE_CAIXARIA, PERMITE_CARNE_COM_OSSO) VALUES (4, 4, 12, 1, 1);
+    )"));
+    int abertos = 0;
+    QString trocaNoBanco;
+    sales::subdialogos::modal() = [&](QDialog &d) {
+        ++abertos;
+        auto &e = dynamic_cast<TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao &>(d);
+        EXPECT_EQ(e.v_caixaria, 0);
+        EXPECT_EQ(e.empresa, 13);
+        trocaNoBanco = valor(S("SELECT PERCENTUAL_LIMITE_TROCA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13"));
+        script(S("UPDATE KARVO_VEN.PARAMETROS_ESTACAO_EXPEDICAO SET PERMITE_CARNE_COM_OSSO = 1 WHERE "
+                 "ID_PARAMETRO_ESTACAO_EXPEDICAO = 2"));
+        return 0;
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.activateTab(f.TabSheetExp);
+        EXPECT_EQ(texto(f, "VG_ESTACOES_TRABALHO_CAIXARIA"), S("Doca 1;Doca 2;Doca, 3"));
+        EXPECT_EQ(texto(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO"), S("Doca 1"));
+        QToolButton *caixaria = botao(f, "VG_ESTACOES_TRABALHO_CAIXARIA");
+        QToolButton *osso = botao(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO");
+        ASSERT_TRUE(caixaria && osso);
+        EXPECT_TRUE(caixaria->isEnabled());
+        EXPECT_TRUE(osso->isEnabled());
+        // Opening a list saves the row being edited first, and editing goes on.
+        poe(f, "PERCENTUAL_LIMITE_TROCA", kv::Variant(9));
+        osso->click();
+        EXPECT_EQ(abertos, 1);
+        EXPECT_EQ(trocaNoBanco, S("9"));
+        EXPECT_TRUE(f.isEdit());
+        EXPECT_EQ(texto(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO"), S("Doca 1;Doca, 3"));
+        // Without the permission both buttons are off, and a stale one does nothing.
+        muda(f, "PERMISSAO_ESTACAO_EXPEDICAO", 0);
+        EXPECT_FALSE(caixaria->isEnabled());
+        EXPECT_FALSE(osso->isEnabled());
+        osso->setEnabled(true);
+        osso->click();
+        EXPECT_EQ(abertos, 1);
+        EXPECT_EQ(textos(), QStringList{});
     });
 }
 
