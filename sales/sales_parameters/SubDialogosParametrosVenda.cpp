@@ -10,6 +10,7 @@
 #include "sales/sales_parameters/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheParticipaCreditoCobranca.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheReprocessarMaiorAcumulo.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheReprocessarMaiorExposicao.h"
@@ -67,6 +68,7 @@ std::map<QString, TF_ParametrosVendaDetalhe::SubDialogFactory> fabricasDeUmUso()
          fabricaGlobal(F_ParametrosVendaDetalheReprocessarMaiorExposicao)},
         {QString::fromLatin1(kParticipaCreditoCobranca),
          fabricaGlobal(F_ParametrosVendaDetalheParticipaCreditoCobranca)},
+        {QString::fromLatin1(kModalidadeFrete), fabrica<TF_ParametrosVendaDetalheModalidadeFrete>()},
     };
 }
 

@@ -31,6 +31,7 @@ inline const char *const kEstacoesTrabalhoExpedicao = "F_ParametrosVendaDetalheE
 inline const char *const kReprocessarMaiorAcumulo = "F_ParametrosVendaDetalheReprocessarMaiorAcumulo";
 inline const char *const kReprocessarMaiorExposicao = "F_ParametrosVendaDetalheReprocessarMaiorExposicao";
 inline const char *const kParticipaCreditoCobranca = "F_ParametrosVendaDetalheParticipaCreditoCobranca";
+inline const char *const kModalidadeFrete = "F_ParametrosVendaDetalheModalidadeFrete";
 
 // The factories of the editor's own dialogs and of the one-use dialogs.
 std::vector<std::pair<QString, TF_ParametrosVendaDetalhe::SubDialogFactory>> fabricasDoEditor();

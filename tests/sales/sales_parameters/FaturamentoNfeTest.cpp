@@ -5,7 +5,9 @@
 #include "AbasFixture.h"
 
 #include "platform/ui/GridView.h"
+#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -365,6 +367,308 @@ TEST_F(FaturamentoNfeTest, StockExitWarehouseMustBeOneOfTheRowsCompany)
         }
         f.row().cancel();
     });
+}
+
+} // namespace
+
+// --- " Fundeinfra " and "Frete" -------------------------------------------------------------------
+
+namespace {
+
+class FaturamentoFreteTest : public FaturamentoNfeTest {
+protected:
+    void SetUp() override
+    {
+        FaturamentoNfeTest::SetUp();
+        script(S(R"(
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+                                                  POSSUI_CENTRO_CUSTO) VALUES (100, 12, '31', 'Fundeinfra a pagar', 1);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+                                                  POSSUI_CENTRO_CUSTO) VALUES (102, 12, '32', 'Impostos', 0);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO)
+                 VALUES (103, 14, '33', 'Outra empresa');
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (7, 'Fiscal');
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (8, 'Vendas');
+            INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (9, 'Antigo', 0);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO)
+                 VALUES (100, 7);
+            INSERT INTO KARVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (4, 'Fundeinfra');
+            INSERT INTO KARVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (21, 'Estado de Goiás');
+            INSERT INTO KARVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO)
+                 VALUES (5, 'GUIA', 'Guia de recolhimento');
+        )"));
+    }
+
+    static QString rotulo(TF_ParametrosVendaDetalhe &f, const char *label)
+    {
+        auto *l = f.engine->find<QLabel>(S(label));
+        EXPECT_NE(l, nullptr) << label;
+        return l ? l->text() : QString();
+    }
+};
+
+TEST_F(FaturamentoFreteTest, ExitLookupsFillTheLabelsOrRefuseTheCode)
+{
+    struct Caso {
+        const char *edit, *codigo, *rotulo;
+        const char *texto;    // the label's text after it
+        const char *mensagem; // nullptr: the focus may leave
+    };
+    const Caso casos[] = {
+        {"dbeTipoImpostoFundeinfra", "4", "lblDescricaoImpostoFundeinfra", "Fundeinfra", nullptr},
+        {"dbeTipoImpostoFundeinfra", "5", "lblDescricaoImpostoFundeinfra", "",
+         "Tipo de Imposto Fundeinfra não localizado, por favor verifique!"},
+        {"dbeFornecedor", "21", "lblDescricaoFornecedor", "Estado de Goiás", nullptr},
+        {"dbeFornecedor", "22", "lblDescricaoFornecedor", "", "Fornecedor não encontrado. por favor, verifique!"},
+        {"dbeEspecie", "5", "lblDescricaoEspecie", "GUIA - Guia de recolhimento", nullptr},
+        {"dbeEspecie", "6", "lblDescricaoEspecie", "", "Espécie não encontrada, por favor, verifique!"},
+        {"dbeEmpresaLocal", "12", "lblDescricaoEmpresaLocal", "Frigorífico Doze", nullptr},
+        {"dbeEmpresaLocal", "99", "lblDescricaoEmpresaLocal", "", "Empresa não encontrada. Verifique!"},
+        {"dbeEmpresaLocal", "", "lblDescricaoEmpresaLocal", "", nullptr},
+        {"dbeContaContabil", "32", "lblDescricaoContaContabil", "Impostos", nullptr},
+        // Another company's account is not one of the session's.
+        {"dbeContaContabil", "33", "lblDescricaoContaContabil", "",
+         "Conta Contábil não encontrada, por favor, verifique"},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.edit) + "=" + c.codigo);
+            digita(f, c.edit, c.codigo);
+            EXPECT_EQ(sai(f, c.edit), c.mensagem == nullptr);
+            EXPECT_EQ(rotulo(f, c.rotulo), S(c.texto));
+            EXPECT_EQ(textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        }
+        // An account refused is cleared from the row.
+        EXPECT_EQ(f.text(S("CONTA_CONTABIL_FUNDEINFRA")), QString());
+        f.row().cancel();
+    });
+}
+
+TEST_F(FaturamentoFreteTest, CostObjectMustBeActiveAndOneTheAccountAllows)
+{
+    struct Caso {
+        int plano;
+        const char *conta, *objeto;
+        const char *rotulo;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {1, "31", "7", "Fiscal", nullptr},
+        {1, "31", "8", "", "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada."},
+        {1, "31", "9", "", "Objeto Custo não encontrado, por favor, verifique!"},
+        {1, "31", "99", "", "Objeto Custo não encontrado, por favor, verifique!"},
+        {1, "32", "8", "Vendas", nullptr}, // an account without cost centres allows any
+        {0, "31", "8", "Vendas", nullptr}, // the commitment plan has no links to follow
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::to_string(c.plano) + "/" + c.conta + "/" + c.objeto);
+            f.plano_contas_unificado = c.plano;
+            poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant(S(c.conta)));
+            digita(f, "dbeObjetoCusto", c.objeto);
+            EXPECT_EQ(sai(f, "dbeObjetoCusto"), c.mensagem == nullptr);
+            EXPECT_EQ(rotulo(f, "lblDescricaoObjetoCusto"), S(c.rotulo));
+            EXPECT_EQ(f.text(S("OBJETO_CUSTO_FUNDEINFRA")), c.mensagem ? QString() : S(c.objeto));
+            EXPECT_EQ(textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        }
+        // The search offers the account's objects, and what it gives is not checked again.
+        f.plano_contas_unificado = 1;
+        poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant(S("31")));
+        answers = {kv::Variant(7)};
+        clica(f, "btnObjetoCustoFundeinfra");
+        ASSERT_EQ(pesquisas.size(), 1);
+        EXPECT_TRUE(pesquisas.front().contains(S("L.CODIGO_CONTA_CONTABIL = 100")));
+        EXPECT_EQ(rotulo(f, "lblDescricaoObjetoCusto"), S("Fiscal"));
+        EXPECT_TRUE(f.vValidaObjetoCustoDaContaContabil);
+        f.row().cancel();
+    });
+}
+
+TEST_F(FaturamentoFreteTest, SaveNeedsTheFundeinfraAccountAndTheCostObjectItRequires)
+{
+    struct Caso {
+        const char *conta, *objeto, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "",
+         "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo "
+         "\"Conta Contábil\"."},
+        {"31", "",
+         "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
+         "Fundeinfra\"."},
+        {"31", "7", nullptr},
+        {"32", "", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.conta) + "/" + c.objeto);
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            auto *gera = f.engine->find<QAbstractButton>(S("cbkGerarFundeinfra"));
+            if (!gera->isChecked())
+                gera->click();
+            // The title's other columns, which the save rules ask for.
+            poe(f, "EMPRESA_LOCAL_FUNDEINFRA", kv::Variant(12));
+            poe(f, "ESPECIE_FUNDEINFRA", kv::Variant(S("5")));
+            poe(f, "FORNECEDOR_FUNDEINFRA", kv::Variant(21));
+            poe(f, "CONTA_CONTABIL_FUNDEINFRA", *c.conta ? kv::Variant(S(c.conta)) : kv::Variant::null());
+            poe(f, "OBJETO_CUSTO_FUNDEINFRA", *c.objeto ? kv::Variant(S(c.objeto)) : kv::Variant::null());
+            f.B_Grava->click();
+            EXPECT_EQ(textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+            EXPECT_EQ(f.isVisible(), c.mensagem != nullptr);
+            if (f.isVisible())
+                f.row().cancel();
+        });
+        EXPECT_EQ(valor(S("SELECT NVL(TO_CHAR(CONTA_CONTABIL_FUNDEINFRA), '-') FROM KARVO_VEN.PARAMETROS "
+                          "WHERE CODIGO_EMPRESA = 13")),
+                  c.mensagem ? S("-") : S(c.conta));
+    }
+    // Switched off, the six columns and their labels are emptied and the save asks for nothing.
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        ASSERT_TRUE(f.isChecked(S("cbkGerarFundeinfra")));
+        f.engine->find<QAbstractButton>(S("cbkGerarFundeinfra"))->click();
+        for (const char *c : {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA", "FORNECEDOR_FUNDEINFRA",
+                              "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA", "TIPO_IMPOSTO_FUNDEINFRA"})
+            EXPECT_EQ(f.text(S(c)), QString()) << c;
+        EXPECT_EQ(rotulo(f, "lblDescricaoContaContabil"), QString());
+        for (const char *w : {"dbeContaContabil", "btnContaContabilFundeinfra", "dbeObjetoCusto"})
+            EXPECT_FALSE(f.engine->widget(S(w))->isEnabled()) << w;
+        f.B_Grava->click();
+        EXPECT_EQ(textos(), QStringList{});
+    });
+    EXPECT_EQ(valor(S("SELECT GERAR_CONTRIBUICAO_FUNDEINFRA || '/' || NVL(TO_CHAR(CONTA_CONTABIL_FUNDEINFRA), '-') "
+                      "FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+              S("0/-"));
+}
+
+TEST_F(FaturamentoFreteTest, ShowingTheFundeinfraPageLooksTheLabelsUpAndTheFreightPageOpensOnGeral)
+{
+    script(S("UPDATE KARVO_VEN.PARAMETROS SET GERAR_CONTRIBUICAO_FUNDEINFRA = 1, FORNECEDOR_FUNDEINFRA = 21, "
+             "ESPECIE_FUNDEINFRA = '5', TIPO_IMPOSTO_FUNDEINFRA = 4 WHERE CODIGO_EMPRESA = 13;"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        EXPECT_FALSE(f.engine->widget(S("btnFornecedorFundeinfra"))->isEnabled()); // until the page is shown
+        mostraSubAba(f, "tsFundeinfra");
+        EXPECT_EQ(rotulo(f, "lblDescricaoFornecedor"), S("Estado de Goiás"));
+        EXPECT_EQ(rotulo(f, "lblDescricaoEspecie"), S("GUIA - Guia de recolhimento"));
+        EXPECT_EQ(rotulo(f, "lblDescricaoImpostoFundeinfra"), S("Fundeinfra"));
+        EXPECT_TRUE(f.engine->widget(S("btnFornecedorFundeinfra"))->isEnabled());
+        EXPECT_EQ(textos(), QStringList{});
+        // Clearing an edit's text empties its label.
+        digita(f, "dbeFornecedor", "");
+        EXPECT_EQ(rotulo(f, "lblDescricaoFornecedor"), QString());
+
+        f.mostraPagina(S("pgFrete"), S("Modalidade"));
+        mostraSubAba(f, "tsFrete");
+        EXPECT_EQ(f.engine->find<kv::PageControl>(S("pgFrete"))->activePage(), f.engine->widget(S("tsFreteGeral")));
+        f.row().cancel();
+    });
+}
+
+TEST_F(FaturamentoFreteTest, FreightClosingOffTurnsTheWithholdingAndTheAutomaticValueOff)
+{
+    script(S(R"(
+        INSERT INTO KARVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (5353, 'Frete', 'S');
+        INSERT INTO KARVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (1353, 'Entrada', 'E');
+        UPDATE KARVO_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 1, CALCULA_FRETE_AUTOMATICO = 1,
+               RETENCAO_ICMS_FRETE = 1, RETENCAO_ICMS_FRETE_ALIQUOTA = 12, RETENCAO_ICMS_FRETE_CFOP = 5353
+         WHERE CODIGO_EMPRESA = 13;
+    )"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        // Opening keeps the rate; the withholding's edits are writable.
+        EXPECT_EQ(f.text(S("RETENCAO_ICMS_FRETE_ALIQUOTA")), S("12"));
+        EXPECT_FALSE(f.engine->find<kv::DbEdit>(S("edtAliquotaICMSFrete"))->isReadOnly());
+        // The nature of operation must be an exit one.
+        struct Caso {
+            const char *cfop;
+            bool sai;
+            const char *descricao;
+        };
+        for (const Caso &c : {Caso{"1353", false, ""}, Caso{"9999", false, ""}, Caso{"5353", true, "FRETE"}}) {
+            SCOPED_TRACE(c.cfop);
+            digita(f, "edtCFOPICMSFrete", c.cfop);
+            EXPECT_EQ(sai(f, "edtCFOPICMSFrete"), c.sai);
+            EXPECT_EQ(f.text(S("RETENCAO_ICMS_FRETE_CFOP_DESC")), S(c.descricao));
+            EXPECT_EQ(textos(), c.sai ? QStringList{}
+                                      : QStringList{S("Natureza de Operação de Saída informada não foi encontrada!")});
+        }
+        // Checking the withholding by hand starts the rate at 0.
+        auto *retencao = f.engine->find<QAbstractButton>(S("chkRetencaoICMSFrete"));
+        retencao->click();
+        EXPECT_EQ(f.text(S("RETENCAO_ICMS_FRETE_CFOP")), QString());
+        EXPECT_TRUE(f.engine->find<kv::DbEdit>(S("edtAliquotaICMSFrete"))->isReadOnly());
+        retencao->click();
+        EXPECT_EQ(f.text(S("RETENCAO_ICMS_FRETE_ALIQUOTA")), S("0"));
+        poe(f, "RETENCAO_ICMS_FRETE_ALIQUOTA", kv::Variant(7));
+        poe(f, "RETENCAO_ICMS_FRETE_CFOP", kv::Variant(5353));
+        // Freight closing off.
+        f.engine->find<QAbstractButton>(S("DBCheckBox37"))->click();
+        for (const char *c : {"CALCULA_FRETE_AUTOMATICO", "RETENCAO_ICMS_FRETE"})
+            EXPECT_EQ(f.text(S(c)), S("0")) << c;
+        for (const char *c : {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP"})
+            EXPECT_EQ(f.text(S(c)), QString()) << c;
+        EXPECT_FALSE(retencao->isChecked());
+        EXPECT_FALSE(retencao->isEnabled());
+        EXPECT_FALSE(f.engine->widget(S("DBCheckBox52"))->isEnabled());
+        f.B_Grava->click();
+    });
+    EXPECT_EQ(valor(S("SELECT FECHAMENTO_FRETE_FATURAMENTO || '/' || RETENCAO_ICMS_FRETE || '/' || "
+                      "NVL(TO_CHAR(RETENCAO_ICMS_FRETE_ALIQUOTA), '-') FROM KARVO_VEN.PARAMETROS "
+                      "WHERE CODIGO_EMPRESA = 13")),
+              S("0/0/-"));
+}
+
+TEST_F(FaturamentoFreteTest, FreightModalitiesAreWrittenAtOnceThroughTheirDialog)
+{
+    script(S("INSERT INTO KARVO_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) "
+             "VALUES (0, 'Por conta do Remetente', 'T');"));
+    struct Caso {
+        const char *codigo, *descricao, *tipo, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "Sem frete", "X", "Atenção! É necessário informar a Código da Modalidade do Frete."},
+        {"9", "", "X", "Atenção! É necessário informar a Descrição da Modalidade do Frete."},
+        {"9", "Sem frete", "", "Atenção! É necessário informar a Tipo Transporte da Modalidade do Frete."},
+        {"9", "Sem frete", "X", nullptr},
+    };
+    const Caso *atual = nullptr;
+    sales::subdialogos::modal() = [&](QDialog &d) {
+        auto &m = dynamic_cast<TCF_DetailGridXE &>(d);
+        EXPECT_EQ(d.windowTitle(), S("Detalhes Modalidade Frete"));
+        if (atual) {
+            for (const auto &[coluna, texto] :
+                 {std::pair{"CODIGO_MODALIDADE_FRETE", atual->codigo}, std::pair{"DESCRICAO", atual->descricao},
+                  std::pair{"TIPO_TRANSPORTE", atual->tipo}})
+                if (*texto)
+                    (*m.MainTable)[S(coluna)].setValue(kv::Variant(S(texto)));
+            m.B_Grava->click();
+        }
+        return 0;
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        auto *modalidades = f.findChild<kv::Query *>(S("Q_ModalidadeFrete"));
+        ASSERT_TRUE(modalidades->active());
+        EXPECT_EQ((*modalidades)[S("TIPO_TRANSPORTE_DESC")].asString(), S("Terceiro"));
+        auto *padrao = f.findChild<kv::Query *>(S("Q_ModalidadePadrao"));
+        EXPECT_EQ((*padrao)[S("DESC_MODALIDADE")].asString(), S("0 - Por conta do Remetente"));
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.codigo) + "/" + c.descricao + "/" + c.tipo);
+            atual = &c;
+            clica(f, "btnIncluiModalidadeFrete");
+            const QStringList t = textos();
+            if (c.mensagem)
+                EXPECT_TRUE(t.contains(S(c.mensagem))) << t.join(S("|")).toStdString();
+            else
+                EXPECT_EQ(t, QStringList{});
+        }
+        EXPECT_EQ(modalidades->recordCount(), 2);
+        // Deleting the current one (the first) asks the protocol's question.
+        atual = nullptr;
+        dialogs.answer(kv::DialogResult::Yes);
+        clica(f, "btnExcluiModalidadeFrete");
+        EXPECT_EQ(textos(), QStringList{S("Deseja excluir registro?")});
+        f.row().cancel(); // the editor left without saving
+    });
+    sales::subdialogos::modal() = {};
+    EXPECT_EQ(linhas(S("SELECT CODIGO_MODALIDADE_FRETE || ':' || TIPO_TRANSPORTE FROM KARVO_FIS.MODALIDADE_FRETE_NFE")),
+              S("9:X"));
 }
 
 } // namespace
