@@ -731,15 +731,31 @@ QStringList Connection::tables() const
 
 void Connection::refreshDateColumns()
 {
+    const auto add = [this](const QString &table, const QString &column, const QString &type) {
+        const bool date = type.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
+        columnDates_[table].insert(column.toUpper(), date);
+        if (date)
+            dateColumns_.insert(column.toUpper());
+    };
     dateColumns_.clear();
     columnDates_.clear();
+    // Every table's columns in one statement (the temporary tables last); a view over a table not there yet
+    // fails it, and then the tables are read one by one.
+    try {
+        Statement st(db_, "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
+                          "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'KV$%' "
+                          "UNION ALL SELECT m.name, p.name, p.type FROM sqlite_temp_master m, "
+                          "pragma_table_info(m.name, 'temp') p WHERE m.type = 'table'");
+        while (st.step())
+            add(st.text(0), st.text(1), st.text(2));
+        return;
+    } catch (const DbError &) {
+        dateColumns_.clear();
+        columnDates_.clear();
+    }
     for (const QString &t : tables())
-        for (const auto &c : columns(t)) {
-            const bool date = c.second.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
-            columnDates_[t].insert(c.first.toUpper(), date);
-            if (date)
-                dateColumns_.insert(c.first.toUpper());
-        }
+        for (const auto &c : columns(t))
+            add(t, c.first, c.second);
 }
 
 bool Connection::isSequence(const QString &qualified) const
