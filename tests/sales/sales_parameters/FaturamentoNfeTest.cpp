@@ -562,6 +562,24 @@ TEST_F(FaturamentoFreteTest, ShowingTheFundeinfraPageLooksTheLabelsUpAndTheFreig
     });
 }
 
+TEST_F(FaturamentoFreteTest, ChoosingFundeinfraWithANewRowSelectsPeriodicCollection)
+{
+    struct Visto {
+        QString novo, existente;
+    } visto;
+    const auto escolhe = [this](TF_ParametrosVendaDetalhe &f, QString &recolhimento) {
+        poe(f, "RECOLHIMENTO_FUNDEINFRA", kv::Variant(S("E")));
+        mostraSubAba(f, "tsFundeinfra");
+        recolhimento = f.text(S("RECOLHIMENTO_FUNDEINFRA"));
+        f.row().cancel();
+    };
+    act = [&](TF_ParametrosVendaDetalhe &f) { escolhe(f, visto.novo); };
+    lista->btnNovoClick();
+    altera([&](TF_ParametrosVendaDetalhe &f) { escolhe(f, visto.existente); });
+    EXPECT_EQ(visto.novo, S("A"));
+    EXPECT_EQ(visto.existente, S("E"));
+}
+
 TEST_F(FaturamentoFreteTest, FreightClosingOffTurnsTheWithholdingAndTheAutomaticValueOff)
 {
     script(S(R"(
