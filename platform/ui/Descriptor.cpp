@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace kv::desc {
 
@@ -147,6 +148,10 @@ void Engine::build(const Tab &tab, QWidget *page)
         wireF3(k);
     for (const Switch &s : tab.switches)
         wireSwitch(s);
+    for (const GridLookup &g : tab.gridLookups)
+        wireGridLookup(g);
+    for (const GridSwitch &g : tab.gridSwitches)
+        wireGridSwitch(g);
     for (const Routine &r : tab.routines)
         routines_[r.name] = r.run;
     if (tab.afterBuild)
@@ -226,6 +231,9 @@ bool Engine::buildGridRow(const FieldRow &f)
     case FieldKind::Hour: kind = RowEditor::Time; break;
     case FieldKind::Combo: kind = RowEditor::List; break;
     case FieldKind::Code: kind = RowEditor::Button; break;
+    case FieldKind::Spin: kind = RowEditor::Spin; break;
+    case FieldKind::Date: kind = RowEditor::Date; break;
+    case FieldKind::Number: kind = RowEditor::Currency; break;
     default: break;
     }
     VerticalGridRow *row = grid->addRow(f.control, f.caption, f.column, kind, category);
@@ -310,6 +318,9 @@ void Engine::buildField(const FieldRow &f)
         break;
     }
     case FieldKind::Memo: control = captioned(new DbMemo(parent, f.control)); break;
+    case FieldKind::Spin: control = captioned(new DbSpinEdit(parent, f.control)); break;
+    case FieldKind::Date: control = captioned(new DbDateEdit(parent, f.control)); break;
+    case FieldKind::Number: control = captioned(new DbCurrencyEdit(parent, f.control)); break;
     case FieldKind::Combo: {
         auto *c = new DbLookupCombo(parent, f.control);
         const auto it = lists_.find(f.listQuery);
@@ -388,6 +399,57 @@ void Engine::wireSwitch(const Switch &s)
                 sw.onClick(b->isChecked());
         });
     });
+}
+
+void Engine::wireGridLookup(const GridLookup &g)
+{
+    gridLookups_[g.row] = g;
+    VerticalGridRow *row = gridRow(g.row);
+    ButtonEdit *button = row ? row->buttonEdit() : nullptr;
+    if (!button) {
+        noteMissing(g.row);
+        return;
+    }
+    const QString name = g.row;
+    // The value is typed into the row: typing asks for a new check.
+    button->edit()->setReadOnly(false);
+    connect(button->edit(), &QLineEdit::textEdited, this, [this, name] {
+        const GridLookup &l = gridLookups_.at(name);
+        (l.validated ? *l.validated : gridFlags_[name]) = QStringLiteral("N");
+    });
+    row->onButtonClick = [this, name](VerticalGridRow &) { runGridSearch(name); };
+    DataLink &link = row->control()->link();
+    auto previous = link.onValidate;
+    QPointer<QWidget> editor = button->edit();
+    link.onValidate = [this, name, previous, editor] {
+        if (previous)
+            previous();
+        if (!checkGridValue(name))
+            QTimer::singleShot(0, editor, [editor] {
+                if (editor && editor->isVisible() && editor->isEnabled())
+                    editor->setFocus(Qt::OtherFocusReason);
+            });
+    };
+}
+
+void Engine::wireGridSwitch(const GridSwitch &g)
+{
+    gridSwitches_[g.row] = g;
+    VerticalGridRow *row = gridRow(g.row);
+    if (!row) {
+        noteMissing(g.row);
+        return;
+    }
+    const QString name = g.row;
+    auto previous = row->onChange;
+    row->onChange = [this, name, previous](VerticalGridRow &r) {
+        if (previous)
+            previous(r);
+        const bool on = applyGridSwitch(name);
+        const GridSwitch &sw = gridSwitches_.at(name);
+        if (sw.onChange)
+            sw.onChange(on);
+    };
 }
 
 void Engine::buildChild(const ChildList &c)
@@ -590,6 +652,77 @@ void Engine::runSearch(const QString &button)
     setColumn(s.column, result);
     if (lookups_.count(s.control))
         runLookup(s.control);
+}
+
+void Engine::runGridSearch(const QString &row)
+{
+    const GridLookup &g = gridLookups_.at(row);
+    const Variant code = services_.search(g.sql, g.resultField, g.defaultField, g.defaultOperator);
+    if (code.isNullOrEmpty())
+        return;
+    setColumn(g.codeColumn, code);
+    const LookupStep &d = g.description;
+    setColumn(g.descriptionColumn, services_.lookup(d.table, d.field, d.key, d.extra, code));
+}
+
+bool Engine::checkGridValue(const QString &row)
+{
+    const GridLookup &g = gridLookups_.at(row);
+    QString &flag = g.validated ? *g.validated : gridFlags_[row];
+    VerticalGridRow *r = gridRow(row);
+    if (!r || !record_ || !record_->isEditing() || flag != QLatin1String("N"))
+        return true;
+    const Variant typed = record_->fieldByName(r->fieldName())->value();
+    if (emptyCode(typed)) {
+        setColumn(g.codeColumn, Variant::null());
+        setColumn(g.descriptionColumn, Variant::null());
+        return true;
+    }
+    Query q;
+    if (services_.database)
+        q.setDatabase(services_.database());
+    q.setSql(g.typedSql);
+    q.setReadOnly(true);
+    if (q.params().count() != 1)
+        throw Error(QStringLiteral("The check of '%1' needs one parameter").arg(row));
+    q.params().at(0).setAsString(typed.toString());
+    q.open();
+    if (q.isEmpty()) {
+        dialogs().message({MessageKind::Warning, QString(), g.message});
+        flag = QStringLiteral("S");
+        setColumn(g.codeColumn, Variant::null());
+        setColumn(g.descriptionColumn, Variant::null());
+        return false;
+    }
+    const Variant code = q.field(0)->value(), description = q.field(1)->value();
+    q.close();
+    setColumn(g.codeColumn, code);
+    setColumn(g.descriptionColumn, description);
+    return true;
+}
+
+bool Engine::applyGridSwitch(const QString &row)
+{
+    const auto it = gridSwitches_.find(row);
+    VerticalGridRow *r = gridRow(row);
+    if (it == gridSwitches_.end() || !r) {
+        noteMissing(row);
+        return false;
+    }
+    const Field *f = record_ && record_->active() ? record_->findField(r->fieldName()) : nullptr;
+    const Variant v = f ? f->value() : Variant::null();
+    const bool on = !emptyCode(v) && v.toDouble() != 0;
+    for (const QString &name : it->second.dependents) {
+        VerticalGridRow *d = gridRow(name);
+        if (!d) {
+            noteMissing(name);
+            continue;
+        }
+        d->setReadOnly(!on);
+        // An editable row's caption stands on light grey.
+        d->item()->setBackground(0, on ? QBrush(QColor(206, 206, 206)) : QBrush());
+    }
+    return on;
 }
 
 void Engine::setEditEnabled(QWidget *w, bool enabled, OffColour off)

@@ -63,6 +63,9 @@ enum class FieldKind {
     Combo,   // lookup combo over a list (listQuery, listKey, listField)
     Unbound, // check box bound to no column (set by hand-written code)
     Label,   // a caption of its own (hand-written code may change it)
+    Spin,    // whole number with up and down arrows
+    Date,    // "dd/mm/yyyy" edit
+    Number,  // number shown with a display format
 };
 
 // One control of a tab and the column it edits.
@@ -209,6 +212,39 @@ struct ChildList {
     std::function<void()> onRemove{};
 };
 
+// Grid-row lookup: a button row of a vertical grid (a Code field in a
+// VerticalGrid section). The button's search writes the chosen code and its
+// description; a value typed into the row is looked up by a query of its own.
+struct GridLookup {
+    QString row{};               // the grid row (its field's control name)
+    QString codeColumn{};        // the record's code column
+    QString descriptionColumn{}; // the record's description column
+    // The button: the search dialog, then the description of the chosen code
+    // (table.field where key = the code [and (extra)]; `into` is not used).
+    QString sql{};
+    int resultField = 1;
+    int defaultField = 1;
+    int defaultOperator = 2;
+    LookupStep description{};
+    // A typed value: a SELECT with one parameter (bound to the typed text)
+    // answering the code and the description, in that order.
+    QStringList typedSql{};
+    QString message{}; // no row: this warning, code and description emptied
+    // "N" while a typed value waits for its check, "S" once a check refused it;
+    // typing sets "N" again. nullptr: a flag of the engine's own.
+    QString *validated = nullptr;
+};
+
+// Grid-row switch: the dependent rows of a switch row of a vertical grid are
+// editable exactly when its value is not 0, read-only (grey) when it is.
+struct GridSwitch {
+    QString row{};
+    QStringList dependents{};
+    // A change by the user, after the dependents' state is set (clears or
+    // defaults columns).
+    std::function<void(bool on)> onChange{};
+};
+
 // A routine of a tab that the editor's show sequence (or another tab) calls by
 // name: what the tables cannot say.
 struct Routine {
@@ -230,6 +266,8 @@ struct Tab {
     std::vector<Routine> routines{};
     // Hand-written controls the tables cannot say, made once the tables are built.
     std::function<void(QWidget *page)> afterBuild{};
+    std::vector<GridLookup> gridLookups{};
+    std::vector<GridSwitch> gridSwitches{};
 };
 
 // --- engine -------------------------------------------------------------------
@@ -286,6 +324,14 @@ public:
     // Family 4: sets the dependents from the box's state (no click side effects).
     void applySwitch(const QString &box);
     void applyAllSwitches();
+    // Family 8: the button of a grid-row lookup; the check of the value typed
+    // into the row (true when accepted; a refusal shows the message and empties
+    // the code and the description).
+    void runGridSearch(const QString &row);
+    bool checkGridValue(const QString &row);
+    // Family 9: sets the dependent rows from the switch row's value (no change
+    // side effects); true when the switch is on.
+    bool applyGridSwitch(const QString &row);
     // Family 6 for lists bound by the show sequence: sets the company and opens.
     void bindAndOpen(const QString &query);
     // Closes and reopens every child list (each bound to the record's company).
@@ -312,6 +358,8 @@ private:
     void wireSearch(const Search &s);
     void wireF3(const F3Key &k);
     void wireSwitch(const Switch &s);
+    void wireGridLookup(const GridLookup &g);
+    void wireGridSwitch(const GridSwitch &g);
     void buildChild(const ChildList &c);
     QWidget *container(const QString &section, QWidget *page) const;
     QFormLayout *formOf(QWidget *container);
@@ -329,6 +377,9 @@ private:
     std::map<QString, Lookup> lookups_;
     std::map<QString, Search> searches_;
     std::map<QString, Switch> switches_;
+    std::map<QString, GridLookup> gridLookups_;
+    std::map<QString, QString> gridFlags_; // flags of grid lookups without one of their own
+    std::map<QString, GridSwitch> gridSwitches_;
     std::map<QString, ChildList> childDescs_;
     std::map<QString, QPointer<Query>> children_;
     std::vector<QString> childOrder_{};

@@ -8,6 +8,7 @@
 #include "platform/ui/Descriptor.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/VerticalGrid.h"
 #include "standin/erpdb/ErpDb.h"
 
 #include <QCheckBox>
@@ -154,6 +155,58 @@ Tab fixtureTab()
     return t;
 }
 
+// A vertical grid of the fixture: two button rows looked up (one showing the
+// code, one the description) and a switch row with its dependent.
+Tab gridTab(QString *validated)
+{
+    Tab t;
+    t.name = S("tabGrade");
+    t.sections = {{S("vgGrade"), S(""), S(""), SectionKind::VerticalGrid},
+                  {S("vgGradeCategoria"), S("Parâmetros"), S("vgGrade"), SectionKind::Category}};
+    t.fields = {
+        {.section = S("vgGradeCategoria"),
+         .caption = S("Espécie"),
+         .column = S("ESPECIE"),
+         .control = S("vgEspecie"),
+         .kind = FieldKind::Code},
+        {.section = S("vgGradeCategoria"),
+         .caption = S("Termo"),
+         .column = S("DESC_TERMO"),
+         .control = S("vgTermo"),
+         .kind = FieldKind::Code},
+        {.section = S("vgGradeCategoria"),
+         .caption = S("Imprimir"),
+         .column = S("IMPRIME"),
+         .control = S("vgImprime"),
+         .kind = FieldKind::Check},
+        {.section = S("vgGradeCategoria"),
+         .caption = S("Prazo"),
+         .column = S("PRAZO"),
+         .control = S("vgDias"),
+         .kind = FieldKind::Spin},
+    };
+    t.gridLookups = {
+        {.row = S("vgEspecie"),
+         .codeColumn = S("ESPECIE"),
+         .descriptionColumn = S("DESC_ESPECIE"),
+         .sql = S("SELECT CODIGO, DESCRICAO FROM KARVO_GER.T_ESPECIE"),
+         .defaultOperator = 2,
+         .description = {S("KARVO_GER.T_ESPECIE"), S("DESCRICAO"), S("CODIGO"), S(""), S("")},
+         .typedSql = {S("SELECT CODIGO, DESCRICAO FROM KARVO_GER.T_ESPECIE WHERE UPPER(CODIGO) = UPPER(:CODIGO)")},
+         .message = S("Espécie não cadastrado !"),
+         .validated = validated},
+        {.row = S("vgTermo"),
+         .codeColumn = S("ID_TERMO"),
+         .descriptionColumn = S("DESC_TERMO"),
+         .sql = S("SELECT ID, DESCRICAO FROM KARVO_GER.T_TERMO"),
+         .description = {S("KARVO_GER.T_TERMO"), S("DESCRICAO"), S("ID"), S("ATIVO = 1"), S("")},
+         .typedSql = {S("SELECT ID, DESCRICAO FROM KARVO_GER.T_TERMO WHERE UPPER(DESCRICAO) = UPPER(:DESCRICAO)")},
+         .message = S("Termo não cadastrado !")},
+    };
+    t.gridSwitches = {{S("vgImprime"), {S("vgDias")}, [](bool) {}}};
+    return t;
+}
+
 class DescriptorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -183,14 +236,23 @@ protected:
             INSERT INTO KARVO_GER.T_FUNC VALUES ('BETO', 12);
             INSERT INTO KARVO_GER.T_PERMISSAO VALUES (1, 12, 'CARLA');
             INSERT INTO KARVO_GER.T_PERMISSAO VALUES (2, 13, 'DORA');
-            INSERT INTO KARVO_GER.T_NOTA VALUES (1, 12, 'nota', 'N')
+            INSERT INTO KARVO_GER.T_NOTA VALUES (1, 12, 'nota', 'N');
+            CREATE TABLE KARVO_GER.T_ESPECIE (CODIGO VARCHAR2(5), DESCRICAO VARCHAR2(60));
+            CREATE TABLE KARVO_GER.T_TERMO (ID NUMBER(10), DESCRICAO VARCHAR2(60), ATIVO NUMBER(1));
+            INSERT INTO KARVO_GER.T_ESPECIE VALUES ('BO', 'Boleto');
+            INSERT INTO KARVO_GER.T_ESPECIE VALUES ('DU', 'Duplicata');
+            INSERT INTO KARVO_GER.T_TERMO VALUES (3, 'Termo de Entrega', 1);
+            INSERT INTO KARVO_GER.T_TERMO VALUES (4, 'Termo Antigo', 0)
         )")));
         database = std::make_unique<Database>("Data_Base");
         database->attach(conn);
 
         for (const char *f : {"TRANSP", "ALMOX", "TABELA", "SEQ_TABELA", "LIMITA", "DIAS", "CODIGO_EMPRESA"})
             record.addField(S(f), FieldType::Float);
-        for (const char *f : {"DESC_TRANSP", "DESC_ALMOX", "DESC_TABELA", "CONDICAO", "OBS"})
+        for (const char *f : {"ID_TERMO", "IMPRIME", "PRAZO"})
+            record.addField(S(f), FieldType::Float);
+        for (const char *f :
+             {"DESC_TRANSP", "DESC_ALMOX", "DESC_TABELA", "CONDICAO", "OBS", "ESPECIE", "DESC_ESPECIE", "DESC_TERMO"})
             record.addField(S(f), FieldType::String, 60);
         record.setCachedUpdates(true);
         record.open();
@@ -484,6 +546,138 @@ TEST_F(DescriptorTest, ChildListCases)
     EXPECT_TRUE(column(S("SELECT TEXTO FROM KARVO_GER.T_NOTA WHERE ID = 500")).isEmpty());
     engine->postOnSaveChildren();
     EXPECT_EQ(column(S("SELECT TEXTO FROM KARVO_GER.T_NOTA WHERE ID = 500")), QStringList{S("outra")});
+}
+
+// Family 8 on a grid: the button's search, then values typed into the row.
+TEST_F(DescriptorTest, GridRowLookupCases)
+{
+    QString validated = S("N");
+    engine->build(gridTab(&validated), new QWidget(&form));
+    ASSERT_TRUE(engine->missing().isEmpty()) << engine->missing().join(S(",")).toStdString();
+    struct Case {
+        const char *row;
+        const char *step; // "button", "type" (typed by the user) or "set" (written without typing)
+        Variant answer;   // button: the search's answer; type/set: the text
+        const char *flagBefore;
+        const char *code, *description, *message, *flagAfter;
+        bool accepted;
+    };
+    const Case cases[] = {
+        // The button writes the code and the description read by the lookup (its extra condition holds).
+        {"vgEspecie", "button", Variant("DU"), "N", "DU", "Duplicata", "", "N", true},
+        {"vgEspecie", "button", Variant::null(), "N", "DU", "Duplicata", "", "N", true}, // cancelled
+        {"vgTermo", "button", Variant(4), "N", "4", "", "", "N", true},                  // not active: no description
+        {"vgTermo", "button", Variant(3), "N", "3", "Termo de Entrega", "", "N", true},
+        // Typed: found in another case, stored as found; unknown: message, both emptied, flag "S".
+        {"vgEspecie", "type", Variant("bo"), "S", "BO", "Boleto", "", "N", true},
+        {"vgEspecie", "type", Variant("zz"), "N", "", "", "Espécie não cadastrado !", "S", false},
+        {"vgEspecie", "type", Variant("du"), "S", "DU", "Duplicata", "", "N", true},
+        // The description row: the code comes from the row found.
+        {"vgTermo", "type", Variant("termo antigo"), "N", "4", "Termo Antigo", "", "N", true},
+        {"vgTermo", "type", Variant("Nenhum"), "N", "", "", "Termo não cadastrado !", "N", false},
+        // An empty value empties both without a message.
+        {"vgEspecie", "type", Variant(""), "N", "", "", "", "N", true},
+        // A refused value is checked once: without typing again nothing is checked.
+        {"vgEspecie", "set", Variant("xx"), "S", "xx", "", "", "S", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.step + " " + c.answer.toString().toStdString());
+        dialogs.clear();
+        validated = S(c.flagBefore);
+        VerticalGridRow *row = engine->gridRow(S(c.row));
+        ASSERT_TRUE(row && row->buttonEdit());
+        const QString codeColumn = S(c.row) == S("vgEspecie") ? S("ESPECIE") : S("ID_TERMO");
+        const QString descColumn = S(c.row) == S("vgEspecie") ? S("DESC_ESPECIE") : S("DESC_TERMO");
+        bool accepted = true;
+        if (std::string(c.step) == "button") {
+            answers = {c.answer};
+            row->buttonEdit()->button()->click();
+        } else {
+            DbEdit *edit = row->buttonEdit()->edit();
+            EXPECT_FALSE(edit->isReadOnly());
+            edit->setFocus();
+            edit->selectAll();
+            if (std::string(c.step) == "type") {
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, c.answer.toString());
+            } else {
+                edit->setText(c.answer.toString());
+                edit->link().beginChange();
+            }
+            ASSERT_TRUE(edit->updateRecord());
+            accepted = dialogs.messages().empty();
+        }
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(record[codeColumn].asString(), S(c.code));
+        EXPECT_EQ(record[descColumn].asString(), S(c.description));
+        const auto messages = dialogs.messages();
+        ASSERT_LE(messages.size(), 1u);
+        EXPECT_EQ(messages.empty() ? QString() : messages.front().text, S(c.message));
+        if (!messages.empty()) {
+            EXPECT_EQ(messages.front().messageKind, MessageKind::Warning);
+        }
+        if (S(c.row) == S("vgEspecie")) {
+            EXPECT_EQ(validated, S(c.flagAfter));
+        }
+    }
+    // The typed value is bound, never part of the statement.
+    record[S("ESPECIE")].setValue(Variant("x' OR '1'='1"));
+    validated = S("N");
+    EXPECT_FALSE(engine->checkGridValue(S("vgEspecie")));
+    EXPECT_TRUE(record[S("ESPECIE")].isNull());
+    // Outside edit and insert nothing is checked.
+    record.cancel();
+    validated = S("N");
+    EXPECT_TRUE(engine->checkGridValue(S("vgEspecie")));
+    record.edit();
+}
+
+// Family 9 on a grid: the dependent row follows the switch row's value.
+TEST_F(DescriptorTest, GridRowSwitchCases)
+{
+    std::vector<bool> changes;
+    Tab t = gridTab(nullptr);
+    t.gridSwitches.front().onChange = [this, &changes](bool on) {
+        changes.push_back(on);
+        if (!on)
+            record[S("PRAZO")].clear();
+    };
+    engine->build(t, new QWidget(&form));
+    VerticalGridRow *dias = engine->gridRow(S("vgDias"));
+    auto *box = engine->gridRow(S("vgImprime"))->editorAs<DbCheckBox>();
+    ASSERT_TRUE(dias && box);
+
+    // Set from the record (show): the state only, nothing written.
+    struct Shown {
+        Variant value;
+        bool readOnly;
+    };
+    const Shown shown[] = {{Variant(1), false}, {Variant(0), true}, {Variant::null(), true}, {Variant(1), false}};
+    record[S("PRAZO")].setValue(Variant(5));
+    for (const Shown &c : shown) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        record[S("IMPRIME")].setValue(c.value);
+        EXPECT_EQ(engine->applyGridSwitch(S("vgImprime")), !c.readOnly);
+        EXPECT_EQ(dias->isReadOnly(), c.readOnly);
+        EXPECT_EQ(dias->item()->foreground(0).color() == VerticalGrid::lockedColor(), c.readOnly);
+        EXPECT_EQ(record[S("PRAZO")].asString(), S("5"));
+    }
+    EXPECT_TRUE(changes.empty());
+
+    // Changed by the user: the value is in the record, then the state, then the member's clearing.
+    struct Clicked {
+        bool readOnly;
+        const char *value, *dias;
+    };
+    const Clicked clicked[] = {{true, "0", ""}, {false, "1", ""}};
+    for (const Clicked &c : clicked) {
+        SCOPED_TRACE(c.value);
+        box->click();
+        EXPECT_EQ(record[S("IMPRIME")].asString(), S(c.value));
+        EXPECT_EQ(dias->isReadOnly(), c.readOnly);
+        EXPECT_EQ(record[S("PRAZO")].asString(), S(c.dias));
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
 } // namespace
