@@ -134,6 +134,18 @@ TEST_F(FaturamentoTest, TheGridsListsAreOpenWhileTheTabIsShown)
         EXPECT_FALSE(f.Qr_TipoCarga->active());
         EXPECT_TRUE(f.engine->missing().filter(S("DBVerticalGrid_Faturamento")).isEmpty())
             << f.engine->missing().join(S(",")).toStdString();
+        // The show sequence finds the routines of the grid's switches.
+        for (const char *routine : {"habilitaQuantidadeDiasPendentes", "HabilitaDataInicioControleFat",
+                                    "HabilitaContaEspecPadrao", "HabilitaCotaFaturamentoDias"})
+            EXPECT_TRUE(f.engine->hasRoutine(S(routine))) << routine;
+        // The invoice body note keeps at most 400 characters.
+        auto *memo = f.engine->find<kv::DbMemo>(S("DBMemo_ObsCorpoNota"));
+        ASSERT_NE(memo, nullptr);
+        memo->setFocus();
+        QTest::keyClicks(memo, QString(398, QLatin1Char('a')) + S("bcd"));
+        EXPECT_EQ(memo->toPlainText(), QString(398, QLatin1Char('a')) + S("bc"));
+        ASSERT_TRUE(memo->updateRecord());
+        EXPECT_EQ(f.text(S("OBSERVACAO_CORPO_NOTA")).size(), 400);
         f.row().cancel();
     });
 }
