@@ -522,4 +522,28 @@ TEST_F(ExpedicaoTest, WorkstationButtonsFollowThePermissionAndOpenOnASavedRow)
     });
 }
 
+TEST_F(ExpedicaoTest, AReadOnlyEditorOpensNoShippingList)
+{
+    script(S(R"(
+        UPDATE KARVO.USUARIO SET NO_UPDATE = 1 WHERE USUARIO = 'KARVO';
+        UPDATE KARVO_VEN.PARAMETROS SET CONFIRMA_PESO_EXPEDICAO_TENDAL = 1, PERMISSAO_ESTACAO_EXPEDICAO = 1
+         WHERE CODIGO_EMPRESA = 13;
+    )"));
+    int abertos = 0;
+    sales::subdialogos::modal() = [&](QDialog &) {
+        ++abertos;
+        return 0;
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const char *name : {"VG_EXCECOES", "VG_ESTACOES_TRABALHO_CAIXARIA", "VG_ESTACOES_TRABALHO_CARNE_OSSO"}) {
+            QToolButton *b = botao(f, name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_TRUE(b->isEnabled()) << name;
+            b->click();
+        }
+        EXPECT_EQ(abertos, 0);
+        EXPECT_EQ(textos(), QStringList(3, S("Usuário sem permissão para alterar registros.")));
+    });
+}
+
 } // namespace
