@@ -43,27 +43,14 @@ QString sqlEstacoes(const char *permite)
         .arg(S(permite));
 }
 
-// A row's value as a whole number, 0 when it is not one.
-int inteiro(const kv::Variant &v)
-{
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? int(d) : 0;
-}
-
 } // namespace
 
 // The grid's handlers, kept with the editor they act on.
 struct Expedicao {
     TF_ParametrosVendaDetalhe &f;
 
-    // A switch row and the rows it unlocks; `limpa` runs when the user turns it off.
-    struct Chave {
-        const char *coluna;
-        std::vector<const char *> dependentes;
-        std::function<void()> limpa{};
-    };
-    std::vector<Chave> chaves;
+    // The switch rows of the grid, by row name.
+    QStringList chaves;
 
     kv::desc::Engine &e() const { return *f.engine; }
     kv::VerticalGridRow *row(const QString &name) const
@@ -77,16 +64,6 @@ struct Expedicao {
 
     void limpa(const char *column) { poe(f, column, kv::Variant::null()); }
 
-    // The dependents are editable exactly when the switch's value is not 0.
-    bool aplica(const Chave &c)
-    {
-        const bool on = inteiro(f.row()[S(c.coluna)].value()) != 0;
-        for (const char *d : c.dependentes)
-            if (kv::VerticalGridRow *r = row(d))
-                r->setReadOnly(!on);
-        return on;
-    }
-
     void botao(const QString &name, bool on)
     {
         if (kv::VerticalGridRow *r = row(name); r && r->buttonEdit())
@@ -96,8 +73,8 @@ struct Expedicao {
     // Every switch from the row's values, clearing nothing (the opening and "&Novo").
     void HabilitaDesabilitaSubNiveisExpedicao()
     {
-        for (const Chave &c : chaves)
-            aplica(c);
+        for (const QString &c : chaves)
+            e().applyGridSwitch(c);
         botao(S("VG_EXCECOES"), f.num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
     }
 
@@ -219,12 +196,6 @@ struct Expedicao {
         for (const auto &[column, handler] : mudancas)
             if (kv::VerticalGridRow *r = row(column))
                 r->onChange = [handler](kv::VerticalGridRow &) { handler(); };
-        for (const Chave &c : chaves)
-            if (kv::VerticalGridRow *r = row(c.coluna))
-                r->onChange = [this, &c](kv::VerticalGridRow &) {
-                    if (!aplica(c) && c.limpa && editando(f))
-                        c.limpa();
-                };
         // Rows that only show a summary, each with the button of its list.
         const std::tuple<const char *, const char *, std::function<void()>> botoes[] = {
             {"VG_EXCECOES", "Incluir exeções", [this] { excecoes(); }},
@@ -288,17 +259,6 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
 
     auto *a = new Expedicao{f};
     QObject::connect(f.engine, &QObject::destroyed, [a] { delete a; });
-    a->chaves = {
-        {"TRAVA_DATA_VALIDADE_EXPEDICAO", {"LIMITE_DIAS_ENTREGA"}},
-        {"UTILIZA_REMESSA_ARMAZENAGEM",
-         {"DIRETORIO_ARQUIVO_ARMAZENAGEM", "TIPO_MOV_DEV_ARMAZEM"},
-         [a] { a->limpa("DIRETORIO_ARQUIVO_ARMAZENAGEM"); }},
-        {"UTILIZA_AREA_SEPARACAO", {"ID_CAMARA_SEPARACAO"}, [a] { a->limpa("ID_CAMARA_SEPARACAO"); }},
-        {"TIPO_TAMANHO_ETIQUETA_LOTE", {"QUANTIDADE_ITENS_ETQ_LOTE"}, [a] { a->limpa("QUANTIDADE_ITENS_ETQ_LOTE"); }},
-        {"TIPO_TAMANHO_CARRINHO", {"QUANTIDADE_ITENS_CARRINHO"}, [a] { a->limpa("QUANTIDADE_ITENS_CARRINHO"); }},
-        {"UTILIZA_ETIQUETA_VEICULO", {"ID_LAYOUT_ETQ_CAMINHAO"}, [a] { a->limpa("ID_LAYOUT_ETQ_CAMINHAO"); }},
-    };
-
     Tab t;
     t.name = S("TabSheetExp");
     t.caption = S("Expedição");
@@ -346,11 +306,15 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
         }
         static FieldRow numero(const char *section, const char *caption, const char *column)
         {
-            return edit(section, caption, column, linha(column).toUtf8().constData());
+            FieldRow r = edit(section, caption, column, linha(column).toUtf8().constData());
+            r.kind = FieldKind::Number;
+            return r;
         }
         static FieldRow inteiro(const char *section, const char *caption, const char *column)
         {
-            return edit(section, caption, column, linha(column).toUtf8().constData());
+            FieldRow r = edit(section, caption, column, linha(column).toUtf8().constData());
+            r.kind = FieldKind::Spin;
+            return r;
         }
         static FieldRow lista(const char *section, const char *caption, const char *column, const char *list)
         {
@@ -474,6 +438,32 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
                          "VG_ESTACOES_TRABALHO_CAIXARIA"),
         Linha::semColuna("cxDBVerticalGrid1CategoryEstacao", "Estações de Trabalho Carne com Osso",
                          "VG_ESTACOES_TRABALHO_CARNE_OSSO"),
+    };
+    // Switch rows: their sub-rows editable exactly when the value is not 0; turned off while editing, the
+    // columns they leave are cleared.
+    const auto chave = [a, &f](const char *column, std::initializer_list<const char *> dependents,
+                               std::vector<const char *> limpa) {
+        GridSwitch g;
+        g.row = linha(column);
+        for (const char *d : dependents)
+            g.dependents << linha(d);
+        if (!limpa.empty())
+            g.onChange = [a, &f, limpa](bool on) {
+                if (!on && editando(f))
+                    for (const char *c : limpa)
+                        a->limpa(c);
+            };
+        a->chaves << g.row;
+        return g;
+    };
+    t.gridSwitches = {
+        chave("TRAVA_DATA_VALIDADE_EXPEDICAO", {"LIMITE_DIAS_ENTREGA"}, {}),
+        chave("UTILIZA_REMESSA_ARMAZENAGEM", {"DIRETORIO_ARQUIVO_ARMAZENAGEM", "TIPO_MOV_DEV_ARMAZEM"},
+              {"DIRETORIO_ARQUIVO_ARMAZENAGEM"}),
+        chave("UTILIZA_AREA_SEPARACAO", {"ID_CAMARA_SEPARACAO"}, {"ID_CAMARA_SEPARACAO"}),
+        chave("TIPO_TAMANHO_ETIQUETA_LOTE", {"QUANTIDADE_ITENS_ETQ_LOTE"}, {"QUANTIDADE_ITENS_ETQ_LOTE"}),
+        chave("TIPO_TAMANHO_CARRINHO", {"QUANTIDADE_ITENS_CARRINHO"}, {"QUANTIDADE_ITENS_CARRINHO"}),
+        chave("UTILIZA_ETIQUETA_VEICULO", {"ID_LAYOUT_ETQ_CAMINHAO"}, {"ID_LAYOUT_ETQ_CAMINHAO"}),
     };
     t.routines = {
         {S("HabilitaDesabilitaSubNiveisExpedicao"), [a] { a->HabilitaDesabilitaSubNiveisExpedicao(); }},
