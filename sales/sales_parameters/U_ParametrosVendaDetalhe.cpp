@@ -579,6 +579,7 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
          [this] {
              showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
              showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+             engine->runRoutine(S("HabilitaBloqueios"));
          }},
         {29,
          [this] {
@@ -662,7 +663,8 @@ bool TF_ParametrosVendaDetalhe::preSaveChecks()
             return false;
         }
     }
-    if (auto *hora = engine->find<kv::DbHourEdit>(S("edtHrExec")); hora && hora->hourText().isEmpty()) {
+    if (auto *hora = engine->find<QLineEdit>(S("edtHrExec"));
+        hora && QString(hora->text()).remove(u':').trimmed().isEmpty()) {
         kv::dialogs().plain(S("informe uma hora"));
         return false;
     }
@@ -687,6 +689,8 @@ void TF_ParametrosVendaDetalhe::gravaComObservacao()
     if (!preSaveChecks())
         throw kv::Abort();
     engine->postOnSaveChildren();
+    if (engine->hasRoutine(S("PostaAlcadas")))
+        engine->runRoutine(S("PostaAlcadas"));
     ExecutaOnExit();
     // The observation is written by beforeCommit, in the row's transaction; a
     // failed save leaves it in edit as the row is.

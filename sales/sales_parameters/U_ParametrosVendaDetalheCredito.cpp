@@ -1,26 +1,1095 @@
 // "Crédito e Cobrança": customer blocking and unblocking, the automatic
-// processes and their hours, collection follow-up, credit analysis.
+// processes and their hours, collection follow-up, the due-date reminder and
+// credit analysis.
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/UiErrors.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+#include "sales/sales_parameters/U_ParametrosVendaDetalheParticipaCreditoCobranca.h"
+#include "sales/shell/Conversoes.h"
+#include "sales/shell/RotinasXE.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
 
 namespace sales::abas {
 
-Tab creditoCobranca(TF_ParametrosVendaDetalhe &)
+namespace {
+
+QString S(const char *s)
 {
+    return QString::fromUtf8(s);
+}
+
+const char *const kRotinaPadrao = "KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA";
+
+// The hour edits, their stored hour and the "HH:MM" text they show.
+struct Hora {
+    const char *edit;
+    const char *coluna;
+    const char *texto;
+};
+const Hora kHoras[] = {
+    {"edtHoraPontualidade", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE"},
+    {"edtHoraInadimplencia", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE"},
+    {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE"},
+    {"edtHrExec", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC"},
+    {"edtHrExecMEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC"},
+    {"edtHoraLembreteTitulo", "HORA_NOTIFICACAO_LEMBRETE_TIT", "DESC_HORA_NOTIF_LEMBRETE_TIT"},
+};
+
+// Runs a handler when the watched control takes the focus.
+class AoEntrar : public QObject {
+public:
+    AoEntrar(QObject *parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            kv::runGuarded(handler_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+// The controls of the credit analysis that its activation box switches.
+const char *const kControlesAnalise[] = {
+    "btnAdicionaAnaliseCredito",
+    "btnExcluiAnaliseCredito",
+    "gridAnaliseCredito",
+    "RG_AlcadaParaAprovacao",
+    "RG_DesbloqueioManualInadimplentes",
+    "RG_DesbloqueioManualInativos",
+    "Grid_Alcadas",
+    "Grid_UsuarioAutorizados",
+    "SpB_CopiarRegrasAnaliseCredito",
+};
+
+// The tier user's operation chosen from its list ("A" "Aprovação", "V" "Visto");
+// choosing posts the user.
+class ListaOperacao : public QStyledItemDelegate {
+public:
+    ListaOperacao(QObject *parent, kv::Query *usuarios) : QStyledItemDelegate(parent), usuarios_(usuarios) {}
+
+    static QString descricao(const QString &codigo)
+    {
+        return codigo == QLatin1String("A") ? S("Aprovação") : codigo == QLatin1String("V") ? S("Visto") : codigo;
+    }
+
+    QString displayText(const QVariant &value, const QLocale &) const override { return descricao(value.toString()); }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *c = new QComboBox(parent);
+        c->addItem(S("Aprovação"), S("A"));
+        c->addItem(S("Visto"), S("V"));
+        connect(c, &QComboBox::activated, this, [this, c] {
+            auto *self = const_cast<ListaOperacao *>(this);
+            emit self->commitData(c);
+            emit self->closeEditor(c);
+            kv::runGuarded([this] {
+                if (usuarios_ && usuarios_->isEditing())
+                    usuarios_->post();
+            });
+        });
+        return c;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        c->setCurrentIndex(std::max(0, c->findData(index.data(Qt::EditRole).toString())));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentData(), Qt::EditRole);
+    }
+
+private:
+    QPointer<kv::Query> usuarios_;
+};
+
+} // namespace
+
+// What the tables of the tab cannot say, kept with the editor they act on.
+struct CreditoCobranca {
+    TF_ParametrosVendaDetalhe &f;
+
+    kv::desc::Engine &e() const { return *f.engine; }
+
+    // Enables a control as the section switches do.
+    void habilita(const char *name, bool on) const
+    {
+        if (QWidget *w = e().widget(S(name)))
+            kv::desc::Engine::setEditEnabled(w, on);
+        else
+            e().noteMissing(S(name));
+    }
+
+    // --- hours ------------------------------------------------------------------------------
+
+    // Leaving an hour edit: blanks read as zeros, the text must be an hour of
+    // the day (00:00 to 23:59), and the hour column takes its fraction of a day
+    // when it differs.
+    void saiHora(const Hora &h) const
+    {
+        auto *ed = e().find<kv::DbEdit>(S(h.edit));
+        if (!ed)
+            return;
+        QString texto = ed->displayText();
+        texto.replace(QLatin1Char('_'), QLatin1Char('0'));
+        bool valida = false;
+        const double fracao = RotinasXE::HoraParaFracaoDia(texto, &valida);
+        if (!valida) {
+            kv::dialogs().warning(S("Atenção! Hora Inválida. Por favor verifique."));
+            throw kv::Abort();
+        }
+        if (f.text(S(h.texto)) != texto)
+            poe(f, h.texto, kv::Variant(texto));
+        ed->setText(texto);
+        const kv::Field &atual = f.row()[S(h.coluna)];
+        if (atual.isNull() || atual.asFloat() != fracao)
+            poe(f, h.coluna, kv::Variant(fracao));
+    }
+
+    // --- section switches ----------------------------------------------------------------------
+
+    // "Ativar Bloqueio por Inadimplência": the situation code waits for "Alterar para".
+    void inadimplencia(bool marcado) const
+    {
+        if (marcado) {
+            habilita("DBEdit3", false);
+            habilita("B_Situacao", false);
+        }
+    }
+    void inatividade() const
+    {
+        habilita("DBEdit56", false);
+        habilita("btnSituacaoInativo", false);
+    }
+    void desbloqueio() const
+    {
+        habilita("DBEdit8", false);
+        habilita("SpeedButton2", false);
+    }
+
+    // The state of the blocking groups from their boxes (at every show).
+    void bloqueios() const
+    {
+        const std::pair<const char *, const char *> grupos[] = {
+            {"chkAtivarBloqueioPorInadimplencia", "chkAlterarSituacaoInadimplencia"},
+            {"chkAtivarBloqueioInatividade", "chkAlterarSituacaoInatividade"},
+            {"chkDesbloqueioPorInadimplencia", "chkAlterarSituacaoDesbloqueio"},
+        };
+        for (const auto &[ativar, alterar] : grupos) {
+            e().applySwitch(S(ativar));
+            const bool marcado = f.isChecked(S(ativar));
+            if (S(ativar) == S("chkAtivarBloqueioPorInadimplencia"))
+                inadimplencia(marcado);
+            else if (S(ativar) == S("chkAtivarBloqueioInatividade"))
+                inatividade();
+            else
+                desbloqueio();
+            if (marcado)
+                e().applySwitch(S(alterar));
+        }
+        for (const char *box : {"chkAtivarAcumulo", "chkAtivarAcumuloMEC"})
+            e().applySwitch(S(box));
+    }
+
+    // The default routine of the arrears block, when none is given.
+    void rotinaPadrao() const
+    {
+        if (f.text(S("ROTINA_BLOQUEIO_INADIMPLENCIA")).trimmed().isEmpty())
+            poe(f, "ROTINA_BLOQUEIO_INADIMPLENCIA", kv::Variant(S(kRotinaPadrao)));
+    }
+
+    // --- the due-date reminder's automatic text ----------------------------------------------------
+
+    void autoTextoLembrete(const kv::Variant &codigo) const
+    {
+        if (codigo.toString().trimmed() == QLatin1String("0")) {
+            poe(f, "DESC_AUTO_TEXTO_TITULO", kv::Variant::null());
+            return;
+        }
+        const auto texto = primeiraLinha(S("SELECT NOME FROM KARVO.AUTO_TEXTO WHERE ID_AUTO_TEXTO = :ID "
+                                           "AND ID_PROCESSO_NOTIFICACAO = 1"),
+                                         {{S("ID"), kv::Variant(codigo.toString().trimmed())}});
+        if (texto.empty()) {
+            poe(f, "DESC_AUTO_TEXTO_TITULO", kv::Variant::null());
+            kv::dialogs().warning(S("ATENÇÃO! Auto Texto não localizado. Por favor verifique."));
+            throw kv::Abort();
+        }
+        poe(f, "DESC_AUTO_TEXTO_TITULO", texto.at(S("NOME")));
+    }
+
+    // --- collection users --------------------------------------------------------------------------
+
+    kv::Query *usuariosCobranca() const { return e().child(S("QParametroUsuarioCobranca")); }
+
+    // Database users not yet listed for the company; the chosen one is written at once.
+    void adicionaUsuarioCobranca() const
+    {
+        f.exigeGravacao();
+        const kv::Variant usuario = abrePesquisa(
+            QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U WHERE NOT EXISTS (SELECT 1 FROM "
+                           "KARVO_VEN.PARAMETROS_USUARIO_COBRANCA C WHERE C.USUARIO = U.USERNAME "
+                           "AND C.CODIGO_EMPRESA = %1) ORDER BY U.USERNAME")
+                .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
+            1, 1, 2);
+        if (usuario.isNullOrEmpty())
+            return;
+        kv::Query *q = usuariosCobranca();
+        if (!q->active())
+            e().bindAndOpen(q->objectName());
+        q->append();
+        (*q)[S("USUARIO")].setValue(usuario);
+        q->post();
+        e().bindAndOpen(q->objectName());
+    }
+
+    void excluiUsuarioCobranca() const
+    {
+        kv::Query *q = usuariosCobranca();
+        if (!q->active() || q->isEmpty())
+            return;
+        f.exigeGravacao();
+        if (!kv::dialogs().yesNo(S("Você tem certeza que deseja excluir o registro?")))
+            return;
+        q->deleteRecord();
+        if (q->applyUpdates(-1) > 0)
+            throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
+        q->commitUpdates();
+        e().bindAndOpen(q->objectName());
+    }
+
+    // --- largest accumulation and exposure ---------------------------------------------------------------
+
+    void empresas() const
+    {
+        sales::subdialogos::usaUmaVez(f, S(sales::subdialogos::kParticipaCreditoCobranca), [](QDialog &d) {
+            static_cast<TF_ParametrosVendaDetalheParticipaCreditoCobranca &>(d).Q_EmpresaFilial->open();
+        });
+    }
+
+    // --- credit analysis: the users of the credit limits ---------------------------------------------
+
+    kv::Query *analise() const { return e().child(S("Q_AnaliseCredito")); }
+
+    // Database users who are employees, not yet listed for the company.
+    void adicionaAnaliseCredito() const
+    {
+        f.exigeGravacao();
+        const kv::Variant usuario =
+            abrePesquisa(QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U JOIN KARVO_RH.FUNCIONARIO F "
+                                        "ON F.USERNAME = U.USERNAME WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "KARVO_VEN.PERMISSAO_ANALISE_CREDITO P WHERE P.USUARIO = U.USERNAME "
+                                        "AND P.CODIGO_EMPRESA = %1) ORDER BY U.USERNAME")
+                             .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
+                         1, 1, 1);
+        kv::Query *q = analise();
+        if (!q->active())
+            e().bindAndOpen(q->objectName());
+        if (!usuario.isNullOrEmpty() && q->locate(S("USUARIO"), usuario)) {
+            kv::dialogs().plain(S("Usuário Já Selecionado, Selecione Outro!"));
+            return;
+        }
+        if (usuario.isNullOrEmpty())
+            return;
+        q->append();
+        (*q)[S("USUARIO")].setValue(usuario);
+        q->post();
+    }
+
+    // Through the record editor's delete; the editor's row stays its main dataset.
+    void excluiAnaliseCredito() const
+    {
+        kv::Query *q = analise();
+        if (!q->active() || q->isEmpty())
+            return;
+        f.exigeGravacao();
+        kv::Query *principal = f.MainTable;
+        try {
+            f.ExcluiRegistro(q, true, 0);
+        } catch (...) {
+            f.MainTable = principal;
+            throw;
+        }
+        f.MainTable = principal;
+    }
+
+    // --- approval tiers and their users -----------------------------------------------------------
+
+    kv::Query *alcadas = nullptr;   // Qr_Alcada_Limite_Credito
+    kv::Query *usuarios = nullptr;  // Qr_Alcada_Limite_Credito_Usuario
+    kv::Query *operacoes = nullptr; // QR_TipoOperacao
+
+    [[noreturn]] static void recusa(const QString &texto)
+    {
+        kv::dialogs().warning(texto);
+        throw kv::Abort();
+    }
+
+    // A row in edit is saved with every save rule and goes on being edited.
+    void gravaLinha() const
+    {
+        if (!f.isEdit())
+            return;
+        f.Grava();
+        f.row().edit();
+    }
+
+    static void aplica(kv::Dataset &ds)
+    {
+        auto &q = static_cast<kv::Query &>(ds);
+        if (q.applyUpdates(-1) > 0)
+            throw kv::Error(q.applyErrors().join(QLatin1Char('\n')));
+        q.commitUpdates();
+    }
+
+    // Another tier (not `id`) sharing a value with [inicial, final], bounds included.
+    static bool faixaSobreposta(const kv::Variant &id, double inicial, double final_)
+    {
+        const auto linha = primeiraLinha(S("SELECT COUNT(*) QTDE FROM KARVO_VEN.ALCADA_LIMITE_CREDITO A "
+                                           "WHERE A.ID_ALCADA_LIMITE_CREDITO <> :ID "
+                                           "AND ((:INICIAL BETWEEN A.VALOR_INICIAL AND A.VALOR_FINAL) "
+                                           "OR (:FINAL BETWEEN A.VALOR_INICIAL AND A.VALOR_FINAL) "
+                                           "OR (A.VALOR_INICIAL BETWEEN :INICIAL AND :FINAL) "
+                                           "OR (A.VALOR_FINAL BETWEEN :INICIAL AND :FINAL))"),
+                                         {{S("ID"), kv::Variant(id.isNullOrEmpty() ? -1.0 : id.toDouble())},
+                                          {S("INICIAL"), kv::Variant(inicial)},
+                                          {S("FINAL"), kv::Variant(final_)}});
+        return !linha.empty() && linha.at(S("QTDE")).toDouble() > 0;
+    }
+
+    void antesDeGravarAlcada(kv::Dataset &ds) const
+    {
+        f.exigeGravacao();
+        const kv::Field &inicial = ds[S("VALOR_INICIAL")], &final_ = ds[S("VALOR_FINAL")];
+        if (inicial.isNull())
+            recusa(S("Atenção! É obrigatório informar o Valor Inicial da Alçada."));
+        if (final_.isNull())
+            recusa(S("Atenção! É obrigatório informar o Valor Final da Alçada."));
+        if (inicial.asFloat() > final_.asFloat())
+            recusa(S("Atenção! O Valor Final [ ") + final_.asString() + S(" ] não pode ser Menor que Valor Inicial [ ")
+                   + inicial.asString() + S(" ]."));
+        if (faixaSobreposta(ds[S("ID_ALCADA_LIMITE_CREDITO")].value(), inicial.asFloat(), final_.asFloat()))
+            recusa(S("Atenção! Já existe faixa de valor cadastrada para o intervalo informado.!"));
+        gravaLinha();
+    }
+
+    // The name must be a database user who is an employee, once per tier.
+    void validaUsuarioAlcada(const QString &nome) const
+    {
+        if (nome.trimmed().isEmpty())
+            return;
+        const auto existe = primeiraLinha(S("SELECT COUNT(*) QTDE FROM ALL_USERS U JOIN KARVO_RH.FUNCIONARIO F "
+                                            "ON F.USERNAME = U.USERNAME WHERE UPPER(U.USERNAME) = UPPER(:USUARIO)"),
+                                          {{S("USUARIO"), kv::Variant(nome)}});
+        if (existe.empty() || existe.at(S("QTDE")).toDouble() == 0) {
+            vUsuarioValidado = S("S");
+            recusa(S("Usuário não cadastrado!"));
+        }
+        const auto repetido =
+            primeiraLinha(S("SELECT COUNT(*) QTDE FROM KARVO_VEN.ALCADA_LIMITE_CREDITO_USUARIO X "
+                            "WHERE X.ID_ALCADA_LIMITE_CREDITO = :ALCADA AND UPPER(X.USUARIO) = UPPER(:USUARIO) "
+                            "AND X.ID_ALCADA_LIMITE_CREDITO_USUAR <> :ID"),
+                          {{S("ALCADA"), kv::Variant((*alcadas)[S("ID_ALCADA_LIMITE_CREDITO")].asFloat())},
+                           {S("USUARIO"), kv::Variant(nome)},
+                           {S("ID"), kv::Variant((*usuarios)[S("ID_ALCADA_LIMITE_CREDITO_USUAR")].asFloat())}});
+        if (!repetido.empty() && repetido.at(S("QTDE")).toDouble() > 0) {
+            vUsuarioValidado = S("S");
+            recusa(S("Usuário ") + nome + S(" já cadastrado para a faixa ") + (*alcadas)[S("VALOR_INICIAL")].asString()
+                   + S(" a ") + (*alcadas)[S("VALOR_FINAL")].asString() + S("!"));
+        }
+    }
+
+    void antesDeGravarUsuario(kv::Dataset &ds) const
+    {
+        f.exigeGravacao();
+        kv::Field &usuario = ds[S("USUARIO")];
+        if (usuario.asString().trimmed().isEmpty())
+            recusa(S("Atenção! É obrigatório informar o Usuário."));
+        if (ds[S("OPERACAO")].asString().trimmed().isEmpty())
+            recusa(S("Atenção! É obrigatório informar a Operação."));
+        if (usuario.asString() != usuario.asString().toUpper())
+            usuario.setValue(kv::Variant(usuario.asString().toUpper()));
+        validaUsuarioAlcada(usuario.asString());
+        gravaLinha();
+    }
+
+    void reabreUsuarios() const
+    {
+        usuarios->close();
+        if (alcadas->active())
+            usuarios->open();
+    }
+
+    // The tiers panel is shown when tiers are used; the limit users' "Aprovar" otherwise.
+    void exibeAlcadasAprovacao(int valor) const
+    {
+        const bool visivel = valor == 1;
+        f.setVisibleByName(S("Pn_AlcadaParaAprovacao"), visivel);
+        if (auto *grid = e().find<kv::GridView>(S("gridAnaliseCredito")))
+            if (const int c = grid->columnOf(S("APROVAR_CREDITO")); c >= 0)
+                grid->setColumnVisible(c, !visivel);
+        alcadas->close();
+        if (visivel)
+            alcadas->open();
+    }
+
+    void ativaAnaliseCredito() const
+    {
+        exibeAlcadasAprovacao(int(f.num(S("ALCADA_APROVAR_AVFINANCEIRA"))));
+        const bool ativo = f.num(S("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1;
+        for (const char *name : kControlesAnalise)
+            habilita(name, ativo);
+    }
+
+    void adicionaAlcada() const
+    {
+        f.exigeGravacao();
+        if (!alcadas->active())
+            alcadas->open();
+        alcadas->append();
+    }
+
+    void modificaAlcada() const
+    {
+        f.exigeGravacao();
+        if (alcadas->active() && !alcadas->isEmpty())
+            alcadas->edit();
+    }
+
+    void excluiAlcada() const
+    {
+        if (usuarios->active() && !usuarios->isEmpty())
+            recusa(S("Existe Usuários Autorizados Cadastrado para essa faixa."));
+        if (!alcadas->active() || alcadas->isEmpty())
+            return;
+        f.exigeGravacao();
+        if (!kv::dialogs().yesNo(S("Deseja excluir registro?"), QString(), kv::MessageKind::Warning))
+            throw kv::Abort();
+        if (alcadas->state() == kv::DatasetState::Insert) {
+            alcadas->cancel();
+            return;
+        }
+        alcadas->deleteRecord();
+        aplica(*alcadas);
+        alcadas->close();
+        alcadas->open();
+    }
+
+    void adicionaUsuarioAlcada() const
+    {
+        f.exigeGravacao();
+        if (!usuarios->active())
+            reabreUsuarios();
+        if (!usuarios->isEditing())
+            usuarios->append();
+        const kv::Variant usuario = abrePesquisa(
+            QStringLiteral(
+                "SELECT U.USERNAME \"Usuário\", F.NOME \"Nome\" FROM ALL_USERS U JOIN KARVO_RH.FUNCIONARIO F "
+                "ON F.USERNAME = U.USERNAME WHERE F.USERNAME IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                "KARVO_VEN.ALCADA_LIMITE_CREDITO_USUARIO X WHERE X.USUARIO = U.USERNAME "
+                "AND X.ID_ALCADA_LIMITE_CREDITO = %1) ORDER BY U.USERNAME")
+                .arg(qint64((*alcadas)[S("ID_ALCADA_LIMITE_CREDITO")].asFloat())),
+            1, 1, 1);
+        if (usuario.isNullOrEmpty()) {
+            usuarios->cancel();
+            return;
+        }
+        (*usuarios)[S("USUARIO")].setValue(usuario);
+        usuarios->post();
+    }
+
+    void adicionaUsuarioMenu() const
+    {
+        if (!alcadas->active() || alcadas->isEmpty())
+            recusa(S("Atenção! Não existe faixa de Alçada Cadastrado."));
+        adicionaUsuarioAlcada();
+    }
+
+    void excluiUsuarioAlcada() const
+    {
+        if (!usuarios->active() || usuarios->isEmpty())
+            return;
+        f.exigeGravacao();
+        if (!kv::dialogs().yesNo(S("Deseja excluir registro?"), QString(), kv::MessageKind::Warning))
+            throw kv::Abort();
+        if (usuarios->state() == kv::DatasetState::Insert) {
+            usuarios->cancel();
+            return;
+        }
+        usuarios->deleteRecord();
+        aplica(*usuarios);
+        reabreUsuarios();
+    }
+
+    // The save posts what is being typed in the tiers.
+    void postaAlcadas() const
+    {
+        for (kv::Query *q : {alcadas, usuarios})
+            if (q && q->active() && q->isEditing())
+                q->post();
+    }
+
+    // The credit-analysis rules copied to the company's branches.
+    void copiaRegras() const
+    {
+        const auto temLinhas = [](kv::Query *q) { return q && q->active() && !q->isEmpty(); };
+        if (!temLinhas(analise()) && !temLinhas(alcadas) && !temLinhas(usuarios)) {
+            kv::dialogs().warning(S("Não existe parametrização para ser copiada."));
+            return;
+        }
+        f.exigeGravacao();
+        if (f.row().isEditing()) {
+            f.Grava();
+            f.row().edit();
+        }
+        for (kv::Query *q : {analise(), alcadas, usuarios})
+            if (q && q->active() && q->isEditing())
+                q->post();
+        if (!kv::dialogs().yesNo(S("Deseja copiar essas regras para todas as filiais relacionadas a essa empresa?")))
+            return;
+        try {
+            kv::Query q;
+            q.setDatabase(&sales::dbxConnection());
+            q.setSql(QStringList{S("BEGIN"), S("  KARVO_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO("),
+                                 S("    P_CODIGO_EMPRESA => :P_CODIGO_EMPRESA,"),
+                                 S("    P_ALCADA_APROVAR_AVFINANCEIRA => :P_ALCADA_APROVAR_AVFINANCEIRA,"),
+                                 S("    P_APROVAR_DESBLOQUEIO_INATIVOS => :P_APROVAR_DESBLOQUEIO_INATIVOS,"),
+                                 S("    P_APROVAR_DESBLOQ_INADIMPLENTE => :P_APROVAR_DESBLOQ_INADIMPLENTE);"),
+                                 S("  COMMIT;"), S("END;")});
+            q.paramByName(S("P_CODIGO_EMPRESA")).setAsFloat(f.num(S("CODIGO_EMPRESA")));
+            q.paramByName(S("P_ALCADA_APROVAR_AVFINANCEIRA"))
+                .setAsInteger(int(f.num(S("ALCADA_APROVAR_AVFINANCEIRA"))));
+            q.paramByName(S("P_APROVAR_DESBLOQUEIO_INATIVOS"))
+                .setAsInteger(int(f.num(S("APROVAR_DESBLOQUEIO_INATIVOS"))));
+            q.paramByName(S("P_APROVAR_DESBLOQ_INADIMPLENTE"))
+                .setAsInteger(int(f.num(S("APROVAR_DESBLOQ_INADIMPLENTE"))));
+            q.execSQL();
+        } catch (const std::exception &erro) {
+            kv::dialogs().error(S("Erro ao realizar a copia.\r") + QString::fromUtf8(erro.what()));
+            return;
+        }
+        kv::dialogs().information(S("Copia realizada com sucesso"));
+    }
+
+    void montaAlcadas()
+    {
+        alcadas = new kv::Query(&f);
+        alcadas->setObjectName(S("Qr_Alcada_Limite_Credito"));
+        alcadas->setDatabase(&sales::dbxConnection());
+        alcadas->setSql(QStringList{S("SELECT id_alcada_limite_credito, valor_inicial, valor_final"),
+                                    S("FROM karvo_ven.alcada_limite_credito ORDER BY valor_inicial ASC")});
+        alcadas->setCachedUpdates(true);
+        alcadas->setCheckRequired(false);
+        alcadas->setUpdateTable(S("KARVO_VEN.ALCADA_LIMITE_CREDITO"));
+        alcadas->setKeyFields(S("ID_ALCADA_LIMITE_CREDITO"));
+
+        usuarios = new kv::Query(&f);
+        usuarios->setObjectName(S("Qr_Alcada_Limite_Credito_Usuario"));
+        usuarios->setDatabase(&sales::dbxConnection());
+        usuarios->setSql(
+            QStringList{S("SELECT id_alcada_limite_credito_usuar, id_alcada_limite_credito, usuario, operacao"),
+                        S("FROM karvo_ven.alcada_limite_credito_usuario"),
+                        S("WHERE id_alcada_limite_credito = :ID_ALCADA_LIMITE_CREDITO ORDER BY usuario")});
+        usuarios->setCachedUpdates(true);
+        usuarios->setCheckRequired(false);
+        usuarios->setUpdateTable(S("KARVO_VEN.ALCADA_LIMITE_CREDITO_USUARIO"));
+        usuarios->setKeyFields(S("ID_ALCADA_LIMITE_CREDITO_USUAR"));
+
+        operacoes = new kv::Query(&f);
+        operacoes->setObjectName(S("QR_TipoOperacao"));
+        operacoes->setDatabase(&sales::dbxConnection());
+        operacoes->setSql(QStringList{S("SELECT 'A' CODIGO, 'Aprovação' DESCRICAO FROM DUAL"),
+                                      S("UNION ALL SELECT 'V', 'Visto' FROM DUAL")});
+        operacoes->setReadOnly(true);
+
+        alcadas->afterInsert = [](kv::Dataset &ds) {
+            ds[S("ID_ALCADA_LIMITE_CREDITO")].setValue(
+                kv::Variant(RotinasXE::ProximoSequencial(S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO"))));
+        };
+        alcadas->beforePost = [this](kv::Dataset &ds) { antesDeGravarAlcada(ds); };
+        alcadas->afterPost = aplica;
+        alcadas->afterOpen = [this](kv::Dataset &ds) {
+            for (const char *valor : {"VALOR_INICIAL", "VALOR_FINAL"})
+                ds[S(valor)].setDisplayFormat(S("##,###,##0.00"));
+            operacoes->close();
+            operacoes->open();
+        };
+        alcadas->afterClose = [this](kv::Dataset &) {
+            usuarios->close();
+            operacoes->close();
+        };
+        alcadas->afterScroll = [this](kv::Dataset &ds) {
+            if (!ds.controlsDisabled())
+                reabreUsuarios();
+        };
+        usuarios->beforeOpen = [this](kv::Dataset &ds) {
+            const kv::Field *id =
+                alcadas->active() && !alcadas->isEmpty() ? alcadas->findField(S("ID_ALCADA_LIMITE_CREDITO")) : nullptr;
+            static_cast<kv::Query &>(ds)
+                .paramByName(S("ID_ALCADA_LIMITE_CREDITO"))
+                .setAsFloat(id && !id->isNull() ? id->asFloat() : -1);
+        };
+        usuarios->beforeInsert = [this](kv::Dataset &) {
+            if (alcadas->state() == kv::DatasetState::Insert)
+                alcadas->post();
+        };
+        usuarios->afterInsert = [this](kv::Dataset &ds) {
+            ds[S("ID_ALCADA_LIMITE_CREDITO_USUAR")].setValue(
+                kv::Variant(RotinasXE::ProximoSequencial(S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR"))));
+            ds[S("OPERACAO")].setValue(kv::Variant(S("A")));
+            ds[S("ID_ALCADA_LIMITE_CREDITO")].setValue((*alcadas)[S("ID_ALCADA_LIMITE_CREDITO")].value());
+            vUsuarioValidado = S("N");
+        };
+        usuarios->beforePost = [this](kv::Dataset &ds) { antesDeGravarUsuario(ds); };
+        usuarios->afterPost = [](kv::Dataset &ds) {
+            aplica(ds);
+            vUsuarioValidado = S("N");
+        };
+
+        QWidget *painel = e().widget(S("Pn_AlcadaParaAprovacao"));
+        if (!painel) {
+            e().noteMissing(S("Pn_AlcadaParaAprovacao"));
+            return;
+        }
+        auto *form = qobject_cast<QFormLayout *>(painel->layout());
+        if (!form)
+            form = new QFormLayout(painel);
+        auto *linha = new QWidget(painel);
+        auto *h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *gradeAlcadas = new kv::GridView(linha, S("Grid_Alcadas"));
+        gradeAlcadas->setUserFiltering(false);
+        gradeAlcadas->addColumn(S("ID_ALCADA_LIMITE_CREDITO"), S("ID"));
+        gradeAlcadas->addColumn(S("VALOR_INICIAL"), S("Valor Inicial"));
+        gradeAlcadas->addColumn(S("VALOR_FINAL"), S("Valor Final"));
+        gradeAlcadas->column(0).readOnly = true;
+        gradeAlcadas->setDataset(alcadas);
+        auto *gradeUsuarios = new kv::GridView(linha, S("Grid_UsuarioAutorizados"));
+        gradeUsuarios->setUserFiltering(false);
+        gradeUsuarios->addColumn(S("USUARIO"), S("Usuário"));
+        const int operacao = gradeUsuarios->addColumn(S("OPERACAO"), S("Operação"));
+        gradeUsuarios->setItemDelegateForColumn(operacao, new ListaOperacao(gradeUsuarios, usuarios));
+        gradeUsuarios->setDataset(usuarios);
+        h->addWidget(gradeAlcadas, 1);
+        h->addWidget(gradeUsuarios, 1);
+        form->addRow(linha);
+
+        auto *menuAlcadas = new kv::PopupMenu(gradeAlcadas, S("PopupMenu5"));
+        menuAlcadas->addItem(S("MenuItem4"), S("Ad&iciona"), QKeySequence(Qt::Key_Insert),
+                             [this] { kv::runGuarded([this] { adicionaAlcada(); }); });
+        menuAlcadas->addItem(S("MenuItem5"), S("Modi&fica"), QKeySequence(Qt::Key_Return),
+                             [this] { kv::runGuarded([this] { modificaAlcada(); }); });
+        menuAlcadas->addItem(S("MenuItem6"), S("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                             [this] { kv::runGuarded([this] { excluiAlcada(); }); });
+        auto *menuUsuarios = new kv::PopupMenu(gradeUsuarios, S("PopupMenu6"));
+        menuUsuarios->addItem(S("MenuItem7"), S("Ad&iciona"), QKeySequence(Qt::Key_Insert),
+                              [this] { kv::runGuarded([this] { adicionaUsuarioMenu(); }); });
+        menuUsuarios->addItem(S("MenuItem8"), S("Modi&fica"))->setVisible(false);
+        menuUsuarios->addItem(S("MenuItem9"), S("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                              [this] { kv::runGuarded([this] { excluiUsuarioAlcada(); }); });
+        // Each menu's keys act in its own grid.
+        for (auto [menu, grade] : {std::pair<kv::PopupMenu *, QWidget *>{menuAlcadas, gradeAlcadas},
+                                   std::pair<kv::PopupMenu *, QWidget *>{menuUsuarios, gradeUsuarios}}) {
+            menu->attachTo(grade);
+            for (QAction *a : menu->actions())
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+    }
+
+    // "Empresas" and "Reprocessar" of a process, disabled until its box is checked.
+    void botoes(const char *grupo, const char *empresas, const char *reprocessar, const char *dica) const
+    {
+        QWidget *g = e().widget(S(grupo));
+        auto *form = g ? qobject_cast<QFormLayout *>(g->layout()) : nullptr;
+        if (!form) {
+            e().noteMissing(S(grupo));
+            return;
+        }
+        auto *linha = new QWidget(g);
+        auto *h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *b1 = new QPushButton(S("Empresas"), linha);
+        b1->setObjectName(S(empresas));
+        b1->setToolTip(S("Incluir Empresas que participam do Crédito/Cobrança"));
+        auto *b2 = new QPushButton(S("Reprocessar"), linha);
+        b2->setObjectName(S(reprocessar));
+        b2->setToolTip(S(dica));
+        for (QPushButton *b : {b1, b2}) {
+            b->setEnabled(false);
+            h->addWidget(b);
+        }
+        h->addStretch();
+        form->insertRow(1, linha);
+    }
+
+    // Set-up the tables cannot say.
+    void afterBuild()
+    {
+        for (const Hora &h : kHoras) {
+            auto *ed = e().find<kv::DbEdit>(S(h.edit));
+            if (!ed) {
+                e().noteMissing(S(h.edit));
+                continue;
+            }
+            ed->setInputMask(S("09:99;_"));
+            const Hora hora = h;
+            ed->setOnExit([this, hora] { saiHora(hora); });
+        }
+        // The jobs' labels only show what the list read.
+        const char *const rotulos[] = {
+            "lblJobPontualidade",  "lblUltimaPontualidade",  "lblProximaPontualidade",
+            "lblJobInadimplencia", "lblUltimaInadimplencia", "lblProximaInadimplencia",
+            "lblJobInatividade",   "lblUltimaInatividade",   "lblProximaInatividade",
+            "lblJobMAC",           "lblUltimaMAC",           "lblProximaMAC",
+            "lblJobMEC",           "lblUltimaMEC",           "lblProximaMEC",
+        };
+        for (const char *name : rotulos)
+            if (auto *ed = e().find<kv::DbEdit>(S(name))) {
+                ed->setReadOnly(true);
+                ed->setFocusPolicy(Qt::NoFocus);
+            }
+        if (QWidget *rotina = e().widget(S("edtRotinaInadimplencia")))
+            rotina->installEventFilter(new AoEntrar(rotina, [this] { rotinaPadrao(); }));
+        botoes("gbxMaiorAcumulo", "btn_Empresas", "btn_Reprocessar", "Reprocessar Maior Acúmulo");
+        botoes("gbxMaiorExposicao", "btn_EmpresasMEC", "btn_ReprocessarMEC", "Reprocessar Maior Exposição Cliente");
+        aoClicar(f, "btn_Empresas", [this] { empresas(); });
+        aoClicar(f, "btn_EmpresasMEC", [this] { empresas(); });
+        aoClicar(f, "btn_Reprocessar",
+                 [this] { sales::subdialogos::usaUmaVez(f, S(sales::subdialogos::kReprocessarMaiorAcumulo)); });
+        aoClicar(f, "btn_ReprocessarMEC",
+                 [this] { sales::subdialogos::usaUmaVez(f, S(sales::subdialogos::kReprocessarMaiorExposicao)); });
+        // As created: the blocking groups wait for their boxes.
+        bloqueios();
+
+        montaAlcadas();
+        if (QWidget *p = e().widget(S("Pn_AlcadaParaAprovacao")))
+            p->hide();
+        if (auto *grid = e().find<kv::GridView>(S("gridAnaliseCredito"))) {
+            grid->setReadOnly(false);
+            grid->column(grid->columnOf(S("USUARIO"))).readOnly = true;
+            grid->addCheckColumn(S("SOLICITAR_CREDITO"), S("Solicitar"));
+            grid->addCheckColumn(S("APROVAR_CREDITO"), S("Aprovar"));
+        }
+        const std::pair<const char *, const char *> botoesAnalise[] = {{"btnAdicionaAnaliseCredito", "Adiciona"},
+                                                                       {"btnExcluiAnaliseCredito", "Exclui"}};
+        for (const auto &[nome, texto] : botoesAnalise)
+            if (auto *b = e().find<QAbstractButton>(S(nome)))
+                b->setText(S(texto));
+        if (auto *rg = e().find<kv::DbRadioGroup>(S("RG_AlcadaParaAprovacao")))
+            QObject::connect(rg, &kv::DbRadioGroup::itemClicked, f.engine, [this](int item) {
+                kv::runGuarded([this, item] { exibeAlcadasAprovacao(item == 0 ? 1 : 0); });
+            });
+        if (auto *pc = e().find<kv::PageControl>(S("pgCreditoCobranca")))
+            QObject::connect(pc, &QTabWidget::currentChanged, f.engine, [this, pc] {
+                if (pc->currentWidget() == e().widget(S("tsAnaliseCredito")))
+                    kv::runGuarded([this] { ativaAnaliseCredito(); });
+            });
+        if (QWidget *pagina = e().widget(S("tsAnaliseCredito")))
+            if (auto *form = qobject_cast<QFormLayout *>(pagina->layout())) {
+                auto *copiar = new QPushButton(S("Copiar Regras"), pagina);
+                copiar->setObjectName(S("SpB_CopiarRegrasAnaliseCredito"));
+                copiar->setToolTip(
+                    S("Copia as configurações de Análise de Crédito para todas as Empresas do Grupo Matriz/Filial"));
+                form->addRow(copiar);
+            }
+        aoClicar(f, "SpB_CopiarRegrasAnaliseCredito", [this] { copiaRegras(); });
+        e().applySwitch(S("chkAtivarControleAnaliseCredito"));
+    }
+};
+
+namespace {
+
+ChildList usuariosCobranca(CreditoCobranca *c)
+{
+    ChildList l;
+    l.query = S("QParametroUsuarioCobranca");
+    l.sql = {S("SELECT C.CODIGO_EMPRESA, C.USUARIO FROM KARVO_VEN.PARAMETROS_USUARIO_COBRANCA C"),
+             S("WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY C.USUARIO")};
+    l.updateTable = S("KARVO_VEN.PARAMETROS_USUARIO_COBRANCA");
+    l.keyField = S("CODIGO_EMPRESA;USUARIO");
+    l.binding = ChildBinding::ShowSequence;
+    l.write = ChildWrite::AfterPost;
+    l.section = S("tsAcompanhamentoCobranca");
+    l.grid = S("gridUsuarioCobranca");
+    l.columns = {{S("USUARIO"), S("Usuário")}};
+    l.addButton = S("btn_Add_Usuario");
+    l.removeButton = S("btn_Del_Usuario");
+    l.addHint = S("Inclui Usuário");
+    l.removeHint = S("Exclui Usuário");
+    l.onAdd = [c] { c->adicionaUsuarioCobranca(); };
+    l.onRemove = [c] { c->excluiUsuarioCobranca(); };
+    return l;
+}
+
+// The users who request and approve credit limits, each change written at once.
+ChildList limitesCredito(CreditoCobranca *c)
+{
+    ChildList l;
+    l.query = S("Q_AnaliseCredito");
+    l.sql = {S("SELECT * FROM KARVO_VEN.PERMISSAO_ANALISE_CREDITO"),
+             S("WHERE codigo_empresa = :CODIGO_EMPRESA ORDER BY USUARIO")};
+    l.updateTable = S("KARVO_VEN.PERMISSAO_ANALISE_CREDITO");
+    l.keyField = S("ID_PERMISSAO_CREDITO");
+    l.sequence = S("KARVO_VEN.SQ_PERMISSAO_ANALISE_CREDITO");
+    l.binding = ChildBinding::ShowSequence;
+    l.write = ChildWrite::AfterPost;
+    l.defaults = {{S("SOLICITAR_CREDITO"), kv::Variant(0)}, {S("APROVAR_CREDITO"), kv::Variant(0)}};
+    l.section = S("gbxLimitesCredito");
+    l.grid = S("gridAnaliseCredito");
+    l.columns = {{S("USUARIO"), S("Usuário")}};
+    l.addButton = S("btnAdicionaAnaliseCredito");
+    l.removeButton = S("btnExcluiAnaliseCredito");
+    l.onAdd = [c] { c->adicionaAnaliseCredito(); };
+    l.onRemove = [c] { c->excluiAnaliseCredito(); };
+    return l;
+}
+
+// A " Serviço " group: the job's number, last and next run, and its hour.
+void servico(std::vector<FieldRow> &campos, const char *grupo, const char *job, const char *ultima, const char *proxima,
+             const char *hora, const char *horaControle, const char *caption,
+             const std::array<const char *, 3> &rotulos)
+{
+    campos.push_back(edit(grupo, "ID Job", job, rotulos[0]));
+    campos.push_back(edit(grupo, "Última Execução", ultima, rotulos[1]));
+    campos.push_back(edit(grupo, "Próxima Execução", proxima, rotulos[2]));
+    campos.push_back(edit(grupo, caption, hora, horaControle));
+}
+
+} // namespace
+
+Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
+{
+    auto *c = new CreditoCobranca{f};
+    QObject::connect(f.engine, &QObject::destroyed, [c] { delete c; });
+
     Tab t;
-    t.name = QStringLiteral("TabSheet9");
-    t.caption = QStringLiteral("Crédito e Cobrança");
+    t.name = S("TabSheet9");
+    t.caption = S("Crédito e Cobrança");
     t.sections = {
         paginas("pgCreditoCobranca"),
         pagina("tsBloqueioDesbloqueio", "Bloqueio / Desbloqueio Cliente", "pgCreditoCobranca"),
-        pagina("tsMaiorAcumulo", "Maior Acúmulo", "pgCreditoCobranca"),
+        grupo("gbxPontualidade", "", "tsBloqueioDesbloqueio"),
+        grupo("gbxServicoPontualidade", " Serviço ", "gbxPontualidade"),
+        grupo("gbxInadimplencia", "", "tsBloqueioDesbloqueio"),
+        grupo("gbxSituacaoInadimplencia", "Situação do Cliente", "gbxInadimplencia"),
+        grupo("gbxServicoInadimplencia", " Serviço ", "gbxInadimplencia"),
+        grupo("gbxInatividade", "", "tsBloqueioDesbloqueio"),
+        grupo("gbxSituacaoInatividade", "Situação do Cliente", "gbxInatividade"),
+        grupo("gbxServicoInatividade", " Serviço ", "gbxInatividade"),
+        grupo("gbxDesbloqueio", "", "tsBloqueioDesbloqueio"),
+        grupo("gbxSituacaoDesbloqueio", "Situação Cliente", "gbxDesbloqueio"),
+        grupo("gbxOutrosControles", " Outros Controles ", "tsBloqueioDesbloqueio"),
+        pagina("tsMaiorAcumulo", "Maior Acúmulo (CISP) / Maior Exposição Cliente", "pgCreditoCobranca"),
+        grupo("gbxMaiorAcumulo", "", "tsMaiorAcumulo"),
+        grupo("gbxServicoMAC", " Serviço ", "gbxMaiorAcumulo"),
+        grupo("gbxMaiorExposicao", "", "tsMaiorAcumulo"),
+        grupo("gbxServicoMEC", " Serviço ", "gbxMaiorExposicao"),
+        pagina("tsAnaliseCredito", "Análise Crédito", "pgCreditoCobranca"),
+        grupo("gbxLimitesCredito", "Limites de Crédito", "tsAnaliseCredito"),
+        grupo("Pn_AlcadaParaAprovacao", "Alçadas Para Aprovação", "tsAnaliseCredito"),
+        pagina("tsAcompanhamentoCobranca", "Acompanhamento de Cobrança", "pgCreditoCobranca"),
+        pagina("tsLembreteVencimento", "Lembrete Vencimento", "pgCreditoCobranca"),
+        grupo("gbxLembrete", "", "tsLembreteVencimento"),
     };
-    t.fields = {
-        caixa("tsBloqueioDesbloqueio", "Bloquear Cliente na Alteração", "BLOQUEIO_CLIENTE_ALTERA", "DBCheckBox4"),
-        caixa("tsBloqueioDesbloqueio", "Ativar Bloqueio por Inadimplência", "", "chkAtivarBloqueioPorInadimplencia"),
-        caixa("tsBloqueioDesbloqueio", "Ativar Bloqueio por Inatividade", "", "chkAtivarBloqueioInatividade"),
-        caixa("tsMaiorAcumulo", "Ativar Processamento do Maior Acúmulo (CISP)", "", "chkAtivarAcumulo"),
-        hora("tsMaiorAcumulo", "Horário Execução", "DESC_HR_EXECUCAO_MAC", "edtHrExec"),
+
+    std::vector<FieldRow> &campos = t.fields;
+    // Punctuality.
+    campos.push_back(caixa("gbxPontualidade", "Ativar Controle de Política Pontualidade  ",
+                           "ATIVA_POLITICA_PONTUALIDADE", "chkAtivarControlePontualidade"));
+    servico(campos, "gbxServicoPontualidade", "NUMERO_JOB_PONTUALIDADE", "DESC_ULTIMA_EXEC_PONTUALIDADE",
+            "DESC_PROXIMA_EXEC_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE", "edtHoraPontualidade",
+            "Horário Execução", {"lblJobPontualidade", "lblUltimaPontualidade", "lblProximaPontualidade"});
+    // Blocking for arrears.
+    campos.insert(
+        campos.end(),
+        {
+            caixa("gbxInadimplencia", "Ativar Bloqueio por Inadimplência", "PROCESSA_BLOQUEIO_AUTOMATICO",
+                  "chkAtivarBloqueioPorInadimplencia"),
+            edit("gbxInadimplencia", "Motivo Bloqueio", "MOTIVO_AUTO_BLOQUEIO", "edtMotivoBloqueio"),
+            edit("gbxInadimplencia", "Dias Atraso ", "LIMITE_ATRASO_BLOQUEIO", "edtDiasAtraso"),
+            caixa("gbxSituacaoInadimplencia", "Alterar para", "ALTERAR_SITUACAO_BLOQUEIO_AUT",
+                  "chkAlterarSituacaoInadimplencia"),
+            codigo("gbxSituacaoInadimplencia", "", "CODIGO_SITUACAO", "DBEdit3", "B_Situacao", "DESCRICAO_SITUACAO"),
+            edit("gbxInadimplencia", "Rotina", "ROTINA_BLOQUEIO_INADIMPLENCIA", "edtRotinaInadimplencia"),
+            caixa("gbxInadimplencia", "Bloqueio em Rede de Lojas", "BLOQUEIO_REDE", "dbChkBloqueioEmRede"),
+            caixa("gbxInadimplencia", "Executa Bloqueio Somente em Dias Úteis", "EXECUTA_BLOQUEIO_DIAS_UTEIS",
+                  "chkExecutaBloqueioDiasUteis"),
+        });
+    servico(campos, "gbxServicoInadimplencia", "NUMERO_JOB_INADIMPLENCIA", "DESC_ULTIMA_EXEC_INADIMPLE",
+            "DESC_PROXIMA_EXEC_INADIMPLE", "DESC_HR_EXECUCAO_INADIMPLE", "edtHoraInadimplencia", "Horário Execução",
+            {"lblJobInadimplencia", "lblUltimaInadimplencia", "lblProximaInadimplencia"});
+    // Blocking for inactivity.
+    campos.insert(campos.end(), {
+                                    caixa("gbxInatividade", "Ativar Bloqueio por Inatividade",
+                                          "PROCESSA_BLOQUEIO_INATIVIDADE", "chkAtivarBloqueioInatividade"),
+                                    edit("gbxInatividade", "Ultima Compra realizada a mais de (Mêses)",
+                                         "ULTIMA_COMPRA_REALIZADA", "edtUltimaCompraRealizada"),
+                                    edit("gbxInatividade", "Desbloqueado a mais de (Dias)",
+                                         "QUANTIDADE_DIAS_DESBLOQUEADO", "edtQtdDiasDesbloqueado"),
+                                    caixa("gbxSituacaoInatividade", "Alterar para", "ALTERAR_SITUACAO_BLOQUEIO_INA",
+                                          "chkAlterarSituacaoInatividade"),
+                                    codigo("gbxSituacaoInatividade", "", "CODIGO_SITUACAO_INATIVO", "DBEdit56",
+                                           "btnSituacaoInativo", "DESCRICAO_SITUACAO_INATIVO"),
+                                });
+    servico(campos, "gbxServicoInatividade", "NUMERO_JOB_INATIVIDADE", "DESC_ULTIMA_EXEC_INATIVIDADE",
+            "DESC_PROXIMA_EXEC_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE", "edtHoraInatividade", "Horário Execução",
+            {"lblJobInatividade", "lblUltimaInatividade", "lblProximaInatividade"});
+    // Automatic unblocking and the other controls.
+    campos.insert(
+        campos.end(),
+        {
+            caixa("gbxDesbloqueio", "Ativar Desbloqueio por Inadimplência", "PROCESSA_AUTO_DESBLOQUEIO",
+                  "chkDesbloqueioPorInadimplencia"),
+            edit("gbxDesbloqueio", "Motivo Desbloqueio", "MOTIVO_AUTO_DESBLOQUEIO", "DBEdit7"),
+            caixa("gbxDesbloqueio", "Desbloqueio em Rede de Lojas", "DESBLOQUEIO_REDE", "DBCheckBox10"),
+            caixa("gbxDesbloqueio", "Validar Existência Títulos Vencidos", "VALIDAR_EXISTENCIA_TITULOS_VEN",
+                  "DBChkValidarExistenciaTitulosVencidos"),
+            caixa("gbxSituacaoDesbloqueio", "Alterar para", "ALTERAR_SITUACAO_DESBLOQUEIO",
+                  "chkAlterarSituacaoDesbloqueio"),
+            codigo("gbxSituacaoDesbloqueio", "", "CODIGO_SITUACAO_DESBLOQUEIO", "DBEdit8", "SpeedButton2",
+                   "DESCRICAO_SITUACAO_DESBLOQUEIO"),
+            codigo("gbxOutrosControles", "Situação Cliente Pré Cadastrado", "COD_SIT_CLI_PRECAD", "DBEdit83",
+                   "btn_sitcliprecad", "DESC_SIT_CLI_PRECAD"),
+            caixa("gbxOutrosControles", "Bloquear Cliente na Alteração", "BLOQUEIO_CLIENTE_ALTERA", "DBCheckBox4"),
+            // Largest accumulation and largest exposure.
+            caixa("gbxMaiorAcumulo", "Ativar Processamento do Maior Acúmulo (CISP)", "PROCESSA_MAIOR_ACUMULO",
+                  "chkAtivarAcumulo"),
+        });
+    servico(campos, "gbxServicoMAC", "NUMERO_JOB_MAIOR_ACUMULO", "DESC_ULTIMA_EXEC_MAC", "DESC_PROXIMA_EXEC_MAC",
+            "DESC_HR_EXECUCAO_MAC", "edtHrExec", "Horário Execução", {"lblJobMAC", "lblUltimaMAC", "lblProximaMAC"});
+    campos.push_back(caixa("gbxMaiorExposicao", "Ativar Processamento do Maior Exposição Cliente",
+                           "PROCESSA_MAIOR_EXPOSICAO", "chkAtivarAcumuloMEC"));
+    servico(campos, "gbxServicoMEC", "NUMERO_JOB_MAIOR_EXPOSICAO", "DESC_ULTIMA_EXEC_MEC", "DESC_PROXIMA_EXEC_MEC",
+            "DESC_HR_EXECUCAO_MEC", "edtHrExecMEC", "Horário Execução", {"lblJobMEC", "lblUltimaMEC", "lblProximaMEC"});
+    // Collection follow-up and the due-date reminder.
+    campos.insert(
+        campos.end(),
+        {
+            rotulo("tsAcompanhamentoCobranca", "Comentários", "lblComentarios"),
+            caixa("tsAcompanhamentoCobranca", "Permitir exclusão pelo usuário que criou", "BO_PERMITE_USUARIO_EXCLUIR",
+                  "DBPermiteUsuarioExcluir"),
+            caixa("tsAcompanhamentoCobranca", "Permitir que outros usuários excluam comentários",
+                  "BO_PERMITE_OUTROS_EXCLUIR", "DBPermiteOutroExcluir"),
+            caixa("tsLembreteVencimento", "Notificar Automaticamente Clientes com Títulos Vencendo no Dia",
+                  "NOTIFICAR_TITULO_VENCENDO", "chkJob"),
+            edit("gbxLembrete", "Horário Notificaçao", "DESC_HORA_NOTIF_LEMBRETE_TIT", "edtHoraLembreteTitulo"),
+            codigo("gbxLembrete", "Auto Texto", "ID_AUTO_TEXTO", "edtAutoTextoLembrete", "btnAutoTextoLembrete",
+                   "DESC_AUTO_TEXTO_TITULO"),
+        });
+
+    // Credit analysis.
+    const QStringList aprovacao{S("Não Aprovar"), S("Somente Vistar"), S("Necessita Aprovação")};
+    const QList<kv::Variant> valoresAprovacao{kv::Variant(0), kv::Variant(1), kv::Variant(2)};
+    campos.insert(
+        campos.end(),
+        {
+            caixa("tsAnaliseCredito", "Ativar Controle de Análise de Crédito", "ATIVAR_CONTROLE_ANALI_CREDITO",
+                  "chkAtivarControleAnaliseCredito"),
+            radio("tsAnaliseCredito", "Alçadas para Aprovação", "ALCADA_APROVAR_AVFINANCEIRA", "RG_AlcadaParaAprovacao",
+                  {S("Utiliza"), S("Não Utiliza")}, {kv::Variant(1), kv::Variant(0)}, 2),
+            radio("tsAnaliseCredito", "Desbloqueio Manual Inadimplentes", "APROVAR_DESBLOQ_INADIMPLENTE",
+                  "RG_DesbloqueioManualInadimplentes", aprovacao, valoresAprovacao, 3),
+            radio("tsAnaliseCredito", "Desbloqueio Manual Inativos", "APROVAR_DESBLOQUEIO_INATIVOS",
+                  "RG_DesbloqueioManualInativos", aprovacao, valoresAprovacao, 3),
+        });
+
+    // Customer situations: an unknown code only leaves the description empty.
+    const auto situacao = [](const char *control, const char *column, const char *description) {
+        return Lookup{.control = S(control),
+                      .column = S(column),
+                      .steps = {busca("KARVO_FIN.SITUACAO_CLIENTE", "DESCRICAO", "CODIGO_SITUACAO", description)}};
     };
+    t.lookups = {
+        situacao("DBEdit3", "CODIGO_SITUACAO", "DESCRICAO_SITUACAO"),
+        situacao("DBEdit8", "CODIGO_SITUACAO_DESBLOQUEIO", "DESCRICAO_SITUACAO_DESBLOQUEIO"),
+        situacao("DBEdit56", "CODIGO_SITUACAO_INATIVO", "DESCRICAO_SITUACAO_INATIVO"),
+        situacao("DBEdit83", "COD_SIT_CLI_PRECAD", "DESC_SIT_CLI_PRECAD"),
+        {.control = S("edtAutoTextoLembrete"),
+         .column = S("ID_AUTO_TEXTO"),
+         .steps = {busca("KARVO.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "DESC_AUTO_TEXTO_TITULO")},
+         .custom = [c](const kv::Variant &codigo) { c->autoTextoLembrete(codigo); }},
+    };
+    const char *situacoes =
+        "SELECT codigo_situacao \"Código\", descricao \"Descrição\" FROM karvo_fin.situacao_cliente";
+    t.searches = {
+        {"B_Situacao", "DBEdit3", "CODIGO_SITUACAO", situacoes, false, 1, 2, 1},
+        {"SpeedButton2", "DBEdit8", "CODIGO_SITUACAO_DESBLOQUEIO", situacoes, false, 1, 2, 1},
+        {"btnSituacaoInativo", "DBEdit56", "CODIGO_SITUACAO_INATIVO", situacoes, false, 1, 2, 1},
+        {"btn_sitcliprecad", "DBEdit83", "COD_SIT_CLI_PRECAD", situacoes, false, 1, 2, 1},
+        {"btnAutoTextoLembrete", "edtAutoTextoLembrete", "ID_AUTO_TEXTO",
+         "SELECT /*PRG #4087*/ ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" "
+         "FROM KARVO.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 1 ORDER BY ATXT.ID_AUTO_TEXTO ASC",
+         false, 1, 2, 1},
+    };
+    t.f3 = {{"DBEdit3", "B_Situacao"},
+            {"DBEdit8", "SpeedButton2"},
+            {"DBEdit56", "btnSituacaoInativo"},
+            {"DBEdit83", "btn_sitcliprecad"},
+            {"edtAutoTextoLembrete", "btnAutoTextoLembrete"}};
+
+    Switch inadimplencia{"chkAtivarBloqueioPorInadimplencia",
+                         {"dbChkBloqueioEmRede", "edtMotivoBloqueio", "edtDiasAtraso", "edtHoraInadimplencia",
+                          "chkAlterarSituacaoInadimplencia", "chkExecutaBloqueioDiasUteis", "edtRotinaInadimplencia"}};
+    inadimplencia.onClick = [c](bool marcado) {
+        c->rotinaPadrao();
+        c->inadimplencia(marcado);
+    };
+    Switch inatividade{
+        "chkAtivarBloqueioInatividade",
+        {"chkAlterarSituacaoInatividade", "edtHoraInatividade", "edtUltimaCompraRealizada", "edtQtdDiasDesbloqueado"}};
+    inatividade.onClick = [c](bool) { c->inatividade(); };
+    Switch desbloqueio{"chkDesbloqueioPorInadimplencia", {"DBCheckBox10", "DBEdit7", "chkAlterarSituacaoDesbloqueio"}};
+    desbloqueio.onClick = [c](bool) { c->desbloqueio(); };
+    Switch rede{"DBCheckBox10", {}};
+    rede.onClick = [&f](bool marcado) { f.setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), marcado); };
+    t.switches = {
+        {"chkAtivarControlePontualidade", {"edtHoraPontualidade"}},
+        inadimplencia,
+        {"chkAlterarSituacaoInadimplencia", {"DBEdit3", "B_Situacao"}},
+        inatividade,
+        {"chkAlterarSituacaoInatividade", {"DBEdit56", "btnSituacaoInativo"}},
+        desbloqueio,
+        {"chkAlterarSituacaoDesbloqueio", {"DBEdit8", "SpeedButton2"}},
+        rede,
+        {"chkAtivarAcumulo", {"btn_Empresas", "btn_Reprocessar", "edtHrExec"}},
+        {"chkAtivarAcumuloMEC", {"btn_EmpresasMEC", "btn_ReprocessarMEC", "edtHrExecMEC"}},
+        {"chkJob", {"edtHoraLembreteTitulo", "edtAutoTextoLembrete", "btnAutoTextoLembrete"}},
+        {"DBPermiteOutroExcluir", {"btn_Add_Usuario", "btn_Del_Usuario"}},
+        {"chkAtivarControleAnaliseCredito", QStringList(std::begin(kControlesAnalise), std::end(kControlesAnalise))},
+    };
+    t.children = {usuariosCobranca(c), limitesCredito(c)};
+    t.routines = {
+        {S("HabilitaPontualidade"), [&f] { f.engine->applySwitch(S("chkAtivarControlePontualidade")); }},
+        {S("HabilitaJobNotificacao"), [&f] { f.engine->applySwitch(S("chkJob")); }},
+        {S("HabilitaBloqueios"), [c] { c->bloqueios(); }},
+        {S("PostaAlcadas"), [c] { c->postaAlcadas(); }},
+    };
+    t.afterBuild = [c](QWidget *) { c->afterBuild(); };
     return t;
 }
 

@@ -26,6 +26,7 @@ void registerBuiltinRoutines()
     registerAcumuloDebitoRoutines();
     registerJobRoutines();
     registerContaContabilRoutines();
+    registerAlcadaLimiteCreditoRoutines();
 }
 
 void ensureBuiltins()

@@ -61,5 +61,6 @@ void registerRomaneioRoutines();
 void registerAcumuloDebitoRoutines();
 void registerJobRoutines();
 void registerContaContabilRoutines();
+void registerAlcadaLimiteCreditoRoutines();
 
 } // namespace standin::erpdb
