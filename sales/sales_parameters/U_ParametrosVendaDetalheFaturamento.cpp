@@ -507,6 +507,13 @@ Tab faturamento(TF_ParametrosVendaDetalhe &f)
                     if (dias->link().isModified())
                         dias->updateRecord();
                 });
+        // So is the start date, once it is typed whole.
+        if (auto *r = f.engine->gridRow(linhaDe("DATA_INICIO_CONTROLE_FAT")))
+            if (auto *data = r->editorAs<kv::DbDateEdit>())
+                QObject::connect(data, &QLineEdit::textEdited, data, [data] {
+                    if (data->link().isModified() && data->text().size() == 10 && data->date().isValid())
+                        data->updateRecord();
+                });
         if (auto *memo = f.engine->find<kv::DbMemo>(S("DBMemo_ObsCorpoNota")))
             QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
                 const QString text = memo->toPlainText();

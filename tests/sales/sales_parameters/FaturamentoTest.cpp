@@ -102,13 +102,27 @@ TEST_F(FaturamentoTest, GridSwitchesSetTheirRowsAndClearWhenSwitchedOff)
         EXPECT_TRUE(f.row()[S("DATA_INICIO_CONTROLE_FAT")].isNull());
         controle->click();
         EXPECT_EQ(f.row()[S("DATA_INICIO_CONTROLE_FAT")].asDateTime().date().toString(Qt::ISODate), hojeMenos10);
+        // The date and the days are written into the row as they are typed whole, before the row is left.
+        auto *data = linha(f, "DATA_INICIO_CONTROLE_FAT")->editorAs<kv::DbDateEdit>();
+        ASSERT_NE(data, nullptr);
+        data->setFocus();
+        data->selectAll();
+        QTest::keyClicks(data, S("0301202"));
+        EXPECT_EQ(f.row()[S("DATA_INICIO_CONTROLE_FAT")].asDateTime().date().toString(Qt::ISODate), hojeMenos10);
+        QTest::keyClicks(data, S("6"));
+        EXPECT_EQ(f.row()[S("DATA_INICIO_CONTROLE_FAT")].asDateTime().date(), QDate(2026, 1, 3));
+        auto *dias = linha(f, "CANHOTO_PENDENTE_DIAS")->editorAs<kv::DbSpinEdit>();
+        ASSERT_NE(dias, nullptr);
+        dias->setFocus();
+        QTest::keyClick(dias, Qt::Key_Up);
+        EXPECT_EQ(f.text(S("CANHOTO_PENDENTE_DIAS")), S("1"));
         poe(f, "COTA_QUANTIDADE_DIAS", kv::Variant(3));
         f.B_Grava->click();
     });
     EXPECT_EQ(valor(S("SELECT COALESCE(CANHOTO_PENDENTE_DIAS, -1) || '/' || NAO_UTILIZA_CONTA_ESPECPADRAO || '/' || "
                       "COTA_QUANTIDADE_DIAS || '/' || ATIVAR_CONTROLE_DT_FATURAMENTO FROM KARVO_VEN.PARAMETROS "
                       "WHERE CODIGO_EMPRESA = 13")),
-              S("-1/0/3/1"));
+              S("1/0/3/1"));
 }
 
 TEST_F(FaturamentoTest, TheGridsListsAreOpenWhileTheTabIsShown)
