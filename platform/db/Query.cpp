@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 namespace kv {
 
@@ -86,7 +87,7 @@ void Query::releaseStatement()
     m_statementConnection.clear();
 }
 
-QSqlQuery &Query::runStatement()
+QSqlQuery &Query::runStatement(const DirectRows::Sink &sink, bool *direct)
 {
     params();
     const QString text = sqlText();
@@ -114,7 +115,23 @@ QSqlQuery &Query::runStatement()
             throw Error(QStringLiteral("No value for parameter '%1'").arg(placeholder.mid(1)));
         q.bindValue(placeholder, p->toQVariant());
     }
-    if (!q.exec()) {
+    // A result that hands its rows over as they are read takes the sink for this run only.
+    auto *rows = sink ? dynamic_cast<DirectRows *>(const_cast<QSqlResult *>(q.result())) : nullptr;
+    if (direct)
+        *direct = rows != nullptr;
+    if (rows)
+        rows->setRowSink(sink);
+    bool ok = false;
+    try {
+        ok = q.exec();
+    } catch (...) {
+        if (rows)
+            rows->setRowSink({});
+        throw;
+    }
+    if (rows)
+        rows->setRowSink({});
+    if (!ok) {
         const QString error = errorText(q.lastError());
         releaseStatement();
         throw DbError(error);
@@ -185,7 +202,10 @@ QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QSt
 void Query::openData()
 {
     Database *db = database();
-    QSqlQuery &q = runStatement();
+    // Rows a driver hands over while it reads them wait here until the fields are set.
+    std::vector<std::vector<Variant>> handed;
+    bool direct = false;
+    QSqlQuery &q = runStatement([&handed](std::vector<Variant> &&row) { handed.push_back(std::move(row)); }, &direct);
     if (!q.isSelect()) {
         q.finish();
         throw DbError(QStringLiteral("The statement gives no rows"));
@@ -218,7 +238,10 @@ void Query::openData()
             f->setProviderFlags(ProviderFlag::InUpdate);
     }
     const int n = rec.count();
-    while (q.next()) {
+    for (std::vector<Variant> &row : handed)
+        appendLoadedRow(std::move(row));
+    handed = {};
+    while (!direct && q.next()) {
         std::vector<Variant> values;
         values.reserve(size_t(n));
         for (int i = 0; i < n; ++i)

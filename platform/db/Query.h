@@ -6,6 +6,7 @@
 // loaded) or by explicit statements whose ":OLD_X" parameters take the loaded
 // value of X and ":X" the new one.
 #include "platform/db/Dataset.h"
+#include "platform/db/DirectRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
 
@@ -90,8 +91,9 @@ private:
     QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf, bool forwardOnly);
     // Runs the statement of sql() with the parameters' values: prepared once
     // while its text and connection stay the same, every parameter bound
-    // again at each run.
-    QSqlQuery &runStatement();
+    // again at each run. With a sink, a driver's result that can hand its rows
+    // over (DirectRows) gives them to it and *direct tells whether it did.
+    QSqlQuery &runStatement(const DirectRows::Sink &sink = {}, bool *direct = nullptr);
     // Both answer the number of rows the statement changed (-1: unknown).
     int writeGenerated(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);
     int writeExplicit(const QString &text, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);

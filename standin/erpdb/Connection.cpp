@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 static void initErpDbResources()
@@ -345,6 +346,58 @@ QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
                                             sqlite3_column_bytes(st, col));
         return s;
     }
+    }
+}
+
+// A whole number as a Variant: Integer when it fits in 32 bits.
+kv::Variant wholeVariant(qint64 n)
+{
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+        return kv::Variant(int(n));
+    return kv::Variant(n);
+}
+
+// What kv::Variant::fromQVariant makes of readValue(st, col, kind), without the QVariant.
+kv::Variant readVariant(sqlite3_stmt *st, int col, ColumnKind kind)
+{
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_NULL: return kv::Variant::null();
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(st, col);
+        if (kind == ColumnKind::Date)
+            return kv::Variant::fromDateTime(fromDays(double(n)));
+        if (kind == ColumnKind::Decimal)
+            return kv::Variant(double(n));
+        return wholeVariant(n);
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, col);
+        if (kind == ColumnKind::Date)
+            return kv::Variant::fromDateTime(fromDays(v));
+        if (kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18)
+            return wholeVariant(qint64(v));
+        return kv::Variant(withoutBinaryNoise(v));
+    }
+    case SQLITE_TEXT:
+        return kv::Variant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)),
+                                             sqlite3_column_bytes(st, col)));
+    default: return kv::Variant::fromQVariant(readValue(st, col, kind));
+    }
+}
+
+// readValue(st, col, kind) is a double (a null one included).
+bool readsAsDouble(sqlite3_stmt *st, int col, ColumnKind kind)
+{
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_NULL:
+    case SQLITE_INTEGER: return kind == ColumnKind::Decimal;
+    case SQLITE_FLOAT: {
+        if (kind == ColumnKind::Date)
+            return false;
+        const double v = sqlite3_column_double(st, col);
+        return !(kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18);
+    }
+    default: return false;
     }
 }
 
@@ -838,7 +891,7 @@ void Connection::setLogLimit(int limit)
         log_.removeFirst();
 }
 
-ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt)
+ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt, const kv::DirectRows::Sink *sink)
 {
     struct Depth {
         int &d;
@@ -851,7 +904,7 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
             logStatement(sql, binds);
     }
     if (const std::shared_ptr<const Rewritten> cached = rewritten_.value(sql))
-        return runNative(cached->sql, binds, cached->dateColumns);
+        return runNative(cached->sql, binds, cached->dateColumns, sink);
     const QString head = firstWords(sql, 3);
     if (head.startsWith(QLatin1String("SET ROLE"))) {
         setRole(sql);
@@ -875,10 +928,11 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
     if (rewritten_.size() > 2000)
         rewritten_.clear();
     rewritten_.insert(sql, r);
-    return runNative(r->sql, binds, r->dateColumns);
+    return runNative(r->sql, binds, r->dateColumns, sink);
 }
 
-ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints)
+ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints,
+                                const kv::DirectRows::Sink *sink)
 {
     sqlite3_stmt *st = takeStatement(sql);
     if (!st) {
@@ -924,6 +978,10 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
                      || d.startsWith(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive)
                      || (d.isEmpty() && c < dateHints.size() && dateHints.at(c)));
         rs.kinds << columnKind(d, rs.dates.last());
+    }
+    if (sink && rs.isSelect) {
+        streamRows(st, rs, *sink);
+        return rs;
     }
     // The values of a list's column repeat (the customer, the city, the
     // date): a value the same as the row before's is that value again, not
@@ -976,6 +1034,75 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
         session_.rowCount = rs.changes;
     }
     return rs;
+}
+
+void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRows::Sink &sink)
+{
+    const int cols = int(rs.names.size());
+    // As in runNative: a value the same as the row before's is not converted again.
+    struct Last {
+        int type = SQLITE_NULL;
+        double number = 0;
+        QByteArray text;
+        kv::Variant value;
+    };
+    QVector<Last> last(cols);
+    // The columns' types as the rows would give them: the first row, each
+    // column's first value that is not NULL, and a double where any row reads as one.
+    QVector<QVariant> firstValues(cols), doubles(cols);
+    int unseen = cols; // columns with no value that is not NULL yet
+    bool first = true;
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw DbError(translateSqliteError(db_));
+        if (first) {
+            QVector<QVariant> row(cols);
+            for (int c = 0; c < cols; ++c)
+                row[c] = readValue(st, c, rs.kinds.at(c));
+            rs.typeSamples.push_back(std::move(row));
+            first = false;
+        }
+        std::vector<kv::Variant> row(static_cast<size_t>(cols));
+        for (int c = 0; c < cols; ++c) {
+            const ColumnKind kind = rs.kinds.at(c);
+            const int type = sqlite3_column_type(st, c);
+            if (unseen > 0 && type != SQLITE_NULL && !firstValues.at(c).isValid()) {
+                firstValues[c] = readValue(st, c, kind);
+                --unseen;
+            }
+            if (!doubles.at(c).isValid() && readsAsDouble(st, c, kind))
+                doubles[c] = QVariant(QMetaType::fromType<double>());
+            Last &l = last[c];
+            if (type == SQLITE_TEXT) {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+                const int size = sqlite3_column_bytes(st, c);
+                if (l.type != SQLITE_TEXT || l.text.size() != size
+                    || std::memcmp(l.text.constData(), text, size_t(size)) != 0) {
+                    l.text.resize(size);
+                    std::memcpy(l.text.data(), text, size_t(size));
+                    l.value = kv::Variant(QString::fromUtf8(text, size));
+                }
+            } else if (kind == ColumnKind::Date && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+                const double days = sqlite3_column_double(st, c);
+                if (l.type != type || l.number != days) {
+                    l.value = readVariant(st, c, kind);
+                    l.number = days;
+                }
+            } else {
+                l.value = readVariant(st, c, kind);
+            }
+            l.type = type;
+            row[size_t(c)] = l.value;
+        }
+        sink(std::move(row));
+    }
+    if (!first) {
+        rs.typeSamples.push_back(std::move(firstValues));
+        rs.typeSamples.push_back(std::move(doubles));
+    }
 }
 
 // The words of a DDL statement: solid tokens, upper-case words and SCHEMA.NAME objects.

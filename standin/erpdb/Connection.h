@@ -2,6 +2,7 @@
 // One session of the stand-in database: an sqlite3 connection, the session's
 // state (user, company, NLS, clock) and the statement engine used by the Qt
 // driver, the PL/SQL interpreter, the routines and the builder.
+#include "platform/db/DirectRows.h"
 #include "standin/erpdb/DbError.h"
 #include "standin/erpdb/Formats.h"
 #include "standin/erpdb/Rewriter.h"
@@ -58,6 +59,9 @@ struct ResultSet {
     QVector<bool> dates;
     QVector<ColumnKind> kinds;
     QVector<QVector<QVariant>> rows;
+    // When the rows went to a sink: a few rows of values as `rows` would hold
+    // them, enough to decide the columns' types as from all of them.
+    QVector<QVector<QVariant>> typeSamples;
     int changes = 0;
     bool isSelect = false;
 };
@@ -75,7 +79,11 @@ public:
 
     // Runs one statement of the Oracle subset (SQL, PL/SQL block, SET ROLE,
     // COMMIT/ROLLBACK, DDL). Throws DbError.
-    ResultSet execute(const QString &sql, const Binds &binds, bool logIt = true);
+    // With a sink, the rows of a plain query go to it as they are read (as
+    // Variant::fromQVariant would make them of the values `rows` would hold)
+    // and the result keeps only typeSamples.
+    ResultSet execute(const QString &sql, const Binds &binds, bool logIt = true,
+                      const kv::DirectRows::Sink *sink = nullptr);
 
     // Runs SQLite SQL as it stands (savepoints and the like); throws DbError.
     void nativeExec(const QString &sql);
@@ -111,7 +119,10 @@ public:
     QStringList tables() const;
 
 private:
-    ResultSet runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints);
+    ResultSet runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints,
+                        const kv::DirectRows::Sink *sink = nullptr);
+    // The rows of a query stepped on st go to the sink; rs keeps typeSamples.
+    void streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRows::Sink &sink);
     struct Ddl;
     ResultSet runDdl(const QString &sql);
     void createSequence(const Ddl &d);

@@ -29,18 +29,20 @@ QMetaType fieldType(const QString &decl, ColumnKind kind, const QVariant &sample
 // row holds a decimal, whatever the first row holds.
 QVector<QMetaType> fieldTypes(const ResultSet &rs)
 {
+    // Rows handed to a sink left samples enough to decide the same types.
+    const QVector<QVector<QVariant>> &rows = rs.rows.isEmpty() ? rs.typeSamples : rs.rows;
     QVector<QMetaType> types;
     for (int c = 0; c < rs.names.size(); ++c) {
         QVariant sample;
-        for (const auto &row : rs.rows)
+        for (const auto &row : rows)
             if (!row.at(c).isNull()) {
                 sample = row.at(c);
                 break;
             }
-        if (!sample.isValid() && !rs.rows.isEmpty())
-            sample = rs.rows.first().at(c);
+        if (!sample.isValid() && !rows.isEmpty())
+            sample = rows.first().at(c);
         if (rs.declTypes.at(c).isEmpty() && sample.typeId() == QMetaType::LongLong)
-            for (const auto &row : rs.rows)
+            for (const auto &row : rows)
                 if (row.at(c).typeId() == QMetaType::Double) {
                     sample = QVariant(QMetaType::fromType<double>());
                     break;
@@ -279,13 +281,25 @@ bool ErpResult::exec()
             b.forLog.push_back({n, boundValue(i)});
     }
     try {
-        rs_ = c->execute(sql_, b, true);
+        rs_ = c->execute(sql_, b, true, sink_ ? &sink_ : nullptr);
     } catch (const DbError &e) {
         setLastError(QSqlError(QString(), e.message(), QSqlError::StatementError));
         return false;
     }
     if (rs_.isSelect)
         types_ = fieldTypes(rs_);
+    if (sink_) {
+        // Rows the connection kept (a statement it does not hand over as it reads) go to the sink all the same.
+        for (QVector<QVariant> &row : rs_.rows) {
+            std::vector<kv::Variant> values;
+            values.reserve(size_t(row.size()));
+            for (const QVariant &v : std::as_const(row))
+                values.push_back(kv::Variant::fromQVariant(v));
+            row = QVector<QVariant>();
+            sink_(std::move(values));
+        }
+        rs_.rows.clear();
+    }
     setSelect(rs_.isSelect);
     setActive(true);
     return true;

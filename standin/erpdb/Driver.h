@@ -38,11 +38,12 @@ private:
     mutable QList<ErpResult *> results_;
 };
 
-class ErpResult : public QSqlResult {
+class ErpResult : public QSqlResult, public kv::DirectRows {
 public:
     explicit ErpResult(const ErpDriver *driver);
     ~ErpResult() override;
     void release();
+    void setRowSink(Sink sink) override { sink_ = std::move(sink); }
 
 protected:
     QVariant data(int field) override;
@@ -63,6 +64,7 @@ private:
     ResultSet rs_;
     QVector<QMetaType> types_; // of the columns, decided when the statement ran
     int released_ = 0;         // rows before this one are freed (forward-only reading)
+    Sink sink_;                // takes the rows of a run instead of rs_
     QString sql_;
 };
 

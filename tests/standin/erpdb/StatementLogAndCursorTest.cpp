@@ -1,6 +1,7 @@
 // The stand-in's bookkeeping: its own statements fail loudly, the statement
 // log is a bounded ring, a forward-only reader frees what it passed, and the
 // schema has the indexes the ERP's lookups assume.
+#include "platform/db/DirectRows.h"
 #include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/Statement.h"
@@ -8,6 +9,7 @@
 
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -125,4 +127,75 @@ TEST_F(StandIn, RepeatedValuesDownAColumnReadBackAsWritten)
             EXPECT_EQ(q.value(1).toDateTime(), datas[i].toDateTime());
     }
     EXPECT_FALSE(q.next());
+}
+
+// Rows handed to a sink while they are read are the rows a reader gets one by
+// one, value for value and type for type, and the columns keep their types.
+TEST_F(StandIn, RowsHandedOverAreTheRowsReadOneByOne)
+{
+    erpdb_test::execOk(db_, "CREATE TABLE KARVO.T_ENTREGA (ID NUMBER(15), VALOR NUMBER(12,2), NOME VARCHAR2(10),"
+                            " QUANDO DATE, DADOS RAW(8))");
+    const QDateTime dia(QDate(2024, 3, 15), QTime(10, 30));
+    const QVariant valores[] = {2, 1.5, QVariant(), 0.1, 2.0, 1e9};
+    const QVariant nomes[] = {"ação", "ação", QVariant(), "", "b", 7};
+    const QVariant datas[] = {dia, dia, QVariant(), dia.addDays(1), dia, QDateTime(QDate(1900, 1, 1), QTime())};
+    const QVariant dados[] = {QByteArray("\x01\x02", 2), QVariant(), QByteArray("x"), QVariant(),
+                              QByteArray("x"),           QVariant()};
+    for (int i = 0; i < 6; ++i)
+        erpdb_test::execOk(db_, "INSERT INTO KARVO.T_ENTREGA VALUES (:ID, :V, :N, :D, :B)",
+                           {{":ID", i == 5 ? QVariant(qlonglong(1) << 40) : QVariant(i)},
+                            {":V", valores[i]},
+                            {":N", nomes[i]},
+                            {":D", datas[i]},
+                            {":B", dados[i]}});
+    const char *consultas[] = {
+        "SELECT ID, VALOR, NOME, QUANDO, DADOS FROM KARVO.T_ENTREGA ORDER BY ID",
+        // Expressions: a sum with binary noise, a column whole in its first rows and decimal later,
+        // a date computed, a NULL of no type, a text of numbers.
+        "SELECT VALOR + 0.2 SOMA, NVL(VALOR, 0) * 1 MISTO, QUANDO + 1 AMANHA, NULL NADA, ID || '' TEXTO"
+        " FROM KARVO.T_ENTREGA ORDER BY ID",
+        "SELECT COUNT(*) N, SUM(VALOR) S, MAX(QUANDO) M FROM KARVO.T_ENTREGA",
+        "SELECT ID FROM KARVO.T_ENTREGA WHERE ID < 0",
+    };
+    for (const char *sql : consultas) {
+        SCOPED_TRACE(sql);
+        QSqlQuery lido(db_);
+        lido.setForwardOnly(true);
+        ASSERT_TRUE(lido.exec(QString::fromUtf8(sql))) << lido.lastError().text().toStdString();
+        std::vector<std::vector<kv::Variant>> esperado;
+        while (lido.next()) {
+            esperado.emplace_back();
+            for (int c = 0; c < lido.record().count(); ++c)
+                esperado.back().push_back(kv::Variant::fromQVariant(lido.value(c)));
+        }
+        // Twice: the second run takes the statement's translation kept from the first.
+        for (int vez = 0; vez < 2; ++vez) {
+            QSqlQuery entregue(db_);
+            entregue.setForwardOnly(true);
+            ASSERT_TRUE(entregue.prepare(QString::fromUtf8(sql)));
+            auto *direto = dynamic_cast<kv::DirectRows *>(const_cast<QSqlResult *>(entregue.result()));
+            ASSERT_NE(direto, nullptr);
+            std::vector<std::vector<kv::Variant>> linhas;
+            direto->setRowSink([&linhas](std::vector<kv::Variant> &&row) { linhas.push_back(std::move(row)); });
+            ASSERT_TRUE(entregue.exec()) << entregue.lastError().text().toStdString();
+            direto->setRowSink({});
+            EXPECT_FALSE(entregue.next()) << "the result keeps no rows of its own";
+            ASSERT_EQ(linhas.size(), esperado.size());
+            for (size_t r = 0; r < linhas.size(); ++r) {
+                ASSERT_EQ(linhas[r].size(), esperado[r].size());
+                for (size_t c = 0; c < linhas[r].size(); ++c) {
+                    SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+                    EXPECT_EQ(linhas[r][c].type(), esperado[r][c].type());
+                    EXPECT_EQ(linhas[r][c].toString(), esperado[r][c].toString());
+                    EXPECT_TRUE(linhas[r][c] == esperado[r][c]);
+                }
+            }
+            ASSERT_EQ(entregue.record().count(), lido.record().count());
+            for (int c = 0; c < lido.record().count(); ++c) {
+                EXPECT_EQ(entregue.record().fieldName(c), lido.record().fieldName(c));
+                EXPECT_EQ(entregue.record().field(c).metaType(), lido.record().field(c).metaType())
+                    << lido.record().fieldName(c).toStdString();
+            }
+        }
+    }
 }

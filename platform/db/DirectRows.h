@@ -1,0 +1,27 @@
+#pragma once
+// What a Qt SQL driver's result may offer besides QSqlResult: the rows of a
+// select handed over as Variants while they are read, without a QVariant per
+// value and without the result keeping them. A Query opening on such a result
+// takes its rows this way; on any other driver it reads them through QSqlQuery.
+#include "platform/core/Variant.h"
+
+#include <functional>
+#include <vector>
+
+namespace kv {
+
+class DirectRows {
+public:
+    using Sink = std::function<void(std::vector<Variant> &&row)>;
+
+    // While a sink is set, each run gives every row of its result to the sink,
+    // in order, each value as Variant::fromQVariant would give it from the
+    // driver's value; the result then keeps no rows of its own (its record()
+    // stays that of the statement). An empty sink puts back the usual reading.
+    virtual void setRowSink(Sink sink) = 0;
+
+protected:
+    ~DirectRows() = default;
+};
+
+} // namespace kv
