@@ -143,22 +143,36 @@ void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const
     poe(f, id, despesa.at(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
 }
 
-QString filtroContaContabil(const QString &alias)
+namespace {
+
+// The account filter with the company already written as a number or as the engine's "{empresa}".
+QString filtroConta(const QString &alias, const QString &empresa)
 {
-    const QString empresa = QString::number(RotinasXE::RetornaEmpresa().toDouble(), 'f', 0);
     return QStringLiteral("%1.ATIVA = 1 AND %1.VISIVEL_FINANCEIRO = 1 AND (%1.CODIGO_EMPRESA = %2 OR %1.CODIGO_EMPRESA "
                           "IN (SELECT FI.CODIGO_EMPRESA FROM KARVO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = %2)) "
                           "AND KARVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(%1.CODIGO_CONTA_CONTABIL) = 0")
         .arg(alias, empresa);
 }
 
-QString restricaoObjetoCusto(const kv::Variant &conta)
+} // namespace
+
+QString filtroContaContabil(const QString &alias, const kv::Variant &empresa)
+{
+    return filtroConta(alias, QString::number(empresa.toDouble(), 'f', 0));
+}
+
+QString filtroContaContabilDaLinha(const QString &alias)
+{
+    return filtroConta(alias, QStringLiteral("{empresa}"));
+}
+
+QString restricaoObjetoCusto(const kv::Variant &conta, const kv::Variant &empresa)
 {
     if (conta.isNullOrEmpty())
         return {};
     const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
                                                  "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                                      + filtroContaContabil(QStringLiteral("CC")),
+                                      + filtroContaContabil(QStringLiteral("CC"), empresa),
                                   {{QStringLiteral("CONTA"), kv::Variant(conta.toString())}});
     if (cc.empty() || cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() != 1)
         return {};

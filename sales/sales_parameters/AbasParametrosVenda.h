@@ -61,12 +61,17 @@ void foca(TF_ParametrosVendaDetalhe &f, const char *control);
 // its description and id into the row, or the message, both cleared and abort.
 void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,
                     const char *notFound, const char *edit);
-// Accounts the financial side may post to: active, visible, of the session's
-// company or of its branches, leaves only (a condition on the alias given).
-QString filtroContaContabil(const QString &alias);
-// The cost objects an account restricts to (a condition on the alias O): those
-// linked to it, when it requires a cost object and has links; else empty.
-QString restricaoObjetoCusto(const kv::Variant &conta);
+// Accounts the financial side may post to: active, visible, of the company
+// given or of its branches, leaves only (a condition on the alias given; the
+// company goes in as a number).
+QString filtroContaContabil(const QString &alias, const kv::Variant &empresa);
+// The same filter for a search built before a row is known: "{empresa}" stands
+// for the edited row's company (a search with appendCompany puts it in).
+QString filtroContaContabilDaLinha(const QString &alias);
+// The cost objects an account of the company given restricts to (a condition on
+// the alias O): those linked to it, when it requires a cost object and has
+// links; else empty.
+QString restricaoObjetoCusto(const kv::Variant &conta, const kv::Variant &empresa);
 // Runs a button's click when it is pressed.
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler);
 

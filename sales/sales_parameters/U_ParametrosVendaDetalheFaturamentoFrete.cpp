@@ -106,7 +106,7 @@ struct FaturamentoFrete {
         }
         const auto conta =
             primeiraLinha(S("SELECT CC.DESCRICAO FROM KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                              + filtroContaContabil(S("CC")),
+                              + filtroContaContabil(S("CC"), e().company()),
                           {{S("CONTA"), kv::Variant(t)}});
         if (conta.empty()) {
             poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant::null());
@@ -127,9 +127,10 @@ struct FaturamentoFrete {
         }
         const QString sql = S("SELECT O.DESCRICAO, O.CODIGO_OBJETO_CUSTO FROM KARVO_GER.OBJETO_CUSTO O "
                               "WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1");
-        const QString restricao = f.plano_contas_unificado == 1 && f.vValidaObjetoCustoDaContaContabil
-                                      ? restricaoObjetoCusto(f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].value())
-                                      : QString();
+        const QString restricao =
+            f.plano_contas_unificado == 1 && f.vValidaObjetoCustoDaContaContabil
+                ? restricaoObjetoCusto(f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].value(), e().company())
+                : QString();
         const std::vector<std::pair<QString, kv::Variant>> objeto = {{S("OBJETO"), kv::Variant(t.toDouble())}};
         const auto achado = primeiraLinha(sql + restricao, objeto);
         if (achado.empty()) {
@@ -149,7 +150,7 @@ struct FaturamentoFrete {
         QString sql = S("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" "
                         "FROM KARVO_GER.OBJETO_CUSTO O WHERE O.Ativo = 1");
         if (f.plano_contas_unificado == 1)
-            sql += restricaoObjetoCusto(f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].value());
+            sql += restricaoObjetoCusto(f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].value(), e().company());
         const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
         if (objeto.isNullOrEmpty())
             return;
@@ -504,8 +505,8 @@ void faturamentoFrete(TF_ParametrosVendaDetalhe &f, Tab &t)
          false, 2, 2, 1},
         {S("btnContaContabilFundeinfra"), S("dbeContaContabil"), S("CONTA_CONTABIL_FUNDEINFRA"),
          S("SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM KARVO_FIS.CONTA_CONTABIL CC WHERE ")
-             + filtroContaContabil(S("CC")),
-         false, 2, 2, 1},
+             + filtroContaContabilDaLinha(S("CC")),
+         true, 2, 2, 1},
         {S("btnFornecedorFundeinfra"), S("dbeFornecedor"), S("FORNECEDOR_FUNDEINFRA"),
          S("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM KARVO_MAT.FORNECEDOR"), false,
          1, 2, 1},

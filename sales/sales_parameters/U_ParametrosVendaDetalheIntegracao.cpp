@@ -36,8 +36,9 @@ const char *const kSqlApi =
 
 // On save, a payable title or distribution that is switched on needs its account, and a cost object when the
 // account keeps cost centres; a refusal shows its message and ends the save.
-void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const char *caixa, const char *conta, const char *editConta,
-                   const char *objeto, const char *editObjeto, const char *semConta, const char *semObjeto)
+void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const kv::Variant &empresa, const char *caixa, const char *conta,
+                   const char *editConta, const char *objeto, const char *editObjeto, const char *semConta,
+                   const char *semObjeto)
 {
     if (!f.isChecked(S(caixa)))
         return;
@@ -53,7 +54,7 @@ void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const char *caixa, const char *
         recusa(semConta);
     const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
                                                  "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                                      + filtroContaContabil(QStringLiteral("CC")),
+                                      + filtroContaContabil(QStringLiteral("CC"), empresa),
                                   {{QStringLiteral("CONTA"), kv::Variant(f.text(S(conta)))}});
     if (!cc.empty() && cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() == 1
         && (f.num(S(objeto)) == 0 || texto(editObjeto).isEmpty()))
@@ -248,7 +249,7 @@ struct Integracao {
             return;
         const auto conta =
             primeiraLinha(S("SELECT CC.DESCRICAO FROM KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                              + filtroContaContabil(S("CC")),
+                              + filtroContaContabil(S("CC"), RotinasXE::RetornaEmpresa()),
                           {{S("CONTA"), kv::Variant(code.toString())}});
         if (conta.empty()) {
             kv::dialogs().warning(S("Conta Contábil não encontrada, por favor, verifique"));
@@ -265,7 +266,7 @@ struct Integracao {
         QString sql = S("SELECT O.DESCRICAO, O.CODIGO_OBJETO_CUSTO FROM KARVO_GER.OBJETO_CUSTO O "
                         "WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1");
         if (f.plano_contas_unificado == 1 && f.vValidaObjetoCustoDaContaContabil)
-            sql += restricaoObjetoCusto(f.row()[S("MULTICTE_CONTA_CONTABIL")].value());
+            sql += restricaoObjetoCusto(f.row()[S("MULTICTE_CONTA_CONTABIL")].value(), RotinasXE::RetornaEmpresa());
         const auto objeto = primeiraLinha(sql, {{S("OBJETO"), kv::Variant(code.toDouble())}});
         if (objeto.empty()) {
             kv::dialogs().warning(
@@ -283,7 +284,7 @@ struct Integracao {
         foca(f, "dbeContaContabilMultiCteDistribuicaoFinanceira");
         const kv::Variant conta = abrePesquisa(
             S("SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM KARVO_FIS.CONTA_CONTABIL CC WHERE ")
-                + filtroContaContabil(S("CC")),
+                + filtroContaContabil(S("CC"), RotinasXE::RetornaEmpresa()),
             2, 2, 1);
         if (conta.isNullOrEmpty())
             return;
@@ -303,7 +304,7 @@ struct Integracao {
             S("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM KARVO_GER.OBJETO_CUSTO O "
               "WHERE O.Ativo = 1");
         if (f.plano_contas_unificado == 1)
-            sql += restricaoObjetoCusto(conta);
+            sql += restricaoObjetoCusto(conta, RotinasXE::RetornaEmpresa());
         const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
         if (objeto.isNullOrEmpty())
             return;
@@ -659,13 +660,14 @@ Tab integracao(TF_ParametrosVendaDetalhe &f)
         {S("HabilitaIntegracaoMultiCTe"), [&f] { f.engine->applySwitch(S("ckbAtivarIntegracaoMultiCTe")); }},
         {S("VerificaContasFundeinfraMultiCTe"),
          [&f] {
-             contaDoTitulo(f, "cbkGerarFundeinfra", "CONTA_CONTABIL_FUNDEINFRA", "dbeContaContabil",
-                           "OBJETO_CUSTO_FUNDEINFRA", "dbeObjetoCusto",
+             // Fundeinfra's account is one of the edited row's company, Multi CT-e's one of the session's.
+             contaDoTitulo(f, f.engine->company(), "cbkGerarFundeinfra", "CONTA_CONTABIL_FUNDEINFRA",
+                           "dbeContaContabil", "OBJETO_CUSTO_FUNDEINFRA", "dbeObjetoCusto",
                            "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório "
                            "informar o campo \"Conta Contábil\".",
                            "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba "
                            "\"Faturamento -> Fundeinfra\".");
-             contaDoTitulo(f, "ckbAtivarIntegracaoMultiCTe", "MULTICTE_CONTA_CONTABIL",
+             contaDoTitulo(f, RotinasXE::RetornaEmpresa(), "ckbAtivarIntegracaoMultiCTe", "MULTICTE_CONTA_CONTABIL",
                            "dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
                            "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
                            "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo "

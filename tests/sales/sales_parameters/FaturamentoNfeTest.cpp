@@ -382,11 +382,14 @@ protected:
         FaturamentoNfeTest::SetUp();
         script(S(R"(
             INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
-                                                  POSSUI_CENTRO_CUSTO) VALUES (100, 12, '31', 'Fundeinfra a pagar', 1);
+                                                  POSSUI_CENTRO_CUSTO) VALUES (100, 13, '31', 'Fundeinfra a pagar', 1);
             INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
-                                                  POSSUI_CENTRO_CUSTO) VALUES (102, 12, '32', 'Impostos', 0);
+                                                  POSSUI_CENTRO_CUSTO) VALUES (102, 13, '32', 'Impostos', 0);
             INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO)
-                 VALUES (103, 14, '33', 'Outra empresa');
+                 VALUES (103, 12, '33', 'Da sessão');
+            INSERT INTO KARVO_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (15, 13);
+            INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO)
+                 VALUES (104, 15, '34', 'Da filial');
             INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (7, 'Fiscal');
             INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (8, 'Vendas');
             INSERT INTO KARVO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (9, 'Antigo', 0);
@@ -426,7 +429,8 @@ TEST_F(FaturamentoFreteTest, ExitLookupsFillTheLabelsOrRefuseTheCode)
         {"dbeEmpresaLocal", "99", "lblDescricaoEmpresaLocal", "", "Empresa não encontrada. Verifique!"},
         {"dbeEmpresaLocal", "", "lblDescricaoEmpresaLocal", "", nullptr},
         {"dbeContaContabil", "32", "lblDescricaoContaContabil", "Impostos", nullptr},
-        // Another company's account is not one of the session's.
+        {"dbeContaContabil", "34", "lblDescricaoContaContabil", "Da filial", nullptr}, // the row's branch
+        // The session's company (12) is not the edited row's (13).
         {"dbeContaContabil", "33", "lblDescricaoContaContabil", "",
          "Conta Contábil não encontrada, por favor, verifique"},
     };
@@ -537,6 +541,83 @@ TEST_F(FaturamentoFreteTest, SaveNeedsTheFundeinfraAccountAndTheCostObjectItRequ
     EXPECT_EQ(valor(S("SELECT GERAR_CONTRIBUICAO_FUNDEINFRA || '/' || NVL(TO_CHAR(CONTA_CONTABIL_FUNDEINFRA), '-') "
                       "FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
               S("0/-"));
+}
+
+// The session's company (12) differs from the edited row's (13, whose branch is 15): Fundeinfra's
+// account is one of the row's company, Multi CT-e's one of the session's.
+TEST_F(FaturamentoFreteTest, FundeinfraAccountIsOfTheEditedRowsCompanyAndMultiCteOfTheSessions)
+{
+    // Account 35 keeps cost centres only in the session's company, 36 only in the row's branch.
+    script(S(R"(
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+                                              POSSUI_CENTRO_CUSTO) VALUES (105, 12, '35', 'Sessão 35', 1);
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+                                              POSSUI_CENTRO_CUSTO) VALUES (106, 13, '35', 'Linha 35', 0);
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+                                              POSSUI_CENTRO_CUSTO) VALUES (107, 12, '36', 'Sessão 36', 0);
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+                                              POSSUI_CENTRO_CUSTO) VALUES (108, 15, '36', 'Filial 36', 1);
+        INSERT INTO KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO)
+             VALUES (108, 8);
+        UPDATE KARVO_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 4, MULTICTE_COMP_CATEGORIA = 5 WHERE CODIGO_EMPRESA = 13;
+    )"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        // The search lists the row's company's accounts and its branch's; the one chosen is looked up.
+        mostraSubAba(f, "tsFundeinfra");
+        clica(f, "cbkGerarFundeinfra");
+        ASSERT_TRUE(f.isChecked(S("cbkGerarFundeinfra")));
+        answers = {kv::Variant(S("36"))};
+        clica(f, "btnContaContabilFundeinfra");
+        ASSERT_EQ(pesquisas.size(), 1);
+        EXPECT_EQ(linhas(pesquisas.front() + S(" ORDER BY CC.CONTA, CC.CODIGO_EMPRESA")),
+                  S("Fundeinfra a pagar,Impostos,Da filial,Linha 35,Filial 36"));
+        EXPECT_EQ(rotulo(f, "lblDescricaoContaContabil"), S("Filial 36"));
+        EXPECT_EQ(textos(), QStringList{});
+        // The cost objects are those the branch's account allows.
+        f.plano_contas_unificado = 1;
+        answers = {kv::Variant(8)};
+        clica(f, "btnObjetoCustoFundeinfra");
+        ASSERT_EQ(pesquisas.size(), 2);
+        EXPECT_TRUE(pesquisas.back().contains(S("L.CODIGO_CONTA_CONTABIL = 108")));
+        EXPECT_EQ(rotulo(f, "lblDescricaoObjetoCusto"), S("Vendas"));
+        digita(f, "dbeObjetoCusto", "7");
+        EXPECT_FALSE(sai(f, "dbeObjetoCusto"));
+        EXPECT_EQ(textos(), QStringList{S("O \"Objeto Custo\" informado não pode ser usado para a \"Conta "
+                                          "Contábil\" informada.")});
+
+        // The save check: each title's account looked up in its own company.
+        struct Caso {
+            const char *caixa, *conta, *edit, *mensagem;
+        };
+        const char *semObjetoFundeinfra = "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
+                                          "informada na aba \"Faturamento -> Fundeinfra\".";
+        const char *semObjetoMultiCte = "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
+                                        "informada na aba \"Integração -> Multi CTe\".";
+        const Caso casos[] = {
+            {"GERAR_CONTRIBUICAO_FUNDEINFRA", "35", "CONTA_CONTABIL_FUNDEINFRA", nullptr},
+            {"GERAR_CONTRIBUICAO_FUNDEINFRA", "36", "CONTA_CONTABIL_FUNDEINFRA", semObjetoFundeinfra},
+            {"ATIVAR_INTEGRACAO_MULTI_CTE", "35", "MULTICTE_CONTA_CONTABIL", semObjetoMultiCte},
+            {"ATIVAR_INTEGRACAO_MULTI_CTE", "36", "MULTICTE_CONTA_CONTABIL", nullptr},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.caixa) + "/" + c.conta);
+            for (const char *caixa : {"GERAR_CONTRIBUICAO_FUNDEINFRA", "ATIVAR_INTEGRACAO_MULTI_CTE"})
+                poe(f, caixa, kv::Variant(qstrcmp(caixa, c.caixa) == 0 ? 1 : 0));
+            for (const char *coluna : {"CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
+                                       "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO"})
+                poe(f, coluna, kv::Variant::null());
+            poe(f, c.edit, kv::Variant(S(c.conta)));
+            bool recusou = false;
+            try {
+                f.engine->runRoutine(S("VerificaContasFundeinfraMultiCTe"));
+            } catch (const kv::Abort &) {
+                recusou = true;
+            }
+            EXPECT_EQ(recusou, c.mensagem != nullptr);
+            EXPECT_EQ(textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        }
+        f.row().cancel();
+    });
 }
 
 TEST_F(FaturamentoFreteTest, ShowingTheFundeinfraPageLooksTheLabelsUpAndTheFreightPageOpensOnGeral)
