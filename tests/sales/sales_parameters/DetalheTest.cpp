@@ -110,6 +110,7 @@ TEST_F(DetalheTest, ShowSequenceOnANewAndAnExistingRow)
         QString firstField;
         QString empresa, tabelaFiltrada, layout, prefixo, dias, proxMes, recolhimento;
         bool alterado;
+        bool modificado;
     };
     Estado novo{}, existente{};
     auto le = [](TF_ParametrosVendaDetalhe &f, Estado &e) {
@@ -124,6 +125,7 @@ TEST_F(DetalheTest, ShowSequenceOnANewAndAnExistingRow)
         e.proxMes = f.text(S("VENCIMENTO_PROX_MES_FUNDEINFRA"));
         e.recolhimento = f.text(S("RECOLHIMENTO_FUNDEINFRA"));
         e.alterado = RotinasXE::RegistroAlterado(f.MainTable);
+        e.modificado = f.MainTable->modified();
         EXPECT_TRUE(f.vValidaObjetoCustoDaContaContabil);
     };
     act = [&](TF_ParametrosVendaDetalhe &f) { le(f, novo); };
@@ -144,8 +146,9 @@ TEST_F(DetalheTest, ShowSequenceOnANewAndAnExistingRow)
     EXPECT_EQ(existente.firstField, S("DBEdit4"));
     EXPECT_EQ(existente.empresa, S("13"));
     EXPECT_EQ(existente.prefixo, S(""));
-    // Showing an existing row changes nothing in it.
+    // Showing an existing row changes nothing in it, not even with equal values.
     EXPECT_FALSE(existente.alterado);
+    EXPECT_FALSE(existente.modificado);
 }
 
 TEST_F(DetalheTest, AFractionOfTheRowReadsAsItsNumberWhateverTheDecimalSeparator)
