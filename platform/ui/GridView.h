@@ -193,7 +193,7 @@ public:
     // resized, or given a width of their own, keep their width.
     void fitColumns();
     bool isColumnUserSized(int column) const { return userSized_.count(column) > 0; }
-    static constexpr int kFitRows = 200;
+    static constexpr int kFitRows = 64; // more than a screen shows
     static constexpr int kMaxFitChars = 40;
 
 protected:
