@@ -750,7 +750,9 @@ void Engine::applySwitch(const QString &box)
         return;
     const bool on = b->isChecked() != s.inverted;
     for (const QString &name : s.dependents) {
-        if (QWidget *w = widget(name))
+        if (QWidget *w = widget(name); w && s.shows)
+            w->setVisible(on);
+        else if (w)
             setEditEnabled(w, on, s.offColour);
         else
             noteMissing(name);

@@ -164,6 +164,7 @@ struct Switch {
     bool inverted = false; // enabled exactly when the box is NOT checked
     // Members that also clear or default columns (runs on a click by the user only).
     std::function<void(bool checked)> onClick{};
+    bool shows = false; // the dependents are shown (not enabled) exactly when it is checked
 };
 
 enum class ChildBinding {
