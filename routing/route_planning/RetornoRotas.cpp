@@ -117,7 +117,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
     routing::liga(btnDetalhesRota, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
     routing::liga(btnExcluirRota, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
     routing::liga(btnVisualizarArq, &QAbstractButton::clicked, this, &Self::btnVisualizarArqClick);
-    new TF_RoteirizadosDetalhes(this);
+    // The details viewer is made when first asked for.
 }
 
 void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
