@@ -84,10 +84,14 @@ bool editando(const TF_ParametrosVendaDetalhe &f)
 void poe(TF_ParametrosVendaDetalhe &f, const char *column, const kv::Variant &value)
 {
     kv::Dataset &row = f.row();
+    kv::Field &field = row[QString::fromUtf8(column)];
+    const bool clears = value.isNullOrEmpty() || (value.isText() && value.toString().isEmpty());
+    // Clearing what is already empty writes nothing (showing a row does not mark it modified).
+    if (clears && field.isNull())
+        return;
     if (!row.isEditing())
         row.edit();
-    kv::Field &field = row[QString::fromUtf8(column)];
-    if (value.isNullOrEmpty() || (value.isText() && value.toString().isEmpty()))
+    if (clears)
         field.clear();
     else
         field.setValue(value);

@@ -180,8 +180,7 @@ void destinoRecepcao(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
 {
     if (code.isNullOrEmpty() || code.toString().trimmed().isEmpty() || code.toString().trimmed() == S("0")) {
         for (const char *c : {"CODIGO_DESTINO", "DESC_DESTINO_RECEP", "ID_DESTINO_RECEPCAO"})
-            if (!f.row()[S(c)].isNull())
-                poe(f, c, kv::Variant::null());
+            poe(f, c, kv::Variant::null());
         return;
     }
     const auto destino =

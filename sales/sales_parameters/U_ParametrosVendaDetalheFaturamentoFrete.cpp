@@ -100,8 +100,7 @@ struct FaturamentoFrete {
         const QString t = texto("dbeContaContabil");
         if (t.isEmpty()) {
             rotulo("dbeContaContabil", QString());
-            if (!f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].isNull())
-                poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant::null());
+            poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant::null());
             return;
         }
         const auto conta =

@@ -78,12 +78,10 @@ struct Frete {
             e().noteMissing(S("edtDespesaTaxaEntrega"));
         }
         f.enable(S("btnDespesaTaxaEntrega"), on);
-        // Only what holds a value is cleared: showing a row without the fee changes nothing in it.
         if (!on && f.MainTable && f.MainTable->active() && editando(f))
             for (const char *c :
                  {"DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "CODIGO_DESPESA_TAXA_ENTREGA"})
-                if (!f.row()[S(c)].isNull())
-                    poe(f, c, kv::Variant::null());
+                poe(f, c, kv::Variant::null());
     }
 
     // The logistics e-mail text must exist and belong to logistics notifications (process 5).

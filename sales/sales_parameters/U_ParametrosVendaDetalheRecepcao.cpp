@@ -335,11 +335,9 @@ Tab recepcao(TF_ParametrosVendaDetalhe &f)
     // The default warehouse is cleared while editing when it is not used.
     const auto almoxarifadoPadrao = [&f] {
         f.engine->applySwitch(S("ckbUtilizaAlmoxarifadoPadrao"));
-        // Only what holds a value is cleared: showing a row does not mark it modified.
         if (editando(f) && f.num(S("UTILIZA_ALMOX_PADRAO_RECEPCAO")) != 1)
             for (const char *column : {"ALMOXARIFADO_PADRAO_RECEPCAO", "DESCRICAO_ALMOX_DEFAULT"})
-                if (!f.row()[S(column)].isNull())
-                    poe(f, column, kv::Variant::null());
+                poe(f, column, kv::Variant::null());
     };
     t.switches = {
         {.box = S("DbCbPalletizaAutomatico"),
