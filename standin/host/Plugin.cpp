@@ -16,7 +16,9 @@ Plugin::~Plugin()
 bool Plugin::load(const QString &path, QString *error)
 {
     unload();
-    handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Functions bind on their first call: the plug-ins link with no undefined
+    // reference, so none can be missing then; a missing library still fails here.
+    handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle_ && error)
         *error = QString::fromLocal8Bit(dlerror());
     return handle_ != nullptr;
