@@ -97,14 +97,28 @@ HandOver handOverOf(const Session &session)
 
 void writeHandOver(const QSqlDatabase &db, const HandOver &params)
 {
-    // Written past the statement log: a row may carry the password.
-    erpdb::Builder rows(db);
-    int n = 0;
-    for (const auto &p : params)
-        rows.insert(QStringLiteral("KARVO.KARVO_SESSION"),
-                    {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
-                     {QStringLiteral("C_VALUE"), p.second},
-                     {QStringLiteral("N_VALUE"), ++n}});
+    // Written past the statement log: a row may carry the password. One
+    // transaction: every row or none, and one write to the disk.
+    QSqlDatabase conn = db;
+    if (!conn.transaction())
+        throw std::runtime_error(conn.lastError().text().toStdString());
+    try {
+        erpdb::Builder rows(conn);
+        int n = 0;
+        for (const auto &p : params)
+            rows.insert(QStringLiteral("KARVO.KARVO_SESSION"),
+                        {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
+                         {QStringLiteral("C_VALUE"), p.second},
+                         {QStringLiteral("N_VALUE"), ++n}});
+    } catch (...) {
+        conn.rollback();
+        throw;
+    }
+    if (!conn.commit()) {
+        const QString error = conn.lastError().text();
+        conn.rollback();
+        throw std::runtime_error(error.toStdString());
+    }
 }
 
 QByteArray salesConnectionText(const Session &session)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 int count(const QSqlDatabase &db, const QString &sql)
@@ -98,4 +100,18 @@ TEST_F(RoutingHost, BothPluginsInOneProcess)
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION")), 0);
     EXPECT_TRUE(closer.seen.isEmpty()) << closer.seen.join(QLatin1Char('\n')).toStdString();
     sales.unload();
+}
+
+TEST_F(RoutingHost, HandOverRowsAreWrittenAllOrNone)
+{
+    // The third value is longer than the column holds: its insert fails, and
+    // the two rows before it are not left behind.
+    const standin::host::HandOver params{{QStringLiteral("SERVER NAME"), session.databaseFile},
+                                         {QStringLiteral("USER NAME"), session.user},
+                                         {QStringLiteral("PASSWORD"), QString(4001, QLatin1Char('x'))}};
+    EXPECT_THROW(standin::host::writeHandOver(db, params), std::runtime_error);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION")), 0);
+    // The connection is usable afterwards, and a sound hand-over writes every row.
+    standin::host::writeHandOver(db, standin::host::handOverOf(session));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION WHERE NAME LIKE '*BDE*%'")), 5);
 }
