@@ -1,24 +1,16 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/core/Secrets.h"
+#include "platform/net/CurlLibrary.h"
 
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
-#include <mutex>
 
 namespace kv {
 
 namespace {
-
-void ensureCurlGlobal()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool hasControl(const QString &s)
 {
@@ -122,10 +114,12 @@ HttpError::Kind kindOf(CURLcode code)
 }
 
 struct CurlDeleter {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+    void (*cleanup)(CURL *);
+    void operator()(CURL *c) const { cleanup(c); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+    void (*freeAll)(curl_slist *);
+    void operator()(curl_slist *l) const { freeAll(l); }
 };
 
 } // namespace
@@ -201,10 +195,9 @@ QString appendQuery(const QString &url, const std::vector<std::pair<QString, QSt
     return base + buildQuery(params) + fragment;
 }
 
-HttpClient::HttpClient()
-{
-    ensureCurlGlobal();
-}
+HttpClient::HttpClient() : library_(&CurlLibrary::system()) {}
+
+HttpClient::HttpClient(const CurlLibrary &library) : library_(&library) {}
 
 HttpResponse HttpClient::get(const QString &url, const HttpHeaders &headers, const HttpAuth &auth, int timeoutMs) const
 {
@@ -260,21 +253,23 @@ HttpResponse HttpClient::send(const HttpRequest &request) const
     QUrl url = firstUrl;
     QString urlText = request.url;
 
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    // Loaded with the first request; a missing library fails the call here.
+    const CurlApi &api = library_->api();
+    std::unique_ptr<CURL, CurlDeleter> curl(api.easy_init(), CurlDeleter{api.easy_cleanup});
     if (!curl)
         throw HttpError(HttpError::Kind::Other, "libcurl não iniciou");
 
     for (int hop = 0;; ++hop) {
         CURL *c = curl.get();
-        curl_easy_reset(c);
+        api.easy_reset(c);
         Transfer transfer;
         transfer.limit = std::max<qint64>(0, request.maxBodyBytes);
         char errbuf[CURL_ERROR_SIZE] = {0};
 
         const bool sameOrigin = originOf(url) == firstOrigin;
-        std::unique_ptr<curl_slist, SlistDeleter> list;
-        auto addHeader = [&list](const QByteArray &line) {
-            curl_slist *next = curl_slist_append(list.get(), line.constData());
+        std::unique_ptr<curl_slist, SlistDeleter> list(nullptr, SlistDeleter{api.slist_free_all});
+        auto addHeader = [&list, &api](const QByteArray &line) {
+            curl_slist *next = api.slist_append(list.get(), line.constData());
             if (!next)
                 throw HttpError(HttpError::Kind::Other, "Sem memória");
             (void)list.release();
@@ -299,66 +294,66 @@ HttpResponse HttpClient::send(const HttpRequest &request) const
         addHeader("Expect:");
 
         const QByteArray urlBytes = url.toEncoded();
-        curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        api.easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+        api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        api.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+        api.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        api.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         const QByteArray caFile = request.caFile.toLocal8Bit();
         if (!caFile.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(c, CURLOPT_PROXY, ""); // no proxy from the environment
+            api.easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+        api.easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+        api.easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+        api.easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+        api.easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+        api.easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+        api.easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+        api.easy_setopt(c, CURLOPT_PROXY, ""); // no proxy from the environment
 
         const QByteArray methodBytes = method.toLatin1();
         if (method == u"GET") {
-            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+            api.easy_setopt(c, CURLOPT_HTTPGET, 1L);
             if (!body.isEmpty()) {
-                curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
-                curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-                curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "GET");
+                api.easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+                api.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+                api.easy_setopt(c, CURLOPT_CUSTOMREQUEST, "GET");
             }
         } else if (method == u"HEAD") {
-            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+            api.easy_setopt(c, CURLOPT_NOBODY, 1L);
         } else {
-            curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+            api.easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+            api.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
             if (method != u"POST")
-                curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, methodBytes.constData());
+                api.easy_setopt(c, CURLOPT_CUSTOMREQUEST, methodBytes.constData());
         }
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
+        api.easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
 
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             throw HttpError(HttpError::Kind::Timeout, "Tempo esgotado aguardando resposta");
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(left));
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(left));
+        api.easy_setopt(c, CURLOPT_TIMEOUT_MS, long(left));
+        api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(left));
 
-        const CURLcode rc = curl_easy_perform(c);
+        const CURLcode rc = api.easy_perform(c);
         if (transfer.overLimit)
             throw HttpError(
                 HttpError::Kind::TooLarge,
                 ("A resposta de " + url.host() + " passa do limite de " + sizeText(transfer.limit)).toStdString());
         if (rc != CURLE_OK) {
-            std::string text = curl_easy_strerror(rc);
+            std::string text = api.easy_strerror(rc);
             if (errbuf[0])
                 text += std::string(": ") + errbuf;
             throw HttpError(kindOf(rc), text);
         }
 
         long status = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+        api.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
         const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
         char *location = nullptr;
         if (redirect)
-            curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
+            api.easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
 
         if (!redirect || !request.followRedirects || !location) {
             HttpResponse r;

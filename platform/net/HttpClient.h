@@ -1,5 +1,6 @@
 #pragma once
-// Blocking HTTP client on libcurl.
+// Blocking HTTP client on libcurl, which is loaded with the first request
+// (platform/net/CurlLibrary.h): when it cannot be, that request throws HttpError.
 //
 // One call sends one request and waits for its answer or its timeout. Any
 // status is an answer (the caller decides what 4xx or 5xx mean); a failure
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace kv {
+
+class CurlLibrary;
 
 class HttpError : public std::runtime_error {
 public:
@@ -83,7 +86,10 @@ struct HttpResponse {
 
 class HttpClient {
 public:
+    // Sends through the system's libcurl.
     HttpClient();
+    // Sends through that library, which must outlive the client.
+    explicit HttpClient(const CurlLibrary &library);
     // Sends the request and waits. Throws HttpError when no answer came. The
     // request's credentials (authentication, credential and private headers)
     // are registered as secrets for redaction.
@@ -93,6 +99,9 @@ public:
                      int timeoutMs = 30000) const;
     HttpResponse post(const QString &url, const QByteArray &body, const QString &contentType,
                       const HttpHeaders &headers = {}, const HttpAuth &auth = {}, int timeoutMs = 30000) const;
+
+private:
+    const CurlLibrary *library_;
 };
 
 // Percent-encodes a value for a URL path segment or a query value: every byte

@@ -1,3 +1,4 @@
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
 #include "platform/core/Secrets.h"
@@ -110,6 +111,40 @@ TEST(HttpClient, FailuresWithoutAnAnswerThrowWithTheirKind)
             EXPECT_EQ(e.kind(), HttpError::Kind::BadRequest) << bad;
         }
     }
+}
+
+// Without libcurl a request fails the way one without an answer does, naming
+// the library, and nothing is sent.
+TEST(HttpClient, WithoutTheHttpLibraryARequestFailsNamingIt)
+{
+    FakeServer server;
+    server.always("*", "/*", Answer::json("{}"));
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"libkv-no-such-curl.so.4", "libkv-no-such-curl.so.4"}, // not installed
+        {"libz.so.1", "curl_global_init"},                      // not libcurl: its functions are missing
+    };
+    for (const Case &c : cases) {
+        const kv::CurlLibrary library(c.file);
+        const HttpClient http(library);
+        for (int attempt = 0; attempt < 2; ++attempt) { // and again on the next request
+            try {
+                http.send(getRequest(server.url("/api")));
+                ADD_FAILURE() << c.file << " answered";
+            } catch (const HttpError &e) {
+                EXPECT_EQ(e.kind(), HttpError::Kind::Other);
+                const std::string text = e.what();
+                EXPECT_EQ(text.rfind("Biblioteca HTTP (" + c.file + ") indisponível: ", 0), 0u) << text;
+                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            }
+        }
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    // The system's libcurl is loaded apart and still answers.
+    EXPECT_EQ(HttpClient().send(getRequest(server.url("/api"))).status, 200);
 }
 
 TEST(HttpClient, SendsBasicAndBearerCredentialsWithTheFirstRequest)
