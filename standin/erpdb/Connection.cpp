@@ -15,9 +15,11 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
 static void initErpDbResources()
@@ -357,10 +359,11 @@ kv::Variant wholeVariant(qint64 n)
     return kv::Variant(n);
 }
 
-// What kv::Variant::fromQVariant makes of readValue(st, col, kind), without the QVariant.
-kv::Variant readVariant(sqlite3_stmt *st, int col, ColumnKind kind)
+// What kv::Variant::fromQVariant makes of readValue(st, col, kind), without
+// the QVariant; `type` is the value's sqlite3_column_type.
+kv::Variant readVariant(sqlite3_stmt *st, int col, int type, ColumnKind kind)
 {
-    switch (sqlite3_column_type(st, col)) {
+    switch (type) {
     case SQLITE_NULL: return kv::Variant::null();
     case SQLITE_INTEGER: {
         const qint64 n = sqlite3_column_int64(st, col);
@@ -385,10 +388,10 @@ kv::Variant readVariant(sqlite3_stmt *st, int col, ColumnKind kind)
     }
 }
 
-// readValue(st, col, kind) is a double (a null one included).
-bool readsAsDouble(sqlite3_stmt *st, int col, ColumnKind kind)
+// readValue(st, col, kind) is a double (a null one included); `type` is the value's sqlite3_column_type.
+bool readsAsDouble(sqlite3_stmt *st, int col, int type, ColumnKind kind)
 {
-    switch (sqlite3_column_type(st, col)) {
+    switch (type) {
     case SQLITE_NULL:
     case SQLITE_INTEGER: return kind == ColumnKind::Decimal;
     case SQLITE_FLOAT: {
@@ -1036,21 +1039,92 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
     return rs;
 }
 
+namespace {
+
+// The values a list hands over repeat down its columns, not only from one row
+// to the next (the customer, the city, the date of orders of a few customers
+// taken in turn): a value met lately in the same column is the Variant made of
+// it then, not converted anew (a date asks the time zone, a decimal is printed
+// to lose its binary noise) nor held twice. Slots are shared by every column,
+// each found by the column and the value's bytes; a value that takes the slot
+// of another only puts it out.
+class RecentValues {
+public:
+    explicit RecentValues(int columns) : lastSlot_(size_t(columns), 0) {}
+
+    // The value of column c as readVariant(st, c, type, kind) makes it, of a value
+    // of SQLite type `type` (TEXT, FLOAT, or INTEGER in a date column).
+    const kv::Variant &value(sqlite3_stmt *st, int c, int type, ColumnKind kind)
+    {
+        const char *bytes = nullptr;
+        int size = 0;
+        quint64 bits = 0;
+        if (type == SQLITE_TEXT) {
+            bytes = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+            size = sqlite3_column_bytes(st, c);
+        } else if (type == SQLITE_FLOAT) {
+            const double v = sqlite3_column_double(st, c);
+            std::memcpy(&bits, &v, sizeof bits);
+        } else {
+            bits = quint64(sqlite3_column_int64(st, c));
+        }
+        // The column's value of the row before first, then the slot its bytes hash to.
+        Slot *slot = &slots_[lastSlot_[size_t(c)]];
+        if (!slot->holds(c, type, bits, bytes, size)) {
+            const size_t h = type == SQLITE_TEXT ? qHash(QByteArrayView(bytes, size), size_t(c))
+                                                 : qHash(bits, size_t(c) * 0x9e3779b97f4a7c15ULL + size_t(type));
+            const size_t at = h & (kSlots - 1);
+            slot = &slots_[at];
+            lastSlot_[size_t(c)] = at;
+            if (!slot->holds(c, type, bits, bytes, size)) {
+                slot->column = c;
+                slot->type = type;
+                slot->bits = bits;
+                if (type == SQLITE_TEXT) {
+                    slot->bytes.resize(size); // keeps its buffer
+                    std::memcpy(slot->bytes.data(), bytes, size_t(size));
+                    slot->value = kv::Variant(QString::fromUtf8(bytes, size));
+                } else {
+                    slot->value = readVariant(st, c, type, kind);
+                }
+            }
+        }
+        return slot->value;
+    }
+
+private:
+    static constexpr size_t kSlots = 512;
+    struct Slot {
+        int column = -1;
+        int type = SQLITE_NULL;
+        quint64 bits = 0; // a number's bytes
+        QByteArray bytes; // a text's bytes
+        kv::Variant value;
+        bool holds(int c, int t, quint64 b, const char *text, int size) const
+        {
+            if (column != c || type != t)
+                return false;
+            if (t != SQLITE_TEXT)
+                return bits == b;
+            return bytes.size() == size && std::memcmp(bytes.constData(), text, size_t(size)) == 0;
+        }
+    };
+    std::array<Slot, kSlots> slots_;
+    std::vector<size_t> lastSlot_;
+};
+
+} // namespace
+
 void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRows::Sink &sink)
 {
     const int cols = int(rs.names.size());
-    // As in runNative: a value the same as the row before's is not converted again.
-    struct Last {
-        int type = SQLITE_NULL;
-        double number = 0;
-        QByteArray text;
-        kv::Variant value;
-    };
-    QVector<Last> last(cols);
+    auto recent = std::make_unique<RecentValues>(cols);
     // The columns' types as the rows would give them: the first row, each
     // column's first value that is not NULL, and a double where any row reads as one.
     QVector<QVariant> firstValues(cols), doubles(cols);
+    std::vector<char> seen(size_t(cols), 0), sawDouble(size_t(cols), 0);
     int unseen = cols; // columns with no value that is not NULL yet
+    int noDouble = cols;
     bool first = true;
     for (;;) {
         const int rc = sqlite3_step(st);
@@ -1065,37 +1139,33 @@ void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRow
             rs.typeSamples.push_back(std::move(row));
             first = false;
         }
-        std::vector<kv::Variant> row(static_cast<size_t>(cols));
+        std::vector<kv::Variant> row;
+        row.reserve(size_t(cols));
         for (int c = 0; c < cols; ++c) {
             const ColumnKind kind = rs.kinds.at(c);
             const int type = sqlite3_column_type(st, c);
-            if (unseen > 0 && type != SQLITE_NULL && !firstValues.at(c).isValid()) {
+            if (unseen > 0 && type != SQLITE_NULL && !seen[size_t(c)]) {
                 firstValues[c] = readValue(st, c, kind);
+                seen[size_t(c)] = 1;
                 --unseen;
             }
-            if (!doubles.at(c).isValid() && readsAsDouble(st, c, kind))
+            if (noDouble > 0 && !sawDouble[size_t(c)] && readsAsDouble(st, c, type, kind)) {
                 doubles[c] = QVariant(QMetaType::fromType<double>());
-            Last &l = last[c];
-            if (type == SQLITE_TEXT) {
-                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-                const int size = sqlite3_column_bytes(st, c);
-                if (l.type != SQLITE_TEXT || l.text.size() != size
-                    || std::memcmp(l.text.constData(), text, size_t(size)) != 0) {
-                    l.text.resize(size);
-                    std::memcpy(l.text.data(), text, size_t(size));
-                    l.value = kv::Variant(QString::fromUtf8(text, size));
-                }
-            } else if (kind == ColumnKind::Date && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
-                const double days = sqlite3_column_double(st, c);
-                if (l.type != type || l.number != days) {
-                    l.value = readVariant(st, c, kind);
-                    l.number = days;
-                }
-            } else {
-                l.value = readVariant(st, c, kind);
+                sawDouble[size_t(c)] = 1;
+                --noDouble;
             }
-            l.type = type;
-            row[size_t(c)] = l.value;
+            switch (type) {
+            case SQLITE_NULL: row.push_back(kv::Variant::null()); break;
+            case SQLITE_INTEGER:
+                if (kind != ColumnKind::Date) {
+                    row.push_back(readVariant(st, c, type, kind));
+                    break;
+                }
+                [[fallthrough]];
+            case SQLITE_FLOAT:
+            case SQLITE_TEXT: row.push_back(recent->value(st, c, type, kind)); break;
+            default: row.push_back(readVariant(st, c, type, kind)); break;
+            }
         }
         sink(std::move(row));
     }

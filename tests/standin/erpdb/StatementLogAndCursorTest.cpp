@@ -155,6 +155,12 @@ TEST_F(StandIn, RowsHandedOverAreTheRowsReadOneByOne)
         "SELECT VALOR + 0.2 SOMA, NVL(VALOR, 0) * 1 MISTO, QUANDO + 1 AMANHA, NULL NADA, ID || '' TEXTO"
         " FROM KARVO.T_ENTREGA ORDER BY ID",
         "SELECT COUNT(*) N, SUM(VALOR) S, MAX(QUANDO) M FROM KARVO.T_ENTREGA",
+        // Values that come back down a column after others, a few or hundreds of rows later.
+        "SELECT A.NOME, A.VALOR, A.QUANDO, A.DADOS, A.VALOR + 0.2 SOMA, B.ID || '-' || C.ID || '-' || A.NOME TEXTO,"
+        " A.VALOR * MOD(B.ID, 7) + MOD(C.ID, 7) / 10 NUMERO, A.QUANDO + MOD(B.ID, 7) + MOD(C.ID, 7) / 4 DIA,"
+        " B.NOME NOME_B"
+        " FROM KARVO.T_ENTREGA A, KARVO.T_ENTREGA B, KARVO.T_ENTREGA C, KARVO.T_ENTREGA D"
+        " ORDER BY D.ID, A.ID, B.ID, C.ID",
         "SELECT ID FROM KARVO.T_ENTREGA WHERE ID < 0",
     };
     for (const char *sql : consultas) {
