@@ -5,6 +5,7 @@
 #include "standin/erpdb/Formats.h"
 #include "standin/erpdb/Passwords.h"
 #include "standin/erpdb/PlSql.h"
+#include "standin/erpdb/SizeChecks.h"
 #include "standin/erpdb/SqlFunctions.h"
 #include "standin/erpdb/Statement.h"
 
@@ -470,6 +471,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     if (limitOk)
         setLogLimit(limit);
     registerSqlFunctions(db_, this);
+    sizeChecks_ = std::make_unique<SizeChecks>(db_, session_.user);
     sequences_ = std::make_unique<SequenceStore>(memory ? QString() : file);
     try {
         nativeExec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
@@ -488,6 +490,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
         }
     } catch (...) {
         dropStatements();
+        sizeChecks_.reset();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw;
@@ -497,6 +500,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
 Connection::~Connection()
 {
     dropStatements();
+    sizeChecks_.reset();
     if (db_)
         sqlite3_close_v2(db_);
 }
@@ -508,6 +512,8 @@ sqlite3_stmt *Connection::takeStatement(const QString &sql)
 
 void Connection::returnStatement(const QString &sql, sqlite3_stmt *st)
 {
+    if (!st)
+        return;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     constexpr int kMaxStatements = 128;
@@ -526,11 +532,36 @@ void Connection::dropStatements()
 
 void Connection::nativeExec(const QString &sql)
 {
-    char *err = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "error");
-        sqlite3_free(err);
+    const auto fail = [this](sqlite3_stmt *st) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_finalize(st);
         throw DbError(msg.startsWith(QLatin1String("ORA-")) ? msg : QStringLiteral("ERPDB: %1").arg(msg));
+    };
+    const QByteArray utf8 = sql.toUtf8();
+    const char *at = utf8.constData();
+    const char *const end = at + utf8.size();
+    while (at < end) {
+        sqlite3_stmt *st = nullptr;
+        const char *tail = nullptr;
+        if (sizeChecks_->prepare(at, int(end - at), &st, &tail) != SQLITE_OK)
+            fail(st);
+        if (st) {
+            for (;;) {
+                const int rc = sqlite3_step(st);
+                if (rc == SQLITE_ROW)
+                    continue;
+                if (rc == SQLITE_DONE)
+                    break;
+                if (rc != SQLITE_AUTH || !sizeChecks_->takeRefusal())
+                    fail(st);
+                // Prepared again after a schema change: through the size checks this time.
+                sqlite3_finalize(std::exchange(st, nullptr));
+                if (sizeChecks_->prepare(at, int(end - at), &st, &tail) != SQLITE_OK || !st)
+                    fail(st);
+            }
+            sqlite3_finalize(st);
+        }
+        at = tail ? tail : end;
     }
 }
 
@@ -540,6 +571,9 @@ double Connection::clockNow() const
         return toDays(*session_.fixedNow);
     return toDays(QDateTime::currentDateTime().addMSecs(session_.clockOffsetMs));
 }
+
+// A row of KV$SCHEMA beside the schema files': the database stores no size checks.
+constexpr char kSizeChecksRow[] = "KV$SIZE$CHECKS";
 
 void Connection::setupSchema()
 {
@@ -575,7 +609,7 @@ void Connection::setupSchema()
                         "ERPDB: schema file %1 changed since this database was built; remove the database file")
                         .arg(f));
         }
-        if (!missing)
+        if (!missing && done.contains(QLatin1String(kSizeChecksRow)))
             return; // set up: no write
     } else if (sqlite3_db_filename(db_, "main") && *sqlite3_db_filename(db_, "main")) {
         nativeExec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -587,7 +621,7 @@ void Connection::setupSchema()
         const auto done = recorded();
         if (done.isEmpty())
             sequences_->reset();
-        deferSizeTriggers_ = true;
+        sizeChecks_->setEnabled(false);
         for (const QString &f : files) {
             if (done.contains(f))
                 continue;
@@ -601,13 +635,17 @@ void Connection::setupSchema()
                 .bind(2, QString::fromLatin1(hashes.value(f)))
                 .run();
         }
-        deferSizeTriggers_ = false;
-        for (const QString &table : std::exchange(pendingSizeTriggers_, {}))
-            addSizeTriggers(table, false);
+        sizeChecks_->setEnabled(true);
+        // Size checks stored by earlier versions: dropped once (each connection makes its own now).
+        if (!done.contains(QLatin1String(kSizeChecksRow))) {
+            SizeChecks::dropStoredTriggers(db_);
+            Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, 'per connection')")
+                .bind(1, QString::fromLatin1(kSizeChecksRow))
+                .run();
+        }
         nativeExec(QStringLiteral("COMMIT"));
     } catch (...) {
-        deferSizeTriggers_ = false;
-        pendingSizeTriggers_.clear();
+        sizeChecks_->setEnabled(true);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
@@ -657,103 +695,6 @@ void Connection::addColumnTriggers(const QString &table, bool temp)
                                   "WHERE rowid = NEW.rowid; END")
                        .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q,
                             when.join(QLatin1String(" OR ")), sets.join(QLatin1String(", "))));
-    }
-    addSizeTriggers(table, temp);
-}
-
-namespace {
-
-// A declared VARCHAR2(n), CHAR(n) ... size, or NUMBER(p[, s]) precision and scale; -1 where none is declared.
-struct DeclaredSize {
-    int length = -1;
-    int precision = -1;
-    int scale = 0;
-};
-
-DeclaredSize declaredSize(const QString &declared)
-{
-    static const QRegularExpression text(
-        QStringLiteral(R"(^\s*N?(?:VARCHAR2?|CHAR)\s*\(\s*(\d+)\s*(?:BYTE|CHAR)?\s*\))"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression number(QStringLiteral(R"(^\s*NUMBER\s*\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    DeclaredSize out;
-    if (const auto m = text.match(declared); m.hasMatch())
-        out.length = m.captured(1).toInt();
-    else if (const auto n = number.match(declared); n.hasMatch()) {
-        out.precision = n.captured(1).toInt();
-        out.scale = n.captured(2).isEmpty() ? 0 : n.captured(2).toInt();
-        if (out.precision < 1 || out.precision > 38 || out.scale > out.precision)
-            out.precision = -1;
-    }
-    return out;
-}
-
-} // namespace
-
-// A stored row holds what its columns declare, as Oracle's: a text longer than its VARCHAR2 or CHAR size is
-// ORA-12899, a NUMBER(p, s) is rounded to s places and refused with ORA-01438 when it then needs more than p
-// digits. Lengths count characters (a single-byte character set).
-void Connection::addSizeTriggers(const QString &table, bool temp)
-{
-    if (deferSizeTriggers_ && !temp) {
-        pendingSizeTriggers_.insert(table);
-        return;
-    }
-    QString owner = table, object = table;
-    if (const int dot = table.indexOf(QLatin1Char('.')); dot > 0) {
-        owner = table.left(dot);
-        object = table.mid(dot + 1);
-    } else {
-        owner = session_.user;
-    }
-    // One check of every sized column and one rounding statement per row, the sizes passed as one constant
-    // text: the triggers stay short, and every connection parses them when it opens.
-    const QString tableName = QStringLiteral("\"%1\".\"%2\"").arg(owner, object);
-    QStringList sizes, checked, cols, scales, rounded, news;
-    const QString q = QLatin1Char('"') + table + QLatin1Char('"');
-    for (const auto &c : columns(table)) {
-        const DeclaredSize size = declaredSize(c.second);
-        if (size.length < 0 && size.precision < 0)
-            continue;
-        const QString qc = QLatin1Char('"') + c.first + QLatin1Char('"');
-        cols << qc;
-        checked << QStringLiteral("NEW.") + qc;
-        if (size.length >= 0) {
-            sizes << QStringLiteral("%1:L%2").arg(c.first).arg(size.length);
-            continue;
-        }
-        sizes << QStringLiteral("%1:N%2,%3").arg(c.first).arg(size.precision).arg(size.scale);
-        scales << QString::number(size.scale);
-        rounded << QStringLiteral("%1 = KV_ROUND_COLUMN(%1, %2)").arg(qc).arg(size.scale);
-        news << QStringLiteral("NEW.") + qc;
-    }
-    // A function takes at most 127 arguments: wide tables are checked in parts.
-    constexpr qsizetype kPart = 100;
-    const auto literal = [](QString text) {
-        return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-    };
-    QStringList body, needs;
-    for (qsizetype i = 0; i < checked.size(); i += kPart)
-        body << QStringLiteral("SELECT KV_CHECK_SIZES(%1, %2);")
-                    .arg(literal((QStringList{tableName} + sizes.mid(i, kPart)).join(QLatin1Char('|'))),
-                         checked.mid(i, kPart).join(QLatin1String(", ")));
-    for (qsizetype i = 0; i < news.size(); i += kPart)
-        needs << QStringLiteral("KV_NEEDS_ROUNDING('%1', %2)")
-                     .arg(scales.mid(i, kPart).join(QLatin1Char(',')), news.mid(i, kPart).join(QLatin1String(", ")));
-    if (!rounded.isEmpty())
-        body << QStringLiteral("UPDATE %1 SET %2 WHERE rowid = NEW.rowid AND (%3);")
-                    .arg(q, rounded.join(QLatin1String(", ")), needs.join(QLatin1String(" OR ")));
-    for (const char *kind : {"INS", "UPD"}) {
-        const QString name = QStringLiteral("\"KV$SIZE$%1$%2\"").arg(QLatin1String(kind), table);
-        nativeExec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
-        if (cols.isEmpty())
-            continue;
-        const QString event = QLatin1String(kind) == QLatin1String("INS")
-                                  ? QStringLiteral("INSERT")
-                                  : QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1String(", ")));
-        nativeExec(QStringLiteral("CREATE %1TRIGGER %2 AFTER %3 ON %4 FOR EACH ROW BEGIN %5 END")
-                       .arg(temp ? QStringLiteral("TEMP ") : QString(), name, event, q, body.join(QLatin1Char(' '))));
     }
 }
 
@@ -937,19 +878,21 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
 ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints,
                                 const kv::DirectRows::Sink *sink)
 {
-    sqlite3_stmt *st = takeStatement(sql);
-    if (!st) {
+    const auto prepare = [&]() -> sqlite3_stmt * {
+        sqlite3_stmt *fresh = nullptr;
         const QByteArray utf8 = sql.toUtf8();
         const char *tail = nullptr;
-        if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
+        if (sizeChecks_->prepare(utf8.constData(), int(utf8.size()), &fresh, &tail) != SQLITE_OK)
             throw DbError(translateSqliteError(db_) + QStringLiteral(" [") + sql + QLatin1Char(']'));
-        if (!st)
-            return {};
-        if (tail && QString::fromUtf8(tail).trimmed().size() > 0) {
-            sqlite3_finalize(st);
+        if (fresh && tail && QString::fromUtf8(tail).trimmed().size() > 0) {
+            sqlite3_finalize(fresh);
             throw DbError(ora(911, QStringLiteral("invalid character: one statement at a time")));
         }
-    }
+        return fresh;
+    };
+    sqlite3_stmt *st = takeStatement(sql);
+    if (!st && !(st = prepare()))
+        return {};
     // Back to the cache when done, whatever happens.
     struct Lease {
         Connection *c;
@@ -957,17 +900,21 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
         sqlite3_stmt *s;
         ~Lease() { c->returnStatement(sql, s); }
     } lease{this, sql, st};
-    const int params = sqlite3_bind_parameter_count(st);
-    for (int i = 1; i <= params; ++i) {
-        const char *pn = sqlite3_bind_parameter_name(st, i);
-        QString name = pn ? QString::fromUtf8(pn) : QString();
-        if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('?')) || name.startsWith(QLatin1Char('@')))
-            name.remove(0, 1);
-        std::optional<QVariant> v = binds.get ? binds.get(name, i - 1) : std::nullopt;
-        if (!v)
-            throw DbError(ora(1008, QStringLiteral("not all variables bound (%1)").arg(name)));
-        bindValue(st, i, *v);
-    }
+    const auto bindAll = [&](sqlite3_stmt *target) {
+        const int params = sqlite3_bind_parameter_count(target);
+        for (int i = 1; i <= params; ++i) {
+            const char *pn = sqlite3_bind_parameter_name(target, i);
+            QString name = pn ? QString::fromUtf8(pn) : QString();
+            if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('?'))
+                || name.startsWith(QLatin1Char('@')))
+                name.remove(0, 1);
+            std::optional<QVariant> v = binds.get ? binds.get(name, i - 1) : std::nullopt;
+            if (!v)
+                throw DbError(ora(1008, QStringLiteral("not all variables bound (%1)").arg(name)));
+            bindValue(target, i, *v);
+        }
+    };
+    bindAll(st);
     ResultSet rs;
     const int cols = sqlite3_column_count(st);
     rs.isSelect = cols > 0;
@@ -1028,6 +975,12 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
             rs.rows.push_back(std::move(row));
         } else if (rc == SQLITE_DONE) {
             break;
+        } else if (rc == SQLITE_AUTH && sizeChecks_->takeRefusal()) {
+            // Prepared again by SQLite after a schema change, it writes to a table: through the size checks
+            // this time (nothing of it ran).
+            sqlite3_finalize(std::exchange(lease.s, nullptr));
+            lease.s = st = prepare();
+            bindAll(st);
         } else {
             throw DbError(translateSqliteError(db_));
         }
@@ -1203,6 +1156,11 @@ ResultSet Connection::runDdl(const QString &sql)
 {
     rewritten_.clear();
     dropStatements();
+    // The tables' columns may change (even when the statement fails halfway).
+    struct Forget {
+        SizeChecks &checks;
+        ~Forget() { checks.forget(); }
+    } forget{*sizeChecks_};
     const Ddl d(sql);
     if (d.w(0) == QLatin1String("COMMENT"))
         return {};

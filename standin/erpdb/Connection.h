@@ -67,6 +67,7 @@ struct ResultSet {
 };
 
 class SequenceStore;
+class SizeChecks;
 
 class Connection : public Catalog {
 public:
@@ -134,7 +135,6 @@ private:
     void setupSchema();
     void createTempTables();
     void addColumnTriggers(const QString &table, bool temp);
-    void addSizeTriggers(const QString &table, bool temp);
     void refreshDateColumns();
     void logStatement(const QString &sql, const Binds &binds);
 
@@ -143,10 +143,8 @@ private:
     QStringList log_;
     int logLimit_ = 1000;
     bool inTransaction_ = false;
-    // While the schema files run, size checks wait for the last file: every ALTER TABLE makes SQLite parse the
-    // whole schema again, triggers included.
-    bool deferSizeTriggers_ = false;
-    QSet<QString> pendingSizeTriggers_;
+    // The declared sizes held when a row is stored (TEMP triggers made on the first write to a table).
+    std::unique_ptr<SizeChecks> sizeChecks_;
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;
