@@ -3,13 +3,14 @@
 //   erp_host [routing|sales] [--database FILE] [--company N] [--modeless] [--demo-edoc] [--until-shown]
 // --demo-edoc starts the demo's document manager (SEFAZ registration query)
 // and points the companies' NF-e parameters at it, and starts the demo's
-// Visilog routes service with the deployment settings that name it.
+// Visilog routes service with the deployment settings that name it (both
+// from the module libErpHostDemo.so, loaded only then).
 // --until-shown closes the plug-in's form once it is shown, writing
 // "Shown: <form>" (start-up measures).
 #include "platform/core/QtTranslation.h"
+#include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
-#include "standin/host/demo/GerenciadorEdocDemo.h"
-#include "standin/host/demo/RotasVisilogDemo.h"
+#include "standin/host/demo/DemoServices.h"
 
 #include <QFile>
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <exception>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -50,16 +52,33 @@ int main(int argc, char **argv)
     if (session.databaseFile.isEmpty())
         session.databaseFile = temp.filePath(QStringLiteral("erp.db"));
 
-    std::unique_ptr<standin::host::RotasVisilogDemo> visilog;
+    QString error;
+    // The demo's services; deleted before their module is unloaded.
+    standin::Plugin demoModule;
+    std::unique_ptr<standin::host::DemoServices> demo;
     if (edocDemo) {
+        const QString path = standin::pluginPath(QString::fromLatin1(standin::host::kDemoServicesModule));
+        auto make = demoModule.load(path, &error)
+                        ? demoModule.function<standin::host::MakeDemoServicesFn>(standin::host::kMakeDemoServices)
+                        : nullptr;
+        if (!make) {
+            out << "Could not load " << path << ": "
+                << (error.isEmpty() ? QStringLiteral("no %1 export").arg(standin::host::kMakeDemoServices) : error)
+                << Qt::endl;
+            return 1;
+        }
         QFile rotas(QStringLiteral(KV_DEMO_DIR "/ROTAS_VISILOG.txt"));
-        visilog = std::make_unique<standin::host::RotasVisilogDemo>(rotas.open(QIODevice::ReadOnly) ? rotas.readAll()
-                                                                                                    : QByteArray("[]"));
+        const QByteArray routes = rotas.open(QIODevice::ReadOnly) ? rotas.readAll() : QByteArray("[]");
+        try {
+            demo.reset(make(routes.constData(), std::size_t(routes.size())));
+        } catch (const std::exception &e) {
+            out << "Could not start the demo services: " << e.what() << Qt::endl;
+            return 1;
+        }
     }
-    standin::host::prepareSettings(temp.path(), visilog ? visilog->configuracao() : QByteArray());
+    standin::host::prepareSettings(temp.path(), demo ? demo->visilogSettings() : QByteArray());
     const bool routing = which != QLatin1String("sales");
     standin::Plugin plugin;
-    QString error;
     const QString path = standin::pluginPath(routing ? "ModRoteirizacao" : "ModParamVendas");
     if (!plugin.load(path, &error)) {
         out << "Could not load " << path << ": " << error << Qt::endl;
@@ -74,11 +93,9 @@ int main(int argc, char **argv)
         };
         if (routing) {
             QSqlDatabase db = standin::host::openSession(QStringLiteral("HostSession"), session);
-            std::unique_ptr<standin::host::GerenciadorEdocDemo> edoc;
-            if (edocDemo) {
-                edoc = std::make_unique<standin::host::GerenciadorEdocDemo>();
-                edoc->aponta(db);
-                out << "Manager eDoc de demonstração em 127.0.0.1:" << edoc->port() << Qt::endl;
+            if (demo) {
+                standin::erpdb::demo::parametrosNfe(db, demo->edocHost(), demo->edocPort());
+                out << "Manager eDoc de demonstração em " << demo->edocHost() << ":" << demo->edocPort() << Qt::endl;
             }
             standin::host::runRouting(plugin, db, session, flags, whileShown);
         } else {

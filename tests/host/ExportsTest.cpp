@@ -1,10 +1,13 @@
 // The host loads each plug-in and finds exactly the exports it calls.
 #include "standin/host/Plugin.h"
+#include "standin/host/demo/DemoServices.h"
 
 #include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +41,7 @@ TEST(PluginExports, OnlyTheSpecifiedExportsAreVisible)
     const PluginCase cases[] = {
         {"ModRoteirizacao", {"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"}},
         {"ModParamVendas", {"DBSyncXE", "SetEmpresa", "Ex_F_ParametrosVenda", "LibExit"}},
+        {standin::host::kDemoServicesModule, {standin::host::kMakeDemoServices}},
     };
     for (const auto &c : cases) {
         const QString path = standin::pluginPath(c.library);
@@ -59,4 +63,22 @@ TEST(PluginExports, BothPluginsLoadTogether)
     EXPECT_NE(routing.symbol("LibExit"), sales.symbol("LibExit"));
     routing.function<standin::LibExitFn>("LibExit")();
     sales.function<standin::LibExitFn>("LibExit")();
+}
+
+TEST(PluginExports, DemoServicesModuleStartsTheServices)
+{
+    standin::Plugin module;
+    QString error;
+    ASSERT_TRUE(module.load(standin::pluginPath(standin::host::kDemoServicesModule), &error)) << error.toStdString();
+    auto make = module.function<standin::host::MakeDemoServicesFn>(standin::host::kMakeDemoServices);
+    ASSERT_NE(make, nullptr);
+    const QByteArray routes = "[]";
+    std::unique_ptr<standin::host::DemoServices> services(make(routes.constData(), std::size_t(routes.size())));
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(services->edocHost(), QStringLiteral("127.0.0.1"));
+    EXPECT_GT(services->edocPort(), 0);
+    EXPECT_TRUE(services->visilogSettings().startsWith("[visilog]\nurl=http://127.0.0.1:"))
+        << services->visilogSettings().toStdString();
+    services.reset(); // before the module goes
+    module.unload();
 }

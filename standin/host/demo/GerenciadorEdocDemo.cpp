@@ -40,9 +40,4 @@ GerenciadorEdocDemo::GerenciadorEdocDemo()
                   "EspdManNFeException|Falha de comunicação com a SEFAZ da UF; tente novamente");
 }
 
-void GerenciadorEdocDemo::aponta(const QSqlDatabase &db)
-{
-    demo::parametrosNfe(db, QString::fromStdString(fake_.host()), fake_.port());
-}
-
 } // namespace standin::host
