@@ -374,7 +374,8 @@ GridView::GridView(QWidget *parent, const QString &name)
         syncFromDataset();
     });
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &GridView::syncFromDataset);
-    connect(proxy_, &QAbstractItemModel::columnsInserted, this, &GridView::applyColumnVisibility);
+    connect(proxy_, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex &, int first, int last) { applyColumnVisibility(first, last); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
         if (!sizing_ && size > 0)
             userSized_.insert(logical);
@@ -439,7 +440,7 @@ int GridView::addColumn(const QString &fieldName, const QString &caption, bool v
     c.fieldName = fieldName;
     c.caption = caption;
     c.visible = visible;
-    return model_->addColumn(c);
+    return insertColumn(c);
 }
 
 int GridView::addCheckColumn(const QString &fieldName, const QString &caption, const Variant &checked,
@@ -453,7 +454,24 @@ int GridView::addCheckColumn(const QString &fieldName, const QString &caption, c
     c.checkedValue = checked;
     c.uncheckedValue = unchecked;
     c.filterable = false;
-    return model_->addColumn(c);
+    return insertColumn(c);
+}
+
+int GridView::insertColumn(const GridColumn &column)
+{
+    const QScopedValueRollback<bool> adding(addingColumn_, true);
+    return model_->addColumn(column);
+}
+
+void GridView::updateGeometries()
+{
+    if (addingColumn_) {
+        // Measuring every caption again for each column added made a grid of
+        // n columns cost n^2 caption layouts.
+        scheduleDelayedItemsLayout();
+        return;
+    }
+    QTableView::updateGeometries();
 }
 
 void GridView::setHiddenColumnsForOtherFields(bool on)
@@ -480,10 +498,11 @@ bool GridView::isColumnVisible(int column) const
     return column >= 0 && column < model_->columnCount() && model_->columns()[size_t(column)].visible;
 }
 
-void GridView::applyColumnVisibility()
+void GridView::applyColumnVisibility(int first, int last)
 {
     const QScopedValueRollback<bool> own(sizing_, true);
-    for (int c = 0; c < model_->columnCount(); ++c) {
+    const int end = last < 0 ? model_->columnCount() : std::min(last + 1, model_->columnCount());
+    for (int c = std::max(first, 0); c < end; ++c) {
         const GridColumn &col = model_->columns()[size_t(c)];
         setColumnHidden(c, !col.visible);
         if (col.width > 0)

@@ -198,11 +198,16 @@ public:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // While columns are being added the header and scroll bars are laid out
+    // once, when the view next lays out its items (at the next event, at
+    // show, or when asked for a position), not once per column.
+    void updateGeometries() override;
 
 private:
     void syncFromDataset();
     void headerMenu(const QPoint &pos);
-    void applyColumnVisibility();
+    void applyColumnVisibility(int first = 0, int last = -1);
+    int insertColumn(const GridColumn &column);
 
     DatasetModel *model_;
     GridFilterProxy *proxy_;
@@ -210,6 +215,7 @@ private:
     bool userFiltering_ = true;
     bool syncing_ = false;
     bool sizing_ = false; // widths set by the view itself, not by the user
+    bool addingColumn_ = false;
     std::set<int> userSized_;
 };
 

@@ -3,7 +3,9 @@
 #include "platform/db/Dataset.h"
 #include "platform/ui/GridView.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -59,4 +61,56 @@ TEST(GridViewColumns, FitContentsWhenFilledCappedAndTheUsersWidthWins)
     EXPECT_EQ(g.columnWidth(cidade), 333);
     EXPECT_EQ(g.columnWidth(razao), 90);
     EXPECT_GE(g.columnWidth(pedido), g.horizontalHeader()->sectionSizeHint(pedido));
+}
+
+// Columns added one by one to a grid already shown (and on a reopen, the hidden
+// columns of the other fields) end laid out as if added at once: header above
+// the rows, hidden ones hidden, the scroll range over every shown column.
+TEST(GridViewColumns, ColumnsAddedOneByOneEndLaidOut)
+{
+    Dataset ds;
+    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), FieldType::Integer);
+    ds.addField(QStringLiteral("CIDADE"), FieldType::String, 60);
+    ds.addField(QStringLiteral("RAZAO_SOCIAL"), FieldType::String, 60);
+    ds.setCachedUpdates(true);
+    ds.open();
+    enche(ds, {{"1", "Goiânia", "Açougue Bom Preço"}});
+    GridView g(nullptr, QStringLiteral("cxGridEnviadosDBTV"));
+    g.resize(400, 300);
+    g.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    g.setDataset(&ds);
+    g.show();
+    QCoreApplication::processEvents();
+
+    for (int i = 0; i < 30; ++i)
+        g.addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade de entrega %1").arg(i), i % 3 != 0);
+    g.setHiddenColumnsForOtherFields(true);
+    // Asked for a position at once, the view lays itself out first.
+    const QRect celula = g.visualRect(g.model()->index(0, 1));
+    EXPECT_EQ(celula.left(), g.horizontalHeader()->sectionViewportPosition(1));
+    EXPECT_EQ(g.indexAt(celula.center()).column(), 1);
+    QHeaderView *h = g.horizontalHeader();
+    const auto dispostas = [&] {
+        ASSERT_EQ(h->count(), 32); // and the two other fields, hidden
+        for (int c = 0; c < 30; ++c)
+            EXPECT_EQ(h->isSectionHidden(c), c % 3 == 0) << c;
+        EXPECT_TRUE(h->isSectionHidden(30));
+        EXPECT_TRUE(h->isSectionHidden(31));
+        EXPECT_EQ(g.columnOf(QStringLiteral("RAZAO_SOCIAL")), 31);
+        EXPECT_EQ(h->height(), h->sizeHint().height());
+        EXPECT_EQ(g.viewport()->geometry().top(), g.frameWidth() + h->height());
+        EXPECT_GT(h->length(), g.viewport()->width());
+        EXPECT_EQ(g.horizontalScrollBar()->maximum(), h->length() - g.viewport()->width());
+    };
+    dispostas();
+    QCoreApplication::processEvents();
+    dispostas();
+    const std::vector<int> esperadas = [] {
+        std::vector<int> v;
+        for (int c = 0; c < 30; ++c)
+            if (c % 3 != 0)
+                v.push_back(c);
+        return v;
+    }();
+    EXPECT_EQ(g.visibleColumns(), esperadas);
 }
