@@ -73,11 +73,7 @@ void InicializaBiblioteca(const QString &hostFolder)
     kv::Database::find(QStringLiteral("Data_Base"));
     Aplicacao &app = Aplicacao::instance();
     app.setAoDescarregar([] { LibExit(); });
-    F_PesquisaGlobal = new TF_PesquisaGlobal();
-    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
-    F_Erro = new TF_Erro();
+    // The search forms and the exception form are made when first used.
     criaCamposJSON();
     DataModule_Library = new TDataModule_Library(&app, hostFolder);
     kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -88,12 +84,7 @@ void DBSync(const char *connectionName)
 {
     if (!inicializada())
         InicializaBiblioteca();
-    Aplicacao::instance().setOnException([](const std::exception &e) {
-        if (F_Erro)
-            F_Erro->Translate(e);
-        else
-            kv::dialogs().error(exceptionText(e));
-    });
+    Aplicacao::instance().setOnException([](const std::exception &e) { F_Erro->Translate(e); });
     if (!connectionName || !*connectionName)
         throw kv::Error(QStringLiteral("Conexão do sistema não informada."));
     const QString conexao = QString::fromUtf8(connectionName);
@@ -187,11 +178,11 @@ void LibExit()
     app.setOnException({});
     // Forms still open go first: none may outlive what it uses.
     app.freeOwnedForms();
-    libera(F_PesquisaGlobal);
-    libera(F_PesquisaGlobal2);
-    libera(F_PesquisaGlobal5);
-    libera(F_PesquisaGlobal5Report);
-    libera(F_Erro);
+    F_PesquisaGlobal.libera();
+    F_PesquisaGlobal2.libera();
+    F_PesquisaGlobal5.libera();
+    F_PesquisaGlobal5Report.libera();
+    F_Erro.libera();
     liberaCamposJSON();
     libera(DataModule_Library);
 }

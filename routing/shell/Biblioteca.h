@@ -9,8 +9,8 @@
 
 namespace routing {
 
-// Creates the global objects in their order (the four search dialogs, the
-// exception dialog, the data module) and sets the short date format. Nothing
+// Creates the global objects (the data module; the four search dialogs and the
+// exception dialog are made when first used) and sets the short date format. Nothing
 // when they exist. hostFolder: where the grid translation file is looked for
 // (empty: the host executable's folder).
 void InicializaBiblioteca(const QString &hostFolder = {});

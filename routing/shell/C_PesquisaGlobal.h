@@ -1,10 +1,11 @@
 #pragma once
-// The library's four generic search dialogs, created at start-up and freed at
+// The library's four generic search dialogs, made when first used and freed at
 // shut-down. No operation of the library opens them; they carry the common
 // frame: caption "Pesquisa ", "&OK" / "&Cancela", a hidden "&Tabela" and a
 // read-only result grid whose double click presses OK.
 #include <QDialog>
 #include "platform/core/Variant.h"
+#include "routing/shell/FormularioGlobal.h"
 
 #include <QPointer>
 
@@ -188,7 +189,7 @@ private:
     void reabre() override;
 };
 
-extern QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
-extern QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-extern QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-extern QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+extern FormularioGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
+extern FormularioGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+extern FormularioGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+extern FormularioGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;

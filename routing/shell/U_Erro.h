@@ -3,6 +3,8 @@
 // user message; the raw text stays for a copy to the clipboard. Errors of the
 // online accounting ("CTB_ONLINE") list the recorded inconsistencies instead.
 #include <QDialog>
+#include "routing/shell/FormularioGlobal.h"
+
 #include <QPointer>
 
 #include <exception>
@@ -44,4 +46,5 @@ private:
     void contabilizacaoOnline(const QString &texto, const QString &tecnica);
 };
 
-extern QPointer<TF_Erro> F_Erro;
+// Made when the first error is shown.
+extern FormularioGlobal<TF_Erro> F_Erro;

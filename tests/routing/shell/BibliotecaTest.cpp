@@ -3,6 +3,7 @@
 #include "routing/shell/U_DataModule_Library.h"
 #include "routing/shell/U_Erro.h"
 #include "routing/shell/C_PesquisaGlobal.h"
+#include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "tests/routing/shell/ShellFixture.h"
 #include "tests/support/QtPrint.h"
@@ -98,6 +99,40 @@ TEST_F(ShellDb, ModalFlagIsTheLowByte)
     EXPECT_TRUE(F_Erro.isNull());
     EXPECT_TRUE(F_PesquisaGlobal5Report.isNull());
     routing::LibExit(); // a second call frees nothing
+}
+
+TEST_F(ShellDb, SearchAndErrorFormsAreMadeWhenFirstUsed)
+{
+    // Started and synchronised, the library has made none of them.
+    EXPECT_TRUE(F_PesquisaGlobal.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal2.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal5.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal5Report.isNull());
+    EXPECT_TRUE(F_Erro.isNull());
+
+    // The first use makes the form, every later use finds the same one.
+    QPointer<TF_PesquisaGlobal5> pesquisa = F_PesquisaGlobal5.get();
+    ASSERT_FALSE(pesquisa.isNull());
+    EXPECT_EQ(pesquisa->objectName(), QStringLiteral("F_PesquisaGlobal5"));
+    EXPECT_EQ(pesquisa->parent(), nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5.data(), pesquisa.data());
+    EXPECT_EQ(F_PesquisaGlobal5->Query, pesquisa->Query);
+    EXPECT_TRUE(F_PesquisaGlobal2.isNull()) << "only the form used is made";
+
+    // An error of an export shows the error form, made for it.
+    ModalCloser closer;
+    EXPECT_FALSE(routing::paraOHost([] { throw kv::Error(QStringLiteral("Pedido bloqueado")); }));
+    EXPECT_EQ(closer.seen, QStringList{QStringLiteral("F_Erro|Pedido bloqueado")});
+    QPointer<TF_Erro> erro = F_Erro.data();
+    ASSERT_FALSE(erro.isNull());
+
+    // Freed with the library; those never made are simply not there.
+    routing::LibExit();
+    EXPECT_TRUE(pesquisa.isNull());
+    EXPECT_TRUE(erro.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal5.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal2.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal.isNull());
 }
 
 TEST_F(ShellDb, FailuresOfTheExportsStayInTheLibrary)
