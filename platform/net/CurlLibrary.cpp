@@ -2,31 +2,11 @@
 
 #include "platform/net/HttpClient.h"
 
-#include <dlfcn.h>
-
 #include <utility>
 
 namespace kv {
 
-namespace {
-
-// Finds one function; false (and the loader's text) when it is missing.
-template <typename Function> bool resolve(void *handle, const char *name, Function &out, std::string &error)
-{
-    dlerror(); // clears an earlier text
-    void *address = dlsym(handle, name);
-    if (!address) {
-        const char *text = dlerror();
-        error = text ? text : std::string(name) + " não encontrada";
-        return false;
-    }
-    out = reinterpret_cast<Function>(address);
-    return true;
-}
-
-} // namespace
-
-CurlLibrary::CurlLibrary(std::string fileName) : fileName_(std::move(fileName)) {}
+CurlLibrary::CurlLibrary(std::string fileName) : library_(std::move(fileName)) {}
 
 const CurlLibrary &CurlLibrary::system()
 {
@@ -35,44 +15,29 @@ const CurlLibrary &CurlLibrary::system()
     return *library;
 }
 
-void CurlLibrary::load() const
-{
-    void *handle = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    std::string error;
-    if (!handle) {
-        const char *text = dlerror();
-        error = text ? text : "dlopen falhou";
-    } else {
-        auto api = std::make_unique<CurlApi>();
-        const bool ok = resolve(handle, "curl_global_init", api->global_init, error)
-                        && resolve(handle, "curl_easy_init", api->easy_init, error)
-                        && resolve(handle, "curl_easy_cleanup", api->easy_cleanup, error)
-                        && resolve(handle, "curl_easy_reset", api->easy_reset, error)
-                        && resolve(handle, "curl_easy_setopt", api->easy_setopt, error)
-                        && resolve(handle, "curl_easy_perform", api->easy_perform, error)
-                        && resolve(handle, "curl_easy_getinfo", api->easy_getinfo, error)
-                        && resolve(handle, "curl_easy_strerror", api->easy_strerror, error)
-                        && resolve(handle, "curl_slist_append", api->slist_append, error)
-                        && resolve(handle, "curl_slist_free_all", api->slist_free_all, error);
-        if (ok) {
-            // Once per process, before the first handle; as libcurl's own
-            // curl_easy_init would do, a failure here shows when the handle
-            // is made.
-            api->global_init(CURL_GLOBAL_DEFAULT);
-            api_ = std::move(api);
-            return;
-        }
-        dlclose(handle);
-    }
-    error_ = "Biblioteca HTTP (" + fileName_ + ") indisponível: " + error;
-}
-
 const CurlApi &CurlLibrary::api() const
 {
-    std::call_once(once_, [this] { load(); });
-    if (!api_)
-        throw HttpError(HttpError::Kind::Other, error_);
-    return *api_;
+    const bool loaded = library_.load([this](LoadedLibrary::Symbols &find) {
+        find("curl_global_init", api_.global_init);
+        find("curl_easy_init", api_.easy_init);
+        find("curl_easy_cleanup", api_.easy_cleanup);
+        find("curl_easy_reset", api_.easy_reset);
+        find("curl_easy_setopt", api_.easy_setopt);
+        find("curl_easy_perform", api_.easy_perform);
+        find("curl_easy_getinfo", api_.easy_getinfo);
+        find("curl_easy_strerror", api_.easy_strerror);
+        find("curl_slist_append", api_.slist_append);
+        find("curl_slist_free_all", api_.slist_free_all);
+        // Once per process, before the first handle; as libcurl's own
+        // curl_easy_init would do, a failure here shows when the handle is
+        // made.
+        if (find.complete())
+            api_.global_init(CURL_GLOBAL_DEFAULT);
+    });
+    if (!loaded)
+        throw HttpError(HttpError::Kind::Other,
+                        "Biblioteca HTTP (" + fileName() + ") indisponível: " + library_.error());
+    return api_;
 }
 
 } // namespace kv

@@ -8,10 +8,10 @@
 // uses the same table. Only the headers of libcurl are used at build time, for
 // its types and constants.
 
+#include "platform/core/LoadedLibrary.h"
+
 #include <curl/curl.h>
 
-#include <memory>
-#include <mutex>
 #include <string>
 
 namespace kv {
@@ -46,15 +46,11 @@ public:
     // loaded stays loaded: libcurl's global state is never torn down.
     const CurlApi &api() const;
 
-    const std::string &fileName() const { return fileName_; }
+    const std::string &fileName() const { return library_.fileName(); }
 
 private:
-    void load() const;
-
-    std::string fileName_;
-    mutable std::once_flag once_;
-    mutable std::unique_ptr<CurlApi> api_; // null when loading failed
-    mutable std::string error_;
+    LoadedLibrary library_;
+    mutable CurlApi api_; // filled once the library is loaded
 };
 
 } // namespace kv

@@ -2,7 +2,8 @@
 // Spreadsheet files written from a sheet of typed cells.
 //
 // The grid export fills a Workbook (one or more sheets, an optional header row
-// and rows of cells) and writes it as .xlsx (through libxlsxwriter) or as .xls
+// and rows of cells) and writes it as .xlsx (through libxlsxwriter, loaded
+// with the first .xlsx written: platform/office/XlsxLibrary.h) or as .xls
 // (BIFF8 in an OLE2 compound file, written here). Both formats carry the same
 // cells: text, number, date-time with its display format, Boolean and blank.
 
@@ -75,6 +76,8 @@ struct Workbook {
 
 enum class SpreadsheetFormat { Xlsx, Xls };
 
+class XlsxLibrary;
+
 class SpreadsheetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -84,6 +87,9 @@ public:
 // (nothing is left at path then). Texts longer than a cell holds (32767
 // characters) are cut; a sheet larger than the format holds is refused.
 void writeXlsx(const Workbook &book, const QString &path);
+// Through that libxlsxwriter (the one above: the system's); when it cannot
+// be loaded, throws SpreadsheetError naming it.
+void writeXlsx(const Workbook &book, const QString &path, const XlsxLibrary &library);
 void writeXls(const Workbook &book, const QString &path);
 void writeSpreadsheet(const Workbook &book, const QString &path, SpreadsheetFormat format);
 

@@ -1,9 +1,8 @@
 #include "platform/office/Spreadsheet.h"
 #include "platform/office/SpreadsheetDetail.h"
+#include "platform/office/XlsxLibrary.h"
 
 #include <QRegularExpression>
-
-#include <xlsxwriter.h>
 
 #include <map>
 #include <memory>
@@ -16,10 +15,11 @@ constexpr lxw_row_t kMaxRows = 1048576;
 constexpr lxw_col_t kMaxCols = 16384;
 
 struct WorkbookCloser {
+    const XlsxApi *api;
     void operator()(lxw_workbook *wb) const
     {
         if (wb)
-            workbook_close(wb);
+            api->workbook_close(wb);
     }
 };
 
@@ -71,15 +71,20 @@ QByteArray xlsxCellText(const QString &text)
     return out.toUtf8();
 }
 
-void check(lxw_error err, const char *what)
+void check(const XlsxApi &api, lxw_error err, const char *what)
 {
     if (err != LXW_NO_ERROR)
-        throw SpreadsheetError(std::string(what) + ": " + lxw_strerror(err));
+        throw SpreadsheetError(std::string(what) + ": " + api.lxw_strerror(err));
 }
 
 } // namespace
 
 void writeXlsx(const Workbook &book, const QString &path)
+{
+    writeXlsx(book, path, XlsxLibrary::system());
+}
+
+void writeXlsx(const Workbook &book, const QString &path, const XlsxLibrary &library)
 {
     for (const Sheet &s : book.sheets) {
         const size_t rows = s.rows.size() + (s.header.empty() ? 0 : 1);
@@ -90,12 +95,15 @@ void writeXlsx(const Workbook &book, const QString &path)
             throw SpreadsheetError("A planilha excede o limite de linhas ou colunas do formato XLSX.");
     }
 
+    // Before the file is made: without the library nothing is left at path.
+    const XlsxApi &api = library.api();
     detail::ReplacingFile file(path);
     const QByteArray tmpName = QFile::encodeName(file.tempPath());
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     options.use_zip64 = LXW_TRUE;
-    std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new_opt(tmpName.constData(), &options));
+    std::unique_ptr<lxw_workbook, WorkbookCloser> wb(api.workbook_new_opt(tmpName.constData(), &options),
+                                                     WorkbookCloser{&api});
     if (!wb)
         throw SpreadsheetError("Não foi possível criar o arquivo: " + path.toStdString());
 
@@ -105,11 +113,11 @@ void writeXlsx(const Workbook &book, const QString &path)
             return nullptr;
         auto &f = formats[{numFormat, bold}];
         if (!f) {
-            f = workbook_add_format(wb.get());
+            f = api.workbook_add_format(wb.get());
             if (!numFormat.isEmpty())
-                format_set_num_format(f, numFormat.toUtf8().constData());
+                api.format_set_num_format(f, numFormat.toUtf8().constData());
             if (bold)
-                format_set_bold(f);
+                api.format_set_bold(f);
         }
         return f;
     };
@@ -120,20 +128,21 @@ void writeXlsx(const Workbook &book, const QString &path)
     for (const Sheet &s : sheets) {
         const QString name = fitSheetName(xmlSafe(s.name), names);
         names.push_back(name);
-        lxw_worksheet *ws = workbook_add_worksheet(wb.get(), name.toUtf8().constData());
+        lxw_worksheet *ws = api.workbook_add_worksheet(wb.get(), name.toUtf8().constData());
         if (!ws)
             throw SpreadsheetError("Nome de planilha inválido: " + name.toStdString());
 
         for (size_t c = 0; c < s.columnWidths.size() && c < kMaxCols; ++c)
             if (s.columnWidths[c] > 0)
-                check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), s.columnWidths[c], nullptr),
+                check(api, api.worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), s.columnWidths[c], nullptr),
                       "Largura de coluna");
 
         lxw_row_t row = 0;
         if (!s.header.empty()) {
             lxw_format *bold = formatFor({}, true);
             for (size_t c = 0; c < s.header.size(); ++c)
-                check(worksheet_write_string(ws, row, lxw_col_t(c), xlsxCellText(s.header[c]).constData(), bold),
+                check(api,
+                      api.worksheet_write_string(ws, row, lxw_col_t(c), xlsxCellText(s.header[c]).constData(), bold),
                       "Cabeçalho");
             ++row;
         }
@@ -146,29 +155,29 @@ void writeXlsx(const Workbook &book, const QString &path)
                 switch (cell.type) {
                 case SheetCell::Type::Text:
                     if (cell.text.isEmpty())
-                        err = worksheet_write_blank(ws, row, col, fmt);
+                        err = api.worksheet_write_blank(ws, row, col, fmt);
                     else
-                        err = worksheet_write_string(ws, row, col, xlsxCellText(cell.text).constData(), fmt);
+                        err = api.worksheet_write_string(ws, row, col, xlsxCellText(cell.text).constData(), fmt);
                     break;
                 case SheetCell::Type::Number:
                 case SheetCell::Type::Date:
                     if (std::isfinite(cell.number))
-                        err = worksheet_write_number(ws, row, col, cell.number, fmt);
+                        err = api.worksheet_write_number(ws, row, col, cell.number, fmt);
                     else
-                        err = worksheet_write_blank(ws, row, col, fmt);
+                        err = api.worksheet_write_blank(ws, row, col, fmt);
                     break;
                 case SheetCell::Type::Boolean:
-                    err = worksheet_write_boolean(ws, row, col, cell.boolean ? 1 : 0, fmt);
+                    err = api.worksheet_write_boolean(ws, row, col, cell.boolean ? 1 : 0, fmt);
                     break;
-                case SheetCell::Type::Blank: err = worksheet_write_blank(ws, row, col, fmt); break;
+                case SheetCell::Type::Blank: err = api.worksheet_write_blank(ws, row, col, fmt); break;
                 }
-                check(err, "Célula");
+                check(api, err, "Célula");
             }
             ++row;
         }
     }
-    const lxw_error err = workbook_close(wb.release());
-    check(err, "Gravação do arquivo XLSX");
+    const lxw_error err = api.workbook_close(wb.release());
+    check(api, err, "Gravação do arquivo XLSX");
     file.commit();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/office/Spreadsheet.h"
+#include "platform/office/XlsxLibrary.h"
 #include "XlsReader.h"
 
 #include <QRegularExpression>
@@ -323,6 +324,44 @@ TEST(Spreadsheet, SheetsBeyondTheFormatAreRefusedAndLeaveNoFile)
     EXPECT_THROW(kv::writeXls(wide, xls), kv::SpreadsheetError);
     EXPECT_THROW(kv::writeXls(book, dir.filePath("no/such/dir.xls")), kv::SpreadsheetError);
     EXPECT_THROW(kv::writeXlsx(wide, dir.filePath("no/such/dir.xlsx")), kv::SpreadsheetError);
+}
+
+// Without libxlsxwriter writing an .xlsx fails naming the library, and the
+// file already there is left as it was, with nothing beside it.
+TEST(Xlsx, WithoutTheSpreadsheetLibraryTheWriteFailsNamingItAndLeavesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pedidos.xlsx");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("anterior");
+    old.close();
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"libkv-no-such-xlsxwriter.so.4", "libkv-no-such-xlsxwriter.so.4"}, // not installed
+        {"libz.so.1", "workbook_new_opt"}, // not libxlsxwriter: its functions are missing
+    };
+    for (const Case &c : cases) {
+        const kv::XlsxLibrary library(c.file);
+        for (int attempt = 0; attempt < 2; ++attempt) { // and again on the next write
+            try {
+                kv::writeXlsx(sampleBook(), path, library);
+                ADD_FAILURE() << c.file << " wrote the file";
+            } catch (const kv::SpreadsheetError &e) {
+                const std::string text = e.what();
+                EXPECT_EQ(text.rfind("Biblioteca de planilhas XLSX (" + c.file + ") indisponível: ", 0), 0u) << text;
+                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            }
+        }
+    }
+    EXPECT_EQ(readFile(path), "anterior");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pedidos.xlsx"});
+    // The system's libxlsxwriter is loaded apart and still writes it.
+    kv::writeXlsx(sampleBook(), path);
+    EXPECT_EQ(readFile(path).left(2), "PK");
 }
 
 TEST(Spreadsheet, SheetNamesAreFittedToTheRules)
