@@ -998,9 +998,9 @@ namespace {
 // to the next (the customer, the city, the date of orders of a few customers
 // taken in turn): a value met lately in the same column is the Variant made of
 // it then, not converted anew (a date asks the time zone, a decimal is printed
-// to lose its binary noise) nor held twice. Slots are shared by every column,
-// each found by the column and the value's bytes; a value that takes the slot
-// of another only puts it out.
+// to lose its binary noise) nor held twice. The slots are shared by every
+// column, in sets of four found by the column and the value's bytes; a value
+// new to its set takes the slot used longest ago.
 class RecentValues {
 public:
     explicit RecentValues(int columns) : lastSlot_(size_t(columns), 0) {}
@@ -1021,12 +1021,22 @@ public:
         } else {
             bits = quint64(sqlite3_column_int64(st, c));
         }
-        // The column's value of the row before first, then the slot its bytes hash to.
+        ++clock_;
+        // The column's value of the row before first, then the set its bytes hash to.
         Slot *slot = &slots_[lastSlot_[size_t(c)]];
         if (!slot->holds(c, type, bits, bytes, size)) {
             const size_t h = type == SQLITE_TEXT ? qHash(QByteArrayView(bytes, size), size_t(c))
                                                  : qHash(bits, size_t(c) * 0x9e3779b97f4a7c15ULL + size_t(type));
-            const size_t at = h & (kSlots - 1);
+            const size_t set = (h & (kSets - 1)) * kWays;
+            size_t at = set;
+            for (size_t w = set; w < set + kWays; ++w) {
+                if (slots_[w].holds(c, type, bits, bytes, size)) {
+                    at = w;
+                    break;
+                }
+                if (slots_[w].used < slots_[at].used)
+                    at = w;
+            }
             slot = &slots_[at];
             lastSlot_[size_t(c)] = at;
             if (!slot->holds(c, type, bits, bytes, size)) {
@@ -1042,15 +1052,18 @@ public:
                 }
             }
         }
+        slot->used = clock_;
         return slot->value;
     }
 
 private:
-    static constexpr size_t kSlots = 512;
+    static constexpr size_t kWays = 4;
+    static constexpr size_t kSets = 128;
     struct Slot {
         int column = -1;
         int type = SQLITE_NULL;
         quint64 bits = 0; // a number's bytes
+        quint64 used = 0; // when last given
         QByteArray bytes; // a text's bytes
         kv::Variant value;
         bool holds(int c, int t, quint64 b, const char *text, int size) const
@@ -1062,8 +1075,9 @@ private:
             return bytes.size() == size && std::memcmp(bytes.constData(), text, size_t(size)) == 0;
         }
     };
-    std::array<Slot, kSlots> slots_;
+    std::array<Slot, kSets * kWays> slots_;
     std::vector<size_t> lastSlot_;
+    quint64 clock_ = 0;
 };
 
 } // namespace
