@@ -422,10 +422,28 @@ void GridView::fitColumns()
             continue;
         const int caption = horizontalHeader()->sectionSizeHint(c);
         int contents = 0;
+        // With the grid's own delegate, a text the column showed in a row above in the same face is as wide
+        // again: it is not measured twice.
+        const bool byText = !col.checkBox && delegate && !itemDelegateForColumn(c);
+        std::set<std::pair<QString, int>> measured;
         for (int r = 0; r < rows && contents + 2 < cap; ++r) {
             const QModelIndex index = proxy_->index(r, c);
             if (col.checkBox && contents > 0)
                 break; // every check box is as wide
+            if (byText) {
+                const QVariant shown = proxy_->data(index, Qt::DisplayRole);
+                CellStyle style;
+                if (onCustomDrawCell) {
+                    CellInfo info;
+                    info.row = datasetRow(r);
+                    info.column = c;
+                    info.value = model_->value(info.row, c);
+                    onCustomDrawCell(info, style);
+                }
+                const int face = (style.bold ? 1 : 0) | (shown.isValid() ? 2 : 0) | (shown.isNull() ? 4 : 0);
+                if (!measured.emplace(shown.toString(), face).second)
+                    continue;
+            }
             contents = std::max(contents, sizeHintForIndex(index).width());
         }
         sizes.widths.clear();

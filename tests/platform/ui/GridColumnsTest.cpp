@@ -114,3 +114,31 @@ TEST(GridViewColumns, ColumnsAddedOneByOneEndLaidOut)
     }();
     EXPECT_EQ(g.visibleColumns(), esperadas);
 }
+
+// A text that repeats down the column is measured again where the row draws it in bold.
+TEST(GridViewColumns, FitMeasuresARepeatedTextAgainInBold)
+{
+    Dataset ds;
+    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), FieldType::Integer);
+    ds.addField(QStringLiteral("CIDADE"), FieldType::String, 60);
+    ds.addField(QStringLiteral("RAZAO_SOCIAL"), FieldType::String, 300);
+    ds.setCachedUpdates(true);
+    ds.open();
+    GridView g(nullptr, QStringLiteral("cxGridPendentesDBTV"));
+    g.addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
+    const int cidade = g.addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"));
+    g.onCustomDrawCell = [&ds](const CellInfo &cell, CellStyle &style) {
+        style.bold = ds.valueAt(cell.row, 0).toInt() == 3;
+    };
+    g.setDataset(&ds);
+    g.resize(900, 300);
+    g.show();
+
+    const QString nome = QStringLiteral("São José dos Campos do Sul");
+    enche(ds, {{"1", nome, "A"}, {"2", nome, "B"}, {"3", nome, "C"}});
+    QFont negrito = g.font();
+    negrito.setBold(true);
+    const int largo = QFontMetrics(negrito).horizontalAdvance(nome);
+    ASSERT_GT(largo, g.fontMetrics().horizontalAdvance(nome) + 8) << "the bold face must be wider for the case to tell";
+    EXPECT_GE(g.columnWidth(cidade), largo);
+}
