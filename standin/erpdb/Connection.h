@@ -95,6 +95,8 @@ public:
     bool inTransaction() const { return inTransaction_; }
 
     Session &session() { return session_; }
+    // The SQLite handle, for reads: a statement prepared on it that writes to a table of the schemas is refused ("not
+    // authorized"), as the connection could not make that table's size checks first (see SizeChecks.h).
     sqlite3 *handle() const { return db_; }
     // The last statements sent (a ring of at most logLimit() entries).
     const QStringList &log() const { return log_; }
