@@ -71,6 +71,21 @@ void exec(sqlite3 *db, const QString &sql)
     }
 }
 
+// Drops every size trigger of that schema ("main" or "temp").
+void dropSizeTriggers(sqlite3 *db, const char *schema)
+{
+    QStringList names;
+    {
+        Statement st(db, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' "
+                                        "AND substr(name, 1, 8) = 'KV$SIZE$'")
+                             .arg(QLatin1String(schema)));
+        while (st.step())
+            names << st.text(0);
+    }
+    for (const QString &name : std::as_const(names))
+        exec(db, QStringLiteral("DROP TRIGGER %1.%2").arg(QLatin1String(schema), quoted(name)));
+}
+
 bool tracked(const char *table)
 {
     return table && std::strncmp(table, "sqlite_", 7) != 0 && std::strncmp(table, "KV$", 3) != 0;
@@ -335,30 +350,14 @@ void SizeChecks::make(const QString &table, const Spec &spec)
 
 void SizeChecks::dropAll()
 {
-    QStringList made;
-    {
-        Statement st(db_, "SELECT name FROM sqlite_temp_master WHERE type = 'trigger' "
-                          "AND substr(name, 1, 8) = 'KV$SIZE$'");
-        while (st.step())
-            made << st.text(0);
-    }
-    for (const QString &name : std::as_const(made))
-        exec(db_, QStringLiteral("DROP TRIGGER temp.%1").arg(quoted(name)));
+    dropSizeTriggers(db_, "temp");
     forget();
     madeAny_ = false;
 }
 
 void SizeChecks::dropStoredTriggers(sqlite3 *db)
 {
-    QStringList stored;
-    {
-        Statement st(db, "SELECT name FROM main.sqlite_master WHERE type = 'trigger' "
-                         "AND substr(name, 1, 8) = 'KV$SIZE$'");
-        while (st.step())
-            stored << st.text(0);
-    }
-    for (const QString &name : std::as_const(stored))
-        exec(db, QStringLiteral("DROP TRIGGER main.%1").arg(quoted(name)));
+    dropSizeTriggers(db, "main");
 }
 
 } // namespace standin::erpdb
