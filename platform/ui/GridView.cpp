@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 
 namespace kv {
@@ -426,20 +428,34 @@ void GridView::fitColumns()
         // again: it is not measured twice.
         const bool byText = !col.checkBox && delegate && !itemDelegateForColumn(c);
         std::set<std::pair<QString, int>> measured;
+        std::array<std::pair<Variant, bool>, 4> lastValues;
+        size_t lastCount = 0;
         for (int r = 0; r < rows && contents + 2 < cap; ++r) {
             const QModelIndex index = proxy_->index(r, c);
             if (col.checkBox && contents > 0)
                 break; // every check box is as wide
             if (byText) {
-                const QVariant shown = proxy_->data(index, Qt::DisplayRole);
+                const int row = datasetRow(r);
+                const Variant value = model_->value(row, c);
                 CellStyle style;
                 if (onCustomDrawCell) {
                     CellInfo info;
-                    info.row = datasetRow(r);
+                    info.row = row;
                     info.column = c;
-                    info.value = model_->value(info.row, c);
+                    info.value = value;
                     onCustomDrawCell(info, style);
                 }
+                // The value of one of the rows just above, in the same face, shows the same text.
+                const auto sameValue = [&](const std::pair<Variant, bool> &e) {
+                    return e.second == style.bold && e.first.type() == value.type() && e.first == value
+                           && (!e.first.isNumeric()
+                               || std::signbit(e.first.toDouble()) == std::signbit(value.toDouble()));
+                };
+                if (std::any_of(lastValues.begin(), lastValues.begin() + std::min(lastCount, lastValues.size()),
+                                sameValue))
+                    continue;
+                lastValues[lastCount++ % lastValues.size()] = {value, style.bold};
+                const QVariant shown = proxy_->data(index, Qt::DisplayRole);
                 const int face = (style.bold ? 1 : 0) | (shown.isValid() ? 2 : 0) | (shown.isNull() ? 4 : 0);
                 if (!measured.emplace(shown.toString(), face).second)
                     continue;
