@@ -1085,7 +1085,8 @@ private:
 void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRows::Sink &sink)
 {
     const int cols = int(rs.names.size());
-    auto recent = std::make_unique<RecentValues>(cols);
+    // Made with the second row: a statement of one row has nothing to repeat.
+    std::unique_ptr<RecentValues> recent;
     // The columns' types as the rows would give them: the first row, each
     // column's first value that is not NULL, and a double where any row reads as one.
     QVector<QVariant> firstValues(cols), doubles(cols);
@@ -1105,6 +1106,8 @@ void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRow
                 row[c] = readValue(st, c, rs.kinds.at(c));
             rs.typeSamples.push_back(std::move(row));
             first = false;
+        } else if (!recent) {
+            recent = std::make_unique<RecentValues>(cols);
         }
         std::vector<kv::Variant> row;
         row.reserve(size_t(cols));
@@ -1130,7 +1133,12 @@ void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRow
                 }
                 [[fallthrough]];
             case SQLITE_FLOAT:
-            case SQLITE_TEXT: row.push_back(recent->value(st, c, type, kind)); break;
+            case SQLITE_TEXT:
+                if (recent)
+                    row.push_back(recent->value(st, c, type, kind));
+                else
+                    row.push_back(readVariant(st, c, type, kind));
+                break;
             default: row.push_back(readVariant(st, c, type, kind)); break;
             }
         }
