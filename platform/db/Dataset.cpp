@@ -129,12 +129,14 @@ void Dataset::addField(const QString &name, FieldType type, int size)
 void Dataset::clearFields()
 {
     m_fields.clear();
+    m_fieldIndex.clear();
 }
 
 Field *Dataset::createField(const QString &name, FieldType type, int size)
 {
     if (findField(name))
         throw Error(QStringLiteral("Duplicate field name '%1'").arg(name));
+    m_fieldIndex.insert(name.toCaseFolded(), int(m_fields.size()));
     m_fields.push_back(std::make_unique<Field>(this, int(m_fields.size()), name, type));
     m_fields.back()->setSize(size);
     return m_fields.back().get();
@@ -143,13 +145,19 @@ Field *Dataset::createField(const QString &name, FieldType type, int size)
 void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes)
 {
     std::vector<std::unique_ptr<Field>> next;
+    next.reserve(size_t(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         std::unique_ptr<Field> f;
-        for (auto &old : m_fields)
-            if (old && old->name().compare(names[i], Qt::CaseInsensitive) == 0) {
-                f = std::move(old);
-                break;
-            }
+        const auto old = m_fieldIndex.constFind(names[i].toCaseFolded());
+        if (old != m_fieldIndex.constEnd()) {
+            f = std::move(m_fields[size_t(*old)]);
+            if (!f) // a name the result repeats: the next old field of that name, if any
+                for (auto &other : m_fields)
+                    if (other && other->name().compare(names[i], Qt::CaseInsensitive) == 0) {
+                        f = std::move(other);
+                        break;
+                    }
+        }
         if (f) {
             f->m_index = i;
             f->m_name = names[i];
@@ -161,6 +169,16 @@ void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType>
         next.push_back(std::move(f));
     }
     m_fields = std::move(next);
+    indexFields();
+}
+
+void Dataset::indexFields()
+{
+    m_fieldIndex.clear();
+    m_fieldIndex.reserve(qsizetype(m_fields.size()));
+    // The first of a repeated name is the one found, as a scan from the front would.
+    for (size_t i = m_fields.size(); i-- > 0;)
+        m_fieldIndex.insert(m_fields[i]->name().toCaseFolded(), int(i));
 }
 
 void Dataset::appendLoadedRow(std::vector<Variant> values)
@@ -176,10 +194,8 @@ void Dataset::appendLoadedRow(std::vector<Variant> values)
 
 Field *Dataset::findField(const QString &name) const
 {
-    for (const auto &f : m_fields)
-        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    const auto it = m_fieldIndex.constFind(name.toCaseFolded());
+    return it == m_fieldIndex.constEnd() ? nullptr : m_fields[size_t(*it)].get();
 }
 
 Field *Dataset::fieldByName(const QString &name) const

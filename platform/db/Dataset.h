@@ -13,6 +13,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Field.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -184,7 +185,10 @@ private:
     void requireWritable() const;
     void markChanged(const RowPtr &row);
 
+    void indexFields();
+
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldIndex; // case-folded name -> position in m_fields
     std::vector<RowPtr> m_rows;
     std::vector<RowPtr> m_deleted;      // deleted rows still to be written / restorable
     std::vector<RowPtr> m_deletedInTxn; // written at once inside an open transaction

@@ -590,6 +590,32 @@ TEST_F(DatasetTest, CursorLocateAndDisplayFormats)
     EXPECT_EQ(q->findField("descricao")->name(), "DESCRICAO");
 }
 
+// Controls hold a dataset's fields: reopening on other columns keeps the field
+// of every name still there (found in any case), makes the new ones and drops
+// the names gone; a name a result repeats is a field of its own each time.
+TEST_F(DatasetTest, ReopenKeepsTheFieldsOfTheNamesStillThere)
+{
+    Query q("data_base");
+    q.setSql("SELECT ID, NOME, VALOR FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID");
+    q.open();
+    Field *id = q.fieldByName("ID");
+    Field *nome = q.fieldByName("NOME");
+    q.close();
+    q.setSql("SELECT VALOR AS CAT, nome, ID, ID FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID");
+    q.open();
+    EXPECT_EQ(q.fieldCount(), 4);
+    EXPECT_EQ(q.findField("NOME"), nome);
+    EXPECT_EQ(nome->index(), 1);
+    EXPECT_EQ(q.findField("id"), id);
+    EXPECT_EQ(id->index(), 2);
+    EXPECT_NE(q.field(3), id);
+    EXPECT_EQ(q.field(3)->name(), "ID");
+    EXPECT_EQ(q.findField("VALOR"), nullptr);
+    ASSERT_NE(q.findField("cat"), nullptr);
+    EXPECT_DOUBLE_EQ(q.findField("cat")->asFloat(), 1.5);
+    EXPECT_EQ(q.field(3)->asInteger(), 10);
+}
+
 TEST_F(DatasetTest, ViewsSeeChangesThroughSignals)
 {
     auto q = pedidos();
