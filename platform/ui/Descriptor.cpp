@@ -162,13 +162,7 @@ void Engine::build(const Tab &tab, QWidget *page)
 void Engine::buildSection(const Section &s, QWidget *page)
 {
     if (s.kind == SectionKind::Category) {
-        const auto it = gridRows_.find(s.parent);
-        VerticalGrid *grid = qobject_cast<VerticalGrid *>(widget(s.parent));
-        VerticalGridRow *parentRow = nullptr;
-        if (!grid && it != gridRows_.end()) {
-            grid = it->second.first;
-            parentRow = it->second.second;
-        }
+        const auto [grid, parentRow] = gridPlace(s.parent);
         if (!grid)
             throw Error(QStringLiteral("Category '%1' needs a vertical grid").arg(s.name));
         gridRows_[s.name] = {grid, grid->addCategory(s.name, s.caption, parentRow)};
@@ -213,17 +207,29 @@ void Engine::bindControl(QWidget *control, const QString &column)
         dc->setDataSource(record_, column);
 }
 
+// A vertical grid section by its name, or the grid and category (or row) made
+// under that name before; no grid otherwise. A name the engine made in a grid
+// is not searched for among all the form's widgets (every row of a category
+// would walk the whole form).
+std::pair<VerticalGrid *, VerticalGridRow *> Engine::gridPlace(const QString &name) const
+{
+    const auto made = gridRows_.find(name);
+    const auto own = widgets_.find(name);
+    QWidget *w = own != widgets_.end() && own->second ? own->second.data() : nullptr;
+    if (!w && made == gridRows_.end())
+        w = widget(name);
+    if (auto *grid = qobject_cast<VerticalGrid *>(w))
+        return {grid, nullptr};
+    if (made != gridRows_.end())
+        return {made->second.first, made->second.second};
+    return {nullptr, nullptr};
+}
+
 bool Engine::buildGridRow(const FieldRow &f)
 {
-    VerticalGrid *grid = qobject_cast<VerticalGrid *>(widget(f.section));
-    VerticalGridRow *category = nullptr;
-    if (!grid) {
-        const auto it = gridRows_.find(f.section);
-        if (it == gridRows_.end())
-            return false;
-        grid = it->second.first;
-        category = it->second.second;
-    }
+    const auto [grid, category] = gridPlace(f.section);
+    if (!grid)
+        return false;
     RowEditor kind = RowEditor::Text;
     switch (f.kind) {
     case FieldKind::Check: kind = RowEditor::Switch; break;

@@ -354,6 +354,7 @@ private:
     void buildSection(const Section &s, QWidget *page);
     void buildField(const FieldRow &f);
     bool buildGridRow(const FieldRow &f);
+    std::pair<VerticalGrid *, VerticalGridRow *> gridPlace(const QString &name) const;
     void bindControl(QWidget *control, const QString &column);
     void wireLookup(const Lookup &l);
     void wireSearch(const Search &s);
