@@ -13,6 +13,16 @@ using namespace kv;
 
 namespace {
 
+// An empty list of orders: number, city and company name.
+void abrePedidos(Dataset &ds, int tamanhoRazao = 300)
+{
+    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), FieldType::Integer);
+    ds.addField(QStringLiteral("CIDADE"), FieldType::String, 60);
+    ds.addField(QStringLiteral("RAZAO_SOCIAL"), FieldType::String, tamanhoRazao);
+    ds.setCachedUpdates(true);
+    ds.open();
+}
+
 void enche(Dataset &ds, const QList<QStringList> &linhas)
 {
     ds.disableControls();
@@ -31,11 +41,7 @@ void enche(Dataset &ds, const QList<QStringList> &linhas)
 TEST(GridViewColumns, FitContentsWhenFilledCappedAndTheUsersWidthWins)
 {
     Dataset ds;
-    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), FieldType::Integer);
-    ds.addField(QStringLiteral("CIDADE"), FieldType::String, 60);
-    ds.addField(QStringLiteral("RAZAO_SOCIAL"), FieldType::String, 300);
-    ds.setCachedUpdates(true);
-    ds.open();
+    abrePedidos(ds);
     GridView g(nullptr, QStringLiteral("cxGridPendentesDBTV"));
     const int pedido = g.addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
     const int cidade = g.addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"));
@@ -69,11 +75,7 @@ TEST(GridViewColumns, FitContentsWhenFilledCappedAndTheUsersWidthWins)
 TEST(GridViewColumns, ColumnsAddedOneByOneEndLaidOut)
 {
     Dataset ds;
-    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), FieldType::Integer);
-    ds.addField(QStringLiteral("CIDADE"), FieldType::String, 60);
-    ds.addField(QStringLiteral("RAZAO_SOCIAL"), FieldType::String, 60);
-    ds.setCachedUpdates(true);
-    ds.open();
+    abrePedidos(ds, 60);
     enche(ds, {{"1", "Goiânia", "Açougue Bom Preço"}});
     GridView g(nullptr, QStringLiteral("cxGridEnviadosDBTV"));
     g.resize(400, 300);
@@ -119,11 +121,7 @@ TEST(GridViewColumns, ColumnsAddedOneByOneEndLaidOut)
 TEST(GridViewColumns, FitMeasuresARepeatedTextAgainInBold)
 {
     Dataset ds;
-    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), FieldType::Integer);
-    ds.addField(QStringLiteral("CIDADE"), FieldType::String, 60);
-    ds.addField(QStringLiteral("RAZAO_SOCIAL"), FieldType::String, 300);
-    ds.setCachedUpdates(true);
-    ds.open();
+    abrePedidos(ds);
     GridView g(nullptr, QStringLiteral("cxGridPendentesDBTV"));
     g.addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
     const int cidade = g.addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"));
