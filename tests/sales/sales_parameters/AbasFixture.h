@@ -11,6 +11,7 @@
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 
+#include <QAbstractButton>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -116,6 +117,31 @@ protected:
             return false;
         }
         return true;
+    }
+
+    static bool habilitado(TF_ParametrosVendaDetalhe &f, const char *name)
+    {
+        QWidget *w = f.engine->widget(S(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w && w->isEnabled();
+    }
+
+    static void clica(TF_ParametrosVendaDetalhe &f, const char *button)
+    {
+        auto *b = f.engine->find<QAbstractButton>(S(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+
+    // The first column of every row, joined by ",".
+    QString linhas(const QString &sql)
+    {
+        QSqlQuery q(admin);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out.join(QLatin1Char(','));
     }
 
     static bool visivel(TF_ParametrosVendaDetalhe &f, const char *name)

@@ -37,34 +37,6 @@ protected:
         AbasFixture::TearDown();
     }
 
-    static QWidget *w(TF_ParametrosVendaDetalhe &f, const char *name)
-    {
-        QWidget *x = f.engine->widget(S(name));
-        EXPECT_NE(x, nullptr) << name;
-        return x;
-    }
-    static bool ligado(TF_ParametrosVendaDetalhe &f, const char *name)
-    {
-        QWidget *x = w(f, name);
-        return x && x->isEnabled();
-    }
-    static void clica(TF_ParametrosVendaDetalhe &f, const char *name)
-    {
-        auto *b = f.engine->find<QAbstractButton>(S(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-    }
-    // The first column of every row, joined by ",".
-    QString linhas(const QString &sql)
-    {
-        QSqlQuery q(admin);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        QStringList out;
-        while (q.next())
-            out << q.value(0).toString();
-        return out.join(QLatin1Char(','));
-    }
-
     // Types an hour into an edit and leaves it: false when the exit refused.
     static bool saiHora(TF_ParametrosVendaDetalhe &f, const char *edit, const char *typed)
     {
@@ -141,27 +113,27 @@ TEST_F(CreditoTest, ArrearsBlockingFillsTheDefaultRoutineAndTheSituationWaitsFor
                                "chkExecutaBloqueioDiasUteis",
                                "edtRotinaInadimplencia"};
         for (const char *name : grupo)
-            EXPECT_FALSE(ligado(f, name)) << name;
+            EXPECT_FALSE(habilitado(f, name)) << name;
         EXPECT_TRUE(f.text(S("ROTINA_BLOQUEIO_INADIMPLENCIA")).isEmpty());
 
         clica(f, "chkAtivarBloqueioPorInadimplencia");
         EXPECT_EQ(f.text(S("PROCESSA_BLOQUEIO_AUTOMATICO")), S("1"));
         EXPECT_EQ(f.text(S("ROTINA_BLOQUEIO_INADIMPLENCIA")), S("KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
         for (const char *name : grupo)
-            EXPECT_TRUE(ligado(f, name)) << name;
-        EXPECT_FALSE(ligado(f, "DBEdit3"));
-        EXPECT_FALSE(ligado(f, "B_Situacao"));
+            EXPECT_TRUE(habilitado(f, name)) << name;
+        EXPECT_FALSE(habilitado(f, "DBEdit3"));
+        EXPECT_FALSE(habilitado(f, "B_Situacao"));
 
         clica(f, "chkAlterarSituacaoInadimplencia");
-        EXPECT_TRUE(ligado(f, "DBEdit3"));
-        EXPECT_TRUE(ligado(f, "B_Situacao"));
+        EXPECT_TRUE(habilitado(f, "DBEdit3"));
+        EXPECT_TRUE(habilitado(f, "B_Situacao"));
 
         // A routine of the user's own is kept when the box goes off.
         poe(f, "ROTINA_BLOQUEIO_INADIMPLENCIA", kv::Variant(S("KARVO_FIN.PKG_CLIENTE.OUTRA")));
         clica(f, "chkAtivarBloqueioPorInadimplencia");
         EXPECT_EQ(f.text(S("ROTINA_BLOQUEIO_INADIMPLENCIA")), S("KARVO_FIN.PKG_CLIENTE.OUTRA"));
         for (const char *name : grupo)
-            EXPECT_FALSE(ligado(f, name)) << name;
+            EXPECT_FALSE(habilitado(f, name)) << name;
         f.row().cancel();
     });
 }
@@ -200,7 +172,7 @@ TEST_F(CreditoTest, AShownRowSetsEveryGroupFromItsBoxes)
             {"edtHoraPontualidade", false},
         };
         for (const Estado &e : estados)
-            EXPECT_EQ(ligado(f, e.control), e.enabled) << e.control;
+            EXPECT_EQ(habilitado(f, e.control), e.enabled) << e.control;
         EXPECT_TRUE(visivel(f, "DBChkValidarExistenciaTitulosVencidos"));
         EXPECT_TRUE(f.isChecked(S("chkAtivarBloqueioPorInadimplencia")));
         EXPECT_FALSE(f.isChecked(S("chkAtivarAcumulo")));
@@ -532,7 +504,7 @@ TEST_F(AnaliseCreditoTest, NaoUtilizaHidesTheTiersAndShowsAprovarOfTheLimitUsers
         const int aprovar = grid->columnOf(S("APROVAR_CREDITO"));
         EXPECT_TRUE(visivel(f, "Pn_AlcadaParaAprovacao"));
         EXPECT_FALSE(grid->isColumnVisible(aprovar));
-        EXPECT_TRUE(ligado(f, "Grid_Alcadas"));
+        EXPECT_TRUE(habilitado(f, "Grid_Alcadas"));
         auto *rg = f.engine->find<kv::DbRadioGroup>(S("RG_AlcadaParaAprovacao"));
         ASSERT_NE(rg, nullptr);
         const auto itens = rg->findChildren<QRadioButton *>();
@@ -546,7 +518,7 @@ TEST_F(AnaliseCreditoTest, NaoUtilizaHidesTheTiersAndShowsAprovarOfTheLimitUsers
         clica(f, "chkAtivarControleAnaliseCredito");
         for (const char *name : {"btnAdicionaAnaliseCredito", "gridAnaliseCredito", "RG_DesbloqueioManualInativos",
                                  "Grid_UsuarioAutorizados", "SpB_CopiarRegrasAnaliseCredito"})
-            EXPECT_FALSE(ligado(f, name)) << name;
+            EXPECT_FALSE(habilitado(f, name)) << name;
         f.row().cancel();
     });
 }

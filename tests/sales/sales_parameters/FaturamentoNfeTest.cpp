@@ -14,23 +14,12 @@ namespace {
 
 class FaturamentoNfeTest : public AbasFixture {
 protected:
+    // Clicks a button whatever its state (the pages' buttons follow the row's editing).
     static void clica(TF_ParametrosVendaDetalhe &f, const char *button)
     {
-        auto *b = f.engine->find<QAbstractButton>(S(button));
-        ASSERT_NE(b, nullptr) << button;
-        b->setEnabled(true);
-        b->click();
-    }
-
-    // The first column of every row, joined by ",".
-    QString linhas(const QString &sql)
-    {
-        QSqlQuery q(admin);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        QStringList out;
-        while (q.next())
-            out << q.value(0).toString();
-        return out.join(QLatin1Char(','));
+        if (auto *b = f.engine->find<QAbstractButton>(S(button)))
+            b->setEnabled(true);
+        AbasFixture::clica(f, button);
     }
 
     static void mostraSubAba(TF_ParametrosVendaDetalhe &f, const char *page)

@@ -54,8 +54,6 @@ protected:
     {
         return f.engine->gridRow(S("DBVerticalGrid_Faturamento") + S(column));
     }
-    // Leaves a code edit (its exit check): true when it let the focus go.
-    static bool deixa(TF_ParametrosVendaDetalhe &f, const char *edit) { return sai(f, edit); }
 };
 
 TEST_F(FaturamentoTest, GridSwitchesSetTheirRowsAndClearWhenSwitchedOff)
@@ -321,7 +319,7 @@ TEST_F(FaturamentoTest, CancellationCodes)
             const kv::desc::Lookup *l = f.engine->lookup(S(c.edit));
             ASSERT_NE(l, nullptr);
             poe(f, l->column.toUtf8().constData(), c.code);
-            EXPECT_EQ(deixa(f, c.edit), c.leaves);
+            EXPECT_EQ(sai(f, c.edit), c.leaves);
             EXPECT_EQ(f.text(S(c.descColumn)), S(c.description));
             EXPECT_EQ(f.text(l->column), c.code.isNull() ? QString() : c.code.toString());
             EXPECT_EQ(mensagens(), *c.message ? QStringList{S(c.message)} : QStringList{});
@@ -363,7 +361,7 @@ TEST_F(FaturamentoTest, StockReturnAndItsDestination)
             SCOPED_TRACE(c.code.toString().toStdString());
             dialogs.clear();
             poe(f, "CODIGO_DESTINO", c.code);
-            EXPECT_EQ(deixa(f, "edtDestinoRecep"), c.leaves);
+            EXPECT_EQ(sai(f, "edtDestinoRecep"), c.leaves);
             EXPECT_EQ(f.text(S("DESC_DESTINO_RECEP")), S(c.description));
             EXPECT_EQ(f.text(S("ID_DESTINO_RECEPCAO")), S(c.id));
             EXPECT_EQ(mensagens(), *c.message ? QStringList{S(c.message)} : QStringList{});
@@ -390,7 +388,7 @@ TEST_F(FaturamentoTest, StockReturnAndItsDestination)
         EXPECT_EQ(f.text(S("EXIGE_RECEPCAO_CANCELAMENTO")), QString());
         // Both open (as a show leaves them): checking the physical reception turns the automatic return off.
         poe(f, "CODIGO_DESTINO", kv::Variant("D1"));
-        EXPECT_TRUE(deixa(f, "edtDestinoRecep"));
+        EXPECT_TRUE(sai(f, "edtDestinoRecep"));
         exige->setEnabled(true);
         exige->click();
         EXPECT_EQ(f.text(S("EXIGE_RECEPCAO_CANCELAMENTO")), S("1"));

@@ -49,19 +49,6 @@ protected:
             INSERT INTO KARVO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (304, 'Sem conta', 1, 1);
         )"));
     }
-
-    static bool habilitado(TF_ParametrosVendaDetalhe &f, const char *name)
-    {
-        QWidget *w = f.engine->widget(S(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w && w->isEnabled();
-    }
-    static void clica(TF_ParametrosVendaDetalhe &f, const char *button)
-    {
-        auto *b = f.engine->find<QAbstractButton>(S(button));
-        ASSERT_NE(b, nullptr) << button;
-        b->click();
-    }
 };
 
 TEST_F(IcmsTest, CommitmentsAccountSetsLocksOrFreesTheCostObject)

@@ -44,13 +44,6 @@ protected:
         EXPECT_NE(b, nullptr) << name;
         return b;
     }
-
-    static bool habilitado(TF_ParametrosVendaDetalhe &f, const char *name)
-    {
-        QWidget *w = f.engine->widget(S(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w && w->isEnabled();
-    }
 };
 
 TEST_F(RecepcaoDevolucaoTest, TheOpeningFindsEveryRoutineListAndControlOfTheseTabs)
