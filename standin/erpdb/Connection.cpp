@@ -314,6 +314,12 @@ ColumnKind columnKind(const QString &declared, bool isDate)
 
 namespace {
 
+// A REAL read from an integer column that holds a whole number reads as that integer.
+bool readsAsWhole(double v, ColumnKind kind)
+{
+    return kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18;
+}
+
 QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
 {
     switch (sqlite3_column_type(st, col)) {
@@ -335,7 +341,7 @@ QVariant readValue(sqlite3_stmt *st, int col, ColumnKind kind)
         const double v = sqlite3_column_double(st, col);
         if (kind == ColumnKind::Date)
             return fromDays(v);
-        if (kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18)
+        if (readsAsWhole(v, kind))
             return qlonglong(v);
         // NUMBER is decimal: a sum or product reads as the decimal it stands for, not its binary noise.
         return withoutBinaryNoise(v);
@@ -378,7 +384,7 @@ kv::Variant readVariant(sqlite3_stmt *st, int col, int type, ColumnKind kind)
         const double v = sqlite3_column_double(st, col);
         if (kind == ColumnKind::Date)
             return kv::Variant::fromDateTime(fromDays(v));
-        if (kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18)
+        if (readsAsWhole(v, kind))
             return wholeVariant(qint64(v));
         return kv::Variant(withoutBinaryNoise(v));
     }
@@ -399,7 +405,7 @@ bool readsAsDouble(sqlite3_stmt *st, int col, int type, ColumnKind kind)
         if (kind == ColumnKind::Date)
             return false;
         const double v = sqlite3_column_double(st, col);
-        return !(kind == ColumnKind::Integer && v == std::floor(v) && std::fabs(v) < 9.2e18);
+        return !readsAsWhole(v, kind);
     }
     default: return false;
     }
