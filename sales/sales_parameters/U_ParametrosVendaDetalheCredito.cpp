@@ -137,15 +137,6 @@ struct CreditoCobranca {
 
     kv::desc::Engine &e() const { return *f.engine; }
 
-    // Enables a control as the section switches do.
-    void habilita(const char *name, bool on) const
-    {
-        if (QWidget *w = e().widget(S(name)))
-            kv::desc::Engine::setEditEnabled(w, on);
-        else
-            e().noteMissing(S(name));
-    }
-
     // --- hours ------------------------------------------------------------------------------
 
     // Leaving an hour edit: blanks read as zeros, the text must be an hour of
@@ -178,19 +169,19 @@ struct CreditoCobranca {
     void inadimplencia(bool marcado) const
     {
         if (marcado) {
-            habilita("DBEdit3", false);
-            habilita("B_Situacao", false);
+            f.enable(S("DBEdit3"), false);
+            f.enable(S("B_Situacao"), false);
         }
     }
     void inatividade() const
     {
-        habilita("DBEdit56", false);
-        habilita("btnSituacaoInativo", false);
+        f.enable(S("DBEdit56"), false);
+        f.enable(S("btnSituacaoInativo"), false);
     }
     void desbloqueio() const
     {
-        habilita("DBEdit8", false);
-        habilita("SpeedButton2", false);
+        f.enable(S("DBEdit8"), false);
+        f.enable(S("SpeedButton2"), false);
     }
 
     // The state of the blocking groups from their boxes (at every show).
@@ -463,7 +454,7 @@ struct CreditoCobranca {
         exibeAlcadasAprovacao(int(f.num(S("ALCADA_APROVAR_AVFINANCEIRA"))));
         const bool ativo = f.num(S("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1;
         for (const char *name : kControlesAnalise)
-            habilita(name, ativo);
+            f.enable(S(name), ativo);
     }
 
     void adicionaAlcada() const
