@@ -184,26 +184,22 @@ struct CreditoCobranca {
         f.enable(S("SpeedButton2"), false);
     }
 
-    // The state of the blocking groups from their boxes (at every show).
+    // The state of the blocking groups from their boxes (at every show): each
+    // box sets its group, its situation code is left as the box's click leaves
+    // it, and the "Alterar para" of a checked group then sets the code.
     void bloqueios() const
     {
-        const std::pair<const char *, const char *> grupos[] = {
-            {"chkAtivarBloqueioPorInadimplencia", "chkAlterarSituacaoInadimplencia"},
-            {"chkAtivarBloqueioInatividade", "chkAlterarSituacaoInatividade"},
-            {"chkDesbloqueioPorInadimplencia", "chkAlterarSituacaoDesbloqueio"},
-        };
-        for (const auto &[ativar, alterar] : grupos) {
+        const auto grupo = [this](const char *ativar, const char *alterar, const std::function<void(bool)> &situacao) {
             e().applySwitch(S(ativar));
             const bool marcado = f.isChecked(S(ativar));
-            if (S(ativar) == S("chkAtivarBloqueioPorInadimplencia"))
-                inadimplencia(marcado);
-            else if (S(ativar) == S("chkAtivarBloqueioInatividade"))
-                inatividade();
-            else
-                desbloqueio();
+            situacao(marcado);
             if (marcado)
                 e().applySwitch(S(alterar));
-        }
+        };
+        grupo("chkAtivarBloqueioPorInadimplencia", "chkAlterarSituacaoInadimplencia",
+              [this](bool marcado) { inadimplencia(marcado); });
+        grupo("chkAtivarBloqueioInatividade", "chkAlterarSituacaoInatividade", [this](bool) { inatividade(); });
+        grupo("chkDesbloqueioPorInadimplencia", "chkAlterarSituacaoDesbloqueio", [this](bool) { desbloqueio(); });
         for (const char *box : {"chkAtivarAcumulo", "chkAtivarAcumuloMEC"})
             e().applySwitch(S(box));
     }
