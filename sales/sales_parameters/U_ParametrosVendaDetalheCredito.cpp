@@ -327,9 +327,8 @@ struct CreditoCobranca {
 
     // --- approval tiers and their users -----------------------------------------------------------
 
-    kv::Query *alcadas = nullptr;   // Qr_Alcada_Limite_Credito
-    kv::Query *usuarios = nullptr;  // Qr_Alcada_Limite_Credito_Usuario
-    kv::Query *operacoes = nullptr; // QR_TipoOperacao
+    kv::Query *alcadas = nullptr;  // Qr_Alcada_Limite_Credito
+    kv::Query *usuarios = nullptr; // Qr_Alcada_Limite_Credito_Usuario
 
     [[noreturn]] static void recusa(const QString &texto)
     {
@@ -607,29 +606,17 @@ struct CreditoCobranca {
         usuarios->setUpdateTable(S("KARVO_VEN.ALCADA_LIMITE_CREDITO_USUARIO"));
         usuarios->setKeyFields(S("ID_ALCADA_LIMITE_CREDITO_USUAR"));
 
-        operacoes = new kv::Query(&f);
-        operacoes->setObjectName(S("QR_TipoOperacao"));
-        operacoes->setDatabase(&sales::dbxConnection());
-        operacoes->setSql(QStringList{S("SELECT 'A' CODIGO, 'Aprovação' DESCRICAO FROM DUAL"),
-                                      S("UNION ALL SELECT 'V', 'Visto' FROM DUAL")});
-        operacoes->setReadOnly(true);
-
         alcadas->afterInsert = [](kv::Dataset &ds) {
             ds[S("ID_ALCADA_LIMITE_CREDITO")].setValue(
                 kv::Variant(RotinasXE::ProximoSequencial(S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO"))));
         };
         alcadas->beforePost = [this](kv::Dataset &ds) { antesDeGravarAlcada(ds); };
         alcadas->afterPost = aplica;
-        alcadas->afterOpen = [this](kv::Dataset &ds) {
+        alcadas->afterOpen = [](kv::Dataset &ds) {
             for (const char *valor : {"VALOR_INICIAL", "VALOR_FINAL"})
                 ds[S(valor)].setDisplayFormat(S("##,###,##0.00"));
-            operacoes->close();
-            operacoes->open();
         };
-        alcadas->afterClose = [this](kv::Dataset &) {
-            usuarios->close();
-            operacoes->close();
-        };
+        alcadas->afterClose = [this](kv::Dataset &) { usuarios->close(); };
         alcadas->afterScroll = [this](kv::Dataset &ds) {
             if (!ds.controlsDisabled())
                 reabreUsuarios();
