@@ -264,9 +264,7 @@ struct CreditoCobranca {
         if (!kv::dialogs().yesNo(S("Você tem certeza que deseja excluir o registro?")))
             return;
         q->deleteRecord();
-        if (q->applyUpdates(-1) > 0)
-            throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
-        q->commitUpdates();
+        aplica(*q);
         e().bindAndOpen(q->objectName());
     }
 
@@ -345,12 +343,28 @@ struct CreditoCobranca {
         f.row().edit();
     }
 
+    // Writes a list's changes to the database.
     static void aplica(kv::Dataset &ds)
     {
-        auto &q = static_cast<kv::Query &>(ds);
-        if (q.applyUpdates(-1) > 0)
-            throw kv::Error(q.applyErrors().join(QLatin1Char('\n')));
-        q.commitUpdates();
+        if (ds.applyUpdates(-1) > 0)
+            throw kv::Error(ds.applyErrors().join(QLatin1Char('\n')));
+        ds.commitUpdates();
+    }
+
+    // Deletes the current row of a tier list once the user agrees, and writes it
+    // (a row still being inserted is only dropped): true when it was written.
+    bool excluiLinha(kv::Query &q) const
+    {
+        f.exigeGravacao();
+        if (!kv::dialogs().yesNo(S("Deseja excluir registro?"), QString(), kv::MessageKind::Warning))
+            throw kv::Abort();
+        if (q.state() == kv::DatasetState::Insert) {
+            q.cancel();
+            return false;
+        }
+        q.deleteRecord();
+        aplica(q);
+        return true;
     }
 
     // Another tier (not `id`) sharing a value with [inicial, final], bounds included.
@@ -471,17 +485,8 @@ struct CreditoCobranca {
     {
         if (usuarios->active() && !usuarios->isEmpty())
             recusa(S("Existe Usuários Autorizados Cadastrado para essa faixa."));
-        if (!alcadas->active() || alcadas->isEmpty())
+        if (!alcadas->active() || alcadas->isEmpty() || !excluiLinha(*alcadas))
             return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Deseja excluir registro?"), QString(), kv::MessageKind::Warning))
-            throw kv::Abort();
-        if (alcadas->state() == kv::DatasetState::Insert) {
-            alcadas->cancel();
-            return;
-        }
-        alcadas->deleteRecord();
-        aplica(*alcadas);
         alcadas->close();
         alcadas->open();
     }
@@ -518,18 +523,8 @@ struct CreditoCobranca {
 
     void excluiUsuarioAlcada() const
     {
-        if (!usuarios->active() || usuarios->isEmpty())
-            return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Deseja excluir registro?"), QString(), kv::MessageKind::Warning))
-            throw kv::Abort();
-        if (usuarios->state() == kv::DatasetState::Insert) {
-            usuarios->cancel();
-            return;
-        }
-        usuarios->deleteRecord();
-        aplica(*usuarios);
-        reabreUsuarios();
+        if (usuarios->active() && !usuarios->isEmpty() && excluiLinha(*usuarios))
+            reabreUsuarios();
     }
 
     // The save posts what is being typed in the tiers.
