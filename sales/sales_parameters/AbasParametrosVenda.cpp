@@ -9,6 +9,7 @@
 #include "sales/shell/RotinasXE.h"
 
 #include <QAbstractButton>
+#include <QFormLayout>
 
 namespace sales::abas {
 
@@ -123,6 +124,19 @@ void foca(TF_ParametrosVendaDetalhe &f, const char *control)
 {
     if (QWidget *w = f.engine->widget(QString::fromUtf8(control)); w && w->isEnabled() && w->isVisible())
         w->setFocus(Qt::OtherFocusReason);
+}
+
+void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char *name)
+{
+    for (QWidget *w = f.engine->widget(QString::fromUtf8(control)); w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout())) {
+            if (QWidget *label = form->labelForField(w)) {
+                label->setObjectName(QString::fromUtf8(name));
+                return;
+            }
+        }
+    }
+    f.engine->noteMissing(QString::fromUtf8(name));
 }
 
 void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,

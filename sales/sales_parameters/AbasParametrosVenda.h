@@ -58,6 +58,9 @@ std::map<QString, kv::Variant> primeiraLinha(const QString &sql,
                                              const std::vector<std::pair<QString, kv::Variant>> &binds = {});
 // Focuses a control of the editor when it can take the focus.
 void foca(TF_ParametrosVendaDetalhe &f, const char *control);
+// Names the caption a form row shows beside a control (or beside the row holding
+// it), so that hand-written code reaches it by that name; noted when there is none.
+void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char *name);
 // A credit expense type (KARVO_FRO.TIPO_DESPESA of kind "C") typed as its code:
 // its description and id into the row, or the message, both cleared and abort.
 void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,

@@ -214,10 +214,7 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
     };
     t.afterBuild = [&f](QWidget *) {
         // The caption of the write-off type, named so that the switch hides it with the edit.
-        QWidget *row = f.engine->widget(S("DBEdit23"))->parentWidget();
-        if (auto *form = qobject_cast<QFormLayout *>(row->parentWidget()->layout()))
-            if (QWidget *label = form->labelForField(row))
-                label->setObjectName(S("Label_TipoBaixaDevolucao"));
+        nomeiaRotulo(f, "DBEdit23", "Label_TipoBaixaDevolucao");
         // The weight-loss limit is in kilograms.
         if (auto *form = qobject_cast<QFormLayout *>(f.engine->widget(S("gbxQuebraPeso"))->layout()))
             form->addRow(new QLabel(S("KG"), f.engine->widget(S("gbxQuebraPeso"))));

@@ -28,20 +28,6 @@ QString S(const char *s)
 
 const char *const kObservacaoPadrao = "Bloqueado automaticamente na Devolução para análise da Qualidade";
 
-// Names the caption a form row shows beside a control (or beside the row holding it).
-void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char *name)
-{
-    for (QWidget *w = f.engine->widget(S(control)); w && w->parentWidget(); w = w->parentWidget()) {
-        if (auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout())) {
-            if (QWidget *label = form->labelForField(w)) {
-                label->setObjectName(S(name));
-                return;
-            }
-        }
-    }
-    f.engine->noteMissing(S(name));
-}
-
 // The three label layouts: the typed id must be a registered, active layout.
 void layout(TF_ParametrosVendaDetalhe &f, const char *edit, const char *description, const kv::Variant &code)
 {
