@@ -39,20 +39,57 @@ QString S(const char *s)
 
 const char *const kRotinaPadrao = "KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA";
 
-// The hour edits, their stored hour and the "HH:MM" text they show.
+// An hour edit, its stored hour and the "HH:MM" text it shows.
 struct Hora {
     const char *edit;
     const char *coluna;
     const char *texto;
 };
-const Hora kHoras[] = {
-    {"edtHoraPontualidade", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE"},
-    {"edtHoraInadimplencia", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE"},
-    {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE"},
-    {"edtHrExec", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC"},
-    {"edtHrExecMEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC"},
-    {"edtHoraLembreteTitulo", "HORA_NOTIFICACAO_LEMBRETE_TIT", "DESC_HORA_NOTIF_LEMBRETE_TIT"},
+
+// An automatic process run by a database job: its " Serviço " group shows the
+// job's number and its last and next run (edits that only show them) and the
+// hour it runs at.
+struct Servico {
+    const char *grupo;
+    const char *job;
+    const char *ultima;
+    const char *proxima;
+    std::array<const char *, 3> rotulos;
+    Hora hora;
 };
+const Servico kPontualidade{"gbxServicoPontualidade",
+                            "NUMERO_JOB_PONTUALIDADE",
+                            "DESC_ULTIMA_EXEC_PONTUALIDADE",
+                            "DESC_PROXIMA_EXEC_PONTUALIDADE",
+                            {"lblJobPontualidade", "lblUltimaPontualidade", "lblProximaPontualidade"},
+                            {"edtHoraPontualidade", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE"}};
+const Servico kInadimplencia{"gbxServicoInadimplencia",
+                             "NUMERO_JOB_INADIMPLENCIA",
+                             "DESC_ULTIMA_EXEC_INADIMPLE",
+                             "DESC_PROXIMA_EXEC_INADIMPLE",
+                             {"lblJobInadimplencia", "lblUltimaInadimplencia", "lblProximaInadimplencia"},
+                             {"edtHoraInadimplencia", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE"}};
+const Servico kInatividade{"gbxServicoInatividade",
+                           "NUMERO_JOB_INATIVIDADE",
+                           "DESC_ULTIMA_EXEC_INATIVIDADE",
+                           "DESC_PROXIMA_EXEC_INATIVIDADE",
+                           {"lblJobInatividade", "lblUltimaInatividade", "lblProximaInatividade"},
+                           {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE"}};
+const Servico kMaiorAcumulo{"gbxServicoMAC",
+                            "NUMERO_JOB_MAIOR_ACUMULO",
+                            "DESC_ULTIMA_EXEC_MAC",
+                            "DESC_PROXIMA_EXEC_MAC",
+                            {"lblJobMAC", "lblUltimaMAC", "lblProximaMAC"},
+                            {"edtHrExec", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC"}};
+const Servico kMaiorExposicao{"gbxServicoMEC",
+                              "NUMERO_JOB_MAIOR_EXPOSICAO",
+                              "DESC_ULTIMA_EXEC_MEC",
+                              "DESC_PROXIMA_EXEC_MEC",
+                              {"lblJobMEC", "lblUltimaMEC", "lblProximaMEC"},
+                              {"edtHrExecMEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC"}};
+const Servico *const kServicos[] = {&kPontualidade, &kInadimplencia, &kInatividade, &kMaiorAcumulo, &kMaiorExposicao};
+// The due-date reminder's hour.
+const Hora kHoraLembrete{"edtHoraLembreteTitulo", "HORA_NOTIFICACAO_LEMBRETE_TIT", "DESC_HORA_NOTIF_LEMBRETE_TIT"};
 
 // Runs a handler when the watched control takes the focus.
 class AoEntrar : public QObject {
@@ -719,29 +756,25 @@ struct CreditoCobranca {
     // Set-up the tables cannot say.
     void afterBuild()
     {
-        for (const Hora &h : kHoras) {
+        const auto hora = [this](const Hora &h) {
             auto *ed = e().find<kv::DbEdit>(S(h.edit));
             if (!ed) {
                 e().noteMissing(S(h.edit));
-                continue;
+                return;
             }
             ed->setInputMask(S("09:99;_"));
-            const Hora hora = h;
-            ed->setOnExit([this, hora] { saiHora(hora); });
-        }
-        // The jobs' labels only show what the list read.
-        const char *const rotulos[] = {
-            "lblJobPontualidade",  "lblUltimaPontualidade",  "lblProximaPontualidade",
-            "lblJobInadimplencia", "lblUltimaInadimplencia", "lblProximaInadimplencia",
-            "lblJobInatividade",   "lblUltimaInatividade",   "lblProximaInatividade",
-            "lblJobMAC",           "lblUltimaMAC",           "lblProximaMAC",
-            "lblJobMEC",           "lblUltimaMEC",           "lblProximaMEC",
+            ed->setOnExit([this, h] { saiHora(h); });
         };
-        for (const char *name : rotulos)
-            if (auto *ed = e().find<kv::DbEdit>(S(name))) {
-                ed->setReadOnly(true);
-                ed->setFocusPolicy(Qt::NoFocus);
-            }
+        for (const Servico *s : kServicos) {
+            hora(s->hora);
+            // The job's labels only show what the list read.
+            for (const char *name : s->rotulos)
+                if (auto *ed = e().find<kv::DbEdit>(S(name))) {
+                    ed->setReadOnly(true);
+                    ed->setFocusPolicy(Qt::NoFocus);
+                }
+        }
+        hora(kHoraLembrete);
         if (QWidget *rotina = e().widget(S("edtRotinaInadimplencia")))
             rotina->installEventFilter(new AoEntrar(rotina, [this] { rotinaPadrao(); }));
         botoes("gbxMaiorAcumulo", "btn_Empresas", "btn_Reprocessar", "Reprocessar Maior Acúmulo");
@@ -838,15 +871,13 @@ ChildList limitesCredito(CreditoCobranca *c)
     return l;
 }
 
-// A " Serviço " group: the job's number, last and next run, and its hour.
-void servico(std::vector<FieldRow> &campos, const char *grupo, const char *job, const char *ultima, const char *proxima,
-             const char *hora, const char *horaControle, const char *caption,
-             const std::array<const char *, 3> &rotulos)
+// A process's " Serviço " group: the job's number, last and next run, and its hour.
+void servico(std::vector<FieldRow> &campos, const Servico &s)
 {
-    campos.push_back(edit(grupo, "ID Job", job, rotulos[0]));
-    campos.push_back(edit(grupo, "Última Execução", ultima, rotulos[1]));
-    campos.push_back(edit(grupo, "Próxima Execução", proxima, rotulos[2]));
-    campos.push_back(edit(grupo, caption, hora, horaControle));
+    campos.push_back(edit(s.grupo, "ID Job", s.job, s.rotulos[0]));
+    campos.push_back(edit(s.grupo, "Última Execução", s.ultima, s.rotulos[1]));
+    campos.push_back(edit(s.grupo, "Próxima Execução", s.proxima, s.rotulos[2]));
+    campos.push_back(edit(s.grupo, "Horário Execução", s.hora.texto, s.hora.edit));
 }
 
 } // namespace
@@ -890,9 +921,7 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
     // Punctuality.
     campos.push_back(caixa("gbxPontualidade", "Ativar Controle de Política Pontualidade  ",
                            "ATIVA_POLITICA_PONTUALIDADE", "chkAtivarControlePontualidade"));
-    servico(campos, "gbxServicoPontualidade", "NUMERO_JOB_PONTUALIDADE", "DESC_ULTIMA_EXEC_PONTUALIDADE",
-            "DESC_PROXIMA_EXEC_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE", "edtHoraPontualidade",
-            "Horário Execução", {"lblJobPontualidade", "lblUltimaPontualidade", "lblProximaPontualidade"});
+    servico(campos, kPontualidade);
     // Blocking for arrears.
     campos.insert(
         campos.end(),
@@ -909,9 +938,7 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
             caixa("gbxInadimplencia", "Executa Bloqueio Somente em Dias Úteis", "EXECUTA_BLOQUEIO_DIAS_UTEIS",
                   "chkExecutaBloqueioDiasUteis"),
         });
-    servico(campos, "gbxServicoInadimplencia", "NUMERO_JOB_INADIMPLENCIA", "DESC_ULTIMA_EXEC_INADIMPLE",
-            "DESC_PROXIMA_EXEC_INADIMPLE", "DESC_HR_EXECUCAO_INADIMPLE", "edtHoraInadimplencia", "Horário Execução",
-            {"lblJobInadimplencia", "lblUltimaInadimplencia", "lblProximaInadimplencia"});
+    servico(campos, kInadimplencia);
     // Blocking for inactivity.
     campos.insert(campos.end(), {
                                     caixa("gbxInatividade", "Ativar Bloqueio por Inatividade",
@@ -925,9 +952,7 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
                                     codigo("gbxSituacaoInatividade", "", "CODIGO_SITUACAO_INATIVO", "DBEdit56",
                                            "btnSituacaoInativo", "DESCRICAO_SITUACAO_INATIVO"),
                                 });
-    servico(campos, "gbxServicoInatividade", "NUMERO_JOB_INATIVIDADE", "DESC_ULTIMA_EXEC_INATIVIDADE",
-            "DESC_PROXIMA_EXEC_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE", "edtHoraInatividade", "Horário Execução",
-            {"lblJobInatividade", "lblUltimaInatividade", "lblProximaInatividade"});
+    servico(campos, kInatividade);
     // Automatic unblocking and the other controls.
     campos.insert(
         campos.end(),
@@ -949,27 +974,24 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
             caixa("gbxMaiorAcumulo", "Ativar Processamento do Maior Acúmulo (CISP)", "PROCESSA_MAIOR_ACUMULO",
                   "chkAtivarAcumulo"),
         });
-    servico(campos, "gbxServicoMAC", "NUMERO_JOB_MAIOR_ACUMULO", "DESC_ULTIMA_EXEC_MAC", "DESC_PROXIMA_EXEC_MAC",
-            "DESC_HR_EXECUCAO_MAC", "edtHrExec", "Horário Execução", {"lblJobMAC", "lblUltimaMAC", "lblProximaMAC"});
+    servico(campos, kMaiorAcumulo);
     campos.push_back(caixa("gbxMaiorExposicao", "Ativar Processamento do Maior Exposição Cliente",
                            "PROCESSA_MAIOR_EXPOSICAO", "chkAtivarAcumuloMEC"));
-    servico(campos, "gbxServicoMEC", "NUMERO_JOB_MAIOR_EXPOSICAO", "DESC_ULTIMA_EXEC_MEC", "DESC_PROXIMA_EXEC_MEC",
-            "DESC_HR_EXECUCAO_MEC", "edtHrExecMEC", "Horário Execução", {"lblJobMEC", "lblUltimaMEC", "lblProximaMEC"});
+    servico(campos, kMaiorExposicao);
     // Collection follow-up and the due-date reminder.
-    campos.insert(
-        campos.end(),
-        {
-            rotulo("tsAcompanhamentoCobranca", "Comentários", "lblComentarios"),
-            caixa("tsAcompanhamentoCobranca", "Permitir exclusão pelo usuário que criou", "BO_PERMITE_USUARIO_EXCLUIR",
-                  "DBPermiteUsuarioExcluir"),
-            caixa("tsAcompanhamentoCobranca", "Permitir que outros usuários excluam comentários",
-                  "BO_PERMITE_OUTROS_EXCLUIR", "DBPermiteOutroExcluir"),
-            caixa("tsLembreteVencimento", "Notificar Automaticamente Clientes com Títulos Vencendo no Dia",
-                  "NOTIFICAR_TITULO_VENCENDO", "chkJob"),
-            edit("gbxLembrete", "Horário Notificaçao", "DESC_HORA_NOTIF_LEMBRETE_TIT", "edtHoraLembreteTitulo"),
-            codigo("gbxLembrete", "Auto Texto", "ID_AUTO_TEXTO", "edtAutoTextoLembrete", "btnAutoTextoLembrete",
-                   "DESC_AUTO_TEXTO_TITULO"),
-        });
+    campos.insert(campos.end(),
+                  {
+                      rotulo("tsAcompanhamentoCobranca", "Comentários", "lblComentarios"),
+                      caixa("tsAcompanhamentoCobranca", "Permitir exclusão pelo usuário que criou",
+                            "BO_PERMITE_USUARIO_EXCLUIR", "DBPermiteUsuarioExcluir"),
+                      caixa("tsAcompanhamentoCobranca", "Permitir que outros usuários excluam comentários",
+                            "BO_PERMITE_OUTROS_EXCLUIR", "DBPermiteOutroExcluir"),
+                      caixa("tsLembreteVencimento", "Notificar Automaticamente Clientes com Títulos Vencendo no Dia",
+                            "NOTIFICAR_TITULO_VENCENDO", "chkJob"),
+                      edit("gbxLembrete", "Horário Notificaçao", kHoraLembrete.texto, kHoraLembrete.edit),
+                      codigo("gbxLembrete", "Auto Texto", "ID_AUTO_TEXTO", "edtAutoTextoLembrete",
+                             "btnAutoTextoLembrete", "DESC_AUTO_TEXTO_TITULO"),
+                  });
 
     // Credit analysis.
     const QStringList aprovacao{S("Não Aprovar"), S("Somente Vistar"), S("Necessita Aprovação")};
