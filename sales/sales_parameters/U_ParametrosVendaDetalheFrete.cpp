@@ -12,7 +12,6 @@
 #include "sales/shell/RotinasXE.h"
 
 #include <QAbstractButton>
-#include <QFormLayout>
 #include <QLabel>
 
 namespace sales::abas {
@@ -41,19 +40,6 @@ const char *const kFornecedor = "/*PRG#4512*/ SELECT f.codigo_fornecedor \"Códi
                                 "ON e.id_entidade = f.id_entidade";
 
 const char *const kEmpresaLocalMesma = "A Empresa Local será a mesma do título";
-
-// Gives the caption a code edit stands beside the name the opening relabels it by.
-void nomeiaRotulo(kv::desc::Engine &e, const char *edit, const char *label)
-{
-    QWidget *ed = e.widget(S(edit));
-    QWidget *row = ed ? ed->parentWidget() : nullptr;
-    QWidget *box = row ? row->parentWidget() : nullptr;
-    auto *form = box ? qobject_cast<QFormLayout *>(box->layout()) : nullptr;
-    if (QWidget *l = form ? form->labelForField(row) : nullptr)
-        l->setObjectName(S(label));
-    else
-        e.noteMissing(S(label));
-}
 
 } // namespace
 
@@ -173,9 +159,9 @@ struct Frete {
 
     void afterBuild()
     {
-        nomeiaRotulo(e(), "edtEmpenhoFrete", "Label35");
-        nomeiaRotulo(e(), "edtEmpenhoReceberDe", "Label65");
-        nomeiaRotulo(e(), "edtEmpenhoReceberFe", "Label66");
+        nomeiaRotulo(f, "edtEmpenhoFrete", "Label35");
+        nomeiaRotulo(f, "edtEmpenhoReceberDe", "Label65");
+        nomeiaRotulo(f, "edtEmpenhoReceberFe", "Label66");
         f.mostraPagina(S("PageControl10"), S("Fechamento Frete de Venda"));
         f.mostraPagina(S("PageControl2"), S("CT-e"));
         aoClicar(f, "ckbCalcularTaxaEntregaSetor",

@@ -282,24 +282,10 @@ struct Icms {
         tituloSeparado(false);
     }
 
-    // Names the caption of a field row (the labels the show sequence retitles or hides).
-    void nomeiaLegenda(const char *edit, const char *legenda)
-    {
-        for (QWidget *campo = e().widget(S(edit)); campo && campo->parentWidget(); campo = campo->parentWidget()) {
-            if (auto *form = qobject_cast<QFormLayout *>(campo->parentWidget()->layout())) {
-                if (QWidget *l = form->labelForField(campo)) {
-                    l->setObjectName(S(legenda));
-                    return;
-                }
-            }
-        }
-        e().noteMissing(S(legenda));
-    }
-
     void afterBuild()
     {
-        nomeiaLegenda("DBEdit14", "Label18");
-        nomeiaLegenda("DBEdit98", "Label106");
+        nomeiaRotulo(f, "DBEdit14", "Label18");
+        nomeiaRotulo(f, "DBEdit98", "Label106");
         aoClicar(f, "SpeedButton6", [this] { pesquisaObjetoIcms(); });
         aoClicar(f, "b_empenho_ant", [this] { pesquisaContaStAntecipado(); });
         aoClicar(f, "b_objeto_custo", [this] { pesquisaObjetoStAntecipado(); });
