@@ -88,16 +88,14 @@ int executa(QDialog &dialog)
     return modal() ? modal()(dialog) : dialog.exec();
 }
 
-void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &prepare,
+void comUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &use,
                QWidget *owner)
 {
     QPointer<QDialog> d = editor.novoSubDialog(name, owner);
     if (!d)
         throw kv::Error(QStringLiteral("Formulário %1 não registrado.").arg(name));
     try {
-        if (prepare)
-            prepare(*d);
-        executa(*d);
+        use(*d);
     } catch (...) {
         if (d)
             d->deleteLater();
@@ -105,6 +103,19 @@ void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std
     }
     if (d)
         d->deleteLater();
+}
+
+void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &prepare,
+               QWidget *owner)
+{
+    comUmaVez(
+        editor, name,
+        [&prepare](QDialog &d) {
+            if (prepare)
+                prepare(d);
+            executa(d);
+        },
+        owner);
 }
 
 kv::Variant pesquisa(const QString &sql, int resultField, int defaultField, int defaultOperator)

@@ -44,6 +44,9 @@ QString nomeRegistrado(const QString &name);
 std::function<int(QDialog &)> &modal();
 int executa(QDialog &dialog);
 
+// Creates a one-use dialog, hands it to `use` and releases it, also when it fails.
+void comUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &use,
+               QWidget *owner = nullptr);
 // Creates a one-use dialog, lets `prepare` set it up, shows it modally and
 // releases it, also when it fails.
 void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name,

@@ -17,7 +17,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace sales::abas {
@@ -264,25 +263,21 @@ struct FaturamentoFrete {
         f.exigeGravacao();
         if (!nova && (!modalidades->active() || modalidades->isEmpty()))
             return;
-        QPointer<QDialog> d = f.novoSubDialog(S(sales::subdialogos::kModalidadeFrete));
-        if (!d)
-            throw kv::Error(S("Formulário %1 não registrado.").arg(S(sales::subdialogos::kModalidadeFrete)));
-        auto *dialogo = static_cast<TCF_DetailGridXE *>(d.data());
-        dialogo->showModal = [](QDialog &dlg) { return sales::subdialogos::executa(dlg); };
-        try {
+        const auto usa = [this, nova](QDialog &d) {
+            auto &dialogo = static_cast<TCF_DetailGridXE &>(d);
+            dialogo.showModal = [](QDialog &dlg) { return sales::subdialogos::executa(dlg); };
             if (nova)
-                dialogo->NovoRegistro(modalidades);
+                dialogo.NovoRegistro(modalidades);
             else
-                dialogo->ExcluiRegistro(modalidades, true, 0);
+                dialogo.ExcluiRegistro(modalidades, true, 0);
+        };
+        try {
+            sales::subdialogos::comUmaVez(f, S(sales::subdialogos::kModalidadeFrete), usa);
         } catch (...) {
-            if (d)
-                d->deleteLater();
             if (nova)
                 f.reopen(modalidades->objectName());
             throw;
         }
-        if (d)
-            d->deleteLater();
         if (nova)
             f.reopen(modalidades->objectName());
     }
