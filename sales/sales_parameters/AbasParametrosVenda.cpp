@@ -184,14 +184,19 @@ QString filtroContaContabilDaLinha(const QString &alias)
     return filtroConta(alias, QStringLiteral("{empresa}"));
 }
 
+std::map<QString, kv::Variant> linhaDaConta(const char *colunas, const kv::Variant &conta, const kv::Variant &empresa)
+{
+    return primeiraLinha(QStringLiteral("SELECT %1 FROM KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
+                                 .arg(QString::fromUtf8(colunas))
+                             + filtroContaContabil(QStringLiteral("CC"), empresa),
+                         {{QStringLiteral("CONTA"), kv::Variant(conta.toString())}});
+}
+
 QString restricaoObjetoCusto(const kv::Variant &conta, const kv::Variant &empresa)
 {
     if (conta.isNullOrEmpty())
         return {};
-    const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
-                                                 "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                                      + filtroContaContabil(QStringLiteral("CC"), empresa),
-                                  {{QStringLiteral("CONTA"), kv::Variant(conta.toString())}});
+    const auto cc = linhaDaConta("CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL", conta, empresa);
     if (cc.empty() || cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() != 1)
         return {};
     const QString codigo = QString::number(cc.at(QStringLiteral("CODIGO_CONTA_CONTABIL")).toDouble(), 'f', 0);
@@ -203,6 +208,28 @@ QString restricaoObjetoCusto(const kv::Variant &conta, const kv::Variant &empres
     return QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT L.CODIGO_OBJETO_CUSTO FROM "
                           "KARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO L WHERE L.CODIGO_CONTA_CONTABIL = %1)")
         .arg(codigo);
+}
+
+void pesquisaObjetoCusto(TF_ParametrosVendaDetalhe &f, const kv::Variant &conta, const kv::Variant &empresa,
+                         const char *column, const char *edit)
+{
+    QString sql = QStringLiteral("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" "
+                                 "FROM KARVO_GER.OBJETO_CUSTO O WHERE O.Ativo = 1");
+    if (f.plano_contas_unificado == 1)
+        sql += restricaoObjetoCusto(conta, empresa);
+    const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
+    if (objeto.isNullOrEmpty())
+        return;
+    poe(f, column, objeto);
+    // The object was chosen from the account's own list.
+    f.vValidaObjetoCustoDaContaContabil = false;
+    try {
+        f.engine->runLookup(QString::fromUtf8(edit));
+    } catch (...) {
+        f.vValidaObjetoCustoDaContaContabil = true;
+        throw;
+    }
+    f.vValidaObjetoCustoDaContaContabil = true;
 }
 
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler)

@@ -72,10 +72,19 @@ QString filtroContaContabil(const QString &alias, const kv::Variant &empresa);
 // The same filter for a search built before a row is known: "{empresa}" stands
 // for the edited row's company (a search with appendCompany puts it in).
 QString filtroContaContabilDaLinha(const QString &alias);
+// The columns given (of the alias CC) of an account the financial side may post
+// to for the company given; empty when there is none.
+std::map<QString, kv::Variant> linhaDaConta(const char *colunas, const kv::Variant &conta, const kv::Variant &empresa);
 // The cost objects an account of the company given restricts to (a condition on
 // the alias O): those linked to it, when it requires a cost object and has
 // links; else empty.
 QString restricaoObjetoCusto(const kv::Variant &conta, const kv::Variant &empresa);
+// The search of a cost object (the caller focuses its edit first): the active
+// ones (with the unified chart of accounts, those the account allows); the chosen
+// one goes into the column and the edit's exit lookup runs without checking it
+// against the account again.
+void pesquisaObjetoCusto(TF_ParametrosVendaDetalhe &f, const kv::Variant &conta, const kv::Variant &empresa,
+                         const char *column, const char *edit);
 // Runs a button's click when it is pressed.
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler);
 

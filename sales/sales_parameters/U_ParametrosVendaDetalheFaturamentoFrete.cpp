@@ -102,10 +102,7 @@ struct FaturamentoFrete {
             poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant::null());
             return;
         }
-        const auto conta =
-            primeiraLinha(S("SELECT CC.DESCRICAO FROM KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                              + filtroContaContabil(S("CC"), e().company()),
-                          {{S("CONTA"), kv::Variant(t)}});
+        const auto conta = linhaDaConta("CC.DESCRICAO", kv::Variant(t), e().company());
         if (conta.empty()) {
             poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant::null());
             recusa("dbeContaContabil", "Conta Contábil não encontrada, por favor, verifique");
@@ -145,23 +142,8 @@ struct FaturamentoFrete {
     void pesquisaObjetoCusto()
     {
         foca(f, "dbeObjetoCusto");
-        QString sql = S("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" "
-                        "FROM KARVO_GER.OBJETO_CUSTO O WHERE O.Ativo = 1");
-        if (f.plano_contas_unificado == 1)
-            sql += restricaoObjetoCusto(f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].value(), e().company());
-        const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
-        if (objeto.isNullOrEmpty())
-            return;
-        poe(f, "OBJETO_CUSTO_FUNDEINFRA", objeto);
-        // The object was chosen from the account's own list.
-        f.vValidaObjetoCustoDaContaContabil = false;
-        try {
-            e().runLookup(S("dbeObjetoCusto"));
-        } catch (...) {
-            f.vValidaObjetoCustoDaContaContabil = true;
-            throw;
-        }
-        f.vValidaObjetoCustoDaContaContabil = true;
+        sales::abas::pesquisaObjetoCusto(f, f.row()[S("CONTA_CONTABIL_FUNDEINFRA")].value(), e().company(),
+                                         "OBJETO_CUSTO_FUNDEINFRA", "dbeObjetoCusto");
     }
 
     // Switched off: the title's columns and their labels are emptied.

@@ -52,10 +52,8 @@ void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const kv::Variant &empresa, con
     };
     if (f.num(S(conta)) == 0 || texto(editConta).isEmpty())
         recusa(semConta);
-    const auto cc = primeiraLinha(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM "
-                                                 "KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                                      + filtroContaContabil(QStringLiteral("CC"), empresa),
-                                  {{QStringLiteral("CONTA"), kv::Variant(f.text(S(conta)))}});
+    const auto cc =
+        linhaDaConta("CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL", kv::Variant(f.text(S(conta))), empresa);
     if (!cc.empty() && cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() == 1
         && (f.num(S(objeto)) == 0 || texto(editObjeto).isEmpty()))
         recusa(semObjeto);
@@ -247,10 +245,7 @@ struct Integracao {
     {
         if (!editando(f))
             return;
-        const auto conta =
-            primeiraLinha(S("SELECT CC.DESCRICAO FROM KARVO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = :CONTA AND ")
-                              + filtroContaContabil(S("CC"), RotinasXE::RetornaEmpresa()),
-                          {{S("CONTA"), kv::Variant(code.toString())}});
+        const auto conta = linhaDaConta("CC.DESCRICAO", code, RotinasXE::RetornaEmpresa());
         if (conta.empty()) {
             kv::dialogs().warning(S("Conta Contábil não encontrada, por favor, verifique"));
             poe(f, "DESCR_CONTA_CONTABIL_MC", kv::Variant::null());
@@ -300,24 +295,8 @@ struct Integracao {
             throw kv::Abort();
         }
         foca(f, "dbeObjetoCustoMultiCteDistribuicaoFinanceira");
-        QString sql =
-            S("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM KARVO_GER.OBJETO_CUSTO O "
-              "WHERE O.Ativo = 1");
-        if (f.plano_contas_unificado == 1)
-            sql += restricaoObjetoCusto(conta, RotinasXE::RetornaEmpresa());
-        const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
-        if (objeto.isNullOrEmpty())
-            return;
-        poe(f, "MULTICTE_OBJETO_CUSTO", objeto);
-        // The object was chosen from the account's own list.
-        f.vValidaObjetoCustoDaContaContabil = false;
-        try {
-            e().runLookup(S("dbeObjetoCustoMultiCteDistribuicaoFinanceira"));
-        } catch (...) {
-            f.vValidaObjetoCustoDaContaContabil = true;
-            throw;
-        }
-        f.vValidaObjetoCustoDaContaContabil = true;
+        sales::abas::pesquisaObjetoCusto(f, conta, RotinasXE::RetornaEmpresa(), "MULTICTE_OBJETO_CUSTO",
+                                         "dbeObjetoCustoMultiCteDistribuicaoFinanceira");
     }
 
     void montaClientesSafeTrace()
