@@ -5,7 +5,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/GridView.h"
 #include "platform/ui/UiErrors.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 #include "sales/sales_parameters/SubDialogosParametrosVenda.h"
@@ -13,11 +12,8 @@
 #include "sales/shell/C_DetailGridXE.h"
 #include "sales/shell/RotinasXE.h"
 
-#include <QAbstractButton>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace sales::abas {
 
@@ -299,31 +295,12 @@ struct FaturamentoFrete {
         modalidades->beforeEdit = [this](kv::Dataset &) { f.exigeGravacao(); };
         modalidades->beforeDelete = [this](kv::Dataset &) { f.exigeGravacao(); };
 
-        QWidget *pagina = e().widget(S("tsFreteModalidade"));
-        auto *linha = new QWidget(pagina);
-        auto *h = new QHBoxLayout(linha);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *grade = new kv::GridView(linha, S("grdModalidadeFrete"));
-        grade->setReadOnly(true);
-        grade->setUserFiltering(false);
-        grade->addColumn(S("CODIGO_MODALIDADE_FRETE"), S("Código"));
-        grade->addColumn(S("DESCRICAO"), S("Descrição"));
-        grade->addColumn(S("TIPO_TRANSPORTE_DESC"), S("Tipo Transporte"));
-        grade->setDataset(modalidades);
-        h->addWidget(grade, 1);
-        auto *botoes = new QVBoxLayout;
-        auto *inclui = new kv::SpeedButton(S("btnIncluiModalidadeFrete"), S("+"), S("Inclui Matéria-Prima"), linha);
-        auto *exclui = new kv::SpeedButton(S("btnExcluiModalidadeFrete"), S("-"), S("Exclui Matéria-Prima"), linha);
-        botoes->addWidget(inclui);
-        botoes->addWidget(exclui);
-        botoes->addStretch();
-        h->addLayout(botoes);
-        auto *form = qobject_cast<QFormLayout *>(pagina->layout());
-        (form ? form : new QFormLayout(pagina))->addRow(linha);
-        QObject::connect(inclui, &QAbstractButton::clicked, f.engine,
-                         [this] { kv::runGuarded([this] { modalidade(true); }); });
-        QObject::connect(exclui, &QAbstractButton::clicked, f.engine,
-                         [this] { kv::runGuarded([this] { modalidade(false); }); });
+        listaComBotoes(f, e().widget(S("tsFreteModalidade")), "grdModalidadeFrete", modalidades,
+                       {{"CODIGO_MODALIDADE_FRETE", "Código"},
+                        {"DESCRICAO", "Descrição"},
+                        {"TIPO_TRANSPORTE_DESC", "Tipo Transporte"}},
+                       {{"btnIncluiModalidadeFrete", "+", "Inclui Matéria-Prima", [this] { modalidade(true); }},
+                        {"btnExcluiModalidadeFrete", "-", "Exclui Matéria-Prima", [this] { modalidade(false); }}});
     }
 
     // --- the billing sub-tabs -----------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/GridView.h"
 #include "platform/ui/UiErrors.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
@@ -15,12 +14,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace sales::abas {
 
@@ -307,35 +304,12 @@ struct Integracao {
         clientesSafeTrace->setSql(QStringList{S("SELECT CODIGO_CLIENTE, CGC, RAZAO_SOCIAL FROM KARVO_FIN.CLIENTE"),
                                               S("WHERE ATIVO_SAFE_TRACE = 1 ORDER BY RAZAO_SOCIAL ASC")});
         clientesSafeTrace->setReadOnly(true);
-        QWidget *grupo = w("gbxClientesSafeTrace");
-        auto *row = new QWidget(grupo);
-        auto *h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *grid = new kv::GridView(row, S("grdClientesSafeTrace"));
-        grid->setReadOnly(true);
-        grid->setUserFiltering(false);
-        grid->addColumn(S("CODIGO_CLIENTE"), S("Código"));
-        grid->addColumn(S("CGC"), S("CNPJ"));
-        grid->addColumn(S("RAZAO_SOCIAL"), S("Razão Social"));
-        grid->setDataset(clientesSafeTrace);
-        h->addWidget(grid, 1);
-        auto *botoes = new QVBoxLayout;
-        auto *incluir = new kv::SpeedButton(S("btnIncluirClienteSafeTrace"), S("+"),
-                                            S("Incluir Clientes Integração Safe Trace"), row);
-        auto *excluir = new kv::SpeedButton(S("btnExcluirClienteSafeTrace"), S("-"),
-                                            S("Excluir Cliente Integração Safe Trace"), row);
-        botoes->addWidget(incluir);
-        botoes->addWidget(excluir);
-        botoes->addStretch();
-        h->addLayout(botoes);
-        if (auto *form = qobject_cast<QFormLayout *>(grupo->layout()))
-            form->addRow(row);
-        else
-            (new QFormLayout(grupo))->addRow(row);
-        QObject::connect(incluir, &QAbstractButton::clicked, f.engine,
-                         [this] { kv::runGuarded([this] { incluiClienteSafeTrace(); }); });
-        QObject::connect(excluir, &QAbstractButton::clicked, f.engine,
-                         [this] { kv::runGuarded([this] { excluiClienteSafeTrace(); }); });
+        listaComBotoes(f, w("gbxClientesSafeTrace"), "grdClientesSafeTrace", clientesSafeTrace,
+                       {{"CODIGO_CLIENTE", "Código"}, {"CGC", "CNPJ"}, {"RAZAO_SOCIAL", "Razão Social"}},
+                       {{"btnIncluirClienteSafeTrace", "+", "Incluir Clientes Integração Safe Trace",
+                         [this] { incluiClienteSafeTrace(); }},
+                        {"btnExcluirClienteSafeTrace", "-", "Excluir Cliente Integração Safe Trace",
+                         [this] { excluiClienteSafeTrace(); }}});
     }
 
     // Set-up the tables cannot say.
