@@ -175,12 +175,18 @@ void tipoMovEstorno(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
     }
 }
 
+// No reception destination: its code, description and id emptied.
+void limpaDestino(TF_ParametrosVendaDetalhe &f)
+{
+    for (const char *c : {"CODIGO_DESTINO", "DESC_DESTINO_RECEP", "ID_DESTINO_RECEPCAO"})
+        poe(f, c, kv::Variant::null());
+}
+
 // The reception destination typed as its code: its description and its id.
 void destinoRecepcao(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
 {
     if (code.isNullOrEmpty() || code.toString().trimmed().isEmpty() || code.toString().trimmed() == S("0")) {
-        for (const char *c : {"CODIGO_DESTINO", "DESC_DESTINO_RECEP", "ID_DESTINO_RECEPCAO"})
-            poe(f, c, kv::Variant::null());
+        limpaDestino(f);
         return;
     }
     const auto destino =
@@ -251,11 +257,8 @@ void exigeRecepcaoClick(TF_ParametrosVendaDetalhe &f, bool marcado)
 void retornoAutomaticoClick(TF_ParametrosVendaDetalhe &f, bool marcado)
 {
     f.enable(S("chkExigeRecepcaoCancelamento"), !marcado);
-    if (marcado)
-        return;
-    if (editando(f))
-        for (const char *c : {"CODIGO_DESTINO", "DESC_DESTINO_RECEP", "ID_DESTINO_RECEPCAO"})
-            poe(f, c, kv::Variant::null());
+    if (!marcado && editando(f))
+        limpaDestino(f);
 }
 
 } // namespace
@@ -492,10 +495,7 @@ Tab faturamento(TF_ParametrosVendaDetalhe &f)
     f.engine->addList(S("Qr_ProdutoPredominante"), f.Qr_ProdutoPredominante);
     f.engine->addList(S("CasasDecimaisPeso"), casasDecimais(&f));
 
-    auto prev = t.afterBuild;
-    t.afterBuild = [&f, prev](QWidget *page) {
-        if (prev)
-            prev(page);
+    t.afterBuild = [&f](QWidget *) {
         if (auto *r = f.engine->gridRow(linhaDe("VALOR_PAUTA_FIS")))
             if (auto *valor = r->editorAs<kv::DbCurrencyEdit>())
                 valor->setDisplayFormat(S("0.00; ,0.00"));
