@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace sales::abas {
@@ -141,6 +142,12 @@ void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char 
         }
     }
     f.engine->noteMissing(QString::fromUtf8(name));
+}
+
+QString textoDe(const TF_ParametrosVendaDetalhe &f, const char *edit)
+{
+    auto *e = f.engine->find<QLineEdit>(QString::fromUtf8(edit));
+    return e ? e->text().trimmed() : QString();
 }
 
 void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,

@@ -61,6 +61,8 @@ void foca(TF_ParametrosVendaDetalhe &f, const char *control);
 // Names the caption a form row shows beside a control (or beside the row holding
 // it), so that hand-written code reaches it by that name; noted when there is none.
 void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char *name);
+// The trimmed text of an edit of the editor; empty without one.
+QString textoDe(const TF_ParametrosVendaDetalhe &f, const char *edit);
 // A credit expense type (KARVO_FRO.TIPO_DESPESA of kind "C") typed as its code:
 // its description and id into the row, or the message, both cleared and abort.
 void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const char *description, const char *id,

@@ -49,12 +49,6 @@ struct FaturamentoFrete {
     kv::desc::Engine &e() const { return *f.engine; }
 
     // --- Fundeinfra -----------------------------------------------------------------------
-    QString texto(const char *edit) const
-    {
-        auto *ed = e().find<QLineEdit>(S(edit));
-        return ed ? ed->text().trimmed() : QString();
-    }
-
     void rotulo(const char *edit, const QString &text)
     {
         for (const Membro &m : kFundeinfra)
@@ -79,7 +73,7 @@ struct FaturamentoFrete {
     void busca(const char *edit, const char *table, const char *field, const char *key, const char *message,
                bool error = false)
     {
-        const QString t = texto(edit);
+        const QString t = textoDe(f, edit);
         if (t.isEmpty()) {
             rotulo(edit, QString());
             return;
@@ -92,7 +86,7 @@ struct FaturamentoFrete {
 
     void contaContabil()
     {
-        const QString t = texto("dbeContaContabil");
+        const QString t = textoDe(f, "dbeContaContabil");
         if (t.isEmpty()) {
             rotulo("dbeContaContabil", QString());
             poe(f, "CONTA_CONTABIL_FUNDEINFRA", kv::Variant::null());
@@ -111,7 +105,7 @@ struct FaturamentoFrete {
     {
         if (!editando(f))
             return;
-        const QString t = texto("dbeObjetoCusto");
+        const QString t = textoDe(f, "dbeObjetoCusto");
         if (t.isEmpty()) {
             rotulo("dbeObjetoCusto", QString());
             return;
@@ -214,7 +208,7 @@ struct FaturamentoFrete {
     {
         if (!editando(f))
             return;
-        const QString t = texto("edtCFOPICMSFrete");
+        const QString t = textoDe(f, "edtCFOPICMSFrete");
         if (t.isEmpty())
             return;
         bool numero = false;

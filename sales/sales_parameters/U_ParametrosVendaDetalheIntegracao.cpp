@@ -39,20 +39,16 @@ void contaDoTitulo(TF_ParametrosVendaDetalhe &f, const kv::Variant &empresa, con
 {
     if (!f.isChecked(S(caixa)))
         return;
-    const auto texto = [&f](const char *edit) {
-        auto *e = f.engine->find<kv::DbEdit>(S(edit));
-        return e ? e->text().trimmed() : QString();
-    };
     const auto recusa = [](const char *mensagem) {
         kv::dialogs().warning(S(mensagem));
         throw kv::Abort();
     };
-    if (f.num(S(conta)) == 0 || texto(editConta).isEmpty())
+    if (f.num(S(conta)) == 0 || textoDe(f, editConta).isEmpty())
         recusa(semConta);
     const auto cc =
         linhaDaConta("CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL", kv::Variant(f.text(S(conta))), empresa);
     if (!cc.empty() && cc.at(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt() == 1
-        && (f.num(S(objeto)) == 0 || texto(editObjeto).isEmpty()))
+        && (f.num(S(objeto)) == 0 || textoDe(f, editObjeto).isEmpty()))
         recusa(semObjeto);
 }
 
@@ -129,8 +125,7 @@ struct Integracao {
         auto *b = e().find<QAbstractButton>(S(button));
         if (!b || !b->isEnabled() || !editando(f))
             return;
-        auto *ed = e().find<QLineEdit>(S(edit));
-        QString inicio = ed ? ed->text().trimmed() : QString();
+        QString inicio = textoDe(f, edit);
         if (inicio.isEmpty())
             inicio = QCoreApplication::applicationDirPath();
         const QString pasta = kv::dialogs().chooseFolder(QString(), inicio);
