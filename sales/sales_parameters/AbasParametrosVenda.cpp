@@ -253,6 +253,19 @@ void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<vo
     QObject::connect(b, &QAbstractButton::clicked, f.engine, [handler] { kv::runGuarded(handler); });
 }
 
+GridSwitch chaveDeGrade(TF_ParametrosVendaDetalhe &f, const QString &row, const QStringList &dependents,
+                        std::vector<const char *> columns, const kv::Variant &whenOff)
+{
+    GridSwitch g{row, dependents};
+    if (!columns.empty())
+        g.onChange = [&f, columns = std::move(columns), whenOff](bool on) {
+            if (!on && editando(f))
+                for (const char *c : columns)
+                    poe(f, c, whenOff);
+        };
+    return g;
+}
+
 void listaComBotoes(TF_ParametrosVendaDetalhe &f, QWidget *box, const char *grid, kv::Dataset *dataset,
                     std::initializer_list<std::pair<const char *, const char *>> columns,
                     std::initializer_list<BotaoLista> buttons)

@@ -89,6 +89,11 @@ void pesquisaObjetoCusto(TF_ParametrosVendaDetalhe &f, const kv::Variant &conta,
                          const char *column, const char *edit);
 // Runs a button's click when it is pressed.
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler);
+// A switch row of a vertical grid and the rows it makes editable; turned off by
+// the user while the row is edited, the columns given get `whenOff` (emptied by
+// default).
+GridSwitch chaveDeGrade(TF_ParametrosVendaDetalhe &f, const QString &row, const QStringList &dependents,
+                        std::vector<const char *> columns = {}, const kv::Variant &whenOff = kv::Variant::null());
 // A button beside a list: its name, caption and hint, and what its click runs.
 struct BotaoLista {
     const char *name, *caption, *hint;

@@ -62,8 +62,6 @@ struct Expedicao {
     }
     kv::VerticalGridRow *row(const char *column) const { return row(linha(column)); }
 
-    void limpa(const char *column) { poe(f, column, kv::Variant::null()); }
-
     void botao(const QString &name, bool on)
     {
         if (kv::VerticalGridRow *r = row(name); r && r->buttonEdit())
@@ -443,18 +441,11 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
     // columns they leave are cleared.
     const auto chave = [a, &f](const char *column, std::initializer_list<const char *> dependents,
                                std::vector<const char *> limpa) {
-        GridSwitch g;
-        g.row = linha(column);
+        QStringList linhas;
         for (const char *d : dependents)
-            g.dependents << linha(d);
-        if (!limpa.empty())
-            g.onChange = [a, &f, limpa](bool on) {
-                if (!on && editando(f))
-                    for (const char *c : limpa)
-                        a->limpa(c);
-            };
-        a->chaves << g.row;
-        return g;
+            linhas << linha(d);
+        a->chaves << linha(column);
+        return chaveDeGrade(f, linha(column), linhas, std::move(limpa));
     };
     t.gridSwitches = {
         chave("TRAVA_DATA_VALIDADE_EXPEDICAO", {"LIMITE_DIAS_ENTREGA"}, {}),

@@ -97,12 +97,9 @@ kv::Dataset *casasDecimais(QObject *owner)
 
 // A grid-row switch that clears (or defaults) its dependent column when switched off.
 GridSwitch desliga(TF_ParametrosVendaDetalhe &f, const char *column, const char *dependent,
-                   kv::Variant whenOff = kv::Variant::null())
+                   const kv::Variant &whenOff = kv::Variant::null())
 {
-    return {linhaDe(column), {linhaDe(dependent)}, [&f, dependent, whenOff](bool on) {
-                if (!on && editando(f))
-                    poe(f, dependent, whenOff);
-            }};
+    return chaveDeGrade(f, linhaDe(column), {linhaDe(dependent)}, {dependent}, whenOff);
 }
 
 // "Ativar Controle Data Faturamento": switched on with no date, the date is today minus 10 days.
