@@ -419,10 +419,7 @@ void Engine::wireGridLookup(const GridLookup &g)
     const QString name = g.row;
     // The value is typed into the row: typing asks for a new check.
     button->edit()->setReadOnly(false);
-    connect(button->edit(), &QLineEdit::textEdited, this, [this, name] {
-        const GridLookup &l = gridLookups_.at(name);
-        (l.validated ? *l.validated : gridFlags_[name]) = QStringLiteral("N");
-    });
+    connect(button->edit(), &QLineEdit::textEdited, this, [this, name] { gridFlag(name) = QStringLiteral("N"); });
     row->onButtonClick = [this, name](VerticalGridRow &) { runGridSearch(name); };
     DataLink &link = row->control()->link();
     auto previous = link.onValidate;
@@ -660,6 +657,12 @@ void Engine::runSearch(const QString &button)
         runLookup(s.control);
 }
 
+QString &Engine::gridFlag(const QString &row)
+{
+    const GridLookup &g = gridLookups_.at(row);
+    return g.validated ? *g.validated : gridFlags_[row];
+}
+
 void Engine::runGridSearch(const QString &row)
 {
     const GridLookup &g = gridLookups_.at(row);
@@ -674,7 +677,7 @@ void Engine::runGridSearch(const QString &row)
 bool Engine::checkGridValue(const QString &row)
 {
     const GridLookup &g = gridLookups_.at(row);
-    QString &flag = g.validated ? *g.validated : gridFlags_[row];
+    QString &flag = gridFlag(row);
     VerticalGridRow *r = gridRow(row);
     if (!r || !record_ || !record_->isEditing() || flag != QLatin1String("N"))
         return true;

@@ -362,6 +362,8 @@ private:
     void wireSwitch(const Switch &s);
     void wireGridLookup(const GridLookup &g);
     void wireGridSwitch(const GridSwitch &g);
+    // The check flag of a grid-row lookup: its own, or the engine's.
+    QString &gridFlag(const QString &row);
     void buildChild(const ChildList &c);
     QWidget *container(const QString &section, QWidget *page) const;
     QFormLayout *formOf(QWidget *container);
