@@ -19,7 +19,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 namespace sales::abas {
 
@@ -423,29 +422,10 @@ struct FaturamentoNfe {
         volumes->beforeEdit = [this](kv::Dataset &) { f.exigeGravacao(); };
         volumes->beforeInsert = [](kv::Dataset &) { throw kv::Abort(); };
 
-        QWidget *pagina = e().widget(S("tsVolumeProduto"));
-        auto *linha = new QWidget(pagina);
-        auto *h = new QHBoxLayout(linha);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *grade = new kv::GridView(linha, S("grdVolumeProduto"));
-        grade->setReadOnly(true);
-        grade->setUserFiltering(false);
-        grade->addColumn(S("CODIGO_PRODUTO"), S("Código"));
-        grade->addColumn(S("DESCRICAO"), S("Descrição"));
-        grade->setDataset(volumes);
-        h->addWidget(grade, 1);
-        auto *botoes = new QVBoxLayout;
-        auto *adiciona = new kv::SpeedButton(S("b_AdicionaVolumeProduto"), S("Ad&iciona"), QString(), linha);
-        auto *exclui = new kv::SpeedButton(S("b_ExcluiVolumeProduto"), S("Excl&ui"), QString(), linha);
-        botoes->addWidget(adiciona);
-        botoes->addWidget(exclui);
-        botoes->addStretch();
-        h->addLayout(botoes);
-        formDe(pagina)->addRow(linha);
-        QObject::connect(adiciona, &QAbstractButton::clicked, f.engine,
-                         [this] { kv::runGuarded([this] { adicionaVolume(); }); });
-        QObject::connect(exclui, &QAbstractButton::clicked, f.engine,
-                         [this] { kv::runGuarded([this] { excluiVolume(); }); });
+        listaComBotoes(f, e().widget(S("tsVolumeProduto")), "grdVolumeProduto", volumes,
+                       {{"CODIGO_PRODUTO", "Código"}, {"DESCRICAO", "Descrição"}},
+                       {{"b_AdicionaVolumeProduto", "Ad&iciona", "", [this] { adicionaVolume(); }},
+                        {"b_ExcluiVolumeProduto", "Excl&ui", "", [this] { excluiVolume(); }}});
     }
 
     // --- additional data of the DANFE ---------------------------------------------------------------------
