@@ -144,6 +144,19 @@ void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char 
     f.engine->noteMissing(QString::fromUtf8(name));
 }
 
+void recusaCodigo(TF_ParametrosVendaDetalhe &f, const char *edit, const QString &message,
+                  std::initializer_list<const char *> columns, bool error)
+{
+    if (error)
+        kv::dialogs().error(message);
+    else
+        kv::dialogs().warning(message);
+    for (const char *column : columns)
+        poe(f, column, kv::Variant::null());
+    foca(f, edit);
+    throw kv::Abort();
+}
+
 QString textoDe(const TF_ParametrosVendaDetalhe &f, const char *edit)
 {
     auto *e = f.engine->find<QLineEdit>(QString::fromUtf8(edit));
@@ -161,13 +174,8 @@ void despesaCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code, const
         message = QString::fromUtf8(notFound);
     else if (despesa.at(QStringLiteral("TIPO_DESPESA")).toString() != QLatin1String("C"))
         message = QStringLiteral("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.");
-    if (!message.isEmpty()) {
-        kv::dialogs().warning(message);
-        poe(f, description, kv::Variant::null());
-        poe(f, id, kv::Variant::null());
-        foca(f, edit);
-        throw kv::Abort();
-    }
+    if (!message.isEmpty())
+        recusaCodigo(f, edit, message, {description, id});
     poe(f, description, despesa.at(QStringLiteral("DESCRICAO")));
     poe(f, id, despesa.at(QStringLiteral("SEQUENCIAL_TIPO_DESPESA")));
 }

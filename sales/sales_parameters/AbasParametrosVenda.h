@@ -61,6 +61,10 @@ void foca(TF_ParametrosVendaDetalhe &f, const char *control);
 // Names the caption a form row shows beside a control (or beside the row holding
 // it), so that hand-written code reaches it by that name; noted when there is none.
 void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char *name);
+// Refuses a typed code: the warning (or the error), the columns given emptied,
+// the focus back on the edit, and the exit aborted.
+[[noreturn]] void recusaCodigo(TF_ParametrosVendaDetalhe &f, const char *edit, const QString &message,
+                               std::initializer_list<const char *> columns = {}, bool error = false);
 // The trimmed text of an edit of the editor; empty without one.
 QString textoDe(const TF_ParametrosVendaDetalhe &f, const char *edit);
 // A credit expense type (KARVO_FRO.TIPO_DESPESA of kind "C") typed as its code:

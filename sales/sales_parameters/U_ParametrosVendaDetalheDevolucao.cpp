@@ -20,17 +20,6 @@ QString S(const char *s)
     return QString::fromUtf8(s);
 }
 
-// A refused code: the warning, the columns cleared, the focus back on the edit.
-[[noreturn]] void recusa(TF_ParametrosVendaDetalhe &f, const char *edit, const char *message,
-                         std::initializer_list<const char *> columns)
-{
-    kv::dialogs().warning(S(message));
-    for (const char *column : columns)
-        poe(f, column, kv::Variant::null());
-    foca(f, edit);
-    throw kv::Abort();
-}
-
 // The cancellation instruction must grant a discount and must not reverse the agent's commission.
 void instrucaoCancelamento(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
 {
@@ -38,12 +27,12 @@ void instrucaoCancelamento(TF_ParametrosVendaDetalhe &f, const kv::Variant &code
     const kv::Variant descricao = RotinasXE::BuscaValor(S("karvo_fin.instrucao_cobranca"), S("descricao"),
                                                         S("codigo_instrucao_cobranca"), abatimento, code);
     if (descricao.isNullOrEmpty())
-        recusa(f, "DBEdit95", "Instrução de cobrança inválida ou não cadastrada como abatimento!",
+        recusaCodigo(f, "DBEdit95", "Instrução de cobrança inválida ou não cadastrada como abatimento!",
                {"INSTRUCAO_COB_CANCELAMENTO", "DESC_CANC_COBRANCA_TITULO"});
     const kv::Variant estorno = RotinasXE::BuscaValor(S("karvo_fin.instrucao_cobranca"), S("gera_estorno_comissao"),
                                                       S("codigo_instrucao_cobranca"), abatimento, code);
     if (estorno.toString().toDouble() != 0)
-        recusa(f, "DBEdit95",
+        recusaCodigo(f, "DBEdit95",
                "Essa instrução esta configurada para gerar estorno na comissão do agente. Favor Verifique!",
                {"INSTRUCAO_COB_CANCELAMENTO", "DESC_CANC_COBRANCA_TITULO"});
     poe(f, "DESC_CANC_COBRANCA_TITULO", descricao);
@@ -56,7 +45,7 @@ void especieCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
     const kv::Variant nome = RotinasXE::BuscaValor(S("karvo_fin.especie_comissao"), S("nome"), S("codigo_especie"),
                                                    S("operacao = 'C'"), code);
     if (nome.isNullOrEmpty())
-        recusa(f, "DBEdit97", "Espédie inválida ou não cadastrada como crédito!",
+        recusaCodigo(f, "DBEdit97", "Espédie inválida ou não cadastrada como crédito!",
                {"CODIGO_ESPECIE_CREDITO", "DESC_ESPECIE_CANCEL", "ESPECIE_COMISSAO_CANCELAMENTO"});
     poe(f, "DESC_ESPECIE_CANCEL", nome);
 }
@@ -74,7 +63,7 @@ void contaCompensacao(TF_ParametrosVendaDetalhe &f, const kv::Variant &numero)
     const kv::Variant nome = RotinasXE::BuscaValor(S("KARVO_FIN.CONTA_CORRENTE"), S("NOME"),
                                                    S("SEQUENCIAL_CONTA_CORRENTE"), QString(), kv::Variant(sequencial));
     if (nome.isNullOrEmpty())
-        recusa(f, "DBEDT_Conta", "Conta Corrente não localizada ou não cadastrada!",
+        recusaCodigo(f, "DBEDT_Conta", "Conta Corrente não localizada ou não cadastrada!",
                {"CONTA_COMPENSACAO_DEV", "CONTA_BANCARIA", "DESCRICAO_CONTA"});
     poe(f, "DESCRICAO_CONTA", nome);
 }

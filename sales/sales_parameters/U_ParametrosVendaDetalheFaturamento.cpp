@@ -227,11 +227,9 @@ void autoTextoExpedicao(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
           "WHERE PN.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO_NOTIFICACAO "
           "AND AT.ID_AUTO_TEXTO = :ID_AUTO_TEXTO"),
         {{S("ID_PROCESSO_NOTIFICACAO"), kv::Variant(7)}, {S("ID_AUTO_TEXTO"), kv::Variant(code.toDouble())}});
-    if (texto.empty()) {
-        kv::dialogs().error(S("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!"));
-        foca(f, "dbedtAutoTexto");
-        throw kv::Abort();
-    }
+    if (texto.empty())
+        recusaCodigo(f, "dbedtAutoTexto",
+                     S("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!"), {}, true);
     poe(f, "DESC_AUTO_TXT_EXPED_FAT_EMAIL", texto.at(S("NOME")));
 }
 

@@ -86,12 +86,8 @@ struct Frete {
         else if (texto.at(S("ID_PROCESSO_NOTIFICACAO")).toDouble() != 5)
             message = S("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo "
                         "Logística.");
-        if (!message.isEmpty()) {
-            kv::dialogs().warning(message);
-            poe(f, "DESC_AUTO_TEXTO_EMAIL", kv::Variant::null());
-            foca(f, "edtAutoTextoEmail");
-            throw kv::Abort();
-        }
+        if (!message.isEmpty())
+            recusaCodigo(f, "edtAutoTextoEmail", message, {"DESC_AUTO_TEXTO_EMAIL"});
         poe(f, "DESC_AUTO_TEXTO_EMAIL", texto.at(S("NOME")));
     }
 

@@ -193,11 +193,8 @@ struct Icms {
             mensagem = "Conta Desativada!!";
         else if (linha.at(S("VISIVEL_FINANCEIRO")).toDouble() == 0)
             mensagem = "Conta não permitida para Financeiro!!";
-        if (mensagem) {
-            kv::dialogs().warning(S(mensagem));
-            foca(f, "DBEdit85");
-            throw kv::Abort();
-        }
+        if (mensagem)
+            recusaCodigo(f, "DBEdit85", S(mensagem));
     }
 
     // SpeedButton6: the active cost objects, restricted to the commitment

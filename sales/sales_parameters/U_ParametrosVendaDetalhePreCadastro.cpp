@@ -241,11 +241,8 @@ struct PreCadastro {
                                            "BANDEJADO FROM KARVO_VEN.TIPO_ATENDIMENTO_ITEM "
                                            "WHERE ID_TIPO_ATENDIMENTO = :ATENDIMENTO"),
                                          {{S("ATENDIMENTO"), kv::Variant(code.toDouble())}});
-        if (itens.empty()) {
-            kv::dialogs().warning(S("Itens do Tipo de Atendimento não Cadastrado!"));
-            foca(f, "edtTipoAtendimento");
-            throw kv::Abort();
-        }
+        if (itens.empty())
+            recusaCodigo(f, "edtTipoAtendimento", S("Itens do Tipo de Atendimento não Cadastrado!"));
         for (const char *c : {"ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_NIVEIS", "BANDEJADO"})
             poe(f, c, itens.at(S(c)));
         for (const char *edit : {"edtMetragem", "edtFuncionarios", "edtNivel"})
@@ -307,9 +304,7 @@ struct PreCadastro {
     {
         if (f.num(S("ID_TIPO_ATENDIMENTO")) != 0)
             return;
-        kv::dialogs().warning(S(kSemAtendimento));
-        foca(f, "edtTipoAtendimento");
-        throw kv::Abort();
+        recusaCodigo(f, "edtTipoAtendimento", S(kSemAtendimento));
     }
 
     void pesquisaItem(const char *edit, const char *column, const char *table, const char *id)

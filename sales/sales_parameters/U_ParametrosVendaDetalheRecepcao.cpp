@@ -43,10 +43,7 @@ void layout(TF_ParametrosVendaDetalhe &f, const char *edit, const char *descript
         poe(f, description, nome);
         return;
     }
-    kv::dialogs().error(message);
-    poe(f, description, kv::Variant::null());
-    foca(f, edit);
-    throw kv::Abort();
+    recusaCodigo(f, edit, message, {description}, true);
 }
 
 // A pallet that does not exist is only reported: the id stays and the exit goes on.
@@ -89,13 +86,8 @@ void cadastro(TF_ParametrosVendaDetalhe &f, const Cadastro &c, const kv::Variant
         else if (linha.count(S("TIPO")) && linha.at(S("TIPO")).toString() != S("B"))
             message = S(c.name) + S(" ") + descricao + S(" não é do tipo de Bloqueio.");
     }
-    if (!message.isEmpty()) {
-        kv::dialogs().warning(message);
-        poe(f, c.description, kv::Variant::null());
-        poe(f, c.id, kv::Variant::null());
-        foca(f, c.edit);
-        throw kv::Abort();
-    }
+    if (!message.isEmpty())
+        recusaCodigo(f, c.edit, message, {c.description, c.id});
     poe(f, c.description, linha.at(S("DESCRICAO")));
     poe(f, c.id, linha.at(S("ID")));
 }
