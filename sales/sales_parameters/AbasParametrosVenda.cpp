@@ -144,6 +144,14 @@ void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char 
     f.engine->noteMissing(QString::fromUtf8(name));
 }
 
+void gravaSeNova(TF_ParametrosVendaDetalhe &f)
+{
+    if (!f.isNew())
+        return;
+    f.Grava();
+    f.row().edit();
+}
+
 void recusaCodigo(TF_ParametrosVendaDetalhe &f, const char *edit, const QString &message,
                   std::initializer_list<const char *> columns, bool error)
 {

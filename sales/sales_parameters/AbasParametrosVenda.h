@@ -61,6 +61,9 @@ void foca(TF_ParametrosVendaDetalhe &f, const char *control);
 // Names the caption a form row shows beside a control (or beside the row holding
 // it), so that hand-written code reaches it by that name; noted when there is none.
 void nomeiaRotulo(TF_ParametrosVendaDetalhe &f, const char *control, const char *name);
+// A company still being created is saved first (the lists of a company need its
+// row), and its row is edited again.
+void gravaSeNova(TF_ParametrosVendaDetalhe &f);
 // Refuses a typed code: the warning (or the error), the columns given emptied,
 // the focus back on the edit, and the exit aborted.
 [[noreturn]] void recusaCodigo(TF_ParametrosVendaDetalhe &f, const char *edit, const QString &message,

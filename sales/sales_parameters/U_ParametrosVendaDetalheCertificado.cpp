@@ -42,11 +42,7 @@ TCF_DetailGridXE &dialogo(TF_ParametrosVendaDetalhe &f)
 void adiciona(TF_ParametrosVendaDetalhe &f)
 {
     f.exigeGravacao();
-    // A company still being created is saved first: its observations need it.
-    if (f.isNew()) {
-        f.Grava();
-        f.row().edit();
-    }
+    gravaSeNova(f); // its observations need the company
     kv::Query *q = observacoes(f);
     if (!q->active())
         f.reopen(q->objectName());

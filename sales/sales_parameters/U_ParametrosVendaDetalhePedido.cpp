@@ -583,10 +583,7 @@ ChildList excecoesHorario(TF_ParametrosVendaDetalhe &f)
     };
     c.onAdd = [&f, usa] {
         f.exigeGravacao();
-        if (f.isNew()) {
-            f.Grava();
-            f.row().edit();
-        }
+        gravaSeNova(f);
         usa([](TCF_DetailGridXE &d, kv::Query *q) { d.NovoRegistro(q); });
     };
     c.onRemove = [&f, usa] {
