@@ -1,5 +1,6 @@
 #include "sales/sales_parameters/RegrasParametros.h"
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -883,7 +884,7 @@ void regrasAposBloco(kv::Dataset &linha, const Editor &editor)
         if (l.vazio("DATA_INICIO_CONTROLE_FAT") || !inicio.isValid())
             l.recusa(Tipo::Erro, u("Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle "
                                    "Data Faturamento, Verifique!"));
-        if (inicio.date() > QDate::currentDate())
+        if (inicio.date() > kv::Clock::workstation().now().date())
             l.recusa(Tipo::Erro, u("A Data informada para o Controle de Data de Faturamento é inválida, porque é maior "
                                    "que a data atual!"));
     }

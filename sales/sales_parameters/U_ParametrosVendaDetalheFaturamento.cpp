@@ -1,6 +1,7 @@
 // "Faturamento": Billing: the general grid, invoice species and series, invoice
 // cancellation, shipping file and invoice notes. The electronic-invoice pages,
 // Fundeinfra and freight are added by faturamentoNfe (their own file).
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataControls.h"
@@ -107,7 +108,8 @@ GridSwitch controleData(TF_ParametrosVendaDetalhe &f)
 {
     return {linhaDe("ATIVAR_CONTROLE_DT_FATURAMENTO"), {linhaDe("DATA_INICIO_CONTROLE_FAT")}, [&f](bool on) {
                 if (on && f.row()[S("DATA_INICIO_CONTROLE_FAT")].isNull())
-                    poe(f, "DATA_INICIO_CONTROLE_FAT", kv::Variant::fromDate(QDate::currentDate().addDays(-10)));
+                    poe(f, "DATA_INICIO_CONTROLE_FAT",
+                        kv::Variant::fromDate(kv::Clock::workstation().now().date().addDays(-10)));
                 else if (!on && editando(f))
                     poe(f, "DATA_INICIO_CONTROLE_FAT", kv::Variant::null());
             }};

@@ -204,6 +204,7 @@ struct FakeServer::Impl {
 
     mutable std::mutex mutex;
     std::condition_variable stopped;
+    mutable std::condition_variable received;
     bool stopping = false;
     std::vector<Route> routes;
     std::vector<Request> recorded;
@@ -225,11 +226,16 @@ struct FakeServer::Impl {
         FakeServer::Responder responder;
         {
             std::lock_guard lock(mutex);
-            if (stopping || recorded.size() >= kMaxRecorded) {
+            // Recorded as received, even when the server is stopping and answers 503.
+            const bool full = recorded.size() >= kMaxRecorded;
+            if (!full) {
+                recorded.push_back(r);
+                received.notify_all();
+            }
+            if (stopping || full) {
                 res.status = 503;
                 return;
             }
-            recorded.push_back(r);
             for (auto &route : routes) {
                 if (route.method != "*" && route.method != req.method)
                     continue;
@@ -426,6 +432,13 @@ std::size_t FakeServer::requestCount() const
 {
     std::lock_guard lock(d->mutex);
     return d->recorded.size();
+}
+
+bool FakeServer::waitForRequests(std::size_t n, int timeoutMs) const
+{
+    std::unique_lock lock(d->mutex);
+    return d->received.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this, n] { return d->recorded.size() >= n; });
 }
 
 Request FakeServer::lastRequest() const

@@ -88,6 +88,9 @@ public:
 
     std::vector<Request> requests() const;
     std::size_t requestCount() const;
+    // Waits until at least n requests were received (recorded as they arrive,
+    // before any delay or answer), or timeoutMs passed; true when they were.
+    bool waitForRequests(std::size_t n, int timeoutMs) const;
     Request lastRequest() const; // empty Request when none
     void clearRequests();
 

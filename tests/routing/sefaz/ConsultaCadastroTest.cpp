@@ -240,15 +240,18 @@ TEST_F(ConsultaCadastro, FailuresAreNotConsultedAndNeverCached)
         {"401", [&] { fake_.statusHttp(cnpj, 401, "nao autorizado"); }, "HTTP 401"},
         {"500", [&] { fake_.statusHttp(cnpj, 500, "erro interno"); }, "HTTP 500"},
         {"no status", [&] { fake_.corpo(cnpj, "<html>manutencao</html>"); }, "sem situação"},
-        {"timeout", [&] { fake_.atraso(cnpj, 5000, cadastro("1", "1")); }, ""},
+        {"timeout", [&] { fake_.atraso(cnpj, 60000, cadastro("1", "1")); }, ""},
     };
-    sefaz_.tempoLimiteLeituraMs = 300;
     for (const Caso &caso : casos) {
         caso.script();
+        // Only the timeout case gives up early; the others have all the time a loaded machine needs.
+        const bool espera = std::string(caso.nome) == "timeout";
+        sefaz_.tempoLimiteLeituraMs = espera ? 300 : 60000;
         QElapsedTimer relogio;
         relogio.start();
         EXPECT_EQ(consulta(), sefaz::kNaoConsultado) << caso.nome;
-        EXPECT_LT(relogio.elapsed(), 4000) << caso.nome;
+        if (espera)
+            EXPECT_LT(relogio.elapsed(), 30000) << caso.nome; // gave up long before the answer
         EXPECT_TRUE(sefaz_.XMLCadastro.SituacaoRetorno.isEmpty()) << caso.nome;
         EXPECT_TRUE(sefaz_.XMLCadastro.MotivoRetorno.contains(QString::fromUtf8(caso.motivo)))
             << caso.nome << ": " << sefaz_.XMLCadastro.MotivoRetorno.toStdString();

@@ -1,6 +1,7 @@
 // "Faturamento": the general grid (switches of dependent rows, the manual
 // departure hour, lookups of typed values), the series, the cancellation
 // codes, the stock return with its destination and the shipping file's auto text.
+#include "platform/core/DateTime.h"
 #include "AbasFixture.h"
 
 #include "platform/ui/VerticalGrid.h"
@@ -67,7 +68,9 @@ TEST_F(FaturamentoTest, GridSwitchesSetTheirRowsAndClearWhenSwitchedOff)
         bool shownOn; // state set at show
         const char *afterOff, *afterOn;
     };
-    const QString hojeMenos10 = QDate::currentDate().addDays(-10).toString(Qt::ISODate);
+    // "Today" is the workstation clock's: fixed, so a run across midnight reads one day.
+    kv::Clock::workstation().set(QDateTime(QDate(2026, 3, 15), QTime(23, 59, 59)));
+    const QString hojeMenos10 = QStringLiteral("2026-03-05");
     const Case cases[] = {
         {"IMPRIME_CANHOTO_PENDENTE_FAT", "CANHOTO_PENDENTE_DIAS", true, "", ""},
         {"UTILIZA_FATURAMENTO_COTA", "NAO_UTILIZA_CONTA_ESPECPADRAO", true, "0", "0"},

@@ -1,6 +1,7 @@
 // The save rules of the parameter row that look codes up in other tables:
 // one row that passes every rule, and one change per case with where the
 // save stops, its message and kind, and the control that gets the focus.
+#include "platform/core/DateTime.h"
 #include "tests/sales/shell/SalesFixture.h"
 
 #include "AbasFixture.h"
@@ -489,7 +490,10 @@ TEST_F(RegrasAposJobsTest, RulesAfterTheJobsStopTakeTheUserToTheTabOrCompleteThe
 {
     using K = kv::MessageKind;
     const kv::Variant nulo = kv::Variant::null();
-    const QDateTime amanha(QDate::currentDate().addDays(1), QTime(0, 0));
+    // "Today" is the workstation clock's: fixed, so a run across midnight reads one day.
+    const QDate hoje(2026, 3, 15);
+    kv::Clock::workstation().set(QDateTime(hoje, QTime(23, 59, 59)));
+    const QDateTime amanha(hoje.addDays(1), QTime(0, 0));
     const CasoApos casos[] = {
         {"passes and takes the toll expense",
          {},
@@ -577,7 +581,7 @@ TEST_F(RegrasAposJobsTest, RulesAfterTheJobsStopTakeTheUserToTheTabOrCompleteThe
          "A Data informada para o Controle de Data de Faturamento é inválida, porque é maior que a data atual!",
          K::Error},
         {"billing control date today passes",
-         {{"DATA_INICIO_CONTROLE_FAT", kv::Variant::fromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)))}}},
+         {{"DATA_INICIO_CONTROLE_FAT", kv::Variant::fromDateTime(QDateTime(hoje, QTime(0, 0)))}}},
         {"freight closing auto text not of logistics",
          {{"ID_AUTO_TEXTO_LOGISTICA", 7}},
          "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",

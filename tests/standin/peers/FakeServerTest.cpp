@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using standin::peers::Answer;
 using standin::peers::FakeServer;
 
@@ -70,8 +73,19 @@ TEST(FakeServer, StopsWhileAnAnswerIsDelayed)
     Answer slow = Answer::json("{}");
     slow.delayMs = 60000;
     server.script("GET", "/slow", slow);
-    kv::HttpClient http;
-    EXPECT_THROW(http.get(QString::fromStdString(server.url("/slow")), {}, {}, 100), kv::HttpError);
+    std::atomic<int> status{0};
+    std::thread client([&] {
+        kv::HttpClient http;
+        try {
+            status = http.get(QString::fromStdString(server.url("/slow")), {}, {}, 120000).status;
+        } catch (const kv::HttpError &) {
+            status = -1;
+        }
+    });
+    // The request is in the handler's hands (recorded) before the server stops.
+    EXPECT_TRUE(server.waitForRequests(1, 60000));
     server.stop(); // returns although the handler still had most of its minute to wait
+    client.join();
+    EXPECT_NE(status.load(), 200);
     EXPECT_EQ(server.requestCount(), 1u);
 }
