@@ -121,7 +121,7 @@ QString leCache(const QString &cnpj, const QString &uf)
     q.open();
     for (q.first(); !q.eof(); q.next()) {
         const QString xml = q.fieldByName(QStringLiteral("XML"))->asString();
-        if (!TF_SEFAZ::GetValueTag(QStringLiteral("cStat"), xml).isEmpty())
+        if (TF_SEFAZ::RespostaComVeredito(xml))
             return xml;
     }
     return QString();
@@ -359,7 +359,46 @@ QString TF_SEFAZ::EnderecoConsulta(const QString &base, const QString &grupo, co
                              {QStringLiteral("UF"), uf}});
 }
 
-void TF_SEFAZ::leBloco(const QString &bloco, TXMLCadastro &c, bool hifen)
+QStringList TF_SEFAZ::BlocosCadastro(const QString &sXML)
+{
+    static const QString abre = QStringLiteral("<infCad>");
+    static const QString fecha = QStringLiteral("</infCad>");
+    QStringList blocos;
+    qsizetype de = 0;
+    qsizetype inicio = sXML.indexOf(abre);
+    for (;;) {
+        const qsizetype fim = sXML.indexOf(fecha, de);
+        if (fim < 0)
+            break;
+        // The next opening tag is searched again only once the scan has passed it.
+        if (inicio >= 0 && inicio < de)
+            inicio = sXML.indexOf(abre, de);
+        if (inicio >= 0 && inicio < fim)
+            blocos << sXML.mid(inicio, fim + fecha.size() - inicio);
+        de = fim + fecha.size();
+    }
+    return blocos;
+}
+
+bool TF_SEFAZ::RespostaComVeredito(const QString &sXML)
+{
+    const QString situacao = GetValueTag(QStringLiteral("cStat"), sXML);
+    if (situacao.isEmpty())
+        return false;
+    if (situacao != QLatin1String("111") && situacao != QLatin1String("112"))
+        return true;
+    const QStringList blocos = BlocosCadastro(sXML);
+    if (blocos.isEmpty())
+        return false;
+    // One registration is read from the first block; several from any of them.
+    const qsizetype lidos = situacao == QLatin1String("111") ? 1 : blocos.size();
+    for (qsizetype i = 0; i < lidos; ++i)
+        if (GetValueTag(QStringLiteral("cSit"), blocos.at(i)).isEmpty())
+            return false;
+    return true;
+}
+
+bool TF_SEFAZ::leBloco(const QString &bloco, TXMLCadastro &c, bool hifen)
 {
     c.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), bloco);
     c.Nome = DecodificaEntidades(GetValueTag(QStringLiteral("xNome"), bloco));
@@ -369,13 +408,9 @@ void TF_SEFAZ::leBloco(const QString &bloco, TXMLCadastro &c, bool hifen)
     c.UF = GetValueTag(QStringLiteral("UF"), bloco);
     c.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
     c.CNAE = GetValueTag(QStringLiteral("CNAE"), bloco);
-    // A block without an address leaves no address of another block behind.
-    c.Endereco.clear();
-    c.Numero.clear();
-    c.Bairro.clear();
-    c.Cidade.clear();
-    c.CEP.clear();
-    if (!hifen || FindString(QStringLiteral("<ender>"), bloco)) {
+    // A block of several without an address keeps the address of the block before it.
+    const bool endereco = !hifen || FindString(QStringLiteral("<ender>"), bloco);
+    if (endereco) {
         c.Endereco = DecodificaEntidades(GetValueTag(QStringLiteral("xLgr"), bloco));
         const QString complemento = DecodificaEntidades(GetValueTag(QStringLiteral("xCpl"), bloco));
         if (!complemento.isEmpty())
@@ -386,6 +421,7 @@ void TF_SEFAZ::leBloco(const QString &bloco, TXMLCadastro &c, bool hifen)
         c.CEP = hifen ? CepComHifen(GetValueTag(QStringLiteral("CEP"), bloco))
                       : SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco));
     }
+    return endereco;
 }
 
 bool TF_SEFAZ::ConsultaCadastroEDoc(const QString &CNPJ, const QString &UF, TXMLCadastro &Cadastro)
@@ -429,7 +465,7 @@ bool TF_SEFAZ::ConsultaCadastroEDoc(const QString &CNPJ, const QString &UF, TXML
                 return false;
             }
             if (!falhaHttp && !respostaDeErro(resposta) && resposta.size() <= kTamanhoMaximoCache
-                && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty())
+                && RespostaComVeredito(resposta))
                 gravaCache(CNPJ, UF, resposta);
         }
         Cadastro.XML = resposta;
@@ -488,6 +524,10 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
 {
     progresso(QStringLiteral("Incializando variáveis de ambiente"));
     Inicializa(CodigoEmpresa);
+    // No address of an earlier query stays on the labels.
+    L_nome->clear();
+    R_endereco1->setText(QString());
+    L_cep->clear();
     _TipoDocumento = tdCNPJ;
     _Documento = CNPJ;
     progresso(QStringLiteral("Manager eDoc Consultando Sefaz"));
@@ -512,6 +552,14 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
     if (!respondeu || XMLCadastro.SituacaoRetorno.isEmpty())
         return sefaz::kNaoConsultado;
 
+    // A registration status without the registration's situation is no verdict.
+    const bool registro =
+        XMLCadastro.SituacaoRetorno == QLatin1String("111") || XMLCadastro.SituacaoRetorno == QLatin1String("112");
+    if (registro && !RespostaComVeredito(XMLCadastro.XML)) {
+        XMLCadastro.MotivoRetorno = QStringLiteral("Resposta sem cadastro: ") + XMLCadastro.MotivoRetorno;
+        progresso(QStringLiteral("Retorno sem situação do cadastro"));
+        return sefaz::kNaoConsultado;
+    }
     try {
         if (XMLCadastro.SituacaoRetorno == QLatin1String("111")) {
             const QString xml = XMLCadastro.XML, situacao = XMLCadastro.SituacaoRetorno,
@@ -528,21 +576,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
             // Several registrations: the one of the customer's state registration
             // wins; without it, the first enabled one, else the last.
             const QString ie = inscricaoCliente(CNPJ);
-            QStringList blocos;
-            QString resto = XMLCadastro.XML;
-            while (!resto.isEmpty()) {
-                const qsizetype fim = resto.indexOf(QLatin1String("</infCad>"));
-                if (fim < 0)
-                    break;
-                const qsizetype inicio = resto.indexOf(QLatin1String("<infCad>"));
-                if (inicio >= 0 && inicio < fim)
-                    blocos << resto.mid(inicio, fim + 9 - inicio);
-                resto.remove(0, fim + 9);
-            }
-            if (blocos.isEmpty()) {
-                XMLCadastro.MotivoRetorno = QStringLiteral("Resposta sem cadastro: ") + XMLCadastro.MotivoRetorno;
-                return sefaz::kNaoConsultado;
-            }
+            const QStringList blocos = BlocosCadastro(XMLCadastro.XML);
             qsizetype escolhido = -1;
             if (!ie.isEmpty())
                 for (qsizetype i = 0; i < blocos.size() && escolhido < 0; ++i)
@@ -553,8 +587,12 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
                     escolhido = i;
             if (escolhido < 0)
                 escolhido = blocos.size() - 1;
-            leBloco(blocos.at(escolhido), XMLCadastro, true);
-            mostraEndereco();
+            // The blocks are read in order up to the chosen one: a block without
+            // an address keeps the one before it, and only a block with an
+            // address writes the labels.
+            for (qsizetype i = 0; i <= escolhido; ++i)
+                if (leBloco(blocos.at(i), XMLCadastro, true))
+                    mostraEndereco();
             return XMLCadastro.SituacaoCadastro == QLatin1String("1") ? sefaz::kHabilitado : sefaz::kNaoHabilitado;
         }
     } catch (const std::exception &e) {

@@ -115,6 +115,13 @@ public:
     // Text between the first <sTag> and the first </sTag>; empty when either is missing.
     static QString GetValueTag(const QString &sTag, const QString &sXML);
     static bool FindString(const QString &sSubString, const QString &sString);
+    // The registration blocks of an answer, in order: from each "<infCad>" to
+    // the end of the first "</infCad>" after it, read in one pass.
+    static QStringList BlocosCadastro(const QString &sXML);
+    // The answer says something of the registration: a SEFAZ status and, for
+    // a registration found (111, 112), its blocks with their situation (cSit).
+    // Only such an answer gives a verdict and is cached.
+    static bool RespostaComVeredito(const QString &sXML);
     // Named and numeric character references decoded.
     static QString DecodificaEntidades(const QString &texto);
     // The manager's address: "http://" + host + ":" + port unless the trimmed
@@ -133,8 +140,9 @@ protected:
 
 private:
     void progresso(const QString &texto);
-    // Fields of one registration block (the address ones only when it has an address).
-    void leBloco(const QString &bloco, TXMLCadastro &cadastro, bool cepComHifen);
+    // Fields of one registration block; the address ones only when it has an
+    // address (true then), except for a single registration, read whole.
+    bool leBloco(const QString &bloco, TXMLCadastro &cadastro, bool cepComHifen);
     void mostraEndereco();
     QString inscricaoCliente(const QString &cnpj);
     kv::ProgressPace pace_;

@@ -215,15 +215,126 @@ TEST_F(ConsultaCadastro, SeveralRegistrationsTheCustomersOwnWins)
         EXPECT_EQ(sefaz_.XMLCadastro.IE, QString::fromLatin1(caso.ie)) << caso.nome;
         EXPECT_EQ(sefaz_.XMLCadastro.SituacaoRetorno, QStringLiteral("112"));
     }
-    // The block without an address keeps no address of another block.
-    EXPECT_TRUE(sefaz_.XMLCadastro.Endereco.isEmpty());
-    EXPECT_TRUE(sefaz_.XMLCadastro.CEP.isEmpty());
+    // The block without an address keeps the address of the block before it.
+    EXPECT_EQ(sefaz_.XMLCadastro.Endereco, QStringLiteral("AV DAS NACOES, SALA 2"));
+    EXPECT_EQ(sefaz_.XMLCadastro.CEP, QStringLiteral("01310-100"));
 
     exec(QStringLiteral("DELETE FROM KARVO.CACHE_CADASTRO"));
     fake_.registros("12345678000190", {cadastro("999", "0"), cadastro("111222333", "1")});
     ASSERT_EQ(consulta(), sefaz::kHabilitado);
     EXPECT_EQ(sefaz_.XMLCadastro.CEP, QStringLiteral("01310-100"));
     EXPECT_EQ(sefaz_.XMLCadastro.Nome, QStringLiteral("ATACADO BOM PRECO & CIA LTDA"));
+}
+
+TEST_F(ConsultaCadastro, LabelsAreWrittenOnlyFromABlockWithAnAddress)
+{
+    exec(QStringLiteral("UPDATE KARVO_FIN.CLIENTE SET INSCRICAO_ESTADUAL = '111.222.333' WHERE CODIGO_CLIENTE = 101"));
+    CadastroSefaz proprio = cadastro("111222333", "1");
+    proprio.ender = false;
+    proprio.uf = "MG";
+    CadastroSefaz outro = cadastro("999", "0");
+    outro.xLgr = "RUA DO OUTRO";
+    outro.nro = "7";
+    outro.xCpl.clear();
+
+    // The customer's own block has no address: the labels keep the address of the block before it.
+    fake_.registros("12345678000190", {outro, proprio});
+    ASSERT_EQ(consulta(), sefaz::kHabilitado);
+    EXPECT_EQ(sefaz_.XMLCadastro.IE, QStringLiteral("111222333"));
+    EXPECT_EQ(sefaz_.XMLCadastro.UF, QStringLiteral("MG"));
+    EXPECT_EQ(sefaz_.XMLCadastro.Endereco, QStringLiteral("RUA DO OUTRO"));
+    EXPECT_EQ(sefaz_.R_endereco1->text(), QStringLiteral("RUA DO OUTRO 7 CENTRO SAO PAULO-SP"));
+    EXPECT_EQ(sefaz_.L_cep->text(), QStringLiteral("01310-100"));
+
+    // The only block has no address: no label is written, none keeps an earlier query's.
+    exec(QStringLiteral("DELETE FROM KARVO.CACHE_CADASTRO"));
+    fake_.registros("12345678000190", {proprio});
+    ASSERT_EQ(consulta(), sefaz::kHabilitado);
+    EXPECT_EQ(sefaz_.R_endereco1->text(), QString());
+    EXPECT_EQ(sefaz_.L_cep->text(), QString());
+    EXPECT_EQ(sefaz_.L_nome->text(), QString());
+    EXPECT_TRUE(sefaz_.XMLCadastro.CEP.isEmpty());
+}
+
+TEST_F(ConsultaCadastro, ARegistrationStatusWithoutItsSituationIsNoVerdictAndNotCached)
+{
+    CadastroSefaz semSituacao = cadastro("111222333", "");
+    std::string semCsit = FakeManagerEdoc::xmlRegistro("SP", semSituacao);
+    const auto tira = [](std::string xml, const std::string &tag) {
+        const auto de = xml.find("<" + tag + ">");
+        const auto ate = xml.find("</" + tag + ">");
+        if (de != std::string::npos && ate != std::string::npos)
+            xml.erase(de, ate + tag.size() + 3 - de);
+        return xml;
+    };
+    struct Caso {
+        const char *nome;
+        std::string corpo;
+    };
+    const Caso casos[] = {
+        {"111 without a block", FakeManagerEdoc::xmlSituacao("SP", "111", "Consulta cadastro com uma ocorrência")},
+        {"111 without cSit", tira(semCsit, "cSit")},
+        {"112 without blocks",
+         FakeManagerEdoc::xmlSituacao("SP", "112", "Consulta cadastro com mais de uma ocorrência")},
+        {"112 with a block without cSit",
+         tira(FakeManagerEdoc::xmlRegistros("SP", {cadastro("999", "0"), semSituacao}), "cSit")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(QStringLiteral("DELETE FROM KARVO.CACHE_CADASTRO"));
+        fake_.corpo("12345678000190", caso.corpo);
+        fake_.clearRequests();
+        EXPECT_EQ(consulta(), sefaz::kNaoConsultado);
+        EXPECT_EQ(consulta(), sefaz::kNaoConsultado);
+        EXPECT_EQ(fake_.requestCount(), 2u);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO.CACHE_CADASTRO")).toInt(), 0);
+
+        // Such an answer cached earlier is not taken either.
+        standin::erpdb::Builder(db_).insert(
+            QStringLiteral("KARVO.CACHE_CADASTRO"),
+            {{"CNPJ", kCnpj}, {"UF", "SP"}, {"XML", QString::fromStdString(caso.corpo)}});
+        fake_.registro("12345678000190", cadastro("111222333", "0"));
+        EXPECT_EQ(consulta(), sefaz::kNaoHabilitado);
+        EXPECT_EQ(fake_.requestCount(), 3u);
+    }
+}
+
+TEST_F(ConsultaCadastro, ManyRegistrationBlocksAreReadInOnePass)
+{
+    // Blocks as the manager writes them, with text between them and a stray closing tag.
+    QString xml = QStringLiteral("<retConsCad><infCons><cStat>112</cStat></infCad>");
+    const int kBlocos = 20000;
+    for (int i = 0; i < kBlocos; ++i)
+        xml += QStringLiteral("<infCad><IE>%1</IE><cSit>0</cSit></infCad>\n").arg(i);
+    xml += QStringLiteral("</infCons></retConsCad>");
+    const QStringList blocos = TF_SEFAZ::BlocosCadastro(xml);
+    ASSERT_EQ(blocos.size(), kBlocos);
+    EXPECT_EQ(blocos.front(), QStringLiteral("<infCad><IE>0</IE><cSit>0</cSit></infCad>"));
+    EXPECT_EQ(blocos.back(), QStringLiteral("<infCad><IE>%1</IE><cSit>0</cSit></infCad>").arg(kBlocos - 1));
+
+    struct Caso {
+        const char *texto;
+        QStringList blocos;
+    };
+    const Caso casos[] = {
+        {"", {}},
+        {"<infCad>a", {}},
+        {"</infCad></infCad><infCad>a</infCad>", {QStringLiteral("<infCad>a</infCad>")}},
+        // From the first opening to the first closing after it.
+        {"<infCad>a<infCad>b</infCad>c</infCad>", {QStringLiteral("<infCad>a<infCad>b</infCad>")}},
+        {"<infCad>a</infCad><infCad>b</infCad>",
+         {QStringLiteral("<infCad>a</infCad>"), QStringLiteral("<infCad>b</infCad>")}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(TF_SEFAZ::BlocosCadastro(QString::fromLatin1(c.texto)), c.blocos) << c.texto;
+
+    // A big answer whose customer's block is the last.
+    exec(QStringLiteral("UPDATE KARVO_FIN.CLIENTE SET INSCRICAO_ESTADUAL = '111.222.333' WHERE CODIGO_CLIENTE = 101"));
+    std::vector<CadastroSefaz> varios(3000, cadastro("999", "0"));
+    varios.push_back(cadastro("111222333", "1"));
+    fake_.registros("12345678000190", varios);
+    ASSERT_EQ(consulta(), sefaz::kHabilitado);
+    EXPECT_EQ(sefaz_.XMLCadastro.IE, QStringLiteral("111222333"));
 }
 
 TEST_F(ConsultaCadastro, FailuresAreNotConsultedAndNeverCached)
