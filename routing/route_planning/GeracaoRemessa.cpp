@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
+#include "routing/route_planning/ArquivoRemessa.h"
 #include "routing/route_planning/ArquivoRoteirizador.h"
 #include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_ExportacaoPathFindClientes.h"
@@ -22,7 +23,11 @@
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/shell/Rotinas.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSet>
 
 #include <optional>
 
@@ -71,6 +76,19 @@ void emTransacao(const std::function<void()> &fn)
             db->rollback();
         throw;
     }
+}
+
+// The orders of key list 1 that the order query of the files finds for the
+// company: those the order file will hold.
+QSet<qint64> pedidosDaEmpresa(kv::Query &qryPedido, int empresa)
+{
+    QSet<qint64> pedidos;
+    routing::abreConsulta(qryPedido, true, empresa);
+    const kv::Field *pedido = qryPedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    for (qryPedido.first(); !qryPedido.eof(); qryPedido.next())
+        pedidos.insert(qint64(pedido->asFloat()));
+    qryPedido.close();
+    return pedidos;
 }
 
 } // namespace
@@ -156,8 +174,10 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 void TF_IntegracaoPedidosRoteirizacao::consultaClientesSefaz()
 {
     // Blocked customers lose the tick of their orders before the walk below;
-    // the check's window (when it shows) is freed with the run.
-    TF_ConsultaClienteSefazMultiSelecao::executa(this);
+    // the check's window (when it shows) is freed with the run. A cancelled
+    // check generates nothing.
+    if (!TF_ConsultaClienteSefazMultiSelecao::executa(this))
+        throw kv::Abort();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
@@ -270,6 +290,20 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
 
     // The files. A writer that fails has shown why and stops here.
     const int empresa = cmbEmpresa->keyValue().toInt();
+    if (!arquivosProprios) {
+        // The order file holds the ticked orders its query finds for the
+        // company; only those are sent and recorded, and none at all writes
+        // no file.
+        carregaPedidosSelecionados(pedidos);
+        const QSet<qint64> noArquivo = pedidosDaEmpresa(*qryRemessaPedido, empresa);
+        std::erase_if(pedidos, [&](const PedidoIntegracao &p) { return !noArquivo.contains(p.pedido); });
+        if (pedidos.empty()) {
+            kv::dialogs().error(QStringLiteral(
+                "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+            pnlProgressBar->hide();
+            throw kv::Abort();
+        }
+    }
     const routing::DestinoRoteirizador destino{pasta, DataHoraServidor(), progresso};
     QString nomeClientes;
     QString nomePedidos;
@@ -318,6 +352,22 @@ int TF_IntegracaoPedidosRoteirizacao::carregaPedidosSelecionados(const std::vect
 void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vector<PedidoIntegracao> &pedidos,
                                                                 const QString &nomeArquivo)
 {
+    // Progress of the records: the window is repainted at the pace, and takes
+    // no input while they are written.
+    const int total = int(pedidos.size());
+    int gravados = 0;
+    kv::ProgressPace ritmo;
+    const auto mostra = [&] {
+        cxProgressBar->setValue(gravados);
+        cxLblProgressBar->setText(
+            QStringLiteral("Gravando a integração dos pedidos... %1 de %2").arg(gravados).arg(total));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ritmo.restart();
+    };
+    cxProgressBar->setRange(0, std::max(total, 1));
+    pnlProgressBar->show();
+    mostra();
     for (const PedidoIntegracao &p : pedidos) {
         kv::Query &q = *Q_AtualizaPedidoIntegracao;
         q.paramByName(QStringLiteral("ID_PEDIDO_INTEGRACAO"))
@@ -327,7 +377,11 @@ void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vecto
         q.paramByName(QStringLiteral("SITUACAO_PEDIDO")).setAsString(p.situacaoPedido);
         q.paramByName(QStringLiteral("SITUACAO_INTEGRACAO")).setAsString(p.situacaoIntegracao);
         q.execSQL();
+        ++gravados;
+        if (ritmo.due())
+            mostra();
     }
+    mostra();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(const ListaRegistros<TClienteRastreador> &clientes,

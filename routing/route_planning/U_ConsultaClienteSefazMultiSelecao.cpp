@@ -16,7 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QShowEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QPointer<TF_ConsultaClienteSefazMultiSelecao> F_ConsultaClienteSefazMultiSelecao;
@@ -84,9 +84,15 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     barraProgressoConsulta = new QProgressBar(pnlTop);
     barraProgressoConsulta->setObjectName(QStringLiteral("barraProgressoConsulta"));
     barraProgressoConsulta->setRange(0, 0);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), pnlTop);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setAutoDefault(false);
+    btnCancelar->hide();
     topo->addWidget(lblConsultandoPedido);
     topo->addWidget(barraProgressoConsulta, 1);
+    topo->addWidget(btnCancelar);
     client->addWidget(pnlTop);
+    routing::liga(btnCancelar, &QPushButton::clicked, this, &TF_ConsultaClienteSefazMultiSelecao::cancelaConsulta);
 
     memPedidos = new kv::Dataset(this);
     memPedidos->setObjectName(QStringLiteral("memPedidos"));
@@ -143,7 +149,7 @@ void TF_ConsultaClienteSefazMultiSelecao::FormCreate()
     F_SEFAZ = new TF_SEFAZ(this);
 }
 
-void TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner)
+bool TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner)
 {
     F_ConsultaClienteSefazMultiSelecao = new TF_ConsultaClienteSefazMultiSelecao(owner);
     const QPointer<TF_ConsultaClienteSefazMultiSelecao> form = F_ConsultaClienteSefazMultiSelecao;
@@ -152,6 +158,8 @@ void TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner)
         ~Libera() { delete form.data(); }
     } libera{form};
     form->gerenciaConsultaClienteSefaz();
+    // A form already gone was closed by the operator after a whole run.
+    return !form || !form->cancelado();
 }
 
 kv::Query *TF_ConsultaClienteSefazMultiSelecao::pedidos() const
@@ -163,11 +171,24 @@ kv::Query *TF_ConsultaClienteSefazMultiSelecao::pedidos() const
 
 void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz()
 {
-    if (existePedidoParaConsulta()) {
-        exec();
+    if (!existePedidoParaConsulta()) {
+        bloqueado = false;
         return;
     }
-    bloqueado = false;
+    // Modal from the start: the route form takes no input while the check runs.
+    setWindowModality(Qt::ApplicationModal);
+    limpaConsulta();
+    show();
+    raise();
+    activateWindow();
+    consultarDadosSefaz();
+    if (cancelado_) {
+        hide();
+        return;
+    }
+    // The results stay up until the operator closes the window.
+    if (isVisible())
+        exec();
 }
 
 bool TF_ConsultaClienteSefazMultiSelecao::existePedidoParaConsulta()
@@ -183,21 +204,42 @@ bool TF_ConsultaClienteSefazMultiSelecao::existePedidoParaConsulta()
     return false;
 }
 
-void TF_ConsultaClienteSefazMultiSelecao::showEvent(QShowEvent *event)
+void TF_ConsultaClienteSefazMultiSelecao::cancelaConsulta()
 {
-    TF_Single_Form5::showEvent(event);
-    if (!event->spontaneous())
-        routing::guarded([this] { FormShow(); });
+    if (!emConsulta_ || cancelado_)
+        return;
+    cancelado_ = true;
+    btnCancelar->setEnabled(false);
+    lblConsultandoPedido->setText(QStringLiteral("Cancelando a consulta..."));
 }
 
-void TF_ConsultaClienteSefazMultiSelecao::FormShow()
+void TF_ConsultaClienteSefazMultiSelecao::B_SairClick()
 {
-    limpaConsulta();
-    consultarDadosSefaz();
+    if (emConsulta_) {
+        cancelaConsulta();
+        return;
+    }
+    TF_Single_Form5::B_SairClick();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::reject()
+{
+    if (emConsulta_) {
+        cancelaConsulta();
+        return;
+    }
+    TF_Single_Form5::reject();
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::closeEvent(QCloseEvent *event)
 {
+    // Closing a running check cancels it; the window goes once the order
+    // under way is recorded.
+    if (emConsulta_) {
+        event->ignore();
+        cancelaConsulta();
+        return;
+    }
     TF_Single_Form5::closeEvent(event);
     if (!event->isAccepted())
         return;
@@ -213,7 +255,6 @@ void TF_ConsultaClienteSefazMultiSelecao::limpaConsulta()
     memPedidos->open();
     barraProgressoConsulta->setValue(0);
     lblConsultandoPedido->clear();
-    respostas_.clear();
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::mostraProgresso(bool agora)
@@ -321,27 +362,45 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
         throw kv::Error(QStringLiteral("Consulta Sefaz não foi criada"));
 
     q->disableControls();
-    struct Reabilita {
+    cancelado_ = false;
+    emConsulta_ = true;
+    btnCancelar->setEnabled(true);
+    btnCancelar->show();
+    struct Encerra {
+        TF_ConsultaClienteSefazMultiSelecao *form;
         kv::Query *q;
-        ~Reabilita() { q->enableControls(); }
-    } reabilita{q};
+        ~Encerra()
+        {
+            q->enableControls();
+            form->emConsulta_ = false;
+            form->btnCancelar->hide();
+        }
+    } encerra{this, q};
 
-    barraProgressoConsulta->setRange(0, q->recordCount());
+    // The orders to check: ticked, of a category that asks for it.
+    const int colConsulta = q->fieldByName(QStringLiteral("CONSULTA_SEFAZ"))->index();
+    const int colSelecionado = q->fieldByName(QStringLiteral("SELECIONADO"))->index();
+    auto aConsultar = [&](int linha) {
+        return q->valueAt(linha, colConsulta).toDouble() > 0 && q->valueAt(linha, colSelecionado).toDouble() == 1;
+    };
+    int total = 0;
+    for (int r = 0, n = q->recordCount(); r < n; ++r)
+        total += aConsultar(r) ? 1 : 0;
+
+    barraProgressoConsulta->setRange(0, std::max(total, 1));
     posicao_ = 0;
     texto_ = lblConsultandoPedido->text();
     pace_.restart();
+    int consultados = 0;
+    const int resultadosAntes = memPedidos->recordCount();
     for (q->first(); !q->eof(); q->next()) {
         bloqueado = false;
-        ++posicao_;
-        if (q->fieldByName(QStringLiteral("CONSULTA_SEFAZ"))->asFloat() <= 0
-            || q->fieldByName(QStringLiteral("SELECIONADO"))->asFloat() != 1) {
-            mostraProgresso(false);
+        if (!aConsultar(q->recNo()))
             continue;
-        }
+        // An order boundary: the operator's cancel takes effect here.
+        if (cancelado_)
+            break;
         const double pedido = q->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asFloat();
-        texto_ = QStringLiteral("Consultando o Pedido... ") + QString::number(qint64(pedido));
-        mostraProgresso(false);
-
         const QString cnpj = q->fieldByName(QStringLiteral("CGC"))->asString();
         const QString uf = q->fieldByName(QStringLiteral("UF"))->asString();
         const QString tipoPessoa = q->fieldByName(QStringLiteral("TIPO_PESSOA"))->asString();
@@ -349,6 +408,19 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
         const double cliente = q->fieldByName(QStringLiteral("CODIGO_CLIENTE"))->asFloat();
         const QString clienteTexto = QString::asprintf("%8d", int(cliente)) + QLatin1Char('-')
                                      + q->fieldByName(QStringLiteral("REPRESENTANTE"))->asString();
+
+        ++consultados;
+        posicao_ = consultados - 1;
+        texto_ = QStringLiteral("Consultando o Pedido... %1 (%2 de %3) - Cliente %4 %5")
+                     .arg(qint64(pedido))
+                     .arg(consultados)
+                     .arg(total)
+                     .arg(qint64(cliente))
+                     .arg(q->fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed());
+        // The first order shows at once, the others at the pace.
+        mostraProgresso(consultados == 1);
+        if (cancelado_)
+            break;
 
         if (tipoPessoa != QLatin1String("J")) {
             try {
@@ -362,14 +434,11 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
         }
 
         try {
-            const QString chave = cnpj + QLatin1Char('|') + uf;
-            auto it = respostas_.constFind(chave);
-            if (it == respostas_.constEnd()) {
-                const int resultado = consulta->ConsultaCNPJ(empresa, cnpj, uf);
-                it = respostas_.insert(chave, {resultado, consulta->XMLCadastro.XML});
-            }
-            const Desfecho d = desfecho(it->resultado);
-            gravaOcorrenciaCliente(cnpj, d.historico, QStringLiteral("Z"), it->xml, cliente);
+            // Every order asks the registration query; its cache decides
+            // whether the manager is called again.
+            const int resultado = consulta->ConsultaCNPJ(empresa, cnpj, uf);
+            const Desfecho d = desfecho(resultado);
+            gravaOcorrenciaCliente(cnpj, d.historico, QStringLiteral("Z"), consulta->XMLCadastro.XML, cliente);
             if (d.bloqueia) {
                 gravaHistoricoBloqueio(cliente);
                 bloqueado = true;
@@ -388,6 +457,13 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
                                       kVermelho);
         }
     }
+    // Each order checked left one result row.
+    const int feitos = memPedidos->recordCount() - resultadosAntes;
+    posicao_ = feitos;
+    texto_ = (cancelado_ ? QStringLiteral("Consulta cancelada: %1 de %2 pedidos consultados.")
+                         : QStringLiteral("Consulta concluída: %1 de %2 pedidos consultados."))
+                 .arg(feitos)
+                 .arg(total);
     mostraProgresso(true);
 }
 

@@ -6,8 +6,15 @@
 // (occurrence, block history), unticks the orders of customers that are not
 // enabled and lists one result row per checked order.
 //
-// Use from the route form (the check may show its own modal window):
-//     TF_ConsultaClienteSefazMultiSelecao::executa(this);
+// The window shows before the first order is checked, with the order, its
+// place in the run and its customer; it is modal while the check runs, so the
+// route form takes no input, and the operator may cancel ("Cancelar", "Sair",
+// Escape or closing the window): the run stops after the order under way,
+// whose records are complete, and the generation is abandoned.
+//
+// Use from the route form:
+//     if (!TF_ConsultaClienteSefazMultiSelecao::executa(this))
+//         ... cancelled: generate nothing
 // or, step by step:
 //     F_ConsultaClienteSefazMultiSelecao = new TF_ConsultaClienteSefazMultiSelecao(this);
 //     F_ConsultaClienteSefazMultiSelecao->gerenciaConsultaClienteSefaz();
@@ -16,12 +23,12 @@
 #include "platform/ui/Progress.h"
 #include "routing/shell/C_Form5.h"
 
-#include <QHash>
 #include <QPointer>
 
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace kv {
 class Dataset;
@@ -35,12 +42,15 @@ public:
     explicit TF_ConsultaClienteSefazMultiSelecao(QWidget *parent = nullptr);
     ~TF_ConsultaClienteSefazMultiSelecao() override;
 
-    // Creates the form with the owner, runs the check and frees the form.
-    static void executa(QWidget *owner);
+    // Creates the form with the owner, runs the check and frees the form;
+    // false when the operator cancelled the check.
+    static bool executa(QWidget *owner);
 
     QFrame *pnlTop;
     QLabel *lblConsultandoPedido;
     QProgressBar *barraProgressoConsulta;
+    // Stops the check after the order under way (shown while it runs).
+    QPushButton *btnCancelar;
     QFrame *cxGridConsultaFrame;
     kv::GridView *cxGridConsulta;
     // Result rows: PEDIDO, CLIENTE, SITUACAO, BLOQUEADO, COR.
@@ -49,11 +59,19 @@ public:
     // The current order's customer was found not enabled.
     bool bloqueado = false;
 
-    // Shows the form modally (the check runs as it opens) when some ticked
-    // order asks for the check; otherwise shows nothing.
+    // When some ticked order asks for the check: shows the form modally, runs
+    // the check in it and, unless cancelled, keeps it open for the results
+    // until the operator closes it. Otherwise shows nothing.
     void gerenciaConsultaClienteSefaz();
     bool existePedidoParaConsulta();
     void consultarDadosSefaz();
+    // The check is running.
+    bool emConsulta() const { return emConsulta_; }
+    // The operator asked the running check to stop.
+    bool cancelado() const { return cancelado_; }
+    // Asks the running check to stop after the order under way.
+    void cancelaConsulta();
+    void B_SairClick() override;
 
     void gravaOcorrenciaCliente(const QString &cnpj, const QString &historico, const QString &tipoConsulta,
                                 const QString &resposta, double cliente);
@@ -65,25 +83,20 @@ public:
     // Release of orders without the check (re-login of a user allowed to).
     bool validarPedidosSemConsulta();
 
+    void reject() override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
-    void FormShow();
     kv::Query *pedidos() const;
     void mostraProgresso(bool agora);
-    struct Resposta {
-        int resultado;
-        QString xml;
-    };
-    // Answers of this run by CNPJ and state: the second order of a customer
-    // asks no second time.
-    QHash<QString, Resposta> respostas_;
     kv::ProgressPace pace_;
     int posicao_ = 0;
     QString texto_;
+    bool emConsulta_ = false;
+    bool cancelado_ = false;
 };
 
 extern QPointer<TF_ConsultaClienteSefazMultiSelecao> F_ConsultaClienteSefazMultiSelecao;

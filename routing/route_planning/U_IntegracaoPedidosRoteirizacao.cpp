@@ -539,9 +539,16 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
 
 void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
 {
+    const kv::Variant anterior = Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA")).value();
     abreParametros();
     // What "&Gerar" does follows the layout of the company now chosen.
     aplicaLayout();
+    // The lists show the company on screen only: those of the previous one
+    // go, so no generation, print or copy acts on another company's orders.
+    if (!(Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA")).value() == anterior))
+        for (kv::Query *lista :
+             {Q_Pedidos, Q_PedidosInconsistente, Q_PedidosEnviados, qryRetorno, Q_CargaIinicialCliente})
+            lista->close();
 }
 
 bool TF_IntegracaoPedidosRoteirizacao::periodoValido(const kv::DbDateEdit *inicial, const kv::DbDateEdit *final)

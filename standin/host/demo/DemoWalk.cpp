@@ -175,8 +175,12 @@ public:
                 w->close();
                 return;
             }
-            // The SEFAZ check's window: its result rows.
+            // The SEFAZ check's window: its result rows, once the check has ended
+            // (while it runs, its cancel button shows).
             if (auto *consulta = w->findChild<QTableView *>(QStringLiteral("cxGridConsultaView"))) {
+                if (auto *cancelar = w->findChild<QAbstractButton *>(QStringLiteral("btnCancelar"));
+                    cancelar && cancelar->isVisible())
+                    return;
                 out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
                 imprimeLinhas(consulta);
                 w->close();

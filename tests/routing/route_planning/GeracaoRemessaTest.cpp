@@ -11,13 +11,16 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "standin/erpdb/Builder.h"
+#include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
 #include "tests/support/ModalCloser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,7 +28,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 #include <QXmlStreamReader>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +89,19 @@ protected:
         for (int linha = 0; linha < view->viewRowCount(); ++linha)
             if (pedidos.contains(view->viewValue(linha, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt()))
                 view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(1));
+    }
+
+    // Chooses a company in the combo as a user does.
+    static void escolheEmpresa(TF_IntegracaoPedidosRoteirizacao &f, int empresa)
+    {
+        for (int i = 0; i < f.cmbEmpresa->count(); ++i) {
+            f.cmbEmpresa->setCurrentIndex(i);
+            if (f.cmbEmpresa->keyValue().toInt() == empresa) {
+                f.cmbEmpresa->choose(i);
+                return;
+            }
+        }
+        FAIL() << "company " << empresa << " not in the list";
     }
 
     // Key -> SITUACAO_INTEGRACAO|NOME_ARQUIVO of the integration records of a table.
@@ -535,7 +556,15 @@ TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
 {
     standin::host::GerenciadorEdocDemo edoc;
     edoc.aponta(db_);
-    ModalCloser fecha; // the check's window
+    // The check's window, closed by the operator once the check has ended.
+    QTimer fecha;
+    fecha.setInterval(0);
+    QObject::connect(&fecha, &QTimer::timeout, [] {
+        auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
+        if (janela && !janela->emConsulta())
+            janela->close();
+    });
+    fecha.start();
     const int empresa = demo::kEmpresaRoteirizador;
     auto &f = abreForm(empresa);
     const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
@@ -636,4 +665,154 @@ TEST_F(Geracao, NothingTickedAndRavexAndDeclining)
     EXPECT_TRUE(dialogs_.messages().empty());
     EXPECT_EQ(fecha.seen, QStringList{QStringLiteral("F_IntegracaoMonitoramentoViagens|")});
     EXPECT_TRUE(log.contains(QStringLiteral("não é Ravex"))) << log.toStdString();
+}
+
+TEST_F(Geracao, ACompanyChangeEmptiesTheListsSoNothingActsOnThePreviousCompany)
+{
+    // Visilog's lists searched and an order ticked; then Roadnet chosen without a search.
+    auto &f = abreForm(demo::kEmpresaVisilog);
+    for (QWidget *aba : {f.tabPedidosInconsistente, f.tabPedidoEnviado, f.tabPedidoPendente}) {
+        f.pgPedidos->setActivePage(aba);
+        f.B_LocalizarClick();
+    }
+    const int pedido = demo::pedido(demo::kEmpresaVisilog, demo::Caso::Pendente);
+    marca(f, f.cxGridPendentesDBTV, {pedido});
+    ASSERT_GT(f.Q_PedidosEnviados->recordCount(), 0);
+    ASSERT_TRUE(f.qryRetorno->active());
+
+    // Choosing the same company again keeps the lists and the tick.
+    escolheEmpresa(f, demo::kEmpresaVisilog);
+    ASSERT_TRUE(f.Q_Pedidos->active());
+    ASSERT_TRUE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(pedido)));
+    EXPECT_EQ(f.Q_Pedidos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger(), 1);
+
+    escolheEmpresa(f, demo::kEmpresaRoadnet);
+    for (kv::Query *q : {f.Q_Pedidos, f.Q_PedidosInconsistente, f.Q_PedidosEnviados, f.qryRetorno})
+        EXPECT_FALSE(q->active()) << q->objectName().toStdString();
+    EXPECT_EQ(f.cxGridPendentesDBTV->viewRowCount(), 0);
+    EXPECT_EQ(f.cxGridEnviadosDBTV->viewRowCount(), 0);
+
+    // "&Gerar": nothing to send, no file, no record.
+    const auto antes = registrosPedidos();
+    dialogs_.clear();
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_GerarClick();
+    EXPECT_EQ(registrosPedidos(), antes);
+    EXPECT_TRUE(arquivos().isEmpty()) << arquivos().join(QLatin1Char(' ')).toStdString();
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_EQ(
+        textos().last(),
+        QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+
+    // "Imprimir" and the spreadsheet copies find nothing to act on.
+    dialogs_.clear();
+    f.SpeedButton3Click();
+    f.btnExportaExcelClick();
+    f.SpeedButton1Click();
+    ASSERT_EQ(dialogs_.records().size(), 1u);
+    EXPECT_EQ(dialogs_.records().front().text,
+              QStringLiteral("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
+}
+
+TEST_F(Geracao, AnOrderTheFileDoesNotHoldIsNeitherSentNorRecorded)
+{
+    for (int empresa : {demo::kEmpresaPathfind, demo::kEmpresaRoadnet}) {
+        SCOPED_TRACE(empresa);
+        QDir(saida_.path()).removeRecursively();
+        QDir().mkpath(saida_.path());
+        const int fica = 7100 + empresa * 10;
+        const int sai = fica + 1;
+        novoPedido(empresa, fica, demo::kClienteVarejo);
+        novoPedido(empresa, sai, demo::kClienteVarejo);
+        auto &f = abreForm(empresa);
+        marca(f, f.cxGridPendentesDBTV, {fica, sai});
+        // One ticked order went to another company after the search.
+        standin::erpdb::Builder(db_).exec(
+            QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET CODIGO_EMPRESA = 9 WHERE SEQUENCIAL_PEDIDO = %1").arg(sai));
+        dialogs_.clear();
+        dialogs_.answer(kv::DialogResult::Yes);
+        f.B_GerarClick();
+        const auto registros = registrosPedidos();
+        EXPECT_EQ(registros.count(fica), 1u);
+        EXPECT_EQ(registros.count(sai), 0u);
+
+        // Every ticked order in another company: no file at all, no record.
+        const int outro = fica + 2;
+        novoPedido(empresa, outro, demo::kClienteVarejo);
+        f.B_LocalizarClick();
+        marca(f, f.cxGridPendentesDBTV, {outro});
+        standin::erpdb::Builder(db_).exec(
+            QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET CODIGO_EMPRESA = 9 WHERE SEQUENCIAL_PEDIDO = %1").arg(outro));
+        const QStringList antes = arquivos();
+        dialogs_.clear();
+        dialogs_.answer(kv::DialogResult::Yes);
+        f.B_GerarClick();
+        EXPECT_EQ(registrosPedidos(), registros);
+        EXPECT_EQ(arquivos(), antes);
+        ASSERT_FALSE(textos().isEmpty());
+        EXPECT_EQ(textos().last(), QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um "
+                                                  "pedido. Por favor verifique."));
+    }
+}
+
+TEST_F(Geracao, RecordsAreWrittenInOneTransactionWithProgress)
+{
+    // Every progress step is due: the window is repainted after each record.
+    kv::ProgressPace::setClock([]() -> qint64 {
+        static qint64 agora = 0;
+        return agora += 1000;
+    });
+    struct Volta {
+        ~Volta() { kv::ProgressPace::setClock(nullptr); }
+    } volta;
+    const int empresa = demo::kEmpresaRoteirizador;
+    for (int p : {7301, 7302, 7303})
+        novoPedido(empresa, p, demo::kClienteVarejo);
+    auto &f = abreForm(empresa);
+    QStringList rotulos;
+    QTimer observa;
+    observa.setInterval(0);
+    QObject::connect(&observa, &QTimer::timeout, [&] {
+        const QString t = f.cxLblProgressBar->text() + QStringLiteral(" [%1]").arg(f.cxProgressBar->value());
+        if (f.pnlProgressBar->isVisibleTo(&f) && t.startsWith(QLatin1String("Gravando"))
+            && (rotulos.isEmpty() || rotulos.last() != t))
+            rotulos << t;
+    });
+    observa.start();
+
+    // A record that fails: none of the three is written.
+    sqlite3 *h = standin::erpdb::connectionOf(db_)->handle();
+    ASSERT_EQ(sqlite3_exec(h,
+                           "CREATE TEMP TRIGGER falha BEFORE INSERT ON \"KARVO_VEN.PEDIDO_INTEGRACAO\" "
+                           "WHEN NEW.SEQUENCIAL_PEDIDO = 7303 BEGIN SELECT RAISE(ABORT, 'falha injetada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(h);
+    const auto antes = registrosPedidos();
+    marca(f, f.cxGridPendentesDBTV, {7301, 7302, 7303});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_Gerar->click();
+    EXPECT_EQ(registrosPedidos(), antes);
+    EXPECT_FALSE(database_->inTransaction());
+    EXPECT_FALSE(textos().contains(QStringLiteral("Arquivo gerado com sucesso!")));
+    EXPECT_TRUE(textos().join(QLatin1Char('|')).contains(QLatin1String("falha injetada")))
+        << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Gravando a integração dos pedidos... 2 de 3 [2]")))
+        << rotulos.join(QLatin1Char('|')).toStdString();
+
+    // Without the fault: all three, the progress from the first to the last.
+    ASSERT_EQ(sqlite3_exec(h, "DROP TRIGGER falha", nullptr, nullptr, nullptr), SQLITE_OK);
+    rotulos.clear();
+    marca(f, f.cxGridPendentesDBTV, {7301, 7302, 7303});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_GerarClick();
+    for (int p : {7301, 7302, 7303})
+        EXPECT_EQ(registrosPedidos().count(p), 1u) << p;
+    // The records' progress from the first to the last (the panel may show other texts before).
+    const QString esperado = QStringList{QStringLiteral("Gravando a integração dos pedidos... 0 de 3 [0]"),
+                                         QStringLiteral("Gravando a integração dos pedidos... 1 de 3 [1]"),
+                                         QStringLiteral("Gravando a integração dos pedidos... 2 de 3 [2]"),
+                                         QStringLiteral("Gravando a integração dos pedidos... 3 de 3 [3]")}
+                                 .join(QLatin1Char('|'));
+    EXPECT_TRUE(rotulos.join(QLatin1Char('|')).endsWith(esperado)) << rotulos.join(QLatin1Char('|')).toStdString();
 }

@@ -2,6 +2,8 @@
 // the order and the customer, the unticking of blocked orders, the orders
 // passed over, and one query per customer.
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
@@ -9,7 +11,12 @@
 #include "tests/routing/sefaz/SefazFixture.h"
 #include "tests/support/ModalCloser.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/ui/Progress.h"
 
@@ -39,6 +46,45 @@ CadastroSefaz registro(const char *cSit)
     c.cep = "01310100";
     return c;
 }
+
+// Watches the check's window on every event turn: what it shows while the
+// check runs, and what the operator does once it has ended.
+class JanelaDaConsulta : public QObject {
+public:
+    JanelaDaConsulta()
+    {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *f = F_ConsultaClienteSefazMultiSelecao.data();
+            if (!f || !f->isVisible())
+                return;
+            if (f->emConsulta()) {
+                if (duranteConsulta)
+                    duranteConsulta(f);
+            } else if (aoTerminar && QApplication::activeModalWidget() == f) {
+                aoTerminar(f);
+            }
+        });
+        timer_.start();
+    }
+    std::function<void(TF_ConsultaClienteSefazMultiSelecao *)> duranteConsulta;
+    std::function<void(TF_ConsultaClienteSefazMultiSelecao *)> aoTerminar;
+
+private:
+    QTimer timer_;
+};
+
+// Every progress step is due: the window handles its events at every order.
+struct SempreNoRitmo {
+    SempreNoRitmo()
+    {
+        kv::ProgressPace::setClock([]() -> qint64 {
+            static qint64 agora = 0;
+            return agora += 1000;
+        });
+    }
+    ~SempreNoRitmo() { kv::ProgressPace::setClock(nullptr); }
+};
 
 class ConsultaMultiSelecao : public SefazDb {
 protected:
@@ -102,13 +148,26 @@ protected:
         form_->FormShow();
         form_->B_LocalizarClick();
         kv::Query *q = form_->Q_Pedidos;
+        marca(q, marcados);
+        return q;
+    }
+
+    static void marca(kv::Query *q, const std::vector<int> &marcados)
+    {
         for (int numero : marcados) {
             EXPECT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(numero))) << numero;
             q->edit();
             q->fieldByName(QStringLiteral("SELECIONADO"))->setAsInteger(1);
             q->post();
         }
-        return q;
+    }
+
+    // A click of the operator on the route form's "&Localizar", through its window.
+    void clicaLocalizar()
+    {
+        QWidget *b = form_->B_Localizar;
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          b->mapTo(form_.get(), b->rect().center()));
     }
 
     static int selecionado(kv::Query *q, int numero)
@@ -227,23 +286,47 @@ TEST_F(ConsultaMultiSelecao, FailedQueryWithoutAnswerWritesNullFile)
     EXPECT_EQ(situacaoSintegra(7001), QStringLiteral("N"));
 }
 
-TEST_F(ConsultaMultiSelecao, SecondOrderOfACustomerAsksNoSecondTime)
+TEST_F(ConsultaMultiSelecao, EveryOrderIsQueriedAndTheCacheDecidesWhetherTheManagerIsAsked)
 {
+    // An answer of more than 4,000 characters is never cached.
+    const Cliente longo{206, "66.666.666/0001-66", "J"};
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", longo.codigo},
+                                                                              {"RAZAO_SOCIAL", "CLIENTE LONGO"},
+                                                                              {"CGC", longo.cgc},
+                                                                              {"INSCRICAO_ESTADUAL", "123"},
+                                                                              {"TIPO_PESSOA", "J"},
+                                                                              {"UF", "SP"},
+                                                                              {"ID_ENTIDADE", 1},
+                                                                              {"SEQUENCIAL_REGIAO_VENDA", 1},
+                                                                              {"CODIGO_TIPO_CLIENTE", 1}});
+    CadastroSefaz grande = registro("0");
+    grande.xFant = std::string(4500, 'F');
+    fake_.registro(longo.cgc, grande);
+
     pedido(7001, kNaoHabilitado);
     pedido(7002, kNaoHabilitado);
     pedido(7003, kFalha);
     pedido(7004, kFalha);
-    kv::Query *q = listaEMarca({7001, 7002, 7003, 7004});
+    pedido(7005, longo);
+    pedido(7006, longo);
+    kv::Query *q = listaEMarca({7001, 7002, 7003, 7004, 7005, 7006});
     TF_ConsultaClienteSefazMultiSelecao f;
     f.consultarDadosSefaz();
-    EXPECT_EQ(fake_.requestCount(), 2u);
-    for (int numero : {7001, 7002}) {
+
+    // The cached answer serves the second order; a failure and a long answer are asked again.
+    EXPECT_EQ(fake_.requestCount(), 5u);
+    for (int numero : {7001, 7002, 7005, 7006}) {
         EXPECT_EQ(selecionado(q, numero), 0) << numero;
         EXPECT_EQ(situacaoSintegra(numero), QStringLiteral("B")) << numero;
+    }
+    for (int numero : {7003, 7004}) {
+        EXPECT_EQ(selecionado(q, numero), 1) << numero;
+        EXPECT_EQ(situacaoSintegra(numero), QStringLiteral("N")) << numero;
     }
     EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kNaoHabilitado.codigo), 2);
     EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE"), kNaoHabilitado.codigo), 2);
     EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kFalha.codigo), 2);
+    EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE"), longo.codigo), 2);
 }
 
 TEST_F(ConsultaMultiSelecao, UntickedOrOutsideTheCategoryIsPassedOverAndNothingShown)
@@ -267,24 +350,125 @@ TEST_F(ConsultaMultiSelecao, ShownModallyWhileItChecksAndFreedAfterwards)
 {
     pedido(7001, kNaoHabilitado);
     kv::Query *q = listaEMarca({7001});
-    ModalCloser closer;
     QStringList vistos;
-    closer.onModal = [&vistos](QWidget *w) {
-        auto *f = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(w);
-        if (!f)
-            return;
+    JanelaDaConsulta janela;
+    janela.aoTerminar = [&vistos](TF_ConsultaClienteSefazMultiSelecao *f) {
         vistos << f->windowTitle();
         vistos << QString::number(f->memPedidos->recordCount());
         vistos << QString::number(f->barraProgressoConsulta->value()) + QLatin1Char('/')
                       + QString::number(f->barraProgressoConsulta->maximum());
+        vistos << f->lblConsultandoPedido->text();
+        f->close();
     };
-    TF_ConsultaClienteSefazMultiSelecao::executa(form_.get());
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Consulta Cliente Sefaz"), QStringLiteral("1"),
-                                   QStringLiteral("%1/%1").arg(q->recordCount())}));
+    EXPECT_TRUE(TF_ConsultaClienteSefazMultiSelecao::executa(form_.get()));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Consulta Cliente Sefaz"), QStringLiteral("1"), QStringLiteral("1/1"),
+                                   QStringLiteral("Consulta concluída: 1 de 1 pedidos consultados.")}));
     EXPECT_TRUE(F_ConsultaClienteSefazMultiSelecao.isNull());
     EXPECT_TRUE(F_SEFAZ.isNull());
     EXPECT_TRUE(form_->findChildren<TF_ConsultaClienteSefazMultiSelecao *>().isEmpty());
     EXPECT_EQ(selecionado(q, 7001), 0);
+}
+
+TEST_F(ConsultaMultiSelecao, TheWindowShowsFirstWithEachOrderAndTheRouteFormTakesNoInput)
+{
+    SempreNoRitmo ritmo;
+    pedido(7001, kHabilitado);
+    pedido(7002, kNaoHabilitado);
+    pedido(7003, kPessoaFisica);
+    pedido(7004, kHabilitado, 2); // ticked, no check: keeps its tick unless a search runs
+    kv::Query *q = listaEMarca({});
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    // A click on "&Localizar" reaches the route form while nothing is modal.
+    q->close();
+    clicaLocalizar();
+    ASSERT_TRUE(q->active());
+    marca(q, {7001, 7002, 7003, 7004});
+
+    JanelaDaConsulta janela;
+    QStringList rotulos;
+    bool sempreVisivelEModal = true;
+    janela.duranteConsulta = [&](TF_ConsultaClienteSefazMultiSelecao *f) {
+        sempreVisivelEModal = sempreVisivelEModal && f->isVisible() && QApplication::activeModalWidget() == f;
+        if (rotulos.isEmpty() || rotulos.last() != f->lblConsultandoPedido->text())
+            rotulos << f->lblConsultandoPedido->text();
+        clicaLocalizar();
+    };
+    janela.aoTerminar = [](TF_ConsultaClienteSefazMultiSelecao *f) { f->close(); };
+    EXPECT_TRUE(TF_ConsultaClienteSefazMultiSelecao::executa(form_.get()));
+
+    EXPECT_TRUE(sempreVisivelEModal);
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Consultando o Pedido... 7001 (1 de 3) - Cliente 201 CLIENTE 201")))
+        << rotulos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Consultando o Pedido... 7002 (2 de 3) - Cliente 202 CLIENTE 202")));
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Consultando o Pedido... 7003 (3 de 3) - Cliente 204 CLIENTE 204")));
+    // No search ran meanwhile: the ticks are those the check left.
+    EXPECT_EQ(selecionado(q, 7001), 1);
+    EXPECT_EQ(selecionado(q, 7002), 0);
+    EXPECT_EQ(selecionado(q, 7004), 1);
+    EXPECT_EQ(fake_.requestCount(), 2u);
+}
+
+TEST_F(ConsultaMultiSelecao, ACancelOrACloseStopsAtAnOrderBoundaryAndGeneratesNothing)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TF_ConsultaClienteSefazMultiSelecao *)> cancela;
+    };
+    const Caso casos[] = {
+        {"Cancelar", [](TF_ConsultaClienteSefazMultiSelecao *f) { f->btnCancelar->click(); }},
+        {"Sair", [](TF_ConsultaClienteSefazMultiSelecao *f) { f->B_Sair->click(); }},
+        {"close", [](TF_ConsultaClienteSefazMultiSelecao *f) { f->close(); }},
+        {"Escape", [](TF_ConsultaClienteSefazMultiSelecao *f) { f->reject(); }},
+    };
+    SempreNoRitmo ritmo;
+    pedido(7001, kHabilitado);
+    pedido(7002, kNaoHabilitado);
+    pedido(7003, kSemCadastro);
+    int caso = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE KARVO_VEN.PEDIDO SET SITUACAO_SINTEGRA = NULL"));
+        exec(QStringLiteral("DELETE FROM KARVO_FIN.OCORRENCIA_CLIENTE"));
+        kv::Query *q = listaEMarca({7001, 7002, 7003});
+        JanelaDaConsulta janela;
+        bool pediu = false;
+        janela.duranteConsulta = [&](TF_ConsultaClienteSefazMultiSelecao *f) {
+            if (!pediu && f->lblConsultandoPedido->text().contains(QLatin1String("(2 de 3)"))) {
+                pediu = true;
+                c.cancela(f);
+                EXPECT_TRUE(f->isVisible());
+            }
+        };
+        janela.aoTerminar = [](TF_ConsultaClienteSefazMultiSelecao *f) {
+            ADD_FAILURE() << "a cancelled check kept its window up";
+            f->hide();
+        };
+        ++caso;
+        if (caso < 4) {
+            EXPECT_FALSE(TF_ConsultaClienteSefazMultiSelecao::executa(form_.get()));
+        } else {
+            // Through "&Gerar": no question, no file, no record.
+            dialogs_.clear();
+            form_->B_GerarClick();
+            EXPECT_TRUE(dialogs_.messages().empty());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO "
+                                            "IN (7001, 7002, 7003)"))
+                          .toInt(),
+                      0);
+            EXPECT_FALSE(form_->pnlProgressBar->isVisibleTo(form_.get()));
+        }
+        EXPECT_TRUE(pediu);
+        EXPECT_TRUE(F_ConsultaClienteSefazMultiSelecao.isNull());
+        // The first order whole, the others untouched.
+        EXPECT_EQ(situacaoSintegra(7001), QStringLiteral("H"));
+        EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kHabilitado.codigo), 1);
+        EXPECT_TRUE(situacaoSintegra(7002).isEmpty());
+        EXPECT_TRUE(situacaoSintegra(7003).isEmpty());
+        EXPECT_EQ(contagem(QStringLiteral("KARVO_FIN.OCORRENCIA_CLIENTE"), kNaoHabilitado.codigo), 0);
+        EXPECT_EQ(selecionado(q, 7002), 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 } // namespace
@@ -307,8 +491,11 @@ TEST_F(ConsultaMultiSelecao, ProgressIsPaintedByThePaceAndAtTheEnd)
     QObject::connect(f.barraProgressoConsulta, &QProgressBar::valueChanged,
                      [&pintados](int v) { pintados << QString::number(v); });
     f.consultarDadosSefaz();
-    EXPECT_EQ(pintados, QStringList{QString::number(q->recordCount())});
+    // The first order and the end.
+    EXPECT_EQ(pintados, (QStringList{QStringLiteral("0"), QStringLiteral("3")}));
+    EXPECT_EQ(f.barraProgressoConsulta->maximum(), 3);
     EXPECT_EQ(f.memPedidos->recordCount(), 3);
+    EXPECT_TRUE(q->eof());
 }
 
 } // namespace
