@@ -15,7 +15,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,20 +99,67 @@ void FormImportacaoRotas::listaInconsistencias(const routing::ImportacaoRotas &i
         qryInconsistencias->post();
     }
     qryInconsistencias->first();
+    ajustaTamanho();
 }
 
-double FormImportacaoRotas::importaArquivo(routing::ImportacaoRotas &importacao, const QString &caminho,
-                                           const QByteArray &bytes, int linhas,
-                                           const std::function<void(kv::ProgressPanel *progresso)> &le)
+void FormImportacaoRotas::ajustaTamanho()
 {
+    // Order and plate fitted to their rows; the message as wide as the longest
+    // one, and the last column takes whatever room the window has over.
+    kv::GridView *g = cxGridPendentes;
+    g->fitColumns();
+    const int mensagem = g->columnOf(QStringLiteral("DESCRICAO_INCONSISTENCIA"));
+    const QFontMetrics fm(g->font());
+    int largura = g->horizontalHeader()->sectionSizeHint(mensagem);
+    for (int r = 0; r < g->viewRowCount(); ++r)
+        largura = std::max(largura,
+                           fm.horizontalAdvance(g->viewValue(r, QStringLiteral("DESCRICAO_INCONSISTENCIA")).toString())
+                               + 3 * fm.averageCharWidth());
+    g->column(mensagem).width = largura;
+    g->setColumnWidth(mensagem, largura);
+    g->horizontalHeader()->setStretchLastSection(true);
+
+    // The window shows every column and up to 15 rows, within the screen, and
+    // never so narrow that its title is cut. What the window adds around the
+    // grid is told by the layout's size hints.
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    const QSize grade = g->sizeHint();
+    const QSize janela = sizeHint();
+    int colunas = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    if (g->verticalHeader()->isVisible())
+        colunas += g->verticalHeader()->sizeHint().width();
+    for (int c : g->visibleColumns())
+        colunas += g->columnWidth(c);
+    const int titulo = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+    const int w = std::min(std::max({janela.width() - grade.width() + colunas, titulo, 560}), tela.width() - 40);
+    const int linhas = std::clamp(g->viewRowCount(), 5, 15);
+    const int alturaGrade = 2 * g->frameWidth() + g->horizontalHeader()->sizeHint().height()
+                            + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                            + linhas * g->verticalHeader()->defaultSectionSize() + 4;
+    const int h = std::min(janela.height() - grade.height() + alturaGrade, tela.height() - 80);
+    resize(w, std::max(h, 300));
+}
+
+double FormImportacaoRotas::importaArquivo(
+    routing::ImportacaoRotas &importacao, const QString &caminho,
+    const std::function<void(routing::ArquivoRetorno &arquivo, kv::ProgressPanel *progresso)> &le)
+{
+    const QString falha = QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ");
+    routing::ArquivoRetorno arquivo(caminho);
+    try {
+        arquivo.abre();
+    } catch (const kv::Error &e) {
+        kv::dialogs().error(falha + e.message());
+        return routing::kRetornoFalhou;
+    }
     kv::ProgressPanel *progresso =
         F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->pnlProgressBar : nullptr;
     try {
         importacao.inicia(QFileInfo(caminho).fileName());
         if (progresso)
-            progresso->start(linhas, QStringLiteral("Importando rotas..."));
-        le(progresso);
-        if (!importacao.conclui(bytes)) {
+            progresso->start(int(arquivo.tamanho()), QStringLiteral("Importando rotas..."));
+        le(arquivo, progresso);
+        if (!importacao.conclui(arquivo.conteudo())) {
             if (progresso)
                 progresso->finish();
             listaInconsistencias(importacao, Ordem::MaisRecentePrimeiro);
@@ -117,33 +168,25 @@ double FormImportacaoRotas::importaArquivo(routing::ImportacaoRotas &importacao,
                                "dados! Favor verique."));
             return routing::kRetornoRecusado;
         }
+    } catch (const routing::ArquivoRecusado &e) {
+        // The check's reason, then the import's failure: the file was abandoned.
+        importacao.desfaz();
+        if (progresso)
+            progresso->finish();
+        kv::dialogs().information(QStringLiteral("Não foi possível importar o arquivo!") + QLatin1Char('\r')
+                                  + e.message());
+        kv::dialogs().error(falha + QStringLiteral("Operação abortada."));
+        return routing::kRetornoFalhou;
     } catch (const std::exception &e) {
         importacao.desfaz();
         if (progresso)
             progresso->finish();
         const auto *erro = dynamic_cast<const kv::Error *>(&e);
-        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
-                            + (erro ? erro->message() : QString::fromUtf8(e.what())));
+        kv::dialogs().error(falha + (erro ? erro->message() : QString::fromUtf8(e.what())));
         return routing::kRetornoFalhou;
     }
     if (progresso)
         progresso->finish();
     kv::dialogs().information(QStringLiteral("Arquivo importado com sucesso!"));
     return importacao.idRetorno();
-}
-
-bool FormImportacaoRotas::leArquivo(const QString &caminho, QByteArray &bytes, QStringList &linhas)
-{
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
-                            + arquivo.errorString());
-        return false;
-    }
-    bytes = arquivo.readAll();
-    linhas = kv::cp1252::decode(bytes).split(QLatin1Char('\n'));
-    for (QString &l : linhas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    return true;
 }

@@ -14,8 +14,9 @@ class SpeedButton;
 } // namespace kv
 
 namespace routing {
+class ArquivoRetorno;
 class ImportacaoRotas;
-}
+} // namespace routing
 
 class FormImportacaoRotas : public TF_Single_Form5 {
     Q_OBJECT
@@ -39,14 +40,15 @@ protected:
     // The import's refused orders in the grid: the newest first, or by order.
     enum class Ordem { MaisRecentePrimeiro, PorPedido };
     void listaInconsistencias(const routing::ImportacaoRotas &importacao, Ordem ordem);
+    // A size that shows the refused orders: columns fitted to the rows, within the screen.
+    void ajustaTamanho();
 
-    // Reads a return file: its bytes (stored with the import) and its lines (CP-1252, without line ends);
-    // false, with the error shown, when it cannot be read.
-    static bool leArquivo(const QString &caminho, QByteArray &bytes, QStringList &linhas);
-
-    // Imports a return file of `linhas` lines in one transaction: `le` reads them into the import, stepping
-    // the route form's progress panel (null without the form) once per line. Ends as every file import does:
-    // refused orders listed and nothing kept (0), an error undone and shown (-1), or the new return's id.
-    double importaArquivo(routing::ImportacaoRotas &importacao, const QString &caminho, const QByteArray &bytes,
-                          int linhas, const std::function<void(kv::ProgressPanel *progresso)> &le);
+    // Imports a return file in one transaction: `le` reads its lines into the import (refusing the file by
+    // its first lines with routing::ArquivoRecusado), moving the route form's progress panel (null without the
+    // form). Ends as every file import does: refused orders listed and nothing kept (0), an error undone and
+    // shown (-1), or the new return's id. A file that cannot be read, or is too big, is refused before the
+    // import starts.
+    double
+    importaArquivo(routing::ImportacaoRotas &importacao, const QString &caminho,
+                   const std::function<void(routing::ArquivoRetorno &arquivo, kv::ProgressPanel *progresso)> &le);
 };

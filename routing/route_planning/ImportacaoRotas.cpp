@@ -1,11 +1,14 @@
 #include "routing/route_planning/ImportacaoRotas.h"
 
+#include "platform/core/Cp1252.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "routing/shell/Rotinas.h"
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -50,14 +53,14 @@ std::optional<double> grau(const QString &texto, double limite)
 {
     bool ok = false;
     const double v = texto.toDouble(&ok); // "C" rules: "." is the separator, no grouping
-    if (!ok || v < -limite || v > limite)
+    if (!ok || !std::isfinite(v) || v < -limite || v > limite)
         return std::nullopt;
     return v;
 }
 
 } // namespace
 
-double numeroDoArquivo(const QString &texto, int linha)
+double numeroDoArquivo(const QString &texto, int linha, double limite)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -67,9 +70,94 @@ double numeroDoArquivo(const QString &texto, int linha)
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double v = c.toDouble(t, &ok);
-    if (!ok)
+    // "nan" and "inf" are no values of a column.
+    if (!ok || !std::isfinite(v))
         throw kv::ConvertError(QStringLiteral("'%1' não é um valor numérico válido (linha %2).").arg(t).arg(linha));
+    if (std::fabs(v) > limite)
+        throw kv::ConvertError(
+            QStringLiteral("'%1' está fora da faixa de valores aceita (linha %2).").arg(t).arg(linha));
     return v;
+}
+
+int inteiroDoArquivo(const QString &texto, int linha, double limite)
+{
+    return int(std::trunc(numeroDoArquivo(texto, linha, std::min(limite, 2147483647.0))));
+}
+
+namespace {
+
+QString megabytes(qint64 bytes)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(bytes) / (1024 * 1024), 'f', 1)
+           + QStringLiteral(" MB");
+}
+
+QString grandeDemais(qint64 bytes)
+{
+    return QStringLiteral("O arquivo selecionado tem %1 ou mais, acima do limite de %2 de um arquivo de retorno.")
+        .arg(megabytes(bytes), megabytes(ArquivoRetorno::kTamanhoMaximo));
+}
+
+} // namespace
+
+ArquivoRetorno::ArquivoRetorno(const QString &caminho) : caminho_(caminho) {}
+
+ArquivoRetorno::~ArquivoRetorno() = default;
+
+void ArquivoRetorno::abre()
+{
+    arquivo_ = std::make_unique<QFile>(caminho_);
+    if (!arquivo_->open(QIODevice::ReadOnly))
+        throw kv::Error(arquivo_->errorString());
+    tamanho_ = arquivo_->size();
+    if (tamanho_ > kTamanhoMaximo)
+        throw kv::Error(grandeDemais(tamanho_));
+    conteudo_.reserve(tamanho_);
+}
+
+bool ArquivoRetorno::proxima(QString &linha)
+{
+    if (!arquivo_)
+        return false;
+    // At most one line and its end, a byte more to tell a longer line.
+    QByteArray l = arquivo_->readLine(kLinhaMaxima + 3);
+    if (l.isEmpty()) {
+        if (arquivo_->error() != QFileDevice::NoError)
+            throw kv::Error(arquivo_->errorString());
+        return false;
+    }
+    conteudo_ += l;
+    // A file that grows while it is read, or a device without size.
+    if (conteudo_.size() > kTamanhoMaximo)
+        throw kv::Error(grandeDemais(conteudo_.size()));
+    ++numero_;
+    if (l.endsWith('\n'))
+        l.chop(1);
+    if (l.endsWith('\r'))
+        l.chop(1);
+    if (l.size() > kLinhaMaxima)
+        throw kv::Error(QStringLiteral("A linha %1 do arquivo tem mais de %2 caracteres.")
+                            .arg(numero_)
+                            .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(kLinhaMaxima)));
+    linha = kv::cp1252::decode(l);
+    return true;
+}
+
+QString ArquivoRetorno::codificacaoInesperada() const
+{
+    if (!arquivo_)
+        return QString();
+    const QByteArray inicio = arquivo_->peek(3);
+    QString codificacao;
+    if (inicio.startsWith("\xEF\xBB\xBF"))
+        codificacao = QStringLiteral("UTF-8");
+    else if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF"))
+        codificacao = QStringLiteral("UTF-16");
+    if (codificacao.isEmpty())
+        return QString();
+    return QStringLiteral("O arquivo selecionado não está na codificação esperada: foi gravado em %1 e o arquivo de "
+                          "retorno deve estar em ANSI (Windows-1252).")
+        .arg(codificacao);
 }
 
 ImportacaoRotas::ImportacaoRotas(int empresa, const QString &fretePadrao, double idTipoDespesaPedagio,
@@ -111,7 +199,7 @@ double ImportacaoRotas::novaRota(const DadosRota &rota)
     LimpaClausulaIn(3);
     pedidosDaRota_ = 0;
     romaneio_ = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
-    veiculo_ = codigoVeiculo(rota.placa);
+    veiculo_ = veiculoDaPlaca(rota.placa);
     if (veiculo_ == 0) {
         // Without the vehicle check the row only informs.
         if (regras_.exigeVeiculo)
@@ -273,8 +361,9 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
         return false;
     }
     const double localEntrega = q.fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->asFloat();
+    // Coordinates are checked only where they are written.
     std::optional<double> latitude, longitude;
-    if (!p.latitude.isEmpty() || !p.longitude.isEmpty()) {
+    if ((!p.latitude.isEmpty() || !p.longitude.isEmpty()) && atualizarCoordenadas() == 1) {
         latitude = grau(p.latitude, 90);
         longitude = grau(p.longitude, 180);
         if (!latitude || !longitude) {
@@ -344,7 +433,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                  {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
                  {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
     ++pedidosDaRota_;
-    if (latitude && atualizarCoordenadas() == 1) {
+    if (latitude) {
         if (localEntrega > 0) {
             executa(QStringLiteral("UPDATE KARVO_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE\n"
                                    " WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA"),
@@ -354,7 +443,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
         } else {
             bool ok = false;
             const double cliente = p.cliente.toDouble(&ok);
-            if (ok)
+            if (ok && std::isfinite(cliente) && std::fabs(cliente) <= kLimiteNumber10)
                 executa(QStringLiteral("UPDATE KARVO_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE\n"
                                        " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                         {{"LATITUDE", kv::Variant(*latitude)},
@@ -376,28 +465,60 @@ int ImportacaoRotas::atualizarCoordenadas()
     return *atualizarCoordenadas_;
 }
 
-QString ImportacaoRotas::placaNormalizada(const QString &placa)
+QString ImportacaoRotas::placaNormalizada(const QString &placa, RegraPlaca regra)
 {
     QString p = placa;
-    p.remove(QLatin1Char('-'));
-    p.remove(QLatin1Char(' '));
+    if (regra == RegraPlaca::TracoComoBranco) {
+        p = p.trimmed();
+        p.replace(QLatin1Char('-'), QLatin1Char(' '));
+    } else {
+        p.remove(QLatin1Char('-'));
+        p.remove(QLatin1Char(' '));
+    }
     return p;
 }
 
-int ImportacaoRotas::codigoVeiculo(const QString &placa)
+namespace {
+
+// The active vehicles by plate as compared; the lowest code of a plate.
+QHash<QString, int> leFrota(RegraPlaca regra)
 {
-    const QString normalizada = placaNormalizada(placa);
+    QHash<QString, int> frota;
+    kv::Query q(kDataBase);
+    q.setSql(QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO, E.NUMERO_PLACA\n"
+                            "  FROM KARVO_FRO.EQUIPAMENTO E\n"
+                            " WHERE E.ATIVO_INATIVO = 'A'\n"
+                            "   AND E.NUMERO_PLACA IS NOT NULL\n"
+                            " ORDER BY E.CODIGO_EQUIPAMENTO"));
+    q.open();
+    const kv::Field *codigo = q.field(0);
+    const kv::Field *placa = q.field(1);
+    for (q.first(); !q.eof(); q.next()) {
+        const QString chave = ImportacaoRotas::placaNormalizada(placa->asString(), regra);
+        if (!chave.isEmpty() && !frota.contains(chave))
+            frota.insert(chave, codigo->asInteger());
+    }
+    return frota;
+}
+
+} // namespace
+
+int ImportacaoRotas::codigoVeiculo(const QString &placa, RegraPlaca regra)
+{
+    const QString normalizada = placaNormalizada(placa, regra);
     if (normalizada.isEmpty())
         return 0;
-    const kv::Variant v =
-        consulta(QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO\n"
-                                "  FROM KARVO_FRO.EQUIPAMENTO E\n"
-                                "  LEFT JOIN KARVO_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO\n"
-                                " WHERE E.ATIVO_INATIVO = 'A'\n"
-                                "   AND REPLACE(REPLACE(E.NUMERO_PLACA, '-', ''), ' ', '') = :PLACA\n"
-                                " ORDER BY E.CODIGO_EQUIPAMENTO"),
-                 {{"PLACA", kv::Variant(normalizada)}});
-    return v.isNullOrEmpty() ? 0 : v.toInt();
+    return leFrota(regra).value(normalizada, 0);
+}
+
+int ImportacaoRotas::veiculoDaPlaca(const QString &placa)
+{
+    const QString normalizada = placaNormalizada(placa, regras_.regraPlaca);
+    if (normalizada.isEmpty())
+        return 0;
+    if (!frota_)
+        frota_ = leFrota(regras_.regraPlaca);
+    return frota_->value(normalizada, 0);
 }
 
 void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)

@@ -4,12 +4,16 @@
 // orders, the toll expense, and one transaction around all of it. The
 // importer reads its planner's answer and calls these steps; the import
 // commits only when nothing was refused.
+#include "platform/core/Error.h"
 #include "platform/core/Variant.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QString>
+
+#include <memory>
 
 #include <optional>
 #include <vector>
@@ -44,6 +48,14 @@ struct DadosRota {
 };
 
 // Where the planners' imports differ.
+// How a plate is compared with the fleet's NUMERO_PLACA.
+enum class RegraPlaca {
+    // Trimmed, every "-" a blank ("ABC-1234" is "ABC 1234", not "ABC1234").
+    TracoComoBranco,
+    // Without dashes and blanks ("ABC-1234" is "ABC 1234" and "ABC1234").
+    SemTracoNemBranco,
+};
+
 struct RegrasImportacao {
     // Load columns.
     QString tipoTransporte = QStringLiteral("PR");
@@ -60,6 +72,8 @@ struct RegrasImportacao {
     bool confirmaComRecusas = false;
     // The answer is stored in ARQUIVO and the new loads' orders renumbered.
     bool guardaArquivoEAjustaOrdem = true;
+    // The vehicle of a route's plate.
+    RegraPlaca regraPlaca = RegraPlaca::TracoComoBranco;
 
     // Pathfind files.
     static RegrasImportacao pathfind() { return {}; }
@@ -68,6 +82,7 @@ struct RegrasImportacao {
     {
         RegrasImportacao r;
         r.ordemNoPedido = true;
+        r.regraPlaca = RegraPlaca::SemTracoNemBranco;
         return r;
     }
     // Visilog routes service.
@@ -81,6 +96,7 @@ struct RegrasImportacao {
         r.exigeVeiculo = false;
         r.confirmaComRecusas = true;
         r.guardaArquivoEAjustaOrdem = false;
+        r.regraPlaca = RegraPlaca::SemTracoNemBranco;
         return r;
     }
 };
@@ -101,9 +117,60 @@ struct DadosPedidoRota {
     std::optional<QString> codigoRotaVisilog;
 };
 
-// Reads a number written with "." as decimal separator, whatever the locale;
-// raises kv::ConvertError naming the value and the line.
-double numeroDoArquivo(const QString &texto, int linha);
+// Largest magnitude a column of each kind holds: NUMBER(5) (loading positions,
+// deliveries), NUMBER(10) (orders, customers) and a plain NUMBER (distances,
+// tolls).
+inline constexpr double kLimiteNumber5 = 99999;
+inline constexpr double kLimiteNumber10 = 9999999999.0;
+inline constexpr double kLimiteNumber = 9.99e125;
+
+// Reads a number written with "." as decimal separator, whatever the locale
+// (empty reads as 0); raises kv::ConvertError naming the value and the line
+// when it is no finite number or its magnitude exceeds the limit.
+double numeroDoArquivo(const QString &texto, int linha, double limite = kLimiteNumber);
+// The same, a whole number: the value within the limit, its fraction dropped.
+int inteiroDoArquivo(const QString &texto, int linha, double limite = kLimiteNumber5);
+
+// A return file refused by its first lines (empty, another encoding, not a
+// return file): the check's reason, shown before the import's failure.
+class ArquivoRecusado : public kv::Error {
+public:
+    using kv::Error::Error;
+};
+
+// A route return file read as a stream, one line at a time, in the Windows-1252
+// code page; a line ends with LF (a CR before it is dropped). Files above
+// kTamanhoMaximo and lines above kLinhaMaxima are refused with a message.
+class ArquivoRetorno {
+public:
+    static constexpr qint64 kTamanhoMaximo = 20 * 1024 * 1024;
+    static constexpr qint64 kLinhaMaxima = 1024 * 1024;
+
+    explicit ArquivoRetorno(const QString &caminho);
+    ~ArquivoRetorno();
+
+    // Opens the file; raises kv::Error when it cannot be read or is too big.
+    void abre();
+    qint64 tamanho() const { return tamanho_; }
+    // The next line, without its end; false at the end of the file. Raises
+    // kv::Error on a read error, a line too long or a file grown too big.
+    bool proxima(QString &linha);
+    // Number of the last line read (from 1).
+    int numeroLinha() const { return numero_; }
+    qint64 lidos() const { return conteudo_.size(); }
+    // The bytes read so far: the whole file once proxima answered false.
+    const QByteArray &conteudo() const { return conteudo_; }
+    // The file starts with a Unicode byte-order mark: the reason it is not in
+    // the expected encoding; empty otherwise.
+    QString codificacaoInesperada() const;
+
+private:
+    QString caminho_;
+    std::unique_ptr<QFile> arquivo_;
+    qint64 tamanho_ = 0;
+    int numero_ = 0;
+    QByteArray conteudo_;
+};
 
 class ImportacaoRotas {
 public:
@@ -149,11 +216,13 @@ public:
     void setProgresso(kv::ProgressPanel *painel) { progresso_ = painel; }
     kv::ProgressPanel *progresso() const { return progresso_; }
 
-    // Active vehicle of a plate; 0 when none. Plates compare without their
-    // dashes and blanks ("ABC-1234" is "ABC 1234" and "ABC1234").
-    static int codigoVeiculo(const QString &placa);
+    // Active vehicle of a plate by the import's rule (the lowest code when
+    // several match); 0 when none. The fleet is read once per import.
+    int veiculoDaPlaca(const QString &placa);
+    // The same, reading the fleet for this plate alone.
+    static int codigoVeiculo(const QString &placa, RegraPlaca regra = RegraPlaca::TracoComoBranco);
     // A plate as it is compared.
-    static QString placaNormalizada(const QString &placa);
+    static QString placaNormalizada(const QString &placa, RegraPlaca regra);
 
 private:
     void lancaDespesaPedagio(const DadosRota &rota);
@@ -176,6 +245,8 @@ private:
     int veiculo_ = 0;
     int recusas_ = 0;
     std::optional<int> atualizarCoordenadas_;
+    // Active vehicles by compared plate (read at the first route).
+    std::optional<QHash<QString, int>> frota_;
     std::vector<Inconsistencia> inconsistencias_;
     QString usuario_;
     kv::ProgressPanel *progresso_ = nullptr;

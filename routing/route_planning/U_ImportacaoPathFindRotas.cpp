@@ -44,44 +44,44 @@ double TF_ImportacaoPathFindRotas::processaRetorno14_6(const QString &caminho, i
 
 double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, bool largo)
 {
-    QByteArray bytes;
-    QStringList linhas;
-    if (!leArquivo(caminho, bytes, linhas))
-        return routing::kRetornoFalhou;
-    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
-        linhas.removeLast();
-    if (linhas.isEmpty()) {
-        kv::dialogs().information(kFalhou + QLatin1Char('\r') + QStringLiteral("O arquivo selecionado está vazio."));
-        return routing::kRetornoFalhou;
-    }
-    if (linhas.first().size() != 90) {
-        kv::dialogs().information(
-            kFalhou + QLatin1Char('\r')
-            + QStringLiteral("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
-        return routing::kRetornoFalhou;
-    }
-    if (campo(linhas.first(), 1, 7) != QLatin1String("HEADER")) {
-        kv::dialogs().information(
-            kFalhou + QLatin1Char('\r')
-            + QStringLiteral("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
-        return routing::kRetornoFalhou;
-    }
-
     routing::ImportacaoRotas importacao(empresa, fretePadrao(true), idTipoDespesaPedagio);
-    return importaArquivo(importacao, caminho, bytes, int(linhas.size()), [&](kv::ProgressPanel *progresso) {
+    return importaArquivo(importacao, caminho, [&](routing::ArquivoRetorno &arquivo, kv::ProgressPanel *progresso) {
+        // The first line: the file's encoding, then a header of 90 characters.
+        const QString codificacao = arquivo.codificacaoInesperada();
+        if (!codificacao.isEmpty())
+            throw routing::ArquivoRecusado(codificacao);
+        const QString vazio = QStringLiteral("O arquivo selecionado está vazio.");
+        QString linha;
+        if (!arquivo.proxima(linha))
+            throw routing::ArquivoRecusado(vazio);
+        if (linha.trimmed().isEmpty()) {
+            QString seguinte;
+            bool conteudo = false;
+            while (!conteudo && arquivo.proxima(seguinte))
+                conteudo = !seguinte.trimmed().isEmpty();
+            if (!conteudo)
+                throw routing::ArquivoRecusado(vazio);
+        }
+        if (linha.size() != 90)
+            throw routing::ArquivoRecusado(
+                QStringLiteral("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
+        if (campo(linha, 1, 7) != QLatin1String("HEADER"))
+            throw routing::ArquivoRecusado(
+                QStringLiteral("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
+
         std::optional<QString> rotaDoArquivo;
-        for (int i = 0; i < linhas.size(); ++i) {
-            const QString &linha = linhas.at(i);
+        do {
+            const int i = arquivo.numeroLinha();
             if (progresso)
-                progresso->step();
+                progresso->setPosition(int(arquivo.lidos()));
             if (linha.trimmed().isEmpty())
                 continue;
             if (campo(linha, 1, 7) == QLatin1String("HEADER")) {
                 routing::DadosRota rota;
                 rota.placa = campo(linha, 8, 8);
-                rota.entregas = int(routing::numeroDoArquivo(campo(linha, 25, 2), i + 1));
-                rota.distancia = routing::numeroDoArquivo(campo(linha, 76, 8), i + 1);
-                rota.pedagio = routing::numeroDoArquivo(campo(linha, 84, 7), i + 1);
+                rota.entregas = routing::inteiroDoArquivo(campo(linha, 25, 2), i);
+                rota.distancia = routing::numeroDoArquivo(campo(linha, 76, 8), i);
+                rota.pedagio = routing::numeroDoArquivo(campo(linha, 84, 7), i);
                 importacao.novaRota(rota);
             } else if (linha.contains(QLatin1String("POLY"))) {
                 const int acento = linha.indexOf(QChar(0x00B4));
@@ -95,9 +95,9 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
                     p.rotaPoi = campo(linha, 87, 15);
                 }
                 p.placa = campo(linha, 8 + base, 8);
-                p.ordem = int(routing::numeroDoArquivo(campo(linha, 17 + base, 3), i + 1));
+                p.ordem = routing::inteiroDoArquivo(campo(linha, 17 + base, 3), i);
                 p.cliente = campo(linha, 20 + base, 15);
-                p.pedido = routing::numeroDoArquivo(campo(linha, 44 + base, 15), i + 1);
+                p.pedido = routing::numeroDoArquivo(campo(linha, 44 + base, 15), i, routing::kLimiteNumber10);
                 p.latitude = campo(linha, largo ? 105 : 62, 10);
                 p.longitude = campo(linha, largo ? 116 : 73, 10);
                 if (largo) {
@@ -111,6 +111,6 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
                 }
                 importacao.vinculaPedido(p);
             }
-        }
+        } while (arquivo.proxima(linha));
     });
 }

@@ -9,6 +9,9 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 QPointer<TF_ImportacaoRoadnetRotas> F_ImportacaoRoadnetRotas;
 
 namespace {
@@ -23,11 +26,11 @@ struct LinhaRoadnet {
 };
 
 // A number that must be there.
-double numero(const QString &texto, int linha)
+double numero(const QString &texto, int linha, double limite = routing::kLimiteNumber)
 {
     if (texto.isEmpty())
         throw kv::ConvertError(QStringLiteral("'' não é um valor numérico válido (linha %1).").arg(linha));
-    return routing::numeroDoArquivo(texto, linha);
+    return routing::numeroDoArquivo(texto, linha, limite);
 }
 
 int inteiro(const QString &texto, int linha)
@@ -66,10 +69,11 @@ LinhaRoadnet leLinha(const QString &texto, int linha)
     QString distancia = campos.at(1);
     distancia.replace(QLatin1Char(','), QLatin1Char('.'));
     l.distancia = numero(distancia, linha);
-    l.ordem = int(numero(campos.at(2), linha));
+    l.ordem = int(std::trunc(numero(campos.at(2), linha, routing::kLimiteNumber5)));
     confereData(campos.at(3), linha);
-    l.pedido = numero(campos.at(4), linha);
-    l.rota = numero(campos.at(5), linha);
+    l.pedido = numero(campos.at(4), linha, routing::kLimiteNumber10);
+    // Compared only: any finite number.
+    l.rota = numero(campos.at(5), linha, std::numeric_limits<double>::max());
     return l;
 }
 
@@ -87,23 +91,22 @@ TF_ImportacaoRoadnetRotas::~TF_ImportacaoRoadnetRotas() = default;
 
 double TF_ImportacaoRoadnetRotas::processaRetorno(const QString &caminho, int codigo_empresa)
 {
-    QByteArray bytes;
-    QStringList linhas;
-    if (!leArquivo(caminho, bytes, linhas))
-        return routing::kRetornoFalhou;
-
     routing::ImportacaoRotas importacao(codigo_empresa, fretePadrao(true), idTipoDespesaPedagio,
                                         routing::RegrasImportacao::roadnet());
-    return importaArquivo(importacao, caminho, bytes, int(linhas.size()), [&](kv::ProgressPanel *progresso) {
+    return importaArquivo(importacao, caminho, [&](routing::ArquivoRetorno &arquivo, kv::ProgressPanel *progresso) {
+        const QString codificacao = arquivo.codificacaoInesperada();
+        if (!codificacao.isEmpty())
+            throw routing::ArquivoRecusado(codificacao);
         bool primeira = true;
         double rotaAnterior = 0;
-        for (int i = 0; i < linhas.size(); ++i) {
+        QString texto;
+        while (arquivo.proxima(texto)) {
             if (progresso)
-                progresso->step();
-            // Blank lines (the end of the file among them) carry nothing.
-            if (linhas.at(i).trimmed().isEmpty())
+                progresso->setPosition(int(arquivo.lidos()));
+            // Blank lines carry nothing.
+            if (texto.trimmed().isEmpty())
                 continue;
-            const LinhaRoadnet l = leLinha(linhas.at(i), i + 1);
+            const LinhaRoadnet l = leLinha(texto, arquivo.numeroLinha());
             // The first line opens a route whatever its id; then every change of id.
             if (primeira || l.rota != rotaAnterior) {
                 routing::DadosRota rota;
@@ -119,5 +122,8 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const QString &caminho, int co
             p.ordem = l.ordem;
             importacao.vinculaPedido(p);
         }
+        // A file without a line is no route return.
+        if (primeira)
+            throw routing::ArquivoRecusado(QStringLiteral("O arquivo selecionado está vazio."));
     });
 }

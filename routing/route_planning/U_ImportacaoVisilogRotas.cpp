@@ -27,21 +27,23 @@ QString texto(const kv::Json &objeto, const char *membro)
     return kv::scalarText(*it).trimmed();
 }
 
-// A member that must hold a number (a JSON number or a text of one).
-double numero(const kv::Json &objeto, const char *membro, int rota)
+// A member that must hold a finite number (a JSON number or a text of one)
+// whose magnitude is within the limit.
+double numero(const kv::Json &objeto, const char *membro, int rota, double limite)
 {
     const auto it = objeto.find(membro);
     bool ok = false;
     double v = 0;
-    if (it != objeto.end() && it->is_number()) {
-        v = it->get<double>();
-        ok = std::isfinite(v);
-    } else if (it != objeto.end() && it->is_string()) {
+    if (it != objeto.end() && it->is_number())
+        v = it->get<double>(), ok = true;
+    else if (it != objeto.end() && it->is_string())
         v = QString::fromStdString(it->get<std::string>()).trimmed().toDouble(&ok);
-    }
-    if (!ok)
+    if (!ok || !std::isfinite(v))
         throw kv::ConvertError(
             QStringLiteral("\"%1\" ausente ou não numérico na rota %2.").arg(QLatin1String(membro)).arg(rota));
+    if (std::fabs(v) > limite)
+        throw kv::ConvertError(
+            QStringLiteral("\"%1\" fora da faixa de valores aceita na rota %2.").arg(QLatin1String(membro)).arg(rota));
     return v;
 }
 
@@ -112,9 +114,14 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const QString &arquivoJSon, in
                     if (!pedido.is_object())
                         throw kv::ConvertError(QStringLiteral("um pedido da rota %1 não é um objeto.").arg(n));
                     routing::DadosPedidoRota p;
-                    p.pedido = numero(pedido, "PED_DOC", n);
-                    // The last stop is loaded first.
-                    p.ordem = total - int(numero(pedido, "PED_ROTA_SEQ", n)) + 1;
+                    p.pedido = numero(pedido, "PED_DOC", n, routing::kLimiteNumber10);
+                    // The last stop is loaded first; the position must fit its column.
+                    const double ordem =
+                        double(total) - std::trunc(numero(pedido, "PED_ROTA_SEQ", n, routing::kLimiteNumber10)) + 1;
+                    if (std::fabs(ordem) > routing::kLimiteNumber5)
+                        throw kv::ConvertError(
+                            QStringLiteral("\"PED_ROTA_SEQ\" fora da faixa de valores aceita na rota %1.").arg(n));
+                    p.ordem = int(ordem);
                     p.placa = placa;
                     p.codigoRotaVisilog = texto(pedido, "PED_ROTA");
                     importacao.vinculaPedido(p);

@@ -87,6 +87,17 @@ TEST_F(Roadnet, RouteIdChangesOpenLoadsAndOrdersKeepTheirPositions)
     EXPECT_FALSE(database_->inTransaction());
 }
 
+TEST_F(Roadnet, PlatesCompareWithoutDashesAndBlanks)
+{
+    standin::erpdb::Builder(db_).insert(
+        QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
+        {{"CODIGO_EQUIPAMENTO", 10}, {"NUMERO_PLACA", "QWE1234"}, {"DESCRICAO", "VUC"}, {"ATIVO_INATIVO", "A"}});
+    ASSERT_GT(importa(junta({linha("QWE-1234", "5", "1", kP1, "7"), linha("XYZ 9K87", "5", "1", kP3, "8")})), 0)
+        << ultimaMensagem().toStdString();
+    EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_VEICULO FROM KARVO_VEN.ROMANEIO ORDER BY SEQUENCIAL_ROMANEIO")),
+              QStringLiteral("10,2"));
+}
+
 TEST_F(Roadnet, FirstLineOpensARouteEvenWithRouteIdZero)
 {
     ASSERT_GT(importa(junta({linha("ABC 1D23", "5", "1", kP1, "0"), linha("ABC 1D23", "5", "2", kP3, "0"),
@@ -103,6 +114,7 @@ struct CasoRoadnet {
     double resultado;
     QString mensagem;    // the last message box
     QStringList recusas; // "order|reason", newest first
+    QString aviso = {};  // the message shown before the last one, when any
 };
 
 std::vector<CasoRoadnet> casos()
@@ -111,7 +123,46 @@ std::vector<CasoRoadnet> casos()
     const QString recusa = QStringLiteral(
         "Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.");
     const QByteArray bom = linha("ABC 1D23", "5", "1", kP1, "7");
+    const QString abortado = falha + QStringLiteral("Operação abortada.");
+    const auto recusaDoArquivo = [](const char *motivo) {
+        return QStringLiteral("Não foi possível importar o arquivo!\r") + QString::fromUtf8(motivo);
+    };
     return {
+        {"Vazio", QByteArray(), -1, abortado, {}, recusaDoArquivo("O arquivo selecionado está vazio.")},
+        {"SoLinhasEmBranco", "\r\n  \r\n\n", -1, abortado, {}, recusaDoArquivo("O arquivo selecionado está vazio.")},
+        {"Utf8ComBom",
+         "\xEF\xBB\xBF" + junta({bom}),
+         -1,
+         abortado,
+         {},
+         recusaDoArquivo("O arquivo selecionado não está na codificação esperada: foi gravado em UTF-8 e o arquivo "
+                         "de retorno deve estar em ANSI (Windows-1252).")},
+        // Numbers no column holds; a route id that equals nothing.
+        {"RotaNan",
+         junta({linha("ABC 1D23", "5", "1", kP1, "nan"), linha("ABC 1D23", "5", "2", kP3, "nan")}),
+         -1,
+         falha + QStringLiteral("'nan' não é um valor numérico válido (linha 1)."),
+         {}},
+        {"DistanciaInfinita",
+         junta({bom, linha("ABC 1D23", "inf", "2", kP3, "7")}),
+         -1,
+         falha + QStringLiteral("'inf' não é um valor numérico válido (linha 2)."),
+         {}},
+        {"DistanciaEnorme",
+         junta({linha("ABC 1D23", "1e300", "1", kP1, "7")}),
+         -1,
+         falha + QStringLiteral("'1e300' está fora da faixa de valores aceita (linha 1)."),
+         {}},
+        {"OrdemForaDaColuna",
+         junta({linha("ABC 1D23", "5", "1e27", kP1, "7")}),
+         -1,
+         falha + QStringLiteral("'1e27' está fora da faixa de valores aceita (linha 1)."),
+         {}},
+        {"PedidoForaDaColuna",
+         junta({"ABC 1D23;5;1;2024-03-15;-1e12;7"}),
+         -1,
+         falha + QStringLiteral("'-1e12' está fora da faixa de valores aceita (linha 1)."),
+         {}},
         {"DataInexistente",
          junta({bom, linha("ABC 1D23", "5", "2", kP3, "7", "2024-02-30")}),
          -1,
@@ -174,6 +225,10 @@ TEST_P(RoadnetRecusas, NothingOfTheFileStays)
     const QString antes = estado();
     EXPECT_EQ(importa(c.arquivo), c.resultado);
     EXPECT_EQ(ultimaMensagem(), c.mensagem);
+    if (!c.aviso.isEmpty()) {
+        ASSERT_GE(dialogs_.messages().size(), 2u);
+        EXPECT_EQ(dialogs_.messages().at(dialogs_.messages().size() - 2).text, c.aviso);
+    }
     EXPECT_EQ(estado(), antes);
     EXPECT_FALSE(database_->inTransaction());
     if (c.resultado == 0) {

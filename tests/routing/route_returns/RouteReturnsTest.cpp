@@ -18,7 +18,11 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "tests/support/ModalCloser.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace demo = standin::erpdb::demo;
@@ -249,6 +255,118 @@ TEST_F(RouteReturns, CoordinatesUntouchedWhenTheCompanyDoesNotUpdateThem)
     EXPECT_EQ(valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.CLIENTE")), antes);
 }
 
+TEST_F(RouteReturns, CoordinatesThatWouldNotBeWrittenRefuseNothing)
+{
+    for (const char *atualizar : {"0", "NULL"}) {
+        SCOPED_TRACE(atualizar);
+        exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ATUALIZAR_COORDENADAS_CLIENTE = %1")
+                 .arg(QLatin1String(atualizar)));
+        const int pedidoRota = QByteArray(atualizar) == "0" ? kP1 : kP3;
+        const QString clientes = valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.CLIENTE"));
+        ASSERT_GT(importa(junta({header("ABC 1D23", 1, "10", "0"),
+                                 pedido("ABC 1D23", 1, demo::kClienteAtacado, pedidoRota, "123.4", "nan")})),
+                  0)
+            << ultimaMensagem().toStdString();
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("Arquivo importado com sucesso!"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_VEN.PEDIDO "
+                                       "WHERE SEQUENCIAL_PEDIDO = %1 AND SEQUENCIAL_ROMANEIO IS NOT NULL")
+                            .arg(pedidoRota)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.CLIENTE")), clientes);
+    }
+}
+
+TEST_F(RouteReturns, PlateWithDashFindsTheVehicleRegisteredWithABlank)
+{
+    // " ABC-1D23 " in the fleet and "ABC-1D23" in the file are both "ABC 1D23".
+    exec(QStringLiteral("UPDATE KARVO_FRO.EQUIPAMENTO SET NUMERO_PLACA = ' ABC-1D23 ' WHERE CODIGO_EQUIPAMENTO = 1"));
+    ASSERT_GT(importa(junta({header("ABC-1D23", 1, "10", "0"), pedido("ABC-1D23", 1, 101, kP1),
+                             header("XYZ 9K87", 1, "10", "0"), pedido("XYZ 9K87", 1, 101, kP3)})),
+              0)
+        << ultimaMensagem().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || ':' || MIN(CODIGO_VEICULO) || ',' || MAX(CODIGO_VEICULO) "
+                                   "FROM KARVO_VEN.ROMANEIO")),
+              QStringLiteral("2:1,2"));
+}
+
+TEST(PlacaNormalizada, EachPlannersRule)
+{
+    using routing::ImportacaoRotas;
+    using routing::RegraPlaca;
+    const struct {
+        const char *placa;
+        const char *tracoComoBranco;
+        const char *semTracoNemBranco;
+    } casos[] = {
+        {"ABC-1234", "ABC 1234", "ABC1234"},
+        {"ABC 1234", "ABC 1234", "ABC1234"},
+        {"ABC1234", "ABC1234", "ABC1234"},
+        {"  ABC-1234  ", "ABC 1234", "ABC1234"},
+        {"AB-C-12", "AB C 12", "ABC12"},
+        {"-ABC1234", " ABC1234", "ABC1234"},
+        {"", "", ""},
+        {" - ", " ", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.placa);
+        EXPECT_EQ(ImportacaoRotas::placaNormalizada(QString::fromLatin1(c.placa), RegraPlaca::TracoComoBranco),
+                  QString::fromLatin1(c.tracoComoBranco));
+        EXPECT_EQ(ImportacaoRotas::placaNormalizada(QString::fromLatin1(c.placa), RegraPlaca::SemTracoNemBranco),
+                  QString::fromLatin1(c.semTracoNemBranco));
+    }
+}
+
+TEST(NumeroDoArquivo, FiniteNumbersWithinTheColumn)
+{
+    using routing::inteiroDoArquivo;
+    using routing::numeroDoArquivo;
+    const double nada = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char *texto;
+        double limite;
+        double valor; // NaN: refused
+    } casos[] = {
+        {"12.5", routing::kLimiteNumber, 12.5},
+        {" -0.25 ", routing::kLimiteNumber, -0.25},
+        {"", routing::kLimiteNumber, 0},
+        {"1e3", routing::kLimiteNumber, 1000},
+        {"1e125", routing::kLimiteNumber, 1e125},
+        {"1e126", routing::kLimiteNumber, nada},
+        {"1e300", routing::kLimiteNumber, nada},
+        {"-1e300", routing::kLimiteNumber, nada},
+        {"nan", routing::kLimiteNumber, nada},
+        {"NaN", routing::kLimiteNumber, nada},
+        {"inf", routing::kLimiteNumber, nada},
+        {"-inf", routing::kLimiteNumber, nada},
+        {"infinity", routing::kLimiteNumber, nada},
+        {"1,5", routing::kLimiteNumber, nada},
+        {"1.000,5", routing::kLimiteNumber, nada},
+        {"9999999999", routing::kLimiteNumber10, 9999999999.0},
+        {"10000000000", routing::kLimiteNumber10, nada},
+        {"1e27", routing::kLimiteNumber10, nada},
+        {"99999", routing::kLimiteNumber5, 99999},
+        {"-99999", routing::kLimiteNumber5, -99999},
+        {"100000", routing::kLimiteNumber5, nada},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString texto = QString::fromLatin1(c.texto);
+        if (std::isnan(c.valor)) {
+            EXPECT_THROW(numeroDoArquivo(texto, 3, c.limite), kv::ConvertError);
+        } else {
+            EXPECT_EQ(numeroDoArquivo(texto, 3, c.limite), c.valor);
+        }
+    }
+    // Whole numbers: the fraction dropped, within NUMBER(5) unless told otherwise.
+    EXPECT_EQ(inteiroDoArquivo(QStringLiteral("2.9"), 1), 2);
+    EXPECT_EQ(inteiroDoArquivo(QStringLiteral("-2.9"), 1), -2);
+    for (const char *recusado : {"1e27", "nan", "inf", "100000", "2147483648"}) {
+        SCOPED_TRACE(recusado);
+        EXPECT_THROW(inteiroDoArquivo(QString::fromLatin1(recusado), 1), kv::ConvertError);
+    }
+    EXPECT_THROW(inteiroDoArquivo(QStringLiteral("2147483648"), 1, 1e12), kv::ConvertError);
+}
+
 struct CasoRecusa {
     const char *nome;
     std::function<void(RouteReturns &)> prepara;
@@ -256,6 +374,18 @@ struct CasoRecusa {
     double resultado;
     QStringList recusas; // "order|reason"
     QString mensagem;
+    QString aviso = {}; // the message shown before the last one, when any
+};
+
+const QString kFalhaImportacao = QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ");
+// A file refused by its first lines: the check's reason, then the failure.
+const QString kAbortado = kFalhaImportacao + QStringLiteral("Operação abortada.");
+QString recusaDoArquivo(const char *motivo)
+{
+    return QStringLiteral("Não foi possível importar o arquivo!\r") + QString::fromUtf8(motivo);
+}
+const auto kAtualizaCoordenadas = [](RouteReturns &t) {
+    t.exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ATUALIZAR_COORDENADAS_CLIENTE = 1"));
 };
 
 class Recusas : public RouteReturns, public ::testing::WithParamInterface<int> {};
@@ -306,41 +436,119 @@ std::vector<CasoRecusa> casos()
          junta({header("ABC 1D23", 1, "1", "0", 89), pedido("ABC 1D23", 1, 101, kP1)}),
          -1,
          {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com "
-                        "tamanho diferente de 90")},
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90")},
         {"Cabecalho91",
          {},
          junta({header("ABC 1D23", 1, "1", "0", 91)}),
          -1,
          {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com "
-                        "tamanho diferente de 90")},
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90")},
+        {"PrimeiraLinhaEmBranco",
+         {},
+         junta({"", header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90")},
         {"SemHeader",
          {},
          junta({pedido("ABC 1D23", 1, 101, kP1)}),
          -1,
          {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é um arquivo de retorno. "
-                        "Cabeçalho não inicia como HEADER")},
-        {"Vazio",
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER")},
+        {"Vazio", {}, QByteArray(), -1, {}, kAbortado, recusaDoArquivo("O arquivo selecionado está vazio.")},
+        {"SoLinhasEmBranco",
          {},
-         QByteArray(),
+         junta({"", "   ", ""}),
          -1,
          {},
-         QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado está vazio.")},
-        {"CoordenadaForaDeFaixa",
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado está vazio.")},
+        // Saved as UTF-8 with its mark: the header is 93 bytes long.
+        {"Utf8ComBom",
          {},
+         "\xEF\xBB\xBF" + junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado não está na codificação esperada: foi gravado em UTF-8 e o arquivo "
+                         "de retorno deve estar em ANSI (Windows-1252).")},
+        {"Utf16",
+         {},
+         "\xFF\xFE" + junta({header("ABC 1D23", 1, "1", "0")}),
+         -1,
+         {},
+         kAbortado,
+         recusaDoArquivo("O arquivo selecionado não está na codificação esperada: foi gravado em UTF-16 e o arquivo "
+                         "de retorno deve estar em ANSI (Windows-1252).")},
+        {"CoordenadaForaDeFaixa",
+         kAtualizaCoordenadas,
          junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1, "123.4", "-46")}),
          0,
          {QStringLiteral("%1|Coordenadas inválidas: 123.4 -46.").arg(kP1)},
+         msgRecusa},
+        {"CoordenadaNaoNumerica",
+         kAtualizaCoordenadas,
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1, "nan", "-46")}),
+         0,
+         {QStringLiteral("%1|Coordenadas inválidas: nan -46.").arg(kP1)},
          msgRecusa},
         {"NumeroInvalido",
          {},
          junta({header("ABC 1D23", 1, "1,5", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
          -1,
          {},
-         QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: '1,5' não é um valor numérico "
-                        "válido (linha 1).")},
+         kFalhaImportacao + QStringLiteral("'1,5' não é um valor numérico válido (linha 1).")},
+        // Numbers no column holds.
+        {"DistanciaInfinita",
+         {},
+         junta({header("ABC 1D23", 1, "inf", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         kFalhaImportacao + QStringLiteral("'inf' não é um valor numérico válido (linha 1).")},
+        {"DistanciaEnorme",
+         {},
+         junta({header("ABC 1D23", 1, "1e300", "0"), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         kFalhaImportacao + QStringLiteral("'1e300' está fora da faixa de valores aceita (linha 1).")},
+        {"PedagioNan",
+         {},
+         junta({header("ABC 1D23", 1, "10", "nan"), pedido("ABC 1D23", 1, 101, kP1)}),
+         -1,
+         {},
+         kFalhaImportacao + QStringLiteral("'nan' não é um valor numérico válido (linha 1).")},
+        {"OrdemForaDaColuna",
+         {},
+         junta({header("ABC 1D23", 1, "10", "0"), linha(90, {{8, "ABC 1D23"}, {17, "1e9"}, {44, "5001"}})}),
+         -1,
+         {},
+         kFalhaImportacao + QStringLiteral("'1e9' está fora da faixa de valores aceita (linha 2).")},
+        {"PedidoNan",
+         {},
+         junta({header("ABC 1D23", 1, "10", "0"), linha(90, {{8, "ABC 1D23"}, {17, "1"}, {44, "nan"}})}),
+         -1,
+         {},
+         kFalhaImportacao + QStringLiteral("'nan' não é um valor numérico válido (linha 2).")},
+        {"PedidoForaDaColuna",
+         {},
+         junta({header("ABC 1D23", 1, "10", "0"), linha(90, {{8, "ABC 1D23"}, {17, "1"}, {44, "1e27"}})}),
+         -1,
+         {},
+         kFalhaImportacao + QStringLiteral("'1e27' está fora da faixa de valores aceita (linha 2).")},
+        // Plates compare trimmed with every "-" a blank: "ABC1D23" is another plate.
+        {"PlacaSemBrancoNaoEhAPlacaComTraco",
+         [](RouteReturns &t) {
+             t.exec(QStringLiteral("UPDATE KARVO_FRO.EQUIPAMENTO SET NUMERO_PLACA = 'ABC1D23' "
+                                   "WHERE CODIGO_EQUIPAMENTO = 1"));
+         },
+         junta({header("ABC-1D23", 1, "1", "0"), pedido("ABC-1D23", 1, 101, kP1)}),
+         0,
+         {QStringLiteral("0|Veículo não cadastrado.")},
+         msgRecusa},
     };
 }
 
@@ -352,7 +560,12 @@ TEST_P(Recusas, RefusedFileLeavesNothingAndListsWhy)
     const QString antes = estado();
     EXPECT_EQ(importa(c.arquivo), c.resultado);
     EXPECT_EQ(ultimaMensagem(), c.mensagem);
+    if (!c.aviso.isEmpty()) {
+        ASSERT_GE(dialogs_.messages().size(), 2u);
+        EXPECT_EQ(dialogs_.messages().at(dialogs_.messages().size() - 2).text, c.aviso);
+    }
     EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(database_->inTransaction());
     if (c.resultado == 0)
         EXPECT_EQ(recusas(), c.recusas);
 }
@@ -429,6 +642,39 @@ TEST_F(RouteReturns, TollProblemsAreRefusalsAndRollEverythingBack)
                            QStringLiteral("0|Não Existe nenhuma Fornecedor vinculados a Empresa."),
                            QStringLiteral("0|Não foi configurado a Categoria de Viagem no Parametros de Vendas.")}));
     EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(RouteReturns, RefusedOrdersWindowShowsItsColumnsAndTitle)
+{
+    configuraPedagio(0, /*fornecedor*/ false, /*categoria*/ false);
+    ASSERT_EQ(importa(junta({header("ABC 1D23", 1, "80", "12.4"), pedido("ABC 1D23", 1, 101, kCancelado),
+                             pedido("ABC 1D23", 2, 101, kOutraEmpresa), header("ZZZ-0000", 1, "80", "3")}),
+                      false, 7),
+              0);
+    TF_ImportacaoPathFindRotas &f = *importador_;
+    f.show();
+    QApplication::processEvents();
+    kv::GridView *g = f.cxGridPendentes;
+    const QFontMetrics fm(g->font());
+    // Every cell's text fits its column, and every column the window.
+    int colunas = 0;
+    for (int c : g->visibleColumns()) {
+        SCOPED_TRACE(g->column(c).caption.toStdString());
+        const QString campo = g->column(c).fieldName;
+        int texto = fm.horizontalAdvance(g->column(c).caption);
+        for (int r = 0; r < g->viewRowCount(); ++r)
+            texto = std::max(texto, fm.horizontalAdvance(g->viewValue(r, campo).toString()));
+        EXPECT_GT(g->columnWidth(c), texto);
+        colunas += g->columnWidth(c);
+    }
+    EXPECT_LE(colunas, g->viewport()->width());
+    // The rows are seen without scrolling and the title is not cut.
+    EXPECT_GE(g->viewport()->height(), g->viewRowCount() * g->verticalHeader()->defaultSectionSize());
+    EXPECT_GT(f.width(), f.fontMetrics().horizontalAdvance(f.windowTitle()) + 100);
+    // Within the screen.
+    const QRect tela = f.screen()->availableGeometry();
+    EXPECT_LE(f.width(), tela.width());
+    EXPECT_LE(f.height(), tela.height());
 }
 
 // A statement that fails: every write of one kind on one table.

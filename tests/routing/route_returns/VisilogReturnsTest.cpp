@@ -211,6 +211,19 @@ TEST_F(Visilog, AnswersThatCannotBeImportedLeaveNothing)
          falha + QStringLiteral("\"PED_DOC\" ausente ou não numérico na rota 2.")},
         {"semSequencia", lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001}]})"}),
          falha + QStringLiteral("\"PED_ROTA_SEQ\" ausente ou não numérico na rota 1.")},
+        // Numbers no column holds.
+        {"pedidoNan", lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":"nan","PED_ROTA_SEQ":1}]})"}),
+         falha + QStringLiteral("\"PED_DOC\" ausente ou não numérico na rota 1.")},
+        {"pedidoEnorme", lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":1e300,"PED_ROTA_SEQ":1}]})"}),
+         falha + QStringLiteral("\"PED_DOC\" fora da faixa de valores aceita na rota 1.")},
+        {"sequenciaInfinita",
+         lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":"-inf"}]})"}),
+         falha + QStringLiteral("\"PED_ROTA_SEQ\" ausente ou não numérico na rota 1.")},
+        {"sequenciaEnorme", lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":1e27}]})"}),
+         falha + QStringLiteral("\"PED_ROTA_SEQ\" fora da faixa de valores aceita na rota 1.")},
+        {"sequenciaForaDaOrdem",
+         lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":-2147483647}]})"}),
+         falha + QStringLiteral("\"PED_ROTA_SEQ\" fora da faixa de valores aceita na rota 1.")},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
