@@ -92,10 +92,10 @@ QString megabytes(qint64 bytes)
            + QStringLiteral(" MB");
 }
 
-QString grandeDemais(qint64 bytes)
+QString grandeDemais()
 {
-    return QStringLiteral("O arquivo selecionado tem %1 ou mais, acima do limite de %2 de um arquivo de retorno.")
-        .arg(megabytes(bytes), megabytes(ArquivoRetorno::kTamanhoMaximo));
+    return QStringLiteral("O arquivo selecionado passa de %1, o limite de um arquivo de retorno.")
+        .arg(megabytes(ArquivoRetorno::kTamanhoMaximo));
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void ArquivoRetorno::abre()
         throw kv::Error(arquivo_->errorString());
     tamanho_ = arquivo_->size();
     if (tamanho_ > kTamanhoMaximo)
-        throw kv::Error(grandeDemais(tamanho_));
+        throw kv::Error(grandeDemais());
     conteudo_.reserve(tamanho_);
 }
 
@@ -129,7 +129,7 @@ bool ArquivoRetorno::proxima(QString &linha)
     conteudo_ += l;
     // A file that grows while it is read, or a device without size.
     if (conteudo_.size() > kTamanhoMaximo)
-        throw kv::Error(grandeDemais(conteudo_.size()));
+        throw kv::Error(grandeDemais());
     ++numero_;
     if (l.endsWith('\n'))
         l.chop(1);

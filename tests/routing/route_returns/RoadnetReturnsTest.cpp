@@ -98,6 +98,51 @@ TEST_F(Roadnet, PlatesCompareWithoutDashesAndBlanks)
               QStringLiteral("10,2"));
 }
 
+TEST_F(Roadnet, FilesAndLinesBeyondTheBoundsAreRefused)
+{
+    const QString falha = QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ");
+    const QString antes = estado();
+    // 50 MB: refused before anything is read.
+    {
+        const QString caminho = grava(junta({linha("ABC 1D23", "5", "1", kP1, "7")}), QStringLiteral("grande.txt"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.resize(50 * 1024 * 1024));
+        importador_ = std::make_unique<TF_ImportacaoRoadnetRotas>();
+        EXPECT_EQ(importador_->processaRetorno(caminho, kEmpresa), -1);
+        EXPECT_EQ(ultimaMensagem(),
+                  falha + QStringLiteral("O arquivo selecionado passa de 20,0 MB, o limite de um arquivo de retorno."));
+        EXPECT_EQ(dialogs_.messages().size(), 1u);
+    }
+    // One byte over the bound.
+    {
+        const QString caminho = grava(QByteArray(), QStringLiteral("limite.txt"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.resize(routing::ArquivoRetorno::kTamanhoMaximo + 1));
+        importador_ = std::make_unique<TF_ImportacaoRoadnetRotas>();
+        EXPECT_EQ(importador_->processaRetorno(caminho, kEmpresa), -1);
+        EXPECT_EQ(ultimaMensagem(),
+                  falha + QStringLiteral("O arquivo selecionado passa de 20,0 MB, o limite de um arquivo de retorno."));
+    }
+    // A line of more than a megabyte, after a good one.
+    EXPECT_EQ(importa(junta(
+                  {linha("ABC 1D23", "5", "1", kP1, "7"), QByteArray(routing::ArquivoRetorno::kLinhaMaxima + 1, 'x')})),
+              -1);
+    EXPECT_EQ(ultimaMensagem(), falha + QStringLiteral("A linha 2 do arquivo tem mais de 1.048.576 caracteres."));
+    EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(database_->inTransaction());
+}
+
+TEST_F(Roadnet, ARefusedLineStopsTheReading)
+{
+    // Refused at line 2: the lines after it are never read, so a later line
+    // that cannot be read changes nothing.
+    QByteArray arquivo = junta({linha("ABC 1D23", "5", "1", kP1, "7"), linha("ABC 1D23", "x", "2", kP3, "7")});
+    arquivo += QByteArray(routing::ArquivoRetorno::kLinhaMaxima * 2, 'x');
+    EXPECT_EQ(importa(arquivo), -1);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: 'x' não "
+                                               "é um valor numérico válido (linha 2)."));
+}
+
 TEST_F(Roadnet, FirstLineOpensARouteEvenWithRouteIdZero)
 {
     ASSERT_GT(importa(junta({linha("ABC 1D23", "5", "1", kP1, "0"), linha("ABC 1D23", "5", "2", kP3, "0"),
