@@ -433,6 +433,16 @@ void bindValue(sqlite3_stmt *st, int i, const QVariant &raw)
     }
 }
 
+// The bind of that name holds a date.
+bool isDateBind(const Binds &binds, const QString &name)
+{
+    if (name.isEmpty() || !binds.get)
+        return false;
+    const std::optional<QVariant> v = binds.get(name, -1);
+    const int type = v ? v->typeId() : QMetaType::UnknownType;
+    return type == QMetaType::QDateTime || type == QMetaType::QDate;
+}
+
 QString translateSqliteError(sqlite3 *db)
 {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
@@ -736,7 +746,12 @@ void Connection::refreshDateColumns()
 {
     const auto add = [this](const QString &table, const QString &column, const QString &type) {
         const bool date = type.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
-        columnDates_[table].insert(column.toUpper(), date);
+        const ColumnKind kind = columnKind(type, date);
+        const ColumnClass c = date                                                         ? ColumnClass::Date
+                              : kind == ColumnKind::Integer || kind == ColumnKind::Decimal ? ColumnClass::Number
+                              : kind == ColumnKind::Text                                   ? ColumnClass::Text
+                                                                                           : ColumnClass::Other;
+        columnDates_[table].insert(column.toUpper(), char(c));
         if (date)
             dateColumns_.insert(column.toUpper());
     };
@@ -780,7 +795,16 @@ int Connection::columnIsDate(const QString &table, const QString &column) const
     if (t == columnDates_.constEnd())
         return -1;
     const auto c = t->constFind(column.toUpper());
-    return c == t->constEnd() ? -1 : (*c ? 1 : 0);
+    return c == t->constEnd() ? -1 : (*c == char(ColumnClass::Date) ? 1 : 0);
+}
+
+ColumnClass Connection::columnClass(const QString &table, const QString &column) const
+{
+    const auto t = columnDates_.constFind(table);
+    if (t == columnDates_.constEnd())
+        return ColumnClass::None;
+    const auto c = t->constFind(column.toUpper());
+    return c == t->constEnd() ? ColumnClass::None : ColumnClass(*c);
 }
 
 qint64 Connection::nextVal(const QString &sequence)
@@ -854,7 +878,7 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
             logStatement(sql, binds);
     }
     if (const std::shared_ptr<const Rewritten> cached = rewritten_.value(sql))
-        return runNative(cached->sql, binds, cached->dateColumns, sink);
+        return runNative(cached->sql, binds, cached->dateColumns, sink, &cached->dateBinds);
     const QString head = firstWords(sql, 3);
     if (head.startsWith(QLatin1String("SET ROLE"))) {
         setRole(sql);
@@ -878,11 +902,11 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
     if (rewritten_.size() > 2000)
         rewritten_.clear();
     rewritten_.insert(sql, r);
-    return runNative(r->sql, binds, r->dateColumns, sink);
+    return runNative(r->sql, binds, r->dateColumns, sink, &r->dateBinds);
 }
 
 ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints,
-                                const kv::DirectRows::Sink *sink)
+                                const kv::DirectRows::Sink *sink, const QVector<QString> *dateBinds)
 {
     const auto prepare = [&]() -> sqlite3_stmt * {
         sqlite3_stmt *fresh = nullptr;
@@ -932,7 +956,8 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
         // A column's declared type decides; only an expression (no declared type) takes the rewriter's hint.
         rs.dates << (d.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive)
                      || d.startsWith(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive)
-                     || (d.isEmpty() && c < dateHints.size() && dateHints.at(c)));
+                     || (d.isEmpty() && c < dateHints.size() && dateHints.at(c))
+                     || (d.isEmpty() && dateBinds && isDateBind(binds, dateBinds->value(c))));
         rs.kinds << columnKind(d, rs.dates.last());
     }
     if (sink && rs.isSelect) {

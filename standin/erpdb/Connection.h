@@ -114,6 +114,7 @@ public:
     QString resolveSequence(const QString &bare) const override;
     bool isDateColumn(const QString &column) const override;
     int columnIsDate(const QString &table, const QString &column) const override;
+    ColumnClass columnClass(const QString &table, const QString &column) const override;
 
     // Loads a file of statements separated by ";" (schema files, test data).
     void runScript(const QString &text);
@@ -123,7 +124,7 @@ public:
 
 private:
     ResultSet runNative(const QString &sql, const Binds &binds, const QVector<bool> &dateHints,
-                        const kv::DirectRows::Sink *sink = nullptr);
+                        const kv::DirectRows::Sink *sink = nullptr, const QVector<QString> *dateBinds = nullptr);
     // The rows of a query stepped on st go to the sink; rs keeps typeSamples.
     void streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRows::Sink &sink);
     struct Ddl;
@@ -150,7 +151,7 @@ private:
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;
-    QHash<QString, QHash<QString, bool>> columnDates_; // table -> column -> declared DATE
+    QHash<QString, QHash<QString, char>> columnDates_; // table -> column -> its ColumnClass
     // Translations of the queries and DML seen on this connection (cleared by
     // DDL). Held by shared pointer: a routine run by a statement may add
     // entries (rehashing the table) or clear it while the statement still uses its own.

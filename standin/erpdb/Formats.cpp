@@ -298,7 +298,8 @@ double roundDecimal(double value, int places, bool truncate)
         return value;
     const int keep = d.point + places; // digits kept
     if (keep >= int(d.digits.size()))
-        return value;
+        return decimalValue(d); // the decimal, without binary noise
+
     const bool up = !truncate && keep >= 0 && d.digits[size_t(keep)] >= '5';
     d.digits.resize(size_t(qMax(0, keep)));
     if (up) {
@@ -393,10 +394,19 @@ QString formatNumber(double value, const QString &fmtIn, const Nls &nls)
     const QString intPat = point >= 0 ? fmt.left(point) : fmt;
     const QString fracPat = point >= 0 ? fmt.mid(point + 1) : QString();
     const int fracDigits = int(fracPat.size());
+    // The decimal digits rounded half away from zero to the format's places (2.675 is 2.68), not the double's.
+    const double rounded = roundDecimal(value, fracDigits, false);
     const bool negative = value < 0;
-    const QString digits = QString::number(std::fabs(value), 'f', fracDigits);
-    QString intDigits = digits.section(QLatin1Char('.'), 0, 0);
-    const QString fracText = fracDigits > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
+    const DecimalText dec = decimalText(rounded);
+    const int n = int(dec.digits.size());
+    const QString all = QString::fromLatin1(dec.digits.c_str());
+    QString intDigits =
+        dec.point <= 0 ? QStringLiteral("0") : all.left(dec.point) + QString(qMax(0, dec.point - n), QLatin1Char('0'));
+    QString fracText;
+    for (int k = 0; k < fracDigits; ++k) {
+        const int at = dec.point + k;
+        fracText += at >= 0 && at < n ? all.at(at) : QLatin1Char('0');
+    }
     int intSlots = 0;
     int firstZero = -1;
     for (int i = 0; i < intPat.size(); ++i)

@@ -30,7 +30,8 @@ struct Handler {
 struct Decl {
     QString name;
     Tokens init;
-    int maxLength = -1; // VARCHAR2(n) / CHAR(n)
+    int maxLength = -1;    // VARCHAR2(n) / CHAR(n)
+    bool isNumber = false; // NUMBER, INTEGER ...: a text assigned converts or fails
     bool isException = false;
 };
 
@@ -177,6 +178,12 @@ private:
                         || type.first().isWord("CHAR"))
                     && type.at(1).isOp("(") && type.at(2).type == Token::Number)
                     d.maxLength = type.at(2).text.toInt();
+                static const QStringList numberTypes = {
+                    QStringLiteral("NUMBER"),      QStringLiteral("INTEGER"),        QStringLiteral("INT"),
+                    QStringLiteral("PLS_INTEGER"), QStringLiteral("BINARY_INTEGER"), QStringLiteral("NUMERIC"),
+                    QStringLiteral("DECIMAL"),     QStringLiteral("FLOAT"),          QStringLiteral("SIMPLE_INTEGER")};
+                d.isNumber = !type.isEmpty() && type.first().type == Token::Word
+                             && numberTypes.contains(type.first().text.toUpper());
                 b->decls.push_back(d);
             }
         }
@@ -439,6 +446,8 @@ public:
             }
             if (d.maxLength >= 0)
                 lengths_.last().insert(d.name, d.maxLength);
+            else if (d.isNumber)
+                lengths_.last().insert(d.name, kNumberVariable);
             scopes_.last().insert(d.name, QVariant());
             if (!d.init.isEmpty())
                 assign(d.name, eval(d.init));
@@ -636,12 +645,32 @@ private:
             const auto it = lengths_.at(k).constFind(name);
             if (it == lengths_.at(k).constEnd())
                 continue;
+            if (*it == kNumberVariable) {
+                *v = numberValue(value);
+                return;
+            }
             if (!value.isNull() && value.toString().size() > *it)
                 throw DbError(
                     ora(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small")));
             break;
         }
         *v = value;
+    }
+
+    // A value assigned to a NUMBER variable: a text converts with the session's decimal character.
+    QVariant numberValue(const QVariant &value) const
+    {
+        if (value.isNull() || value.typeId() != QMetaType::QString)
+            return value;
+        try {
+            const double n = parseNumber(value.toString(), c_.session().nls);
+            if (n == std::floor(n) && std::fabs(n) < 9e15)
+                return qlonglong(n);
+            return n;
+        } catch (const DbError &) {
+            throw DbError(
+                ora(6502, QStringLiteral("PL/SQL: numeric or value error: character to number conversion error")));
+        }
     }
 
     void run(const Stmts &stmts)
@@ -818,7 +847,8 @@ private:
     Connection &c_;
     const Binds &binds_;
     QVector<QHash<QString, QVariant>> scopes_;
-    QVector<QHash<QString, int>> lengths_; // declared VARCHAR2 sizes, by scope
+    static constexpr int kNumberVariable = -1;
+    QVector<QHash<QString, int>> lengths_; // declared VARCHAR2 sizes (kNumberVariable for numbers), by scope
     QSet<QString> exceptions_;             // declared exception names
     QString lastError_;
     qint64 steps_ = 0;

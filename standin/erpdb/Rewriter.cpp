@@ -643,7 +643,8 @@ Tokens passDateFunctions(Tokens t, const Catalog &catalog)
         if (close < 0)
             throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
         const auto args = splitArgs(t, open, close);
-        if (args.size() != 1)
+        // TO_CHAR(date, format) goes by the value's type too: 'D' is the day of the week, not a decimal point.
+        if (args.size() != 1 && !(toChar && args.size() == 2))
             continue;
         if (isDateExpr(slice(t, args.at(0).first, args.at(0).second), catalog))
             t[k].text = trunc   ? QStringLiteral("KV_TRUNC_DATE")
@@ -653,30 +654,74 @@ Tokens passDateFunctions(Tokens t, const Catalog &catalog)
     return t;
 }
 
-// Oracle divides exactly and refuses a zero divisor: a / b -> a * 1.0 / KV_DIVISOR(b).
-Tokens passDivision(const Tokens &t)
+// NUMBER is decimal: a + b, a - b, a * b and a / b are KV_ADD(a, b), KV_SUB, KV_MUL and KV_DIV (which refuses a
+// zero divisor), as Oracle groups them: products first, then sums, each left to right; a sign binds tighter.
+Tokens passArithmetic(Tokens t)
 {
-    Tokens out;
-    out.reserve(t.size());
-    for (int k = 0; k < t.size(); ++k) {
-        const Token &tok = t.at(k);
-        if (!tok.isOp("/")) {
-            out << tok;
-            continue;
+    // A token that ends an operand, so that an operator after it is binary.
+    auto endsOperand = [](const Token &x) {
+        return (x.type == Token::Word && (!isKeywordBoundary(x) || x.isWord("END"))) || x.type == Token::QuotedIdent
+               || x.type == Token::String || x.type == Token::Number || x.type == Token::Param || x.isOp(")");
+    };
+    auto isSign = [&](int k) {
+        if (k < 0 || !(t.at(k).isOp("-") || t.at(k).isOp("+")))
+            return false;
+        const int p = prevSolid(t, k);
+        return p < 0 || !endsOperand(t.at(p));
+    };
+    const struct {
+        const char *a, *b;
+    } levels[] = {{"*", "/"}, {"+", "-"}};
+    for (const auto &level : levels) {
+        int from = 0;
+        for (;;) {
+            int at = -1;
+            for (int k = from; k < t.size(); ++k)
+                if ((t.at(k).isOp(level.a) || t.at(k).isOp(level.b)) && !isSign(k)) {
+                    const int p = prevSolid(t, k);
+                    if (p >= 0 && endsOperand(t.at(p))) {
+                        at = k;
+                        break;
+                    }
+                }
+            if (at < 0)
+                break;
+            const int leftEnd = prevSolid(t, at);
+            int leftStart = primaryStart(t, leftEnd);
+            // An analytic call: ROW_NUMBER() OVER (...) is one operand.
+            if (t.at(leftStart).isWord("OVER") && prevSolid(t, leftStart) >= 0)
+                leftStart = primaryStart(t, prevSolid(t, leftStart));
+            // A sign before the left operand belongs to it (-a + b is (-a) + b).
+            while (isSign(prevSolid(t, leftStart)))
+                leftStart = prevSolid(t, leftStart);
+            const int s = nextSolid(t, at);
+            if (s < 0)
+                throw DbError(ora(936, QStringLiteral("missing expression")));
+            int e = primaryEnd(t, s);
+            if (e < 0)
+                throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+            if (const int over = nextSolid(t, e); over >= 0 && t.at(over).isWord("OVER")) {
+                const int open = nextSolid(t, over);
+                e = open >= 0 && t.at(open).isOp("(") ? matchParen(t, open) : -1;
+                if (e < 0)
+                    throw DbError(ora(906, QStringLiteral("missing left parenthesis")));
+            }
+            const QString o = t.at(at).text;
+            const QString fn = o == QLatin1String("*")   ? QStringLiteral("KV_MUL")
+                               : o == QLatin1String("/") ? QStringLiteral("KV_DIV")
+                               : o == QLatin1String("+") ? QStringLiteral("KV_ADD")
+                                                         : QStringLiteral("KV_SUB");
+            Tokens repl;
+            repl << word(fn) << op(QStringLiteral("("));
+            repl += t.mid(leftStart, leftEnd - leftStart + 1);
+            repl << op(QStringLiteral(",")) << space();
+            repl += t.mid(s, e - s + 1);
+            repl << op(QStringLiteral(")"));
+            t = t.mid(0, leftStart) + repl + t.mid(e + 1);
+            from = leftStart;
         }
-        const int s = nextSolid(t, k);
-        if (s < 0)
-            throw DbError(QStringLiteral("ERPDB: expression expected after /"));
-        const int e = primaryEnd(t, s);
-        if (e < 0)
-            throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
-        out << op(QStringLiteral("*")) << space() << Token{Token::Number, QStringLiteral("1.0")} << space() << tok
-            << space() << word(QStringLiteral("KV_DIVISOR")) << op(QStringLiteral("("));
-        out += passDivision(t.mid(s, e - s + 1));
-        out << op(QStringLiteral(")"));
-        k = e;
     }
-    return out;
+    return t;
 }
 
 // Oracle sorts NULL as the largest value: ASC -> NULLS LAST, DESC -> NULLS FIRST.
@@ -1079,11 +1124,209 @@ public:
     {
         return base_.columnIsDate(table, column);
     }
+    ColumnClass columnClass(const QString &table, const QString &column) const override
+    {
+        return base_.columnClass(table, column);
+    }
+    // The class of a column of the first table named here that has it; None for a subquery's alias.
+    ColumnClass statementColumn(const QString &column) const
+    {
+        for (const QString &table : tables_)
+            if (const ColumnClass c = base_.columnClass(table, column); c != ColumnClass::None)
+                return c;
+        return ColumnClass::None;
+    }
 
 private:
     const Catalog &base_;
     QStringList tables_;
 };
+
+bool isComparison(const Token &x)
+{
+    return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=")
+           || x.isOp(">=");
+}
+
+// The class of a column reference ("C.NOME", NOME) in the statement's tables; None for anything else.
+ColumnClass columnOf(const Tokens &t, int from, int to, const StatementCatalog &catalog)
+{
+    for (int k = from; k <= to; ++k)
+        if ((k - from) % 2 == 0 ? t.at(k).type != Token::Word : !t.at(k).isOp("."))
+            return ColumnClass::None;
+    if ((to - from) % 2 != 0)
+        return ColumnClass::None;
+    return catalog.statementColumn(t.at(to).text);
+}
+
+bool isTextCall(const Tokens &t, int from)
+{
+    static const QSet<QString> text = {QStringLiteral("SUBSTR"),
+                                       QStringLiteral("UPPER"),
+                                       QStringLiteral("LOWER"),
+                                       QStringLiteral("TRIM"),
+                                       QStringLiteral("LTRIM"),
+                                       QStringLiteral("RTRIM"),
+                                       QStringLiteral("LPAD"),
+                                       QStringLiteral("RPAD"),
+                                       QStringLiteral("REPLACE"),
+                                       QStringLiteral("TRANSLATE"),
+                                       QStringLiteral("KV_CONCAT"),
+                                       QStringLiteral("TO_CHAR"),
+                                       QStringLiteral("KV_TO_CHAR_DATE"),
+                                       QStringLiteral("INITCAP"),
+                                       QStringLiteral("CHR")};
+    return t.at(from).type == Token::Word && text.contains(t.at(from).text.toUpper());
+}
+
+// Oracle compares a number with a text as numbers. SQLite compares a value of no type (an expression, a
+// subquery's column) with a bind as it stands, and a text column with a number as texts: such comparisons go
+// through KV_CMP(a, b) <op> 0, which converts the text with the session's decimal character. A column of a
+// table compared with a bind keeps SQLite's comparison (and its index).
+Tokens passComparisons(Tokens t, const StatementCatalog &catalog)
+{
+    // The assignments of an UPDATE's SET are no comparisons.
+    const int first = nextSolid(t, -1);
+    const bool update = first >= 0 && t.at(first).isWord("UPDATE");
+    int depth = 0;
+    bool inSet = false;
+    for (int k = 0; k < t.size(); ++k) {
+        if (t.at(k).isOp("("))
+            ++depth;
+        else if (t.at(k).isOp(")"))
+            --depth;
+        else if (update && depth == 0 && t.at(k).isWord("SET"))
+            inSet = true;
+        else if (depth == 0 && t.at(k).isWord("WHERE"))
+            inSet = false;
+        if (!isComparison(t.at(k)) || (inSet && depth == 0))
+            continue;
+        const int le = prevSolid(t, k), rs = nextSolid(t, k);
+        if (le < 0 || rs < 0)
+            continue;
+        const bool leftSingle = t.at(le).type == Token::Param || t.at(le).type == Token::Number;
+        const bool rightSingle = t.at(rs).type == Token::Param || t.at(rs).type == Token::Number;
+        if (!leftSingle && !rightSingle)
+            continue;
+        int ls = le, re = rs;
+        if (!leftSingle) {
+            ls = primaryStart(t, le);
+            if (t.at(ls).isWord("OVER") && prevSolid(t, ls) >= 0)
+                ls = primaryStart(t, prevSolid(t, ls));
+        } else if (!rightSingle) {
+            re = primaryEnd(t, rs);
+            if (re < 0)
+                continue;
+        }
+        // The other side: [os, oe]; the single token at `single`.
+        const bool singleRight = rightSingle && !(leftSingle && t.at(le).type == Token::Param);
+        const int single = singleRight ? rs : le;
+        const int os = singleRight ? ls : rs, oe = singleRight ? le : re;
+        if (os < 0 || oe < os)
+            continue;
+        const Token &other = t.at(os);
+        if (other.type == Token::String || (os == oe && other.type == Token::Number)
+            || (t.at(single).type == Token::Number && os == oe && other.type == Token::Param))
+            continue;
+        const ColumnClass column = columnOf(t, os, oe, catalog);
+        bool wrap;
+        if (t.at(single).type == Token::Param)
+            wrap = column == ColumnClass::None && other.type != Token::Param;
+        else
+            wrap = column == ColumnClass::Text
+                   || (column == ColumnClass::None
+                       && (isTextCall(t, os) || (os == oe && other.type == Token::QuotedIdent)));
+        if (!wrap)
+            continue;
+        const int from = qMin(ls, rs), to = qMax(le, re);
+        Tokens repl;
+        repl << word(QStringLiteral("KV_CMP")) << op(QStringLiteral("("));
+        repl += t.mid(ls, le - ls + 1);
+        repl << op(QStringLiteral(",")) << space();
+        repl += t.mid(rs, re - rs + 1);
+        repl << op(QStringLiteral(")")) << space() << t.at(k) << space() << Token{Token::Number, QStringLiteral("0")};
+        t = t.mid(0, from) + repl + t.mid(to + 1);
+        k = from + int(repl.size()) - 1;
+    }
+    return t;
+}
+
+// A text written to a NUMBER column converts with the session's decimal character ('abc' is ORA-01722): a text
+// literal or a bind given to such a column in INSERT ... (columns) VALUES (...) or UPDATE ... SET is TO_NUMBER'd.
+Tokens passNumberTargets(Tokens t, const Catalog &catalog)
+{
+    const Tokens s = solid(t);
+    if (s.size() < 4)
+        return t;
+    const bool insert = s.at(0).isWord("INSERT") && s.at(1).isWord("INTO");
+    const bool update = s.at(0).isWord("UPDATE");
+    if (!insert && !update)
+        return t;
+    int k = nextSolid(t, nextSolid(t, -1));
+    if (insert)
+        k = nextSolid(t, k);
+    if (k < 0)
+        return t;
+    const QString table = unquote(t.at(k));
+    QVector<int> targets; // token indices of values to convert
+    auto isValue = [&](int v) { return v >= 0 && (t.at(v).type == Token::String || t.at(v).type == Token::Param); };
+    auto numberColumn = [&](const Token &c) { return catalog.columnClass(table, unquote(c)) == ColumnClass::Number; };
+    if (insert) {
+        const int open = nextSolid(t, k);
+        if (open < 0 || !t.at(open).isOp("("))
+            return t;
+        const int close = matchParen(t, open);
+        const int values = close >= 0 ? nextSolid(t, close) : -1;
+        const int vOpen = values >= 0 && t.at(values).isWord("VALUES") ? nextSolid(t, values) : -1;
+        if (vOpen < 0 || !t.at(vOpen).isOp("("))
+            return t;
+        const int vClose = matchParen(t, vOpen);
+        if (vClose < 0)
+            return t;
+        const auto cols = splitArgs(t, open, close);
+        const auto vals = splitArgs(t, vOpen, vClose);
+        for (int c = 0; c < cols.size() && c < vals.size(); ++c) {
+            const Tokens col = slice(t, cols.at(c).first, cols.at(c).second);
+            const Tokens val = slice(t, vals.at(c).first, vals.at(c).second);
+            if (col.size() == 1 && val.size() == 1 && numberColumn(col.first()))
+                targets << nextSolid(t, vals.at(c).first - 1);
+        }
+    } else {
+        int depth = 0;
+        bool inSet = false;
+        for (int i = k; i < t.size(); ++i) {
+            const Token &x = t.at(i);
+            if (x.isOp("("))
+                ++depth;
+            else if (x.isOp(")"))
+                --depth;
+            else if (depth == 0 && x.isWord("SET"))
+                inSet = true;
+            else if (depth == 0 && x.isWord("WHERE"))
+                break;
+            else if (inSet && depth == 0 && x.isOp("=")) {
+                const int c = prevSolid(t, i), v = nextSolid(t, i);
+                const int after = v >= 0 ? nextSolid(t, v) : -1;
+                if (c >= 0 && isValue(v)
+                    && (after < 0 || t.at(after).isOp(",") || t.at(after).isWord("WHERE") || t.at(after).isOp(";"))
+                    && numberColumn(t.at(c)))
+                    targets << v;
+            }
+        }
+    }
+    for (int n = int(targets.size()) - 1; n >= 0; --n) {
+        const int v = targets.at(n);
+        if (!isValue(v))
+            continue;
+        const Token value = t.at(v);
+        t.remove(v);
+        t.insert(v, op(QStringLiteral(")")));
+        t.insert(v, value);
+        t.insert(v, op(QStringLiteral("(")));
+        t.insert(v, word(QStringLiteral("TO_NUMBER")));
+    }
+    return t;
+}
 } // namespace
 
 Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
@@ -1099,7 +1342,6 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
     t = passImplicitConversions(t, catalog);
     t = passDateFunctions(t, catalog);
     t = passConcat(t);
-    t = passDivision(t);
     t = passNullOrder(t);
     Rewritten r;
     const QVector<SelectItem> items = selectItems(t);
@@ -1108,7 +1350,12 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
         int pos = 0;
         for (int k = 0; k < items.size(); ++k) {
             const SelectItem &it = items.at(k);
-            r.dateColumns.push_back(isDateExpr(slice(t, it.from, it.exprEnd), catalog));
+            const Tokens expr = slice(t, it.from, it.exprEnd);
+            r.dateColumns.push_back(isDateExpr(expr, catalog));
+            // TRUNC(:D) / ROUND(:D): a date when the bind is one.
+            const bool bindCall = expr.size() == 4 && (expr.at(0).isWord("TRUNC") || expr.at(0).isWord("ROUND"))
+                                  && expr.at(1).isOp("(") && expr.at(2).type == Token::Param && expr.at(3).isOp(")");
+            r.dateBinds.push_back(bindCall ? expr.at(2).text.mid(1) : QString());
             withAliases += t.mid(pos, it.to - pos);
             pos = it.to;
             if (!it.hasAlias && !it.plainColumn) {
@@ -1125,6 +1372,10 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
         withAliases += t.mid(pos);
         t = withAliases;
     }
+    // After the select items' types and headings are read from the operators.
+    t = passArithmetic(t);
+    t = passComparisons(t, catalog);
+    t = passNumberTargets(t, catalog);
     // A trailing ";" is not part of a statement.
     int end = int(t.size());
     while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))

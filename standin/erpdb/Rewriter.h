@@ -9,6 +9,9 @@
 
 namespace standin::erpdb {
 
+// What a column holds, by its declared type.
+enum class ColumnClass : char { None = 0, Date = 'D', Number = 'N', Text = 'T', Other = 'O' };
+
 // What the rewriter needs to know about the database.
 class Catalog {
 public:
@@ -25,12 +28,21 @@ public:
         (void)table;
         return isDateColumn(column) ? 1 : -1;
     }
+    // The class of the table's column; None when it has no such column.
+    virtual ColumnClass columnClass(const QString &table, const QString &column) const
+    {
+        const int date = columnIsDate(table, column);
+        return date < 0 ? ColumnClass::None : date > 0 ? ColumnClass::Date : ColumnClass::Other;
+    }
 };
 
 struct Rewritten {
     QString sql;
     // Per top-level select item: true when the expression is a DATE.
     QVector<bool> dateColumns;
+    // Per top-level select item: the bind (name without the colon) whose type decides whether the item is a
+    // DATE (TRUNC(:D) of a bound date is a date), or empty.
+    QVector<QString> dateBinds;
 };
 
 // The ERP schemas whose objects are mapped to one quoted identifier "SCHEMA.NAME".

@@ -1,12 +1,14 @@
 #include "standin/erpdb/SqlFunctions.h"
 
 #include "standin/erpdb/Connection.h"
+#include "standin/erpdb/Decimal.h"
 #include "standin/erpdb/Routines.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -236,10 +238,18 @@ FN(fnDecode)
 {
     guarded(ctx, [&] {
         needArgs(argc, 3);
-        const QVariant e = arg(argv, 0);
+        // The expression and every search value take the type of the first search value: DECODE('01', 1, ...)
+        // compares numbers.
+        const bool numeric = isNumber(arg(argv, 1));
+        const auto asType = [&](const QVariant &v) -> QVariant {
+            if (v.isNull())
+                return v;
+            return numeric ? QVariant(number(ctx, v)) : QVariant(text(ctx, v));
+        };
+        const QVariant e = asType(arg(argv, 0));
         int i = 1;
         for (; i + 1 < argc; i += 2)
-            if (same(ctx, e, arg(argv, i))) {
+            if (same(ctx, e, asType(arg(argv, i)))) {
                 sqlite3_result_value(ctx, argv[i + 1]);
                 return;
             }
@@ -417,6 +427,7 @@ bool needsRounding(sqlite3_value *v, int scale)
 {
     if (sqlite3_value_type(v) != SQLITE_FLOAT)
         return false;
+    // A NUMBER(5, 2) keeps 0.3 of 0.30000000000000004.
     const double d = sqlite3_value_double(v);
     return d != roundNumber(d, scale);
 }
@@ -511,15 +522,8 @@ FN(fnTextToDate)
         // A bound date arrives as its day number already.
         if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
             return sqlite3_result_value(ctx, argv[0]);
-        const QString s = arg(argv, 0).toString();
-        const QString fmt = conn(ctx)->session().nls.dateFormat;
-        // The session's date format, with the time when the text carries one.
-        try {
-            sqlite3_result_double(
-                ctx, parseDate(s, fmt + (s.trimmed().size() > fmt.size() ? QStringLiteral(" HH24:MI:SS") : QString())));
-        } catch (const DbError &) {
-            sqlite3_result_double(ctx, parseDate(s, fmt + QStringLiteral(" HH24:MI")));
-        }
+        // The session's date format only: a time the format has no place for is ORA-01830.
+        sqlite3_result_double(ctx, parseDate(arg(argv, 0).toString(), conn(ctx)->session().nls.dateFormat));
     });
 }
 
@@ -852,14 +856,240 @@ FN(fnRownumLimit)
     });
 }
 
+// A NUMBER operand: a whole number as an integer, else a double standing for its shortest decimal; a text
+// converts with the session's decimal character (ORA-01722).
+struct Operand {
+    bool whole = true;
+    qint64 integer = 0;
+    double real = 0;
+    Decimal decimal() const { return whole ? Decimal::fromInteger(integer) : Decimal::fromDouble(real); }
+    bool isZero() const { return whole ? integer == 0 : real == 0; }
+};
+
+// False for NULL.
+bool operand(sqlite3_context *ctx, sqlite3_value *v, Operand &out)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return false;
+    case SQLITE_INTEGER:
+        out.whole = true;
+        out.integer = sqlite3_value_int64(v);
+        return true;
+    case SQLITE_FLOAT:
+        out.whole = false;
+        out.real = sqlite3_value_double(v);
+        return true;
+    default: {
+        const double d = parseNumber(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)),
+            conn(ctx)->session().nls);
+        out.whole = d == std::floor(d) && std::fabs(d) < 9e15;
+        out.integer = out.whole ? qint64(d) : 0;
+        out.real = d;
+        return true;
+    }
+    }
+}
+
+void resultDecimal(sqlite3_context *ctx, const Decimal &d, bool whole)
+{
+    qint64 n = 0;
+    if (whole && d.toInteger(n))
+        return sqlite3_result_int64(ctx, n);
+    const double r = d.toDouble();
+    if (!std::isfinite(r))
+        throw DbError(ora(1426, QStringLiteral("numeric overflow")));
+    sqlite3_result_double(ctx, r);
+}
+
+// KV_ADD, KV_SUB, KV_MUL, KV_DIV: whole numbers stay whole (but for a quotient), as SQLite's own operators.
+void arithmetic(sqlite3_context *ctx, sqlite3_value **argv, char op)
+{
+    guarded(ctx, [&] {
+        Operand a, b;
+        const bool hasA = operand(ctx, argv[0], a);
+        const bool hasB = operand(ctx, argv[1], b);
+        if (!hasA || !hasB)
+            return sqlite3_result_null(ctx);
+        if (op == '/' && b.isZero())
+            throw DbError(ora(1476, QStringLiteral("divisor is equal to zero")));
+        const bool whole = a.whole && b.whole && op != '/';
+        if (whole) {
+            qint64 r = 0;
+            const bool overflow = op == '+'   ? __builtin_add_overflow(a.integer, b.integer, &r)
+                                  : op == '-' ? __builtin_sub_overflow(a.integer, b.integer, &r)
+                                              : __builtin_mul_overflow(a.integer, b.integer, &r);
+            if (!overflow)
+                return sqlite3_result_int64(ctx, r);
+        }
+        const Decimal x = a.decimal(), y = b.decimal();
+        const Decimal r = op == '+' ? x + y : op == '-' ? x - y : op == '*' ? x * y : x / y;
+        resultDecimal(ctx, r, whole);
+    });
+}
+FN(fnAdd)
+{
+    (void)argc;
+    arithmetic(ctx, argv, '+');
+}
+FN(fnSub)
+{
+    (void)argc;
+    arithmetic(ctx, argv, '-');
+}
+FN(fnMul)
+{
+    (void)argc;
+    arithmetic(ctx, argv, '*');
+}
+FN(fnDiv)
+{
+    (void)argc;
+    arithmetic(ctx, argv, '/');
+}
+
+// KV_CMP(a, b): -1, 0 or 1 as Oracle compares a and b (NULL when either is): a number with a text as numbers (the
+// text converted with the session's decimal character, ORA-01722), texts and bytes as their bytes.
+FN(fnCompare)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        const int ta = sqlite3_value_type(argv[0]), tb = sqlite3_value_type(argv[1]);
+        if (ta == SQLITE_NULL || tb == SQLITE_NULL)
+            return sqlite3_result_null(ctx);
+        const bool na = ta == SQLITE_INTEGER || ta == SQLITE_FLOAT, nb = tb == SQLITE_INTEGER || tb == SQLITE_FLOAT;
+        if (na || nb) {
+            Operand a, b;
+            operand(ctx, argv[0], a);
+            operand(ctx, argv[1], b);
+            if (a.whole && b.whole)
+                return sqlite3_result_int(ctx, (a.integer > b.integer) - (a.integer < b.integer));
+            const double x = a.whole ? double(a.integer) : a.real, y = b.whole ? double(b.integer) : b.real;
+            return sqlite3_result_int(ctx, (x > y) - (x < y));
+        }
+        const void *pa = ta == SQLITE_BLOB ? sqlite3_value_blob(argv[0]) : sqlite3_value_text(argv[0]);
+        const void *pb = tb == SQLITE_BLOB ? sqlite3_value_blob(argv[1]) : sqlite3_value_text(argv[1]);
+        const int na2 = sqlite3_value_bytes(argv[0]), nb2 = sqlite3_value_bytes(argv[1]);
+        const int c = std::min(na2, nb2) > 0 ? std::memcmp(pa, pb, size_t(std::min(na2, nb2))) : 0;
+        sqlite3_result_int(ctx, c != 0 ? (c > 0) - (c < 0) : (na2 > nb2) - (na2 < nb2));
+    });
+}
+
+// SUM and AVG add in decimal (ten times 0.1 is 1); as window functions too. Whole numbers add as integers
+// until they overflow.
+struct SumState {
+    bool any = false;
+    bool whole = true; // every value so far a whole number, and their sum within 64 bits
+    qint64 integer = 0;
+    Decimal decimal;
+    qint64 count = 0;
+    QString error;
+};
+
+SumState *sumState(sqlite3_context *ctx, bool create)
+{
+    auto **slot = static_cast<SumState **>(sqlite3_aggregate_context(ctx, create ? sizeof(SumState *) : 0));
+    if (!slot)
+        return nullptr;
+    if (!*slot && create)
+        *slot = new SumState;
+    return *slot;
+}
+
+void sumAdd(sqlite3_context *ctx, sqlite3_value **argv, bool add)
+{
+    SumState *st = sumState(ctx, true);
+    if (!st)
+        return sqlite3_result_error_nomem(ctx);
+    if (!st->error.isEmpty())
+        return;
+    try {
+        Operand v;
+        if (!operand(ctx, argv[0], v))
+            return;
+        st->any = true;
+        st->count += add ? 1 : -1;
+        if (st->whole && v.whole) {
+            qint64 r = 0;
+            if (!(add ? __builtin_add_overflow(st->integer, v.integer, &r)
+                      : __builtin_sub_overflow(st->integer, v.integer, &r))) {
+                st->integer = r;
+                return;
+            }
+        }
+        if (st->whole) {
+            st->decimal = Decimal::fromInteger(st->integer);
+            st->whole = false;
+        }
+        st->decimal = add ? st->decimal + v.decimal() : st->decimal - v.decimal();
+    } catch (const DbError &e) {
+        st->error = e.message();
+    }
+}
+
+void fnSumStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumAdd(ctx, argv, true);
+}
+
+void fnSumInverse(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumAdd(ctx, argv, false);
+}
+
+void sumResult(sqlite3_context *ctx, bool average)
+{
+    SumState *st = sumState(ctx, false);
+    guarded(ctx, [&] {
+        if (st && !st->error.isEmpty())
+            throw DbError(st->error);
+        if (!st || !st->any || st->count == 0)
+            return sqlite3_result_null(ctx);
+        if (!average) {
+            if (st->whole)
+                return sqlite3_result_int64(ctx, st->integer);
+            return resultDecimal(ctx, st->decimal, false);
+        }
+        const Decimal total = st->whole ? Decimal::fromInteger(st->integer) : st->decimal;
+        resultDecimal(ctx, total / Decimal::fromInteger(st->count), false);
+    });
+}
+
+void fnSumValue(sqlite3_context *ctx)
+{
+    sumResult(ctx, false);
+}
+
+void fnSumFinal(sqlite3_context *ctx)
+{
+    sumResult(ctx, false);
+    delete sumState(ctx, false);
+}
+
+void fnAvgValue(sqlite3_context *ctx)
+{
+    sumResult(ctx, true);
+}
+
+void fnAvgFinal(sqlite3_context *ctx)
+{
+    sumResult(ctx, true);
+    delete sumState(ctx, false);
+}
+
 FN(fnMod)
 {
     (void)argc;
     guarded(ctx, [&] {
         if (isNull(argv, 0) || isNull(argv, 1))
             return sqlite3_result_null(ctx);
-        const double a = number(ctx, arg(argv, 0)), b = number(ctx, arg(argv, 1));
-        resultNumber(ctx, b == 0 ? a : a - b * std::trunc(a / b));
+        Operand a, b;
+        operand(ctx, argv[0], a);
+        operand(ctx, argv[1], b);
+        if (b.isZero())
+            return sqlite3_result_value(ctx, argv[0]);
+        const Decimal x = a.decimal(), y = b.decimal();
+        resultDecimal(ctx, x - y * (x / y).truncated(), a.whole && b.whole);
     });
 }
 
@@ -1130,6 +1360,14 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
     for (const Def &d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0),
                                    connection, d.fn, nullptr, nullptr, nullptr);
+    for (const Def &d : {Def{"KV_CMP", 2, fnCompare, true}, Def{"KV_ADD", 2, fnAdd, true},
+                         Def{"KV_SUB", 2, fnSub, true}, Def{"KV_MUL", 2, fnMul, true}, Def{"KV_DIV", 2, fnDiv, true}})
+        sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, connection, d.fn, nullptr,
+                                   nullptr, nullptr);
+    sqlite3_create_window_function(db, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, connection, fnSumStep, fnSumFinal,
+                                   fnSumValue, fnSumInverse, nullptr);
+    sqlite3_create_window_function(db, "AVG", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, connection, fnSumStep, fnAvgFinal,
+                                   fnAvgValue, fnSumInverse, nullptr);
     sqlite3_create_function_v2(db, "KV_LISTAGG", -1, SQLITE_UTF8, connection, nullptr, fnListaggStep, fnListaggFinal,
                                nullptr);
 }

@@ -59,6 +59,14 @@ TEST_F(OracleAnswers, NumbersAreDecimal)
         // A long quotient keeps every digit the double has.
         {"SELECT 7 / 24 FROM DUAL", "0.2916666666666667"},
         {"SELECT TO_CHAR(0.1234567890123456) FROM DUAL", ".1234567890123456"},
+        // A format's places round the decimal half away from zero, not the nearest double (2.67499999...).
+        {"SELECT TO_CHAR(2.675, 'FM990D00') FROM DUAL", "2.68"},
+        {"SELECT TO_CHAR(10.7 / 4, 'FM990D00') FROM DUAL", "2.68"},
+        {"SELECT TO_CHAR(-2.675, 'FM990D00') FROM DUAL", "-2.68"},
+        {"SELECT TO_CHAR(11.7085, 'FM999990D000') FROM DUAL", "11.709"},
+        {"SELECT TO_CHAR(1.005, '0D00') FROM DUAL", " 1.01"},
+        {"SELECT TO_CHAR(0.125, 'FM0D00') || '|' || TO_CHAR(999.995, '990D00') FROM DUAL", "0.13|#######"},
+        {"SELECT TO_CHAR(1234567.891, 'FM9G999G990D00') FROM DUAL", "1,234,567.89"},
     };
     erpdb_test::expectAnswers(db_, cases);
     // Under the session's decimal comma a text converts with it.
@@ -262,4 +270,160 @@ TEST_F(OracleAnswers, DeclaredSizesHoldOnEveryColumnOfAWideTable)
         {"SELECT N128 || '|' || N130 FROM KARVO.T_LARGA", "8|999"},
     };
     erpdb_test::expectAnswers(db_, cases);
+}
+
+TEST_F(OracleAnswers, ImplicitConversions)
+{
+    exec("CREATE TABLE KARVO.T_CONV (ID NUMBER, QUANDO DATE)");
+    exec("INSERT INTO KARVO.T_CONV VALUES (1, TO_DATE('20/03/2024', 'DD/MM/YYYY'))");
+    const Answer cases[] = {
+        // DECODE compares in the type of its first search value.
+        {"SELECT DECODE('01', 1, 'um', 'outro') FROM DUAL", "um"},
+        {"SELECT DECODE(1, '01', 'um', 'outro') FROM DUAL", "outro"},
+        {"SELECT DECODE(1, '1', 'um', 'outro') FROM DUAL", "um"},
+        {"SELECT DECODE('abc', 1, 'um', 'outro') FROM DUAL", "ORA-01722"},
+        {"SELECT DECODE(NULL, 1, 'um', NULL, 'nulo') FROM DUAL", "nulo"},
+        // TO_CHAR of a date reads its format as a date's: D is the day of the week (Sunday is 1).
+        {"SELECT TO_CHAR(SYSDATE, 'D') FROM DUAL", "4"},
+        {"SELECT TO_CHAR(QUANDO, 'D') FROM KARVO.T_CONV", "4"},
+        // A text compared with a DATE converts in the session's format, and only in it.
+        {"SELECT ID FROM KARVO.T_CONV WHERE QUANDO = '20/03/2024'", "1"},
+        {"SELECT ID FROM KARVO.T_CONV WHERE QUANDO = '20/03/2024 10:00:00'", "ORA-01830"},
+        {"INSERT INTO KARVO.T_CONV VALUES (2, '21/03/2024 10:00')", "ORA-01830"},
+        // A PL/SQL NUMBER variable takes a text only as a number.
+        {"DECLARE v NUMBER; BEGIN v := 'abc'; END;", "ORA-06502"},
+        {"DECLARE v NUMBER := 'x1'; BEGIN NULL; END;", "ORA-06502"},
+        {"DECLARE v NUMBER; BEGIN v := '12'; INSERT INTO KARVO.T_CONV (ID) VALUES (v + 1); END;", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_CONV WHERE ID = 13", "1"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // TRUNC of a bound date is a date; of a bound number, a number.
+    const QVariant day = erpdb_test::firstValue(db_, "SELECT TRUNC(:D) FROM DUAL",
+                                                {{":D", QDateTime(QDate(2024, 3, 20), QTime(14, 5, 9))}});
+    EXPECT_EQ(day.metaType(), QMetaType::fromType<QDateTime>());
+    EXPECT_EQ(day.toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(0, 0)));
+    const QVariant whole = erpdb_test::firstValue(db_, "SELECT TRUNC(:D) FROM DUAL", {{":D", 2.7}});
+    EXPECT_NE(whole.metaType(), QMetaType::fromType<QDateTime>());
+    EXPECT_EQ(whole.toInt(), 2);
+    exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    const Answer comma[] = {
+        {"DECLARE v NUMBER; BEGIN v := '1,5'; INSERT INTO KARVO.T_CONV (ID) VALUES (v * 2); END;", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_CONV WHERE ID = 3", "1"},
+        {"DECLARE v NUMBER; BEGIN v := '1.5'; END;", "ORA-06502"},
+    };
+    erpdb_test::expectAnswers(db_, comma);
+}
+
+// NUMBER arithmetic, aggregation, comparison and storage are decimal, not binary.
+TEST_F(OracleAnswers, DecimalArithmetic)
+{
+    exec("CREATE TABLE KARVO.T_DEC (ID NUMBER, V NUMBER, PESO NUMBER(5, 2))");
+    for (int n = 1; n <= 10; ++n)
+        exec("INSERT INTO KARVO.T_DEC (ID, V) VALUES (:N, 0.1)", {{":N", n}});
+    const Answer cases[] = {
+        {"SELECT CASE WHEN 0.1 + 0.2 = 0.3 THEN 'sim' ELSE 'nao' END FROM DUAL", "sim"},
+        {"SELECT CASE WHEN 1 / 3 * 3 = 1 THEN 'sim' ELSE 'nao' END FROM DUAL", "nao"},
+        {"SELECT CASE WHEN 1.1 * 3 - 3.3 = 0 THEN 'sim' ELSE 'nao' END FROM DUAL", "sim"},
+        {"SELECT CEIL(1.1 * 100) || '|' || FLOOR(0.57 * 100) FROM DUAL", "110|57"},
+        {"SELECT CASE WHEN SUM(V) = 1 THEN 'sim' ELSE 'nao' END FROM KARVO.T_DEC", "sim"},
+        {"SELECT SUM(V) || '|' || AVG(V) || '|' || SUM(ID) || '|' || AVG(ID) FROM KARVO.T_DEC", "1|.1|55|5.5"},
+        {"SELECT MAX(S) FROM (SELECT SUM(V) OVER (ORDER BY ID) S FROM KARVO.T_DEC)", "1"},
+        {"SELECT SUM(S) FROM (SELECT SUM(V) OVER (ORDER BY ID) S FROM KARVO.T_DEC)", "5.5"},
+        {"SELECT SUM(V) FROM KARVO.T_DEC WHERE ID > 10", "<null>"},
+        {"SELECT COUNT(*) FROM (SELECT DISTINCT X FROM (SELECT 0.3 X FROM DUAL UNION ALL SELECT 0.1 + 0.2 FROM DUAL))",
+         "1"},
+        {"SELECT COUNT(*) FROM (SELECT 0.3 X FROM DUAL UNION SELECT 0.1 + 0.2 FROM DUAL)", "1"},
+        {"SELECT MOD(10.5, 3) || '|' || MOD(-11, 4) || '|' || MOD(5, 0) FROM DUAL", "1.5|-3|5"},
+        // Products before sums, left to right, a sign before either.
+        {"SELECT 2 + 3 * 4 || '|' || (10 - 2 - 3) || '|' || (-2 * 3 + 10) || '|' || (100 / 10 / 5) FROM DUAL",
+         "14|5|4|2"},
+        {"SELECT -(2 + 3) * 2 || '|' || (7 - -2) || '|' || 2 * (3 + 4) / 7 || '|' || (-3 + 1) FROM DUAL", "-10|9|2|-2"},
+        {"SELECT COUNT(*) * 2 || '|' || (ROW_NUMBER() OVER (ORDER BY 1) - 1) FROM DUAL", "2|0"},
+        {"SELECT 1 / 0 FROM DUAL", "ORA-01476"},
+        {"SELECT TO_CHAR(SYSDATE + 1 / 24, 'HH24:MI') FROM DUAL", "15:05"},
+        // A NUMBER(5, 2) column keeps the decimal, not the double's noise.
+        {"UPDATE KARVO.T_DEC SET PESO = 0.1 + 0.2 WHERE ID = 1", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_DEC WHERE PESO = 0.3", "1"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // A double from the client with binary noise is rounded to the column's scale when stored.
+    exec("UPDATE KARVO.T_DEC SET PESO = :P WHERE ID = 2", {{":P", 0.1 + 0.2}});
+    exec("UPDATE KARVO.T_DEC SET PESO = :P WHERE ID = 3", {{":P", 2.675}});
+    const Answer stored[] = {
+        {"SELECT COUNT(*) FROM KARVO.T_DEC WHERE PESO = 0.3", "2"},
+        {"SELECT PESO FROM KARVO.T_DEC WHERE ID = 3", "2.68"},
+    };
+    erpdb_test::expectAnswers(db_, stored);
+}
+
+// A text compared with or stored as a number converts to one, as Oracle converts it.
+TEST_F(OracleAnswers, TextsMeetingNumbers)
+{
+    exec("CREATE TABLE KARVO.T_TXT (ID NUMBER, COD VARCHAR2(5), PESO NUMBER(7, 3))");
+    exec("INSERT INTO KARVO.T_TXT (ID, COD, PESO) VALUES (7, '01', 1.5)");
+    const Answer cases[] = {
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE COD = 1", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE 1 = COD", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE SUBSTR(COD, 1, 2) = 1", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE COD = '1'", "0"},
+        {"SELECT COUNT(*) FROM (SELECT COD || 'x' C FROM KARVO.T_TXT) WHERE \"C\" = 1", "ORA-01722"},
+        // A text stored in a NUMBER column.
+        {"INSERT INTO KARVO.T_TXT (ID, COD) VALUES ('abc', 'x')", "ORA-01722"},
+        {"UPDATE KARVO.T_TXT SET ID = 'abc' WHERE ID = 7", "ORA-01722"},
+        {"INSERT INTO KARVO.T_TXT (ID, PESO) VALUES ('8', '2.25')", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = 8 AND PESO = 2.25", "1"},
+        {"INSERT INTO KARVO.T_TXT (ID, COD) VALUES (9, 123)", "<done>"},
+        {"SELECT COD FROM KARVO.T_TXT WHERE ID = 9", "123"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // The search dialogs bind the typed text; Oracle reads it as a number where it meets one.
+    struct Bound {
+        const char *sql;
+        QVariant value;
+        const char *expected;
+    };
+    const Bound bound[] = {
+        {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" = :P", QStringLiteral("7"),
+         "1"},
+        {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" = :P", QStringLiteral("07"),
+         "1"},
+        {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" >= :P", QStringLiteral("10"),
+         "0"},
+        {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" = :P", QStringLiteral("abc"),
+         "ORA-01722"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE NVL(ID, 0) = :P", QStringLiteral("7"), "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = :P", QStringLiteral("7"), "1"},
+        {"SELECT COUNT(*) FROM (SELECT COD C FROM KARVO.T_TXT) WHERE UPPER(\"C\") = :P", QStringLiteral("01"), "1"},
+        {"SELECT COUNT(*) FROM (SELECT COD C FROM KARVO.T_TXT) WHERE \"C\" = :P", QStringLiteral("1"), "0"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = 7 AND COD = :P", QStringLiteral("01"), "1"},
+        {"UPDATE KARVO.T_TXT SET ID = :P WHERE ID = 9", QStringLiteral("x9"), "ORA-01722"},
+    };
+    for (const Bound &b : bound) {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(q.prepare(QString::fromUtf8(b.sql)));
+        q.bindValue(":P", b.value);
+        const QString expected = QString::fromUtf8(b.expected);
+        if (!q.exec()) {
+            EXPECT_TRUE(expected.startsWith("ORA-") && q.lastError().databaseText().startsWith(expected))
+                << b.sql << " " << b.value.toString().toStdString() << ": "
+                << q.lastError().databaseText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(q.next() ? q.value(0).toString() : QStringLiteral("<no row>"), expected)
+            << b.sql << " " << b.value.toString().toStdString();
+    }
+    // Under the session's decimal comma a text is a number with a comma.
+    exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    const Answer comma[] = {
+        {"INSERT INTO KARVO.T_TXT (ID, PESO) VALUES (10, '1,5')", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = 10 AND PESO = 1.5", "1"},
+        {"INSERT INTO KARVO.T_TXT (ID, PESO) VALUES (11, '1.5')", "ORA-01722"},
+    };
+    erpdb_test::expectAnswers(db_, comma);
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare("SELECT COUNT(*) FROM (SELECT PESO * 1 P FROM KARVO.T_TXT) WHERE \"P\" = :P"));
+    q.bindValue(":P", QStringLiteral("1,5"));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
 }
