@@ -18,31 +18,6 @@ namespace {
 
 const QString kDataBase = QStringLiteral("Data_Base");
 
-using Valores = std::initializer_list<std::pair<const char *, kv::Variant>>;
-
-void prepara(kv::Query &q, const QString &sql, Valores valores)
-{
-    q.setSql(sql);
-    for (const auto &[nome, valor] : valores)
-        q.paramByName(QLatin1String(nome)).setValue(valor);
-}
-
-void executa(const QString &sql, Valores valores)
-{
-    kv::Query q(kDataBase);
-    prepara(q, sql, valores);
-    q.execSQL();
-}
-
-// The first row's first column; Null when there is no row.
-kv::Variant consulta(const QString &sql, Valores valores)
-{
-    kv::Query q(kDataBase);
-    prepara(q, sql, valores);
-    q.open();
-    return q.isEmpty() ? kv::Variant::null() : q.field(0)->value();
-}
-
 kv::Variant numero(double v)
 {
     return kv::Variant(v);
@@ -172,6 +147,34 @@ ImportacaoRotas::~ImportacaoRotas()
         desfaz();
     } catch (...) {
     }
+}
+
+kv::Query &ImportacaoRotas::comando(const QString &sql, Valores valores)
+{
+    std::unique_ptr<kv::Query> &q = comandos_[sql];
+    if (!q) {
+        q = std::make_unique<kv::Query>(kDataBase);
+        q->setSql(sql);
+    } else if (q->active()) {
+        q->close();
+    }
+    for (const auto &[nome, valor] : valores)
+        q->paramByName(QLatin1String(nome)).setValue(valor);
+    return *q;
+}
+
+void ImportacaoRotas::executa(const QString &sql, Valores valores)
+{
+    comando(sql, valores).execSQL();
+}
+
+kv::Variant ImportacaoRotas::consulta(const QString &sql, Valores valores)
+{
+    kv::Query &q = comando(sql, valores);
+    q.open();
+    const kv::Variant v = q.isEmpty() ? kv::Variant::null() : q.field(0)->value();
+    q.close();
+    return v;
 }
 
 double ImportacaoRotas::inicia(const QString &nomeArquivo)
@@ -331,14 +334,13 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
 {
     // One read answers the three checks: the order of the company, its load
     // (when that load exists) and its situation.
-    kv::Query q(kDataBase);
-    prepara(q,
-            QStringLiteral("SELECT P.SITUACAO, P.SEQUENCIAL_LOCAL_ENTREGA, R.SEQUENCIAL_ROMANEIO\n"
-                           "  FROM KARVO_VEN.PEDIDO P\n"
-                           "  LEFT JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-                           " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                           "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-            {{"SEQUENCIAL_PEDIDO", numero(p.pedido)}, {"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+    kv::Query &q =
+        comando(QStringLiteral("SELECT P.SITUACAO, P.SEQUENCIAL_LOCAL_ENTREGA, R.SEQUENCIAL_ROMANEIO\n"
+                               "  FROM KARVO_VEN.PEDIDO P\n"
+                               "  LEFT JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+                               " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                               "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                {{"SEQUENCIAL_PEDIDO", numero(p.pedido)}, {"CODIGO_EMPRESA", kv::Variant(empresa_)}});
     q.open();
     if (q.isEmpty()) {
         recusa(p.pedido, QStringLiteral("O pedido não é da empresa selecionada."), p.placa);
@@ -529,11 +531,10 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
     if (categoria.isNullOrEmpty())
         recusa(0, QStringLiteral("Não foi configurado a Categoria de Viagem no Parametros de Vendas."), rota.placa);
 
-    kv::Query tipo(kDataBase);
-    prepara(tipo,
-            QStringLiteral("SELECT ID_GRUPO_DESPESA, NECESSITA_APROVACAO FROM KARVO_FRO.TIPO_DESPESA\n"
-                           " WHERE SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA"),
-            {{"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
+    kv::Query &tipo =
+        comando(QStringLiteral("SELECT ID_GRUPO_DESPESA, NECESSITA_APROVACAO FROM KARVO_FRO.TIPO_DESPESA\n"
+                               " WHERE SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA"),
+                {{"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
     tipo.open();
     const double grupo = tipo.isEmpty() ? 0 : tipo.fieldByName(QStringLiteral("ID_GRUPO_DESPESA"))->asFloat();
     const bool aprovacao = !tipo.isEmpty() && tipo.fieldByName(QStringLiteral("NECESSITA_APROVACAO"))->asInteger() == 1;

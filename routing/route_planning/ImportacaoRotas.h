@@ -13,14 +13,18 @@
 #include <QHash>
 #include <QString>
 
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include <optional>
 #include <vector>
 
 namespace kv {
 class ProgressPanel;
-}
+class Query;
+} // namespace kv
 
 namespace routing {
 
@@ -225,6 +229,13 @@ public:
     static QString placaNormalizada(const QString &placa, RegraPlaca regra);
 
 private:
+    using Valores = std::initializer_list<std::pair<const char *, kv::Variant>>;
+    // The statement of a text, prepared once for the whole import.
+    kv::Query &comando(const QString &sql, Valores valores);
+    void executa(const QString &sql, Valores valores);
+    // The first row's first column; Null when there is no row.
+    kv::Variant consulta(const QString &sql, Valores valores);
+
     void lancaDespesaPedagio(const DadosRota &rota);
     // The refusal row without counting it as a refusal of the import.
     void registraInconsistencia(double pedido, const QString &motivo, const QString &placa);
@@ -245,6 +256,7 @@ private:
     int veiculo_ = 0;
     int recusas_ = 0;
     std::optional<int> atualizarCoordenadas_;
+    std::map<QString, std::unique_ptr<kv::Query>> comandos_;
     // Active vehicles by compared plate (read at the first route).
     std::optional<QHash<QString, int>> frota_;
     std::vector<Inconsistencia> inconsistencias_;

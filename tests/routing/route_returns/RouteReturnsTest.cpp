@@ -566,8 +566,9 @@ TEST_P(Recusas, RefusedFileLeavesNothingAndListsWhy)
     }
     EXPECT_EQ(estado(), antes);
     EXPECT_FALSE(database_->inTransaction());
-    if (c.resultado == 0)
+    if (c.resultado == 0) {
         EXPECT_EQ(recusas(), c.recusas);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, Recusas, ::testing::Range(0, int(casos().size())),
