@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <cmath>
+
 namespace kv {
 
 bool isLeavingFocus(Qt::FocusReason reason)
@@ -401,13 +403,34 @@ void DbEdit::storeToField()
     Field *f = field();
     if (!f)
         return;
-    if (text().isEmpty())
+    if (text().isEmpty()) {
         f->clear();
-    else
+        return;
+    }
+    try {
         f->setAsString(text());
+    } catch (const ConvertError &) {
+        // The user reads what went wrong in the system's language.
+        throw ConvertError(QStringLiteral("'%1' não é um valor válido").arg(text()));
+    }
 }
 
 // ---------------------------------------------------------------- DbHourEdit
+
+namespace {
+
+bool isNumericField(const Field &f)
+{
+    switch (f.dataType()) {
+    case FieldType::Integer:
+    case FieldType::Int64:
+    case FieldType::Float:
+    case FieldType::Currency: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 DbHourEdit::DbHourEdit(QWidget *parent, const QString &name) : DbEdit(parent, name)
 {
@@ -452,6 +475,10 @@ void DbHourEdit::loadFromField()
     if (f->dataType() == FieldType::DateTime) {
         const QTime t = f->asDateTime().time();
         setMinutes(t.hour() * 60 + t.minute());
+    } else if (isNumericField(*f)) {
+        // The fraction of a day, to the nearest minute.
+        const double day = f->asFloat();
+        setMinutes(int(std::lround((day - std::floor(day)) * 1440.0)) % 1440);
     } else {
         setText(f->asString());
     }
@@ -471,6 +498,8 @@ void DbHourEdit::storeToField()
         throw ConvertError(QStringLiteral("'%1' não é um horário válido").arg(text()));
     if (f->dataType() == FieldType::DateTime)
         f->setValue(Variant::fromDate(m / 1440.0));
+    else if (isNumericField(*f))
+        f->setValue(Variant(m / 60 / 24.0 + m % 60 / 24.0 / 60.0)); // hours/24 + minutes/1440
     else
         f->setAsString(hourText());
 }

@@ -158,7 +158,8 @@ private:
 };
 
 // Hour edit with the mask "HH:MM". A date-time field gets the time of day on
-// day zero, a text field the text "HH:MM"; an empty edit writes Null.
+// day zero, a number field the fraction of a day (hours/24 + minutes/1440), a
+// text field the text "HH:MM"; an empty edit writes Null.
 class DbHourEdit : public DbEdit {
     Q_OBJECT
 public:

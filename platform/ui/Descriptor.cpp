@@ -8,6 +8,7 @@
 #include "platform/ui/UiErrors.h"
 #include "platform/ui/VerticalGrid.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,7 +50,26 @@ bool emptyCode(const Variant &v)
 
 Engine::Engine(QWidget *form, Services services, QObject *parent)
     : QObject(parent ? parent : form), form_(form), services_(std::move(services))
-{}
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { lookUpPending(now); });
+}
+
+void Engine::lookUpPending(QWidget *now)
+{
+    if (pendingLookups_.empty() || !now || !form_->isAncestorOf(now))
+        return;
+    const std::set<QString> pending = pendingLookups_;
+    for (const QString &name : pending) {
+        QPointer<QWidget> edit = widget(name);
+        if (!edit || edit == now || edit->hasFocus())
+            continue;
+        if (!runGuarded([&] { runLookup(name); }) && edit)
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit && edit->isVisible() && edit->isEnabled())
+                    edit->setFocus(Qt::OtherFocusReason);
+            });
+    }
+}
 
 Engine::~Engine() = default;
 
@@ -360,6 +380,8 @@ void Engine::wireLookup(const Lookup &l)
     }
     const QString name = l.control;
     dc->setOnExit([this, name] { runLookup(name); });
+    if (auto *edit = qobject_cast<QLineEdit *>(widget(l.control)))
+        connect(edit, &QLineEdit::textEdited, this, [this, name] { pendingLookups_.insert(name); });
 }
 
 void Engine::wireSearch(const Search &s)
@@ -390,6 +412,8 @@ void Engine::wireF3(const F3Key &k)
 
 void Engine::wireSwitch(const Switch &s)
 {
+    if (!switches_.count(s.box))
+        switchOrder_.push_back(s.box);
     switches_[s.box] = s;
     auto *b = qobject_cast<QAbstractButton *>(widget(s.box));
     if (!b) {
@@ -437,6 +461,8 @@ void Engine::wireGridLookup(const GridLookup &g)
 
 void Engine::wireGridSwitch(const GridSwitch &g)
 {
+    if (!gridSwitches_.count(g.row))
+        gridSwitchOrder_.push_back(g.row);
     gridSwitches_[g.row] = g;
     VerticalGridRow *row = gridRow(g.row);
     if (!row) {
@@ -594,6 +620,7 @@ bool Engine::runRoutine(const QString &name)
 
 void Engine::runLookup(const QString &control)
 {
+    pendingLookups_.erase(control);
     const Lookup &l = lookups_.at(control);
     Variant code;
     if (l.readsText) {
@@ -770,8 +797,22 @@ void Engine::applySwitch(const QString &box)
 
 void Engine::applyAllSwitches()
 {
-    for (const auto &entry : switches_)
-        applySwitch(entry.first);
+    for (const QString &box : switchOrder_)
+        applySwitch(box);
+    for (const QString &row : gridSwitchOrder_)
+        applyGridSwitch(row);
+}
+
+const Switch *Engine::switchOf(const QString &box) const
+{
+    const auto it = switches_.find(box);
+    return it == switches_.end() ? nullptr : &it->second;
+}
+
+const GridSwitch *Engine::gridSwitchOf(const QString &row) const
+{
+    const auto it = gridSwitches_.find(row);
+    return it == gridSwitches_.end() ? nullptr : &it->second;
 }
 
 void Engine::bindAndOpen(const QString &query)

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -324,7 +325,16 @@ public:
     void runSearch(const QString &button);
     // Family 4: sets the dependents from the box's state (no click side effects).
     void applySwitch(const QString &box);
+    // Every section switch, then every grid-row switch, each in the order the
+    // tabs declare them (a switch nested in another's section comes after it):
+    // what a shown row needs before the hand-written steps refine it.
     void applyAllSwitches();
+    // The boxes of the section switches and the rows of the grid-row switches,
+    // in that order.
+    const std::vector<QString> &switchOrder() const { return switchOrder_; }
+    const std::vector<QString> &gridSwitchOrder() const { return gridSwitchOrder_; }
+    const Switch *switchOf(const QString &box) const;
+    const GridSwitch *gridSwitchOf(const QString &row) const;
     // Family 8: the button of a grid-row lookup; the check of the value typed
     // into the row (true when accepted; a refusal shows the message and empties
     // the code and the description).
@@ -357,6 +367,9 @@ private:
     std::pair<VerticalGrid *, VerticalGridRow *> gridPlace(const QString &name) const;
     void bindControl(QWidget *control, const QString &column);
     void wireLookup(const Lookup &l);
+    // The focus moved within the form: a code typed into an edit that the
+    // focus had already left (it never saw the focus leave) is looked up now.
+    void lookUpPending(QWidget *now);
     void wireSearch(const Search &s);
     void wireF3(const F3Key &k);
     void wireSwitch(const Switch &s);
@@ -379,8 +392,12 @@ private:
     QString companyColumn_ = QStringLiteral("CODIGO_EMPRESA");
     std::map<QString, QPointer<QWidget>> widgets_;
     std::map<QString, Lookup> lookups_;
+    // Code edits typed into whose lookup has not run since.
+    std::set<QString> pendingLookups_{};
     std::map<QString, Search> searches_;
     std::map<QString, Switch> switches_;
+    std::vector<QString> switchOrder_{};
+    std::vector<QString> gridSwitchOrder_{};
     std::map<QString, GridLookup> gridLookups_;
     std::map<QString, QString> gridFlags_; // flags of grid lookups without one of their own
     std::map<QString, GridSwitch> gridSwitches_;

@@ -233,6 +233,28 @@ TEST(DbHourEdit, DateTimeFieldGetsTheTimeOfDayAndEmptyGivesNull)
     EXPECT_TRUE((*ds)[QStringLiteral("HORA_DT")].isNull());
 }
 
+TEST(DbHourEdit, NumberFieldGetsTheFractionOfADayAndShowsItAsAnHour)
+{
+    auto ds = makeRows();
+    Form f;
+    auto *h = f.add(new DbHourEdit);
+    h->setDataSource(ds.get(), QStringLiteral("VALOR"));
+    f.show();
+    h->setFocus();
+    h->setCursorPosition(0);
+    QTest::keyClicks(h, QStringLiteral("0800"));
+    f.leave();
+    EXPECT_TRUE(f.dialogs.records().empty());
+    EXPECT_DOUBLE_EQ((*ds)[QStringLiteral("VALOR")].asFloat(), 8 / 24.0);
+    EXPECT_EQ(h->text(), QStringLiteral("08:00"));
+
+    // A stored fraction shows as its hour; 23:59 does not round over to the next day.
+    (*ds)[QStringLiteral("VALOR")].setValue(Variant(17 / 24.0 + 30 / 1440.0));
+    EXPECT_EQ(h->text(), QStringLiteral("17:30"));
+    (*ds)[QStringLiteral("VALOR")].setValue(Variant(23 / 24.0 + 59 / 1440.0));
+    EXPECT_EQ(h->text(), QStringLiteral("23:59"));
+}
+
 TEST(DataControls, InvalidValueIsReportedAndTheFocusComesBack)
 {
     struct Case {
@@ -242,15 +264,20 @@ TEST(DataControls, InvalidValueIsReportedAndTheFocusComesBack)
     } cases[] = {
         {"hour", "2561", "'25:61' não é um horário válido"},
         {"date", "31022025", "'31/02/2025' não é uma data válida"},
+        {"number", "12x", "'12x' não é um valor válido"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         auto ds = makeRows();
         Form f;
-        const bool hour = QString::fromUtf8(c.kind) == QLatin1String("hour");
-        DbEdit *e = hour ? static_cast<DbEdit *>(new DbHourEdit) : new DbDateEdit;
+        const QString kind = QString::fromUtf8(c.kind);
+        const bool hour = kind == QLatin1String("hour"), number = kind == QLatin1String("number");
+        DbEdit *e = hour ? static_cast<DbEdit *>(new DbHourEdit) : number ? new DbEdit : new DbDateEdit;
         f.add(e);
-        e->setDataSource(ds.get(), hour ? QStringLiteral("HORA") : QStringLiteral("DATA"));
+        const QString column = hour     ? QStringLiteral("HORA")
+                               : number ? QStringLiteral("VALOR")
+                                        : QStringLiteral("DATA");
+        e->setDataSource(ds.get(), column);
         f.show();
         e->setFocus();
         e->setCursorPosition(0);
@@ -259,7 +286,7 @@ TEST(DataControls, InvalidValueIsReportedAndTheFocusComesBack)
         ASSERT_EQ(f.dialogs.messages().size(), 1u);
         EXPECT_EQ(f.dialogs.messages()[0].messageKind, MessageKind::Error);
         EXPECT_EQ(f.dialogs.messages()[0].text, QString::fromUtf8(c.message));
-        EXPECT_TRUE((*ds)[hour ? QStringLiteral("HORA") : QStringLiteral("DATA")].isNull());
+        EXPECT_TRUE((*ds)[column].isNull());
         EXPECT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
     }
 }
