@@ -131,11 +131,13 @@ std::optional<double> jobCompartilhado(const Processo &p)
     return q->field(0)->asFloat();
 }
 
+// The next job number: one above the largest in the job queue (1 when the queue is empty).
 double novoNumero()
 {
-    auto q = consulta({u("SELECT KARVO.PKG_NOTIFICACAO.PROXIMO_NUMERO_JOB JOB FROM DUAL")});
+    auto q = consulta({u("SELECT MAX(JOB) MAIOR_JOB FROM DBA_JOBS")});
     q->open();
-    return q->field(0)->asFloat();
+    const kv::Field *maior = q->isEmpty() ? nullptr : q->field(0);
+    return (maior && !maior->isNull() ? maior->asFloat() : 0) + 1;
 }
 
 // The other companies' hours of the process; each row: hour, hour text.

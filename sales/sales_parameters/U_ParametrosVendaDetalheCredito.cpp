@@ -271,12 +271,14 @@ struct CreditoCobranca {
 
     kv::Query *usuariosCobranca() const { return e().child(S("QParametroUsuarioCobranca")); }
 
-    // Database users not yet listed for the company; the chosen one is written at once.
+    // Open database accounts of the users' tablespace (no locked or system
+    // account) not yet listed for the company; the chosen one is written at once.
     void adicionaUsuarioCobranca() const
     {
         f.exigeGravacao();
         const kv::Variant usuario = abrePesquisa(
-            QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U WHERE NOT EXISTS (SELECT 1 FROM "
+            QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' "
+                           "AND U.DEFAULT_TABLESPACE = 'USERS' AND NOT EXISTS (SELECT 1 FROM "
                            "KARVO_VEN.PARAMETROS_USUARIO_COBRANCA C WHERE C.USUARIO = U.USERNAME "
                            "AND C.CODIGO_EMPRESA = %1) ORDER BY U.USERNAME")
                 .arg(qint64(f.num(S("CODIGO_EMPRESA")))),

@@ -91,16 +91,6 @@ void registerJobRoutines()
     registerRoutine(QStringLiteral("KARVO.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO"), apaga);
     registerRoutine(QStringLiteral("KARVO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO"), cria);
     registerRoutine(QStringLiteral("KARVO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO"), apaga);
-    // The next free job number, from the job queue's sequence.
-    registerRoutine(
-        QStringLiteral("KARVO.PKG_NOTIFICACAO.PROXIMO_NUMERO_JOB"), [](RoutineContext &ctx, const RoutineArgs &) {
-            for (;;) {
-                const qlonglong job = qlonglong(
-                    ctx.query(QStringLiteral("SELECT SYS.JOBSEQ.NEXTVAL N FROM DUAL")).first().first().toDouble());
-                if (!existe(ctx, job))
-                    return QVariant(job);
-            }
-        });
 
     // What the jobs run (on the server, never here).
     for (const char *rotina :

@@ -26,6 +26,8 @@ protected:
             INSERT INTO KARVO.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (5, 'Preço', 7);
             INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (301, 'BIA', 1);
             INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (302, 'CAIO', 1);
+            INSERT INTO SYS.USER$ (USER#, NAME, TYPE#, ACCOUNT_STATUS) VALUES (303, 'DITO', 1, 'LOCKED');
+            INSERT INTO SYS.USER$ (USER#, NAME, TYPE#, DEFAULT_TABLESPACE) VALUES (304, 'SYSMAN', 1, 'SYSAUX');
             INSERT INTO KARVO_VEN.PARAMETROS_USUARIO_COBRANCA (CODIGO_EMPRESA, USUARIO) VALUES (13, 'BIA');
             INSERT INTO KARVO_VEN.PARAMETROS_USUARIO_COBRANCA (CODIGO_EMPRESA, USUARIO) VALUES (12, 'CAIO');
         )"));
@@ -252,6 +254,8 @@ TEST_F(CreditoTest, CollectionUsersComeFromTheDatabaseUsersNotListedAndAreWritte
         EXPECT_TRUE(oferecidos.contains(S("KARVO")));
         EXPECT_FALSE(oferecidos.contains(S("BIA")));
         EXPECT_FALSE(oferecidos.contains(S("KARVO_USER"))); // a role
+        EXPECT_FALSE(oferecidos.contains(S("DITO")));       // a locked account
+        EXPECT_FALSE(oferecidos.contains(S("SYSMAN")));     // a system account
         EXPECT_EQ(linhas(usuarios), S("BIA,CAIO"));
         EXPECT_EQ(q->recordCount(), 2);
 

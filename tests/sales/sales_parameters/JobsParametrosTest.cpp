@@ -176,7 +176,8 @@ TEST_F(JobsTest, ASecondCompanyWithAnotherHourIsAskedAndMovesTheSharedJobForBoth
     ASSERT_TRUE(salva(2, seisHoras, {kv::DialogResult::Yes}));
     const std::vector<Job> depois = jobs();
     ASSERT_EQ(depois.size(), 1u) << "one job for every company";
-    EXPECT_NE(depois[0].numero, primeiro);
+    // Dropped and made again under the next free number: one above the largest left in the queue.
+    EXPECT_EQ(depois[0].numero, primeiro);
     EXPECT_EQ(depois[0].proxima, QDateTime(QDate(2026, 12, 15), QTime(6, 0)));
     for (int empresa : {1, 2}) {
         EXPECT_EQ(coluna("NUMERO_JOB_CANCEL_PEDIDO", empresa).toLongLong(), depois[0].numero) << empresa;
@@ -304,12 +305,21 @@ TEST_F(JobsTest, TheJobPackagesRefuseAnIntervalWithACommaATakenNumberAndAMissing
     const QString apaga = S("BEGIN KARVO.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(5); END;");
     EXPECT_TRUE(executa(apaga));
     EXPECT_FALSE(executa(apaga));
+    EXPECT_FALSE(executa(S("SELECT KARVO.PKG_NOTIFICACAO.PROXIMO_NUMERO_JOB FROM DUAL")))
+        << "the packages have no numbering of their own: the save numbers its jobs";
+}
+
+TEST_F(JobsTest, ANewJobTakesTheNumberAboveTheLargestInTheQueue)
+{
+    ASSERT_TRUE(salva(1, {{"CANCELAR_AUT_PEDIDOS", 1}, {"DESC_HR_EXECUCAO_CANCEL_PED", "07:30"}}));
+    EXPECT_EQ(coluna("NUMERO_JOB_CANCEL_PEDIDO", 1).toLongLong(), 1) << "an empty queue starts at 1";
+
     QSqlQuery q(admin);
-    ASSERT_TRUE(q.exec(S("SELECT KARVO.PKG_NOTIFICACAO.PROXIMO_NUMERO_JOB FROM DUAL")) && q.next());
-    const qint64 primeiro = q.value(0).toLongLong();
-    ASSERT_TRUE(executa(cria.arg(S("SYSDATE + 1")).replace(S("(5,"), S("(%1,").arg(primeiro + 1))));
-    ASSERT_TRUE(q.exec(S("SELECT KARVO.PKG_NOTIFICACAO.PROXIMO_NUMERO_JOB FROM DUAL")) && q.next());
-    EXPECT_EQ(q.value(0).toLongLong(), primeiro + 2) << "a number in use is skipped";
+    ASSERT_TRUE(q.exec(S("BEGIN KARVO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(41, SYSDATE, 'SYSDATE + 1', 'NULL;'); "
+                         "END;")));
+    ASSERT_TRUE(salva(1, {{"ATIVA_POLITICA_PONTUALIDADE", 1}, {"DESC_HR_EXECUCAO_PONTUALIDADE", "05:00"}}));
+    EXPECT_EQ(coluna("NUMERO_JOB_PONTUALIDADE", 1).toLongLong(), 42);
+    EXPECT_EQ(jobs().back().numero, 42);
 }
 
 TEST(JobsTexto, IntervalIsWrittenWithAPointWhateverTheLocale)
