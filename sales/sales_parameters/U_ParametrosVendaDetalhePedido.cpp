@@ -931,9 +931,22 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
             for (const char *coluna : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA"})
                 grid->column(grid->columnOf(S(coluna))).readOnly = true;
         }
-        // The weekday rows: only "Até Horário" and its days are edited.
-        if (auto *grid = f.engine->find<kv::GridView>(S("grdDataEntrega")))
+        // The weekday rows: only "Até Horário" and its days are edited; the
+        // weekday is the row's and the "after" columns follow from the "until" ones.
+        if (auto *grid = f.engine->find<kv::GridView>(S("grdDataEntrega"))) {
             grid->setReadOnly(false);
+            for (int i = 0; i < grid->datasetModel()->columnCount(); ++i) {
+                const QString campo = grid->column(i).fieldName;
+                grid->column(i).readOnly = campo != S("DESC_ATE_HORARIO") && campo != S("ATE_NUMERO_DIAS");
+            }
+        }
+        // The exception buttons carry their captions.
+        for (const char *botao : {"btnAdicionaExcecaoDataEntrega", "btnExcluiExcecaoDataEntrega"})
+            if (auto *b = f.engine->find<kv::SpeedButton>(S(botao))) {
+                b->setCaption(b->hint());
+                b->setHint(QString());
+                b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            }
         // The hour exceptions are altered in their dialog.
         auto *altera = new kv::SpeedButton(S("btnAlteraExcecaoHorario"), S("..."), S("Altera Item"),
                                            f.engine->widget(S("gbxExcecoesHorario")));

@@ -56,6 +56,26 @@ TEST_F(AbaPedidoTest, CancellationHourIsValidatedAndStoredAsAFractionOfADay)
     });
 }
 
+TEST_F(AbaPedidoTest, OrderEntryHoursAreStoredAsFractionsOfADayAndShownAgain)
+{
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        clica(f, "dbchkAtivaHorario");
+        digita(f, "edtHoraInicialPedidos", "0800");
+        digita(f, "edtHoraFinalPedidos", "1730");
+        EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(S("|")).toStdString();
+        f.B_Grava->click();
+    });
+    for (const auto &m : dialogs.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(valor(S("SELECT ROUND(HORA_INICIAL * 1440) || '/' || ROUND(HORA_FINAL * 1440) || '/' || "
+                      "ATIVA_HORARIO_PEDIDOS FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
+              S("480/1050/1"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        EXPECT_EQ(f.engine->find<kv::DbEdit>(S("edtHoraInicialPedidos"))->text(), S("08:00"));
+        EXPECT_EQ(f.engine->find<kv::DbEdit>(S("edtHoraFinalPedidos"))->text(), S("17:30"));
+    });
+}
+
 TEST_F(AbaPedidoTest, DuplicatePriceTableNumbersAreListed)
 {
     script(S(R"(
@@ -127,6 +147,33 @@ TEST_F(AbaPedidoTest, AtivarCreatesTheSevenGeneralRowsOnceAndNoRevertsOnlyTheBox
         EXPECT_EQ(valor(linhas), S("0"));
         EXPECT_EQ(valor(S("SELECT VALIDAR_DATA_ENTREGA_PEDIDO FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),
                   S("0"));
+        f.row().cancel();
+    });
+}
+
+TEST_F(AbaPedidoTest, DeliveryDateGridEditsOnlyTheUntilHourAndItsDaysAndItsButtonsCarryTheirCaptions)
+{
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.engine->find<QAbstractButton>(S("ckbValidarDataEntregaPedido"))->click();
+        auto *grid = f.engine->find<kv::GridView>(S("grdDataEntrega"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->viewRowCount(), 0);
+        QStringList editaveis;
+        for (int c = 0; c < grid->datasetModel()->columnCount(); ++c)
+            if (grid->model()->flags(grid->model()->index(0, c)) & Qt::ItemIsEditable)
+                editaveis << grid->column(c).caption + S("=") + grid->column(c).fieldName;
+        EXPECT_EQ(editaveis, (QStringList{S("Até Horário=DESC_ATE_HORARIO"), S("Dias=ATE_NUMERO_DIAS")}));
+
+        struct Botao {
+            const char *nome, *legenda;
+        };
+        for (const Botao &b : {Botao{"btnAdicionaExcecaoDataEntrega", "A&diciona Exceções"},
+                               Botao{"btnExcluiExcecaoDataEntrega", "E&xclui Exceção"}}) {
+            auto *botao = f.engine->find<QAbstractButton>(S(b.nome));
+            ASSERT_NE(botao, nullptr) << b.nome;
+            EXPECT_EQ(botao->text(), S(b.legenda));
+            EXPECT_FALSE(botao->toolTip().contains(u'&')) << b.nome;
+        }
         f.row().cancel();
     });
 }
