@@ -89,13 +89,21 @@ public:
         if (!foco.controle)
             return;
         QWidget *w = janela->findChild<QWidget *>(QString::fromLatin1(foco.controle));
-        if (!w || !w->isEnabled() || !w->isVisible())
+        if (!w)
             return;
-        w->setFocus();
+        levaAoControle(w);
+        if (!w->isEnabled() || !w->isVisible())
+            return;
         if (foco.linhaGrade)
             if (auto *grade = qobject_cast<kv::VerticalGrid *>(w))
                 if (kv::VerticalGridRow *r = grade->row(QString::fromLatin1(foco.linhaGrade)))
                     grade->setFocusedRow(r);
+    }
+    // The control of the editor has the focus.
+    bool temFoco(const char *controle) const
+    {
+        QWidget *w = m_editor.janela ? m_editor.janela->findChild<QWidget *>(QString::fromLatin1(controle)) : nullptr;
+        return w && w->hasFocus();
     }
     // The text a control of the editor shows ("" without one).
     QString textoDe(const char *controle) const
@@ -140,6 +148,28 @@ public:
 private:
     kv::Query m_q;
 };
+
+} // namespace
+
+void levaAoControle(QWidget *controle)
+{
+    if (!controle)
+        return;
+    // The outer tabs first, so that the inner ones become visible.
+    std::vector<std::pair<QTabWidget *, QWidget *>> abas;
+    for (QWidget *w = controle; w; w = w->parentWidget()) {
+        QWidget *pilha = w->parentWidget();
+        if (auto *tabs = pilha ? qobject_cast<QTabWidget *>(pilha->parentWidget()) : nullptr)
+            if (tabs->indexOf(w) >= 0)
+                abas.emplace_back(tabs, w);
+    }
+    for (auto it = abas.rbegin(); it != abas.rend(); ++it)
+        it->first->setCurrentWidget(it->second);
+    if (controle->isEnabled() && controle->isVisible())
+        controle->setFocus();
+}
+
+namespace {
 
 // --- kinds of rules ------------------------------------------------------------------------
 
@@ -312,6 +342,30 @@ TipoDespesa despesaDeCredito(const Linha &l, const char *codigo, const char *nao
                  foco);
     }
     return *t;
+}
+
+// A new row names a company that has no row yet: the table's key would refuse
+// it with the database's own words.
+void empresaNova(const Linha &l)
+{
+    if (!l.novo())
+        return;
+    if (l.vazio("CODIGO_EMPRESA"))
+        l.recusa(Tipo::Aviso, u("Informe a \"Empresa\" dos parâmetros, no alto da janela."), {"DBLookupComboBox1"});
+    const double empresa = l.num("CODIGO_EMPRESA");
+    if (!Consulta({u("SELECT CODIGO_EMPRESA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")})
+             .bindNum("CODIGO_EMPRESA", empresa)
+             .temLinha())
+        return;
+    const QString nome = RotinasXE::BuscaValor(u("KARVO_FIS.EMPRESA"), u("RAZAO_SOCIAL"), u("CODIGO_EMPRESA"),
+                                               QString(), kv::Variant(empresa))
+                             .toString();
+    l.recusa(Tipo::Aviso,
+             u("A empresa %1%2 já tem Parâmetros de Vendas cadastrados. Escolha outra empresa ou altere os parâmetros "
+               "dela na lista.")
+                 .arg(qint64(empresa))
+                 .arg(nome.isEmpty() ? QString() : u(" - ") + nome),
+             {"DBLookupComboBox1"});
 }
 
 // The issuer of CT-e: the entity of a carrier that issues them.
@@ -581,9 +635,11 @@ bool ValidaTrechoConsumidorFinal(const QString &texto)
 void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
 {
     const Linha l(linha, editor);
+    empresaNova(l);
     // 1 to 12
     if (l.ligado("LIMITA_DATA_ROMANEIO") && (l.nulo("DIAS_DATA_ROMANEIO") || l.num("DIAS_DATA_ROMANEIO") == 0))
-        l.recusa(Tipo::Erro, u("Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"));
+        l.recusa(Tipo::Erro, u("Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"),
+                 {"DBEDT_DiasLimiteRomaneio"});
     l.zeraSeNulo("HR_EXECUCAO_MAIOR_ACUMULO");
     l.zeraSeNulo("HORA_BLOQUEIO_INATIVIDADE");
     if (l.ligado("PROCESSA_BLOQUEIO_AUTOMATICO") && l.nulo("ROTINA_BLOQUEIO_INADIMPLENCIA"))
@@ -596,14 +652,26 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         l, "SERIE_NFE_SAI_PRODUTOR_RURAL",
         "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
     static const Obrigatorio obrigatorios[] = {
-        {"PROCESSA_BLOQUEIO_INATIVIDADE", "QUANTIDADE_DIAS_DESBLOQUEADO",
-         "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
-        {"PROCESSA_BLOQUEIO_INATIVIDADE", "ULTIMA_COMPRA_REALIZADA",
-         "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
-        {nullptr, "CODIGO_BAIXA_CANCELAMENTO_NOTA",
-         "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
-        {nullptr, "CODIGO_INSTRUCAO_CANCELAMENTO",
-         "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!"},
+        {"PROCESSA_BLOQUEIO_INATIVIDADE",
+         "QUANTIDADE_DIAS_DESBLOQUEADO",
+         "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente",
+         Tipo::Erro,
+         {"edtQtdDiasDesbloqueado"}},
+        {"PROCESSA_BLOQUEIO_INATIVIDADE",
+         "ULTIMA_COMPRA_REALIZADA",
+         "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio Cliente",
+         Tipo::Erro,
+         {"edtUltimaCompraRealizada"}},
+        {nullptr,
+         "CODIGO_BAIXA_CANCELAMENTO_NOTA",
+         "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!",
+         Tipo::Erro,
+         {"DBEdit37"}},
+        {nullptr,
+         "CODIGO_INSTRUCAO_CANCELAMENTO",
+         "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!",
+         Tipo::Erro,
+         {"DBEdit48"}},
     };
     for (const Obrigatorio &r : obrigatorios)
         exige(l, r);
@@ -681,8 +749,12 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
     // 40: the issuer of CT-e.
     if (!l.nulo("CODIGO_EMITENTE")) {
         const kv::Variant id = emitente(l);
-        if (id.isNullOrEmpty() || id.toString().isEmpty())
+        if (id.isNullOrEmpty() || id.toString().isEmpty()) {
+            // Typed in the focused edit: its exit has just told the user.
+            if (l.temFoco("edtEmitente"))
+                throw kv::Abort();
             l.recusa(Tipo::Aviso, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), {"edtEmitente"});
+        }
         l.poe("EMITENTE_ID_ENTIDADE", kv::Variant(VariantParaFloat(id)));
     }
 

@@ -2,8 +2,8 @@
 // The save rules of a company's parameter row, in their order: required
 // values, ranges, codes that must be active, codes translated into the ids the
 // row stores, values completed or cleared by a switch. Each failing rule shows
-// its message, switches the editor to its tab where it names one, focuses its
-// control when it can take the focus, and raises the silent abort.
+// its message, shows the tabs that hold the control it names and focuses it,
+// and raises the silent abort.
 #include "platform/core/Variant.h"
 
 #include <QString>
@@ -38,6 +38,10 @@ struct Editor {
     // A list (query) of the editor by name; null when absent.
     kv::Query *lista(const char *nome) const;
 };
+
+// Takes the user to a control of the editor: every tab that holds it is
+// shown, then it takes the focus when it can.
+void levaAoControle(QWidget *controle);
 
 // The rules before the job block.
 void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor);

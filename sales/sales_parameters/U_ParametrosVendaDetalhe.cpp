@@ -8,6 +8,7 @@
 #include "platform/ui/UiErrors.h"
 #include "platform/ui/VerticalGrid.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
+#include "sales/sales_parameters/RegrasParametros.h"
 #include "sales/sales_parameters/SubDialogosParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/shell/Conversoes.h"
@@ -372,6 +373,8 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
              if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
                  w->setLayoutDirection(Qt::RightToLeft);
+             // Every switch follows the shown row; the steps below refine what they handle by hand.
+             engine->applyAllSwitches();
          }},
         {3,
          [this, routine] {
@@ -385,7 +388,12 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
              if (isNew()) {
                  FirstTabField = DBLookupComboBox1;
                  DBLookupComboBox1->setEnabled(true);
-                 row()[S("CODIGO_EMPRESA")].setValue(RotinasXE::RetornaEmpresa());
+                 // The session's company, unless it already has its row: then the user chooses.
+                 const kv::Variant empresa = RotinasXE::RetornaEmpresa();
+                 if (RotinasXE::BuscaValor(S("KARVO_VEN.PARAMETROS"), S("CODIGO_EMPRESA"), S("CODIGO_EMPRESA"),
+                                           QString(), empresa)
+                         .isNull())
+                     row()[S("CODIGO_EMPRESA")].setValue(empresa);
                  if (auto *c = engine->find<kv::DbCheckBox>(S("chkTabelaPrecoDescentralizada")); c && c->field())
                      c->field()->setValue(c->valueChecked());
                  if (auto *c = engine->find<kv::DbLookupCombo>(S("cbxLayoutIntegracao")); c && c->field())
@@ -645,8 +653,7 @@ bool TF_ParametrosVendaDetalhe::preSaveChecks()
 {
     auto refuse = [](const QString &message, QWidget *focus = nullptr) {
         kv::dialogs().warning(message);
-        if (focus && focus->isEnabled() && focus->isVisible())
-            focus->setFocus();
+        sales::parametros::levaAoControle(focus);
         return false;
     };
     if (isChecked(S("ckbAtivarIntegracaoMultiCTe"))
@@ -663,9 +670,12 @@ bool TF_ParametrosVendaDetalhe::preSaveChecks()
             return false;
         }
     }
+    // The largest accumulation's hour is asked only while its process is on.
     if (auto *hora = engine->find<QLineEdit>(S("edtHrExec"));
-        hora && QString(hora->text()).remove(u':').trimmed().isEmpty()) {
-        kv::dialogs().plain(S("informe uma hora"));
+        hora && num(S("PROCESSA_MAIOR_ACUMULO")) == 1 && QString(hora->text()).remove(u':').trimmed().isEmpty()) {
+        kv::dialogs().warning(S("Informe uma hora no campo \"Horário Execução\" do Maior Acúmulo (CISP), aba "
+                                "\"Crédito e Cobrança\" / \"Maior Acúmulo (CISP) / Maior Exposição Cliente\"."));
+        sales::parametros::levaAoControle(hora);
         return false;
     }
     if (auto *q = findChild<kv::Query *>(S("Q_GeraSaidaEstoque")); q && q->isEditing())

@@ -125,6 +125,15 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
         b.insert(QStringLiteral("KARVO_MAT.ESTADO"), {{"UF", e[0]}, {"NOME", e[1]}});
     b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 1}, {"DESCRICAO", "VAREJO"}});
     b.insert(QStringLiteral("KARVO_FIN.TIPO_CLIENTE"), {{"CODIGO_TIPO_CLIENTE", 2}, {"DESCRICAO", "ATACADO"}});
+    // What the invoice cancellation of every company's sales parameters takes
+    // (a new row of the sales-parameter editor needs both).
+    b.insert(QStringLiteral("KARVO_FIN.TIPO_BAIXA"),
+             {{"CODIGO_TIPO_BAIXA", 1}, {"DESCRICAO", "CANCELAMENTO DE NOTA FISCAL"}, {"TIPO", "N"}});
+    b.insert(QStringLiteral("KARVO_FIN.INSTRUCAO_COBRANCA"), {{"CODIGO_INSTRUCAO_COBRANCA", 1},
+                                                              {"DESCRICAO", "BAIXA POR CANCELAMENTO"},
+                                                              {"GERA_ESTORNO_COMISSAO", 0},
+                                                              {"GERA_REMESSA", 1},
+                                                              {"TIPO_COMPLEMENTO", "C"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 1}, {"NOME", "CAPITAL"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 2}, {"NOME", "INTERIOR"}});
     b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1},

@@ -81,6 +81,41 @@ TEST_F(AbaGeralTest, CodeLookupsOnExit)
     });
 }
 
+// A refused code is cleared and the focus comes back; the next code typed is
+// looked up when the user leaves again, whether the focus had come back to the
+// edit before the typing or not.
+TEST_F(AbaGeralTest, ACodeTypedAfterARefusedOneIsLookedUpToo)
+{
+    const QString almox = S("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ");
+    for (const bool esperaOFoco : {true, false}) {
+        SCOPED_TRACE(esperaOFoco ? "typed once the focus is back" : "typed before the focus is back");
+        dialogs.clear();
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *e = f.engine->find<kv::DbEdit>(S("DBEdit9"));
+            ASSERT_NE(e, nullptr);
+            e->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+            e->selectAll();
+            QTest::keyClicks(e, S("9999"));
+            QTest::keyClick(e, Qt::Key_Tab);
+            EXPECT_EQ(mensagens(), QStringList{almox});
+            EXPECT_EQ(f.text(S("ALMOXARIFADO_PADRAO")), S(""));
+            if (esperaOFoco) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+            }
+            QTest::keyClicks(e, S("8")); // company 12's warehouse
+            QTest::keyClick(e, Qt::Key_Tab);
+            QTest::qWait(0);
+            EXPECT_EQ(mensagens(), (QStringList{almox, almox}));
+            EXPECT_EQ(f.text(S("ALMOXARIFADO_PADRAO")), S(""));
+            EXPECT_EQ(f.text(S("DESCRICAO_ALMOXARIFADO")), S(""));
+            f.row().cancel();
+        });
+    }
+}
+
 TEST_F(AbaGeralTest, SearchesListTheRowsCompanyAndTheFormButtonSearchesTheWarehouse)
 {
     answers = {kv::Variant(7), kv::Variant(5), kv::Variant::null()};

@@ -10,9 +10,12 @@
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+#include "platform/ui/VerticalGrid.h"
 #include "sales/shell/RotinasXE.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -299,6 +302,146 @@ TEST_F(DetalheTest, SubDialogsComeFromTheFactoryAndBillingListsFollowTheTab)
     EXPECT_TRUE(QTest::qWaitFor([&] { return agente.isNull(); }));
     for (const auto &m : dialogs.messages())
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// Every switch of the editor, with the row's boxes all checked and then all
+// unchecked: when the row is shown, each switch's dependents follow its box.
+// The hand-written steps of the show sequence that set a dependent otherwise
+// are listed with their reason.
+TEST_F(DetalheTest, EverySwitchFollowsTheShownRow)
+{
+    // A dependent the show sequence sets by a rule of its own, whatever its box.
+    const QStringList aMao = {
+        // The shipping-form users' remove button also waits for a user in the list.
+        S("dbchk_bloqueia_formaexpedicao/btn_ExcluirUsuarioExpedicao"),
+    };
+    struct Caixa {
+        QString coluna;
+        kv::Variant marcada, desmarcada;
+    };
+    std::map<QString, Caixa> caixas;
+    QStringList chaves;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const QString &box : f.engine->switchOrder()) {
+            chaves << box;
+            if (auto *c = f.engine->find<kv::DbCheckBox>(box); c && c->field())
+                caixas[box] = {c->link().fieldName(), c->valueChecked(), c->valueUnchecked()};
+        }
+        for (const QString &row : f.engine->gridSwitchOrder())
+            if (kv::VerticalGridRow *r = f.engine->gridRow(row))
+                caixas[row] = {r->fieldName(), kv::Variant(1), kv::Variant(0)};
+    });
+    ASSERT_GT(chaves.size(), 20);
+    for (const bool marcadas : {true, false}) {
+        SCOPED_TRACE(marcadas ? "every box checked" : "every box unchecked");
+        for (const auto &[nome, caixa] : caixas) {
+            QSqlQuery q(admin);
+            q.prepare(S("UPDATE KARVO_VEN.PARAMETROS SET %1 = :V WHERE CODIGO_EMPRESA = 13").arg(caixa.coluna));
+            const kv::Variant &v = marcadas ? caixa.marcada : caixa.desmarcada;
+            q.bindValue(S(":V"), v.isNumeric() ? QVariant(v.toDouble()) : QVariant(v.toString()));
+            // A column the list reads from elsewhere is not the table's: the box keeps what the row gives.
+            if (!q.exec())
+                EXPECT_TRUE(q.lastError().text().contains(S("no such column"))) << q.lastError().text().toStdString();
+        }
+        lista->btnLocalizaClick();
+        QStringList erradas;
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            for (const QString &box : f.engine->switchOrder()) {
+                const kv::desc::Switch *sw = f.engine->switchOf(box);
+                auto *b = f.engine->find<QAbstractButton>(box);
+                if (!b || !sw)
+                    continue;
+                const bool ligada = b->isChecked() != sw->inverted;
+                for (const QString &dep : sw->dependents) {
+                    QWidget *w = f.engine->widget(dep);
+                    if (!w || aMao.contains(box + S("/") + dep))
+                        continue;
+                    const bool estado = sw->shows ? !w->isHidden() : w->isEnabled();
+                    if (estado != ligada)
+                        erradas << S("%1 (%2) -> %3").arg(box, ligada ? S("on") : S("off"), dep);
+                }
+            }
+            for (const QString &nome : f.engine->gridSwitchOrder()) {
+                const kv::desc::GridSwitch *sw = f.engine->gridSwitchOf(nome);
+                kv::VerticalGridRow *r = f.engine->gridRow(nome);
+                if (!sw || !r)
+                    continue;
+                const kv::Field *campo = f.row().findField(r->fieldName());
+                const bool ligada = campo && !campo->isNull() && campo->asFloat() != 0;
+                for (const QString &dep : sw->dependents)
+                    if (kv::VerticalGridRow *d = f.engine->gridRow(dep); d && d->isReadOnly() == ligada)
+                        erradas << S("%1 (%2) -> %3").arg(nome, ligada ? S("on") : S("off"), dep);
+            }
+        });
+        EXPECT_EQ(erradas, QStringList{}) << erradas.join(S("\n")).toStdString();
+    }
+}
+
+// Opening the editor and visiting every tab and sub-tab asks for no routine,
+// control or list the editor does not have.
+TEST_F(DetalheTest, EveryNameTheEditorAsksForExists)
+{
+    QStringList faltam;
+    auto visita = [&](TF_ParametrosVendaDetalhe &f) {
+        for (int i = 0; i < f.PageControl1->count(); ++i) {
+            f.PageControl1->setCurrentIndex(i);
+            for (QTabWidget *sub : f.PageControl1->widget(i)->findChildren<QTabWidget *>())
+                for (int j = 0; j < sub->count(); ++j)
+                    sub->setCurrentIndex(j);
+        }
+        faltam = f.engine->missing();
+        f.row().cancel();
+    };
+    altera(visita);
+    EXPECT_EQ(faltam, QStringList{});
+    act = visita;
+    lista->btnNovoClick();
+    act = {};
+    EXPECT_EQ(faltam, QStringList{});
+}
+
+// Every hour and date edit of the editor takes what the user types into its
+// column, whatever the column's type, and shows it again.
+TEST_F(DetalheTest, EveryHourAndDateEditStoresWhatIsTypedInItsColumnsOwnType)
+{
+    QStringList vistos;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        for (kv::DbEdit *e : f.findChildren<kv::DbEdit *>()) {
+            const bool hora = qobject_cast<kv::DbHourEdit *>(e) != nullptr;
+            if (!hora && !qobject_cast<kv::DbDateEdit *>(e))
+                continue;
+            if (!e->field())
+                continue;
+            SCOPED_TRACE(e->objectName().toStdString() + " on " + e->link().fieldName().toStdString());
+            vistos << e->objectName();
+            dialogs.clear();
+            f.PageControl1->setCurrentIndex(0);
+            for (QWidget *w = e; w; w = w->parentWidget())
+                if (auto *tabs =
+                        w->parentWidget() ? qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()) : nullptr)
+                    tabs->setCurrentWidget(w);
+            // Whatever switch holds it back, the edit is given the typing.
+            e->setEnabled(true);
+            e->setReadOnly(false);
+            e->setFocus();
+            e->selectAll();
+            e->setCursorPosition(0);
+            QTest::keyClicks(e, hora ? S("0800") : S("15012027"));
+            EXPECT_TRUE(e->updateRecord());
+            for (const auto &m : dialogs.messages())
+                ADD_FAILURE() << m.text.toStdString();
+            if (hora) {
+                EXPECT_EQ(e->text(), S("08:00"));
+            } else {
+                EXPECT_EQ(e->field()->asDateTime().date(), QDate(2027, 1, 15));
+                EXPECT_EQ(e->text(), S("15/01/2027"));
+            }
+        }
+        f.row().cancel();
+    });
+    EXPECT_GE(vistos.size(), 3) << vistos.join(S(", ")).toStdString();
 }
 
 } // namespace

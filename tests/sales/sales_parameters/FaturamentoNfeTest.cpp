@@ -424,6 +424,7 @@ TEST_F(FaturamentoFreteTest, ExitLookupsFillTheLabelsOrRefuseTheCode)
          "Conta Contábil não encontrada, por favor, verifique"},
     };
     altera([&](TF_ParametrosVendaDetalhe &f) {
+        clica(f, "cbkGerarFundeinfra"); // the section takes codes while its box is on
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(c.edit) + "=" + c.codigo);
             digita(f, c.edit, c.codigo);
@@ -454,6 +455,7 @@ TEST_F(FaturamentoFreteTest, CostObjectMustBeActiveAndOneTheAccountAllows)
         {0, "31", "8", "Vendas", nullptr}, // the commitment plan has no links to follow
     };
     altera([&](TF_ParametrosVendaDetalhe &f) {
+        clica(f, "cbkGerarFundeinfra");
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::to_string(c.plano) + "/" + c.conta + "/" + c.objeto);
             f.plano_contas_unificado = c.plano;
@@ -614,7 +616,8 @@ TEST_F(FaturamentoFreteTest, ShowingTheFundeinfraPageLooksTheLabelsUpAndTheFreig
     script(S("UPDATE KARVO_VEN.PARAMETROS SET GERAR_CONTRIBUICAO_FUNDEINFRA = 1, FORNECEDOR_FUNDEINFRA = 21, "
              "ESPECIE_FUNDEINFRA = '5', TIPO_IMPOSTO_FUNDEINFRA = 4 WHERE CODIGO_EMPRESA = 13;"));
     altera([&](TF_ParametrosVendaDetalhe &f) {
-        EXPECT_FALSE(f.engine->widget(S("btnFornecedorFundeinfra"))->isEnabled()); // until the page is shown
+        // The box is on: the section follows it from the opening.
+        EXPECT_TRUE(f.engine->widget(S("btnFornecedorFundeinfra"))->isEnabled());
         mostraSubAba(f, "tsFundeinfra");
         EXPECT_EQ(rotulo(f, "lblDescricaoFornecedor"), S("Estado de Goiás"));
         EXPECT_EQ(rotulo(f, "lblDescricaoEspecie"), S("GUIA - Guia de recolhimento"));

@@ -6,6 +6,7 @@
 #include "AbasFixture.h"
 
 #include "platform/ui/VerticalGrid.h"
+#include "sales/sales_parameters/RegrasParametros.h"
 #include "sales/sales_parameters/SubDialogosParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
 
@@ -149,6 +150,29 @@ TEST_F(FreteTest, SuppliersAgentAndIssuerMustBeActiveEntities)
             EXPECT_EQ(textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
         }
     });
+}
+
+// Saving with an issuer that issues no CT-e typed in the focused edit: the
+// edit's exit tells the user, and the save stops without telling it again.
+TEST_F(FreteTest, AnUnknownIssuerInTheFocusedEditStopsTheSaveWithOneMessage)
+{
+    bool aberto = false;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto *e = f.engine->find<kv::DbEdit>(S("edtEmitente"));
+        ASSERT_NE(e, nullptr);
+        sales::parametros::levaAoControle(e);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+        e->selectAll();
+        QTest::keyClicks(e, S("53"));
+        dialogs.clear();
+        f.B_Grava->click();
+        aberto = f.isVisible();
+        f.row().cancel();
+    });
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(textos(), QStringList{S("ATENÇÃO! Emitente não localizado, por favor verifique!")});
 }
 
 TEST_F(FreteTest, ExpensesMustBeOfCreditAndTheEmailTextOfLogistics)
