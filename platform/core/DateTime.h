@@ -8,6 +8,17 @@
 
 namespace kv {
 
+// A date and time of the local wall clock as a valid QDateTime: local time, or,
+// for a time that a change to daylight-saving time skips (the clocks of
+// America/Sao_Paulo went from 04/11/2018 00:00 straight to 01:00), the same
+// date and time at the UTC offset in force before the change, so that date()
+// and time() still give the wall clock and the instant is where the day's
+// clocks moved on to.
+QDateTime wallClock(const QDate &date, const QTime &time);
+// The local wall-clock date and time of dt (of a wall-clock value as wallClock makes it, its own).
+QDate wallClockDate(const QDateTime &dt);
+QTime wallClockTime(const QDateTime &dt);
+
 // Local wall-clock time <-> days since 1899-12-30. Milliseconds are rounded.
 double toDateValue(const QDateTime &dt);
 double toDateValue(const QDate &d);

@@ -1,5 +1,6 @@
 #include "standin/erpdb/Formats.h"
 
+#include "platform/core/DateTime.h"
 #include "standin/erpdb/DbError.h"
 
 #include <QRegularExpression>
@@ -46,8 +47,8 @@ double toDays(const QDate &d)
 
 double toDays(const QDateTime &value)
 {
-    const QDateTime dt = value.timeSpec() == Qt::LocalTime ? value : value.toLocalTime();
-    return double(kEpoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / kMsPerDay;
+    return double(kEpoch.daysTo(kv::wallClockDate(value)))
+           + kv::wallClockTime(value).msecsSinceStartOfDay() / kMsPerDay;
 }
 
 void checkDateRange(double days)
@@ -68,7 +69,8 @@ QDateTime fromDays(double days)
         day += 1;
         ms = 0;
     }
-    return QDateTime(kEpoch.addDays(qint64(day)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    // Valid on a day whose first hour the change to daylight-saving time skips too.
+    return kv::wallClock(kEpoch.addDays(qint64(day)), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 bool isDateFormat(const QString &fmt)
@@ -193,6 +195,12 @@ double parseDate(const QString &text, const QString &fmt)
             }
         if (el.isEmpty())
             throw DbError(badFormat(fmt));
+        // A text that ends before its format leaves the rest of the format at its defaults ('01/02/2024' read
+        // with 'DD/MM/YYYY HH24:MI:SS' is midnight).
+        while (ti < t.size() && t.at(ti) == QLatin1Char(' '))
+            ++ti;
+        if (ti >= t.size() && !t.isEmpty())
+            break;
         if (el == QLatin1String("YYYY"))
             p.y = readNum(4);
         else if (el == QLatin1String("RRRR")) {
@@ -250,8 +258,10 @@ double parseDate(const QString &text, const QString &fmt)
     if (p.mo < 1 || p.mo > 12)
         throw DbError(ora(1843, QStringLiteral("not a valid month")));
     const QDate d(p.y, p.mo, 1);
-    if (p.d < 1 || p.d > d.daysInMonth())
+    if (p.d < 1 || p.d > 31)
         throw DbError(ora(1847, QStringLiteral("day of month must be between 1 and last day of month")));
+    if (p.d > d.daysInMonth())
+        throw DbError(ora(1839, QStringLiteral("date not valid for month specified")));
     if (p.h > 23 || p.mi > 59 || p.s > 59)
         throw DbError(ora(1850, QStringLiteral("hour must be between 0 and 23")));
     return toDays(QDate(p.y, p.mo, p.d)) + (p.h * 3600 + p.mi * 60 + p.s) / 86400.0;

@@ -138,6 +138,31 @@ TEST(DateValue, DaysSince18991230)
     EXPECT_DOUBLE_EQ(dateOnly(45292.75), 45292);
 }
 
+// The first hour of a day when the clocks change to daylight-saving time (America/Sao_Paulo, the tests'
+// zone: 04/11/2018 went from 00:00 straight to 01:00) is still a date: its wall clock, valid.
+TEST(DateValue, ADayWhoseFirstHourTheClocksSkipKeepsItsWallClock)
+{
+    const QDate day(2018, 11, 4);
+    ASSERT_FALSE(QDateTime(day, QTime(0, 0)).isValid()) << "the tests run in America/Sao_Paulo";
+    for (const QTime &time : {QTime(0, 0), QTime(0, 30, 15)}) {
+        const double days = toDateValue(day) + time.msecsSinceStartOfDay() / kMsPerDay;
+        const QDateTime dt = fromDateValue(days);
+        EXPECT_TRUE(dt.isValid()) << time.toString().toStdString();
+        EXPECT_EQ(dt.date(), day);
+        EXPECT_EQ(dt.time(), time);
+        EXPECT_DOUBLE_EQ(toDateValue(dt), days);
+        // The value a caller makes of that wall clock itself (not valid as local time) means the same day and time.
+        EXPECT_DOUBLE_EQ(toDateValue(QDateTime(day, time)), days);
+        // As an instant it is where the clocks went on to.
+        EXPECT_EQ(dt.toMSecsSinceEpoch(), QDateTime(day, time.addSecs(3600)).toMSecsSinceEpoch());
+        EXPECT_FALSE(Variant::fromDateTime(dt).isNull());
+        EXPECT_EQ(Variant::fromDateTime(dt).toDateTime(), dt);
+    }
+    // The hour after the gap is local time; a UTC value is converted to the local clock.
+    EXPECT_EQ(fromDateValue(toDateValue(day) + 1.5 / 24), QDateTime(day, QTime(1, 30)));
+    EXPECT_DOUBLE_EQ(toDateValue(QDateTime(day, QTime(3, 0), Qt::UTC)), toDateValue(day) + 1.0 / 24);
+}
+
 TEST(Clocks, TestsSetAndResetEachClock)
 {
     const QDateTime fixed(QDate(2024, 2, 29), QTime(10, 0));
