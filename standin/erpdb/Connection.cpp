@@ -14,9 +14,18 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QThread>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -31,168 +40,322 @@ static void initErpDbResources()
 namespace standin::erpdb {
 
 // ---------------------------------------------------------------------------
-// Sequences are not transactional: they live apart from the session's
-// transaction, in a side file next to the database (or in memory for a
-// private in-memory database).
+// One program at a time works on a database file. SQLite's locks are POSIX
+// record locks, and the kernel drops every one a process holds on a file as
+// soon as any descriptor of that process on the file is closed: a file dialog
+// that opens the database to look at it is enough. Another program could then
+// take the database as its own alone (check-point it and remove the WAL the
+// connections here still write to), and commits are lost. So a program holds a
+// lock of another kind, which only the closing of its own descriptor drops
+// (flock, owned by the open file description), on a file beside the database
+// for as long as it has a connection open. The connections of one program
+// share it: SQLite keeps their locks among themselves in memory.
+class FileShare {
+public:
+    // The program's share of the database file, taken (waiting up to waitMs
+    // for another program to let it go) or joined. Throws DbError.
+    static std::shared_ptr<FileShare> join(const QString &file, int waitMs)
+    {
+        const QByteArray lockPath = QFile::encodeName(file + QStringLiteral("-lock"));
+        const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw DbError(QStringLiteral("ERPDB: cannot open the lock file %1-lock: %2")
+                              .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            ::close(fd);
+            throw DbError(QStringLiteral("ERPDB: cannot read the lock file %1-lock").arg(file));
+        }
+        const Key key{quint64(info.st_dev), quint64(info.st_ino)};
+        QMutexLocker guard(&registryMutex());
+        auto &registry = shares();
+        if (const std::shared_ptr<FileShare> held = registry.value(key).lock()) {
+            ::close(fd); // the program's own descriptor holds the lock
+            return held;
+        }
+        QDeadlineTimer deadline(waitMs);
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                ::close(fd);
+                throw DbError(QStringLiteral("ERPDB: cannot lock %1-lock: %2")
+                                  .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+            }
+            if (deadline.hasExpired()) {
+                ::close(fd);
+                throw DbError(QStringLiteral("ERPDB: the database %1 is in use by another program").arg(file));
+            }
+            QThread::msleep(20);
+        }
+        auto share = std::shared_ptr<FileShare>(new FileShare(fd, file));
+        registry.insert(key, share);
+        return share;
+    }
+    ~FileShare()
+    {
+        sequences.reset(); // writes back before the lock goes
+        ::close(fd_);
+    }
+    FileShare(const FileShare &) = delete;
+    FileShare &operator=(const FileShare &) = delete;
+
+    std::shared_ptr<SequenceStore> sequences;
+
+private:
+    using Key = QPair<quint64, quint64>;
+    FileShare(int fd, const QString &file);
+    static QMutex &registryMutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QHash<Key, std::weak_ptr<FileShare>> &shares()
+    {
+        static QHash<Key, std::weak_ptr<FileShare>> s;
+        return s;
+    }
+    int fd_;
+};
+
+// Sequences are not transactional: a value drawn is never given again, not
+// after a rollback nor after the program ends, even abruptly. They live in the
+// database file (KV$SEQUENCES: NAME, VALUE, INCREMENT). The program that holds
+// the file draws them in memory, shared by its connections, and keeps on disk a
+// high-water mark a block of values ahead of the last one given: one write per
+// block, not per value. A mark is written through a connection of its own,
+// committed at once; when that cannot be (a connection of the program holds the
+// write lock) it goes with the drawing connection's statement or transaction
+// and is written again later, as a transaction rolled back takes it away. When
+// the program lets the file go, each sequence's last value is written back, so
+// a program that ends cleanly leaves no gap. A private in-memory database keeps
+// its sequences in memory only.
 class SequenceStore {
 public:
-    explicit SequenceStore(const QString &file)
-    {
-        if (file.isEmpty() || file == QLatin1String(":memory:"))
-            return;
-        path_ = file + QStringLiteral(".seq");
-    }
+    static constexpr qint64 kBlock = 100;
+
+    // The sequences of a private in-memory database.
+    SequenceStore() = default;
+    // The sequences of a database file.
+    explicit SequenceStore(const QString &file) : file_(file) {}
     ~SequenceStore()
     {
-        if (db_)
-            sqlite3_close_v2(db_);
+        if (writer_) {
+            try {
+                writeBack();
+            } catch (const DbError &) {
+                // The marks on disk stay: values are skipped, never given again.
+            }
+            sqlite3_close_v2(writer_);
+        }
+    }
+    SequenceStore(const SequenceStore &) = delete;
+    SequenceStore &operator=(const SequenceStore &) = delete;
+
+    // Reads the sequences of the database (once per program).
+    void load(sqlite3 *db)
+    {
+        QMutexLocker lock(&mutex_);
+        if (loaded_ || file_.isEmpty())
+            return;
+        seqs_.clear();
+        Statement st(db, "SELECT NAME, VALUE, INCREMENT FROM KV$SEQUENCES");
+        while (st.step())
+            seqs_.insert(st.text(0), {st.integer(1), st.integer(2), st.integer(1)});
+        loaded_ = true;
     }
 
-    void create(const QString &name, qint64 start, qint64 increment)
+    void create(sqlite3 *caller, const QString &name, qint64 start, qint64 increment)
     {
-        if (memory()) {
-            if (mem_.contains(name))
-                throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
-            mem_.insert(name, {start - increment, increment});
-            return;
-        }
-        if (exists(name))
+        QMutexLocker lock(&mutex_);
+        if (seqs_.contains(name))
             throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
-        run(QStringLiteral("INSERT INTO SEQ(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)"), name, start - increment,
-            increment);
+        const Seq s{start - increment, increment, start - increment};
+        if (!file_.isEmpty()
+            && store(caller, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)", name,
+                     s.mark, increment)
+                   != Stored::Durable)
+            unsure_.insert(name);
+        seqs_.insert(name, s);
     }
-    void drop(const QString &name)
+    void drop(sqlite3 *caller, const QString &name)
     {
-        if (memory())
-            mem_.remove(name);
-        else
-            run(QStringLiteral("DELETE FROM SEQ WHERE NAME = ?1"), name, 0, 0);
+        QMutexLocker lock(&mutex_);
+        seqs_.remove(name);
+        unsure_.remove(name);
+        if (!file_.isEmpty()
+            && store(caller, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", name, 0, 0) != Stored::Durable)
+            dropped_.insert(name);
     }
     bool exists(const QString &name) const
     {
-        if (memory())
-            return mem_.contains(name);
-        if (!names_.contains(name))
-            names_ = loadNames();
-        return names_.contains(name);
+        QMutexLocker lock(&mutex_);
+        return seqs_.contains(name);
     }
     QString resolve(const QString &bare) const
     {
-        QStringList all = memory() ? QStringList(mem_.keys()) : QStringList(loadNames().values());
+        QMutexLocker lock(&mutex_);
         QString found;
-        for (const QString &n : all)
+        for (auto it = seqs_.constBegin(); it != seqs_.constEnd(); ++it) {
+            const QString &n = it.key();
             if (n.section(QLatin1Char('.'), -1) == bare) {
                 if (n == QStringLiteral("KARVO.") + bare)
                     return n;
                 found = n;
             }
+        }
         return found;
     }
-    qint64 next(const QString &name)
+    qint64 next(sqlite3 *caller, const QString &name)
     {
-        if (memory()) {
-            auto it = mem_.find(name);
-            if (it == mem_.end())
-                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
-            qint64 next = 0;
-            if (__builtin_add_overflow(it->first, it->second, &next))
-                throw DbError(exceeded(name, it->second));
-            it->first = next;
-            return next;
-        }
-        sqlite3 *db = handle();
-        exec(db, "BEGIN IMMEDIATE");
-        try {
-            // SQLite would turn an overflowing sum into a REAL: the step must stay within 64 bits.
-            run(QStringLiteral("UPDATE SEQ SET VALUE = VALUE + INCREMENT WHERE NAME = ?1 AND "
-                               "(INCREMENT <= 0 OR VALUE <= 9223372036854775807 - INCREMENT) AND "
-                               "(INCREMENT >= 0 OR VALUE >= -9223372036854775807 - 1 - INCREMENT)"),
-                name, 0, 0);
-            if (sqlite3_changes(db) == 0) {
-                if (exists(name))
-                    throw DbError(exceeded(name, 1));
-                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
+        QMutexLocker lock(&mutex_);
+        auto it = seqs_.find(name);
+        if (it == seqs_.end())
+            throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
+        qint64 value = 0;
+        if (__builtin_add_overflow(it->last, it->increment, &value))
+            throw DbError(exceeded(name, it->increment));
+        if (!file_.isEmpty()) {
+            const bool beyondMark = it->increment > 0 ? value > it->mark : value < it->mark;
+            if (beyondMark || unsure_.contains(name)) {
+                // The mark a block ahead (within 64 bits), or the one that may not be on disk yet.
+                qint64 mark = it->mark;
+                if (beyondMark
+                    && (__builtin_mul_overflow(it->increment, kBlock - 1, &mark)
+                        || __builtin_add_overflow(value, mark, &mark)))
+                    mark = it->increment > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+                const Stored s =
+                    store(caller, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
+                          name, mark, it->increment);
+                if (s == Stored::Durable)
+                    unsure_.remove(name);
+                else
+                    unsure_.insert(name);
+                it->mark = mark;
             }
-            Statement value(db, "SELECT VALUE FROM SEQ WHERE NAME = ?1");
-            value.bind(1, name);
-            if (!value.step())
-                throw DbError(ora(2289, QStringLiteral("sequence does not exist: %1").arg(name)));
-            const qint64 v = value.integer(0);
-            exec(db, "COMMIT");
-            return v;
-        } catch (...) {
-            exec(db, "ROLLBACK", false);
-            throw;
         }
+        it->last = value;
+        return value;
     }
 
-    // Forgets every sequence: a database file built anew must not meet the
-    // sequences of an earlier database of the same name.
-    void reset()
+    // Writes again the marks that may not be on disk (a rollback took them away, or they could not be written):
+    // at once when `caller` is outside a transaction, else with its transaction. Cheap when there are none.
+    void settle(sqlite3 *caller)
     {
-        if (memory())
-            mem_.clear();
-        else
-            exec(handle(), "DELETE FROM SEQ");
+        QMutexLocker lock(&mutex_);
+        if (file_.isEmpty() || (unsure_.isEmpty() && dropped_.isEmpty()))
+            return;
+        for (auto it = unsure_.begin(); it != unsure_.end();) {
+            const auto seq = seqs_.constFind(*it);
+            const Stored s =
+                seq == seqs_.constEnd()
+                    ? Stored::Durable
+                    : store(caller, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
+                            *it, seq->mark, seq->increment);
+            it = s == Stored::Durable ? unsure_.erase(it) : std::next(it);
+        }
+        for (auto it = dropped_.begin(); it != dropped_.end();)
+            it = store(caller, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", *it, 0, 0) == Stored::Durable
+                     ? dropped_.erase(it)
+                     : std::next(it);
     }
 
 private:
+    struct Seq {
+        qint64 last = 0; // the last value given (start - increment before the first)
+        qint64 increment = 1;
+        qint64 mark = 0; // on disk: no value beyond it has been given
+    };
+    enum class Stored { Durable, WithTheCaller, Not };
+
     static QString exceeded(const QString &name, qint64 increment)
     {
         return ora(8004, QStringLiteral("sequence %1.NEXTVAL %2 and cannot be instantiated")
                              .arg(name, increment >= 0 ? QStringLiteral("exceeds MAXVALUE")
                                                        : QStringLiteral("goes below MINVALUE")));
     }
-    bool memory() const { return path_.isEmpty(); }
-    sqlite3 *handle() const
+    sqlite3 *writer()
     {
-        if (!db_) {
-            if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                nullptr)
-                != SQLITE_OK)
-                throw DbError(QStringLiteral("ERPDB: cannot open the sequence file %1").arg(path_));
-            sqlite3_busy_timeout(db_, 10000);
-            exec(db_, "CREATE TABLE IF NOT EXISTS SEQ (NAME TEXT PRIMARY KEY, VALUE INTEGER NOT NULL, INCREMENT "
-                      "INTEGER NOT NULL)");
+        if (!writer_) {
+            if (sqlite3_open_v2(QFile::encodeName(file_).constData(), &writer_, SQLITE_OPEN_READWRITE, nullptr)
+                != SQLITE_OK) {
+                sqlite3_close_v2(writer_);
+                writer_ = nullptr;
+                return nullptr;
+            }
+            sqlite3_extended_result_codes(writer_, 1);
         }
-        return db_;
+        return writer_;
     }
-    static void exec(sqlite3 *db, const char *sql, bool check = true)
+    static bool run(sqlite3 *db, const char *sql, const QString &name, qint64 a, qint64 b)
     {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return false;
+        }
+        const QByteArray n = name.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        if (sqlite3_bind_parameter_count(st) >= 2)
+            sqlite3_bind_int64(st, 2, a);
+        if (sqlite3_bind_parameter_count(st) >= 3)
+            sqlite3_bind_int64(st, 3, b);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    }
+    // Writes a row of KV$SEQUENCES without waiting: through the store's own
+    // connection, committed at once, else with the caller's statement or
+    // transaction (when it holds the write lock or may take it at once).
+    Stored store(sqlite3 *caller, const char *sql, const QString &name, qint64 a, qint64 b)
+    {
+        const bool callerTransaction = !sqlite3_get_autocommit(caller);
+        const int state = sqlite3_txn_state(caller, "main");
+        // A transaction that has read keeps its snapshot: a commit beside it would make its next write fail.
+        if (!(callerTransaction && state != SQLITE_TXN_NONE)) {
+            if (sqlite3 *w = writer()) {
+                sqlite3_busy_timeout(w, 0);
+                if (run(w, sql, name, a, b))
+                    return Stored::Durable;
+            }
+        }
+        sqlite3_busy_timeout(caller, 0);
+        const bool ok = run(caller, sql, name, a, b);
+        sqlite3_busy_timeout(caller, kBusyMs);
+        // Undone when the caller's statement or transaction is.
+        return ok ? Stored::WithTheCaller : Stored::Not;
+    }
+    // Each sequence's last value and every one dropped, as the program lets the file go.
+    void writeBack()
+    {
+        sqlite3_busy_timeout(writer_, kBusyMs);
         char *err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK && check) {
-            const QString msg = QString::fromUtf8(err ? err : "error");
+        if (sqlite3_exec(writer_, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
             sqlite3_free(err);
-            throw DbError(QStringLiteral("ERPDB: sequence store: %1").arg(msg));
+            throw DbError(QStringLiteral("ERPDB: sequences not written back"));
         }
-        sqlite3_free(err);
-    }
-    void run(const QString &sql, const QString &name, qint64 a, qint64 b)
-    {
-        Statement st(handle(), sql);
-        st.bind(1, name);
-        if (st.parameterCount() >= 2)
-            st.bind(2, a);
-        if (st.parameterCount() >= 3)
-            st.bind(3, b);
-        st.run();
-        names_ = loadNames();
-    }
-    QSet<QString> loadNames() const
-    {
-        QSet<QString> out;
-        Statement st(handle(), "SELECT NAME FROM SEQ");
-        while (st.step())
-            out.insert(st.text(0));
-        return out;
+        bool ok = true;
+        for (const QString &name : std::as_const(dropped_))
+            ok = ok && run(writer_, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", name, 0, 0);
+        for (auto it = seqs_.constBegin(); it != seqs_.constEnd(); ++it)
+            ok = ok
+                 && run(writer_, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
+                        it.key(), it->last, it->increment);
+        sqlite3_exec(writer_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
-    QString path_;
-    mutable sqlite3 *db_ = nullptr;
-    mutable QSet<QString> names_;
-    QHash<QString, QPair<qint64, qint64>> mem_;
+public:
+    static constexpr int kBusyMs = 10000;
+
+private:
+    QString file_;
+    sqlite3 *writer_ = nullptr;
+    bool loaded_ = false;
+    QHash<QString, Seq> seqs_;
+    QSet<QString> unsure_;  // marks that may not be on disk yet
+    QSet<QString> dropped_; // drops that may not be on disk yet
+    mutable QMutex mutex_;
 };
 
+FileShare::FileShare(int fd, const QString &file) : sequences(std::make_shared<SequenceStore>(file)), fd_(fd) {}
 // ---------------------------------------------------------------------------
 
 Binds Binds::fromMap(const QVariantMap &map)
@@ -468,6 +631,12 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     session_.user = user.toUpper();
     const bool memory = file.isEmpty() || file == QLatin1String(":memory:");
     const QByteArray path = memory ? QByteArray(":memory:") : QFile::encodeName(file);
+    if (memory) {
+        sequences_ = std::make_shared<SequenceStore>();
+    } else {
+        share_ = FileShare::join(file, SequenceStore::kBusyMs);
+        sequences_ = share_->sequences;
+    }
     // A connection serves the one thread that opened it (as every Qt SQL
     // connection does): SQLite need not lock around each call.
     if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -479,7 +648,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
         db_ = nullptr;
         throw DbError(QStringLiteral("ERPDB: cannot open %1: %2").arg(file, msg));
     }
-    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_busy_timeout(db_, SequenceStore::kBusyMs);
     sqlite3_extended_result_codes(db_, 1);
     // Size of the statement log: a deployment setting, else the last 1000 statements.
     bool limitOk = false;
@@ -488,10 +657,10 @@ Connection::Connection(const QString &file, const QString &user, const QString &
         setLogLimit(limit);
     registerSqlFunctions(db_, this);
     sizeChecks_ = std::make_unique<SizeChecks>(db_, session_.user);
-    sequences_ = std::make_unique<SequenceStore>(memory ? QString() : file);
     try {
         nativeExec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         setupSchema();
+        sequences_->load(db_);
         createTempTables();
         refreshDateColumns();
         statementNow_ = clockNow();
@@ -519,6 +688,9 @@ Connection::~Connection()
     sizeChecks_.reset();
     if (db_)
         sqlite3_close_v2(db_);
+    // The last connection of the program writes the sequences back, then lets the file go.
+    sequences_.reset();
+    share_.reset();
 }
 
 sqlite3_stmt *Connection::takeStatement(const QString &sql)
@@ -554,6 +726,9 @@ void Connection::nativeExec(const QString &sql)
         throw DbError(msg.startsWith(QLatin1String("ORA-")) ? msg : QStringLiteral("ERPDB: %1").arg(msg));
     };
     const QByteArray utf8 = sql.toUtf8();
+    // SQLite reads a statement up to a NUL character: the rest would never be read (nor its end reached).
+    if (utf8.contains('\0'))
+        throw DbError(ora(911, QStringLiteral("invalid character")));
     const char *at = utf8.constData();
     const char *const end = at + utf8.size();
     while (at < end) {
@@ -577,7 +752,7 @@ void Connection::nativeExec(const QString &sql)
             }
             sqlite3_finalize(st);
         }
-        at = tail ? tail : end;
+        at = tail && tail > at ? tail : end;
     }
 }
 
@@ -590,6 +765,34 @@ double Connection::clockNow() const
 
 // A row of KV$SCHEMA beside the schema files': the database stores no size checks.
 constexpr char kSizeChecksRow[] = "KV$SIZE$CHECKS";
+// A row of KV$SCHEMA: the sequences are in the database (earlier versions kept them in a file beside it).
+constexpr char kSequencesRow[] = "KV$SEQUENCES";
+
+// The sequences of a database set up by an earlier version, from the file beside it.
+void Connection::importSequenceFile()
+{
+    const QString side = QString::fromUtf8(sqlite3_db_filename(db_, "main")) + QStringLiteral(".seq");
+    if (!QFile::exists(side))
+        return;
+    sqlite3 *old = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(side).constData(), &old, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(old);
+        throw DbError(QStringLiteral("ERPDB: cannot read the sequence file %1").arg(side));
+    }
+    try {
+        Statement rows(old, "SELECT NAME, VALUE, INCREMENT FROM SEQ");
+        while (rows.step())
+            Statement(db_, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)")
+                .bind(1, rows.text(0))
+                .bind(2, rows.integer(1))
+                .bind(3, rows.integer(2))
+                .run();
+    } catch (...) {
+        sqlite3_close_v2(old);
+        throw;
+    }
+    sqlite3_close_v2(old);
+}
 
 void Connection::setupSchema()
 {
@@ -625,7 +828,7 @@ void Connection::setupSchema()
                         "ERPDB: schema file %1 changed since this database was built; remove the database file")
                         .arg(f));
         }
-        if (!missing && done.contains(QLatin1String(kSizeChecksRow)))
+        if (!missing && done.contains(QLatin1String(kSizeChecksRow)) && done.contains(QLatin1String(kSequencesRow)))
             return; // set up: no write
     } else if (sqlite3_db_filename(db_, "main") && *sqlite3_db_filename(db_, "main")) {
         nativeExec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -635,8 +838,11 @@ void Connection::setupSchema()
         nativeExec(QStringLiteral("CREATE TABLE IF NOT EXISTS KV$SCHEMA (FILE TEXT PRIMARY KEY, HASH TEXT)"));
         nativeExec(QStringLiteral("CREATE TABLE IF NOT EXISTS KV$TEMP_TABLES (NAME TEXT PRIMARY KEY, SQL TEXT)"));
         const auto done = recorded();
-        if (done.isEmpty())
-            sequences_->reset();
+        nativeExec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS KV$SEQUENCES (NAME TEXT PRIMARY KEY, VALUE INTEGER NOT NULL, INCREMENT "
+            "INTEGER NOT NULL)"));
+        if (!done.isEmpty() && !done.contains(QLatin1String(kSequencesRow)))
+            importSequenceFile();
         sizeChecks_->setEnabled(false);
         for (const QString &f : files) {
             if (done.contains(f))
@@ -652,6 +858,10 @@ void Connection::setupSchema()
                 .run();
         }
         sizeChecks_->setEnabled(true);
+        if (!done.contains(QLatin1String(kSequencesRow)))
+            Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, 'in the database')")
+                .bind(1, QString::fromLatin1(kSequencesRow))
+                .run();
         // Size checks stored by earlier versions: dropped once (each connection makes its own now).
         if (!done.contains(QLatin1String(kSizeChecksRow))) {
             SizeChecks::dropStoredTriggers(db_);
@@ -809,9 +1019,24 @@ ColumnClass Connection::columnClass(const QString &table, const QString &column)
 
 qint64 Connection::nextVal(const QString &sequence)
 {
-    const qint64 v = sequences_->next(sequence.toUpper());
+    const qint64 v = sequences_->next(db_, sequence.toUpper());
     session_.currval.insert(sequence.toUpper(), double(v));
     return v;
+}
+
+qint64 Connection::nextValOfRow(const QString &sequence, int reference)
+{
+    if (rowValues_.isEmpty())
+        return nextVal(sequence);
+    RowValue &row = rowValues_.last()[sequence.toUpper()];
+    if (row.references.isEmpty() || row.references.contains(reference)) {
+        row.value = nextVal(sequence);
+        row.references = {reference};
+    } else {
+        row.references.insert(reference);
+        session_.currval.insert(sequence.toUpper(), double(row.value));
+    }
+    return row.value;
 }
 
 qint64 Connection::currVal(const QString &sequence)
@@ -835,6 +1060,7 @@ void Connection::commit()
     if (!sqlite3_get_autocommit(db_))
         nativeExec(QStringLiteral("COMMIT"));
     inTransaction_ = false;
+    sequences_->settle(db_);
 }
 
 void Connection::rollback()
@@ -842,6 +1068,8 @@ void Connection::rollback()
     if (!sqlite3_get_autocommit(db_))
         nativeExec(QStringLiteral("ROLLBACK"));
     inTransaction_ = false;
+    // The sequences' marks written with the transaction went with it: values drawn are not given again.
+    sequences_->settle(db_);
 }
 
 void Connection::logStatement(const QString &sql, const Binds &binds)
@@ -867,16 +1095,29 @@ void Connection::setLogLimit(int limit)
 
 ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt, const kv::DirectRows::Sink *sink)
 {
+    // After a statement sent by the program (which may have rolled back what it wrote), the sequences' marks are
+    // on disk again.
     struct Depth {
-        int &d;
-        explicit Depth(int &x) : d(x) { ++d; }
-        ~Depth() { --d; }
-    } depth(depth_);
+        Connection &c;
+        explicit Depth(Connection &x) : c(x) { ++c.depth_; }
+        ~Depth()
+        {
+            if (--c.depth_ == 0 && c.sequences_) {
+                try {
+                    c.sequences_->settle(c.db_);
+                } catch (const DbError &) {
+                    // Written again after the next statement.
+                }
+            }
+        }
+    } depth(*this);
     if (depth_ == 1) {
         statementNow_ = clockNow();
         if (logIt)
             logStatement(sql, binds);
     }
+    if (sql.contains(QChar(0)))
+        throw DbError(ora(911, QStringLiteral("invalid character")));
     if (const std::shared_ptr<const Rewritten> cached = rewritten_.value(sql))
         return runNative(cached->sql, binds, cached->dateColumns, sink, &cached->dateBinds);
     const QString head = firstWords(sql, 3);
@@ -923,6 +1164,12 @@ ResultSet Connection::runNative(const QString &sql, const Binds &binds, const QV
     sqlite3_stmt *st = takeStatement(sql);
     if (!st && !(st = prepare()))
         return {};
+    // The rows of this run take their own sequence values.
+    rowValues_.push_back({});
+    struct RowScope {
+        QVector<QHash<QString, RowValue>> &frames;
+        ~RowScope() { frames.pop_back(); }
+    } rowScope{rowValues_};
     // Back to the cache when done, whatever happens.
     struct Lease {
         Connection *c;
@@ -1220,7 +1467,7 @@ ResultSet Connection::runDdl(const QString &sql)
     if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("SEQUENCE"))
         createSequence(d);
     else if (d.w(0) == QLatin1String("DROP") && d.w(1) == QLatin1String("SEQUENCE"))
-        sequences_->drop(d.objectName(2));
+        sequences_->drop(db_, d.objectName(2));
     else if (d.w(0) == QLatin1String("CREATE") && d.w(1) == QLatin1String("GLOBAL")
              && d.w(2) == QLatin1String("TEMPORARY"))
         createSessionTable(d);
@@ -1261,7 +1508,7 @@ void Connection::createSequence(const Ddl &d)
     qint64 before = 0;
     if (inc == 0 || __builtin_sub_overflow(start, inc, &before))
         throw DbError(ora(4002, QStringLiteral("INCREMENT must be a nonzero integer that fits before START WITH")));
-    sequences_->create(name, start, inc);
+    sequences_->create(db_, name, start, inc);
 }
 
 void Connection::createSessionTable(const Ddl &d)

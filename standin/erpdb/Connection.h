@@ -66,6 +66,7 @@ struct ResultSet {
     bool isSelect = false;
 };
 
+class FileShare;
 class SequenceStore;
 class SizeChecks;
 
@@ -107,6 +108,9 @@ public:
     double statementNow() const { return statementNow_; }
     double clockNow() const;
     qint64 nextVal(const QString &sequence);
+    // NEXTVAL named by reference number `reference` of the statement being run: the references of one row
+    // give one value (a reference met again starts the next row).
+    qint64 nextValOfRow(const QString &sequence, int reference);
     qint64 currVal(const QString &sequence);
 
     // Catalog
@@ -136,6 +140,7 @@ private:
     void createOrDrop(const QString &sql, const Ddl &d);
     void setRole(const QString &sql);
     void setupSchema();
+    void importSequenceFile();
     void createTempTables();
     void addColumnTriggers(const QString &table, bool temp);
     void refreshDateColumns();
@@ -148,6 +153,13 @@ private:
     bool inTransaction_ = false;
     // The declared sizes held when a row is stored (TEMP triggers made on the first write to a table).
     std::unique_ptr<SizeChecks> sizeChecks_;
+    // Per statement being run (nested ones on top): each sequence's value in the current row and the
+    // references that took it.
+    struct RowValue {
+        qint64 value = 0;
+        QSet<int> references;
+    };
+    QVector<QHash<QString, RowValue>> rowValues_;
     double statementNow_ = 0;
     int depth_ = 0;
     QSet<QString> dateColumns_;
@@ -162,7 +174,9 @@ private:
     sqlite3_stmt *takeStatement(const QString &sql);
     void returnStatement(const QString &sql, sqlite3_stmt *st);
     void dropStatements();
-    std::unique_ptr<SequenceStore> sequences_;
+    // The program's share of a database file (null for a private in-memory database) and the sequences.
+    std::shared_ptr<FileShare> share_;
+    std::shared_ptr<SequenceStore> sequences_;
     friend class PlSqlRunner;
 };
 

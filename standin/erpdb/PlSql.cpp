@@ -459,8 +459,10 @@ public:
             for (const Handler &h : b.handlers)
                 if (user ? (h.names.contains(user->name()) || h.names.contains(QStringLiteral("OTHERS")))
                          : matches(h, e.message())) {
-                    scopes_.last().insert(QStringLiteral("SQLERRM"), e.message());
-                    scopes_.last().insert(QStringLiteral("SQLCODE"), errorCode(e.message()));
+                    // Oracle's SQLCODE: +100 for no data found, +1 for a user-defined exception.
+                    scopes_.last().insert(QStringLiteral("SQLERRM"),
+                                          user ? QStringLiteral("User-Defined Exception") : e.message());
+                    scopes_.last().insert(QStringLiteral("SQLCODE"), user ? 1 : errorCode(e.message()));
                     lastError_ = e.message();
                     run(h.body);
                     return;
@@ -497,6 +499,8 @@ public:
 private:
     static qint64 errorCode(const QString &m)
     {
+        if (m.startsWith(QLatin1String("ORA-01403")))
+            return 100;
         if (m.startsWith(QLatin1String("ORA-")))
             return -m.mid(4, 5).toLongLong();
         return -20000;
@@ -532,16 +536,31 @@ private:
         return nullptr;
     }
 
-    // Columns of the ERP tables a SQL statement names: in SQL, a column wins over a same-named variable.
+    // Columns of the tables and views a SQL statement names (SCHEMA.TABLE, a dictionary view named alone as
+    // DBA_JOBS, a table without schema): in SQL, a column wins over a same-named variable.
     QSet<QString> columnsOf(const Tokens &in) const
     {
         QSet<QString> columns;
+        const auto add = [&](const QString &table) {
+            for (const auto &c : c_.columns(table))
+                columns.insert(c.first.toUpper());
+        };
         const Tokens s = solid(in);
-        for (int k = 0; k + 2 < s.size(); ++k)
-            if (s.at(k).type == Token::Word && isErpSchema(s.at(k).text) && s.at(k + 1).isOp(".")
-                && s.at(k + 2).type == Token::Word)
-                for (const auto &c : c_.columns(s.at(k).text.toUpper() + QLatin1Char('.') + s.at(k + 2).text.toUpper()))
-                    columns.insert(c.first.toUpper());
+        for (int k = 0; k < s.size(); ++k) {
+            if (s.at(k).type != Token::Word || (k > 0 && s.at(k - 1).isOp(".")))
+                continue;
+            const QString w = s.at(k).text.toUpper();
+            if (k + 2 < s.size() && isErpSchema(w) && s.at(k + 1).isOp(".") && s.at(k + 2).type == Token::Word) {
+                add(w + QLatin1Char('.') + s.at(k + 2).text.toUpper());
+            } else if (k > 0 && (k + 1 >= s.size() || !s.at(k + 1).isOp("."))
+                       && (s.at(k - 1).isWord("FROM") || s.at(k - 1).isWord("JOIN") || s.at(k - 1).isWord("UPDATE")
+                           || s.at(k - 1).isWord("INTO") || s.at(k - 1).isOp(","))) {
+                if (dictionaryView(w))
+                    add(QStringLiteral("SYS.") + w);
+                else
+                    add(w);
+            }
+        }
         return columns;
     }
 
@@ -703,7 +722,7 @@ private:
             throw DbError(
                 QStringLiteral("ERPDB: PL/SQL block stopped after %1 steps (the block's budget; an endless loop?)")
                     .arg(session.plsqlStepBudget));
-        if ((steps_ & 1023) == 0 && clock_.elapsed() > session.plsqlTimeBudgetMs)
+        if (clock_.elapsed() > session.plsqlTimeBudgetMs)
             throw DbError(
                 QStringLiteral("ERPDB: PL/SQL block stopped after %1 ms (the block's budget; an endless loop?)")
                     .arg(session.plsqlTimeBudgetMs));
@@ -779,6 +798,8 @@ private:
         case Stmt::Sql: sql(s.expr); return;
         case Stmt::SelectInto: {
             const ResultSet rs = sql(s.expr);
+            // SQL%ROWCOUNT: the rows fetched, 1 when there were more.
+            c_.session().rowCount = qMin<qint64>(rs.rows.size(), 1);
             if (rs.rows.isEmpty())
                 throw DbError(ora(1403, QStringLiteral("no data found")));
             if (rs.rows.size() > 1)
@@ -833,6 +854,11 @@ private:
         }
         if (s.name == QLatin1String("RAISE_APPLICATION_ERROR")) {
             const qint64 code = a.at(0).toLongLong();
+            // Only the numbers Oracle leaves to applications (-20000 to -20999).
+            if (code > -20000 || code < -20999)
+                throw DbError(
+                    ora(21000, QStringLiteral("error number argument to raise_application_error of %1 is out of range")
+                                   .arg(code)));
             throw DbError(ora(int(-code), a.at(1).toString()));
         }
         if (s.name == QLatin1String("DBMS_OUTPUT.PUT_LINE"))

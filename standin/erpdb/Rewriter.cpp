@@ -146,6 +146,10 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
 {
     Tokens out;
     out.reserve(in.size());
+    // Sequences whose NEXTVAL the statement takes; CURRVAL references (where in `out`, which sequence).
+    QSet<QString> nextvals;
+    QVector<QPair<int, QString>> currvals;
+    int seqRefs = 0;
     const int n = int(in.size());
     for (int i = 0; i < n; ++i) {
         const Token &t = in.at(i);
@@ -196,11 +200,18 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
                 i = lastPart;
             }
         };
+        // Each reference is numbered: a row takes one value of a sequence however often it names it.
         auto emitSeq = [&](const QString &seq, const QString &which, int lastPart) {
-            out.push_back(
-                word(which == QLatin1String("NEXTVAL") ? QStringLiteral("KV_NEXTVAL") : QStringLiteral("KV_CURRVAL")));
+            const bool next = which == QLatin1String("NEXTVAL");
+            if (next)
+                nextvals.insert(seq);
+            else
+                currvals.push_back({int(out.size()), seq});
+            out.push_back(word(next ? QStringLiteral("KV_NEXTVAL") : QStringLiteral("KV_CURRVAL")));
             out.push_back(op(QStringLiteral("(")));
             out.push_back(str(seq));
+            out.push_back(op(QStringLiteral(",")));
+            out.push_back(Token{Token::Number, QString::number(++seqRefs)});
             out.push_back(op(QStringLiteral(")")));
             i = lastPart;
         };
@@ -309,6 +320,10 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
         }
         i = parts.last();
     }
+    // CURRVAL in a row that takes NEXTVAL of the same sequence is that row's NEXTVAL, wherever it stands.
+    for (const auto &c : std::as_const(currvals))
+        if (nextvals.contains(c.second))
+            out[c.first].text = QStringLiteral("KV_NEXTVAL");
     return out;
 }
 
@@ -962,6 +977,11 @@ Tokens passRownum(Tokens t)
 
 } // namespace
 
+bool dictionaryView(const QString &upperName)
+{
+    return synonyms().contains(upperName);
+}
+
 bool isErpSchema(const QString &w)
 {
     static const QSet<QString> schemas = {
@@ -1333,6 +1353,12 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
 {
     const Tokens original = tokenize(oracleSql);
     checkNesting(original);
+    // A text literal of SQL holds at most 4000 bytes.
+    for (const Token &tok : original)
+        if (tok.type == Token::String && tok.text.size() > 1002
+            && tok.text.mid(1, tok.text.size() - 2).replace(QLatin1String("''"), QLatin1String("'")).toUtf8().size()
+                   > 4000)
+            throw DbError(ora(1704, QStringLiteral("string literal too long")));
     // Oracle's headings of the select items without alias.
     const QVector<SelectItem> origItems = selectItems(original);
     Tokens t = passNames(original, baseCatalog, true);

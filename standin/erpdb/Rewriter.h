@@ -48,6 +48,9 @@ struct Rewritten {
 // The ERP schemas whose objects are mapped to one quoted identifier "SCHEMA.NAME".
 bool isErpSchema(const QString &word);
 
+// A view of Oracle's data dictionary named without its schema (DBA_JOBS is SYS.DBA_JOBS).
+bool dictionaryView(const QString &upperName);
+
 // A query or DML statement.
 Rewritten rewrite(const QString &oracleSql, const Catalog &catalog);
 // A CREATE TABLE / VIEW / INDEX statement.

@@ -151,7 +151,11 @@ FN(fnUid)
 FN(fnNextval)
 {
     (void)argc;
-    guarded(ctx, [&] { sqlite3_result_int64(ctx, conn(ctx)->nextVal(arg(argv, 0).toString())); });
+    guarded(ctx, [&] {
+        // With the reference's number: one value per row of the statement.
+        sqlite3_result_int64(ctx, argc > 1 ? conn(ctx)->nextValOfRow(arg(argv, 0).toString(), arg(argv, 1).toInt())
+                                           : conn(ctx)->nextVal(arg(argv, 0).toString()));
+    });
 }
 FN(fnCurrval)
 {
@@ -175,12 +179,23 @@ FN(fnCall)
     });
 }
 
+// A text of more than 4000 bytes is a CLOB (or LONG): what is made of VARCHAR2 texts only holds 4000 bytes at most.
+bool isLongText(sqlite3_value **argv, int i)
+{
+    return sqlite3_value_type(argv[i]) == SQLITE_TEXT && sqlite3_value_bytes(argv[i]) > kMaxText;
+}
+
 FN(fnConcat)
 {
     guarded(ctx, [&] {
         QString s;
-        for (int i = 0; i < argc; ++i)
+        bool longText = false;
+        for (int i = 0; i < argc; ++i) {
+            longText = longText || isLongText(argv, i);
             s += text(ctx, arg(argv, i));
+        }
+        if (!longText && s.size() > kMaxText / 4 && s.toUtf8().size() > kMaxText)
+            throw DbError(ora(1489, QStringLiteral("result of string concatenation is too long")));
         result(ctx, s);
     });
 }
@@ -655,6 +670,8 @@ FN(fnReplace)
         const QString with = argc > 2 ? text(ctx, arg(argv, 2)) : QString();
         QString out = s;
         out.replace(text(ctx, arg(argv, 1)), with);
+        if (!isLongText(argv, 0) && out.size() > kMaxText / 4 && out.toUtf8().size() > kMaxText)
+            throw DbError(ora(1489, QStringLiteral("result of string concatenation is too long")));
         result(ctx, out);
     });
 }
@@ -1292,8 +1309,8 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
         {"KV_SYSDATE", 0, fnSysdate, false},
         {"KV_USER", 0, fnUser, false},
         {"KV_UID", 0, fnUid, false},
-        {"KV_NEXTVAL", 1, fnNextval, false},
-        {"KV_CURRVAL", 1, fnCurrval, false},
+        {"KV_NEXTVAL", -1, fnNextval, false},
+        {"KV_CURRVAL", -1, fnCurrval, false},
         {"KV_CALL", -1, fnCall, false},
         {"KV_CONCAT", -1, fnConcat, false},
         {"KV_DIVISOR", 1, fnDivisor, true},

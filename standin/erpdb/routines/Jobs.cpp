@@ -5,6 +5,7 @@
 // KARVO_FIN.PKG_CLIENTE_ACUMULO_DEBITO. The routines the jobs run are
 // declared here too, so that they exist for the dictionary; they do nothing.
 #include "standin/erpdb/DbError.h"
+#include "standin/erpdb/Lexer.h"
 #include "standin/erpdb/Routines.h"
 
 namespace standin::erpdb {
@@ -24,6 +25,64 @@ bool existe(RoutineContext &ctx, qlonglong job)
                 .isEmpty();
 }
 
+// What a job runs: a PL/SQL block or statements calling routines the database has (the routines of the stand-in
+// or those the dictionary lists). Oracle compiles it when the job is submitted: a name that is no routine is
+// refused then. Only plain calls are looked at (BEGIN ... END, COMMIT, NULL around them).
+bool existeRotina(RoutineContext &ctx, const QString &nome)
+{
+    if (findRoutine(nome))
+        return true;
+    const QStringList p = nome.split(QLatin1Char('.'));
+    if (p.size() != 3)
+        return false;
+    return !ctx.query(QStringLiteral("SELECT 1 FROM SYS.ALL_PROCEDURES WHERE OWNER = :O AND OBJECT_NAME = :P AND "
+                                     "PROCEDURE_NAME = :R"),
+                      {{QStringLiteral("O"), p.at(0)}, {QStringLiteral("P"), p.at(1)}, {QStringLiteral("R"), p.at(2)}})
+                .isEmpty();
+}
+
+void confereWhat(RoutineContext &ctx, const QVariant &what)
+{
+    const Tokens s = solid(tokenize(what.toString()));
+    if (s.isEmpty())
+        throw DbError(QStringLiteral("ORA-06550: line 1, column 93: PLS-00103: nothing for the job to run"));
+    int depth = 0;
+    bool inicio = true;
+    for (int k = 0; k < s.size(); ++k) {
+        const Token &t = s.at(k);
+        if (t.isOp("("))
+            ++depth;
+        else if (t.isOp(")"))
+            --depth;
+        if (depth == 0 && t.isOp(";")) {
+            inicio = true;
+            continue;
+        }
+        if (!inicio)
+            continue;
+        inicio = false;
+        if (t.isWord("BEGIN")) {
+            inicio = true;
+            continue;
+        }
+        if (t.isWord("END") || t.isWord("COMMIT") || t.isWord("ROLLBACK") || t.isWord("NULL"))
+            continue;
+        if (t.type != Token::Word || t.isWord("DECLARE") || t.isWord("IF") || t.isWord("FOR") || t.isWord("WHILE")
+            || t.isWord("LOOP") || t.isWord("EXCEPTION"))
+            return; // not a plain list of calls: taken as it stands
+        QString nome = t.text.toUpper();
+        while (k + 2 < s.size() && s.at(k + 1).isOp(".") && s.at(k + 2).type == Token::Word) {
+            nome += QLatin1Char('.') + s.at(k + 2).text.toUpper();
+            k += 2;
+        }
+        if (k + 1 < s.size() && s.at(k + 1).isOp(":="))
+            continue; // an assignment
+        if (!existeRotina(ctx, nome))
+            throw DbError(
+                QStringLiteral("ORA-06550: line 1, column 93: PLS-00201: identifier '%1' must be declared").arg(nome));
+    }
+}
+
 // DBMS_JOB.ISUBMIT: the job with that number; the interval must be a date
 // expression that the database can evaluate.
 void submete(RoutineContext &ctx, qlonglong job, const QVariant &what, const QVariant &proxima,
@@ -31,6 +90,7 @@ void submete(RoutineContext &ctx, qlonglong job, const QVariant &what, const QVa
 {
     if (existe(ctx, job))
         throw DbError(QStringLiteral("ORA-00001: unique constraint (SYS.I_JOB_JOB) violated"));
+    confereWhat(ctx, what);
     const QString texto = intervalo.toString().trimmed();
     if (!texto.isEmpty()) {
         QVector<QVariantMap> linhas;
@@ -67,15 +127,20 @@ QVariant nenhum(RoutineContext &, const RoutineArgs &)
 
 void registerJobRoutines()
 {
-    registerRoutine(QStringLiteral("SYS.DBMS_JOB.ISUBMIT"), [](RoutineContext &ctx, const RoutineArgs &a) {
+    // DBMS_JOB is a public synonym: named with or without SYS.
+    const Routine isubmit = [](RoutineContext &ctx, const RoutineArgs &a) {
         submete(ctx, numero(a.at(0, QStringLiteral("JOB"))), a.at(1, QStringLiteral("WHAT")),
                 a.at(2, QStringLiteral("NEXT_DATE")), a.at(3, QStringLiteral("INTERVAL")));
         return QVariant();
-    });
-    registerRoutine(QStringLiteral("SYS.DBMS_JOB.REMOVE"), [](RoutineContext &ctx, const RoutineArgs &a) {
+    };
+    const Routine removeJob = [](RoutineContext &ctx, const RoutineArgs &a) {
         remove(ctx, numero(a.at(0, QStringLiteral("JOB"))));
         return QVariant();
-    });
+    };
+    for (const QString &schema : {QStringLiteral("SYS."), QString()}) {
+        registerRoutine(schema + QStringLiteral("DBMS_JOB.ISUBMIT"), isubmit);
+        registerRoutine(schema + QStringLiteral("DBMS_JOB.REMOVE"), removeJob);
+    }
 
     // (job, p_nextDate, p_interval, p_what)
     const Routine cria = [](RoutineContext &ctx, const RoutineArgs &a) {

@@ -6,6 +6,7 @@
 #include "tests/standin/erpdb/CaseTable.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
 
+#include <QThread>
 #include <QUuid>
 
 using namespace standin::erpdb;
@@ -41,6 +42,48 @@ TEST_F(BoundedWork, FunctionsWithoutTheirArgumentsAndEmptyDdlAreRefused)
         {"CREATE SEQUENCE KARVO.SQ_RUIM INCREMENT BY", "ORA-01722"},
     };
     erpdb_test::expectAnswers(db_, cases);
+}
+
+// SQLite reads a statement up to a NUL character; what follows must not be left unread (the DDL runner once went
+// round forever on it).
+TEST_F(BoundedWork, ANulCharacterInAStatementIsRefused)
+{
+    const QString nul(QChar(0));
+    for (const QString &sql : {QStringLiteral("CREATE TABLE KARVO.T_NUL2 (ID NUMBER)") + nul,
+                               QStringLiteral("CREATE TABLE KARVO.T_NUL3 (ID NUMBER)") + nul + QStringLiteral("x"),
+                               QStringLiteral("SELECT 1 FROM DUAL") + nul + QStringLiteral(" WHERE 1 = 0"),
+                               QStringLiteral("BEGIN NULL; END;") + nul})
+        EXPECT_TRUE(answer(sql).startsWith("ORA-00911")) << answer(sql).toStdString();
+    EXPECT_EQ(answer("SELECT COUNT(*) FROM KARVO.T_NUL2").left(9).toStdString(), "ORA-00942");
+}
+
+// The block's time is checked at every step, not every thousand.
+TEST_F(BoundedWork, APlSqlBlockStopsAtItsTimeBudget)
+{
+    registerRoutine("KARVO.PKG_TESTE.DEMORA", [](RoutineContext &, const RoutineArgs &) {
+        QThread::msleep(20);
+        return QVariant();
+    });
+    connectionOf(db_)->session().plsqlTimeBudgetMs = 100;
+    const QString calls = QStringLiteral("KARVO.PKG_TESTE.DEMORA; ").repeated(60);
+    EXPECT_TRUE(answer("BEGIN " + calls + "END;").startsWith("ERPDB: PL/SQL block stopped after 100 ms"))
+        << answer("BEGIN " + calls + "END;").toStdString();
+}
+
+// Texts of SQL hold 4000 bytes, as Oracle's VARCHAR2.
+TEST_F(BoundedWork, SqlTextsHoldFourThousandBytes)
+{
+    const QString literal = QStringLiteral("'%1'").arg(QString(4001, QLatin1Char('a')));
+    const Answer cases[] = {
+        {"SELECT LENGTH(RPAD('a', 4000, 'a') || RPAD('b', 4000, 'b')) FROM DUAL", "ORA-01489"},
+        {"SELECT LENGTH(RPAD('a', 3999, 'a') || 'b') FROM DUAL", "4000"},
+        {"SELECT LENGTH(RPAD('a', 3999, 'a') || 'ç') FROM DUAL", "ORA-01489"},
+        {"SELECT LENGTH(REPLACE(RPAD('a', 4000, 'a'), 'a', RPAD('b', 4000, 'b'))) FROM DUAL", "ORA-01489"},
+        {"SELECT LENGTH(REPLACE(RPAD('a', 2000, 'a'), 'a', 'bb')) FROM DUAL", "4000"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    EXPECT_TRUE(answer("SELECT LENGTH(" + literal + ") FROM DUAL").startsWith("ORA-01704"));
+    EXPECT_EQ(answer("SELECT LENGTH(" + literal.left(4001) + "') FROM DUAL").toStdString(), "4000");
 }
 
 // A routine run by a statement adds statements to the translation cache

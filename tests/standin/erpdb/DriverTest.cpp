@@ -3,7 +3,9 @@
 #include "standin/erpdb/ErpDb.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -12,6 +14,9 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace standin::erpdb;
 
@@ -55,7 +60,159 @@ private:
     QSqlDatabase db_;
 };
 
+// What another program does on a database file: ErpDbOtherProgram.Session run in a process of its own,
+// answering on its output.
+QString otherProgram(const QString &file, const QString &action)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KV_ERPDB_OTHER_PROGRAM"), file);
+    env.insert(QStringLiteral("KV_ERPDB_OTHER_ACTION"), action);
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ErpDbOtherProgram.Session")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const int at = out.indexOf(QLatin1String("ANSWER: "));
+    return at < 0 ? out : out.mid(at + 8).section(QLatin1Char('\n'), 0, 0);
+}
+
+// The ids in KARVO.T_TRAVA, in order.
+QString lockIds(Db &db)
+{
+    QSqlQuery q(db.db());
+    EXPECT_TRUE(q.exec("SELECT ID FROM KARVO.T_TRAVA ORDER BY ID")) << q.lastError().text().toStdString();
+    QStringList ids;
+    while (q.next())
+        ids << q.value(0).toString();
+    return ids.join(QLatin1Char(','));
+}
+
 } // namespace
+
+// Another program's session on a database file, started by the cases below (nothing to do otherwise).
+TEST(ErpDbOtherProgram, Session)
+{
+    const QString file = qEnvironmentVariable("KV_ERPDB_OTHER_PROGRAM");
+    if (file.isEmpty())
+        GTEST_SKIP() << "another program's session, started by the file database cases";
+    const QString action = qEnvironmentVariable("KV_ERPDB_OTHER_ACTION");
+    QString answer;
+    try {
+        Db other(file);
+        if (action.startsWith(QLatin1String("insert "))) {
+            QSqlQuery q(other.db());
+            answer = q.exec(QStringLiteral("INSERT INTO KARVO.T_TRAVA (ID) VALUES (%1)").arg(action.mid(7).toInt()))
+                         ? QStringLiteral("COMMITTED")
+                         : q.lastError().databaseText();
+        } else if (action == QLatin1String("draw and end abruptly")
+                   || action == QLatin1String("draw in a transaction rolled back and end abruptly")) {
+            const bool rollback = action.contains(QLatin1String("rolled back"));
+            if (rollback) {
+                EXPECT_TRUE(other.db().transaction());
+                other.exec("INSERT INTO KARVO.T_TRAVA (ID) VALUES (0)");
+            }
+            qlonglong last = 0;
+            for (int n = 0; n < 150; ++n)
+                last = other.value("SELECT KARVO_GER.SQ_QUEDA.NEXTVAL FROM DUAL").toLongLong();
+            if (rollback) {
+                EXPECT_TRUE(other.db().rollback());
+            }
+            // Ends without closing anything, as a program that crashes.
+            std::printf("ANSWER: %lld\n", last);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+    } catch (const std::exception &e) {
+        answer = QString::fromUtf8(e.what());
+    }
+    std::printf("ANSWER: %s\n", qPrintable(answer));
+}
+
+// SQLite's locks are dropped by the kernel when any descriptor of the process on the file closes (a file dialog
+// that looks at the database): nothing another program does then may lose a session's commit.
+TEST(ErpDbDriver, LookingAtTheDatabaseFileLosesNoCommit)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    QStringList expected{QStringLiteral("1"), QStringLiteral("2")};
+    {
+        Db host(file);
+        host.exec("CREATE TABLE KARVO.T_TRAVA (ID NUMBER)");
+        host.exec("INSERT INTO KARVO.T_TRAVA (ID) VALUES (1)");
+        // The program opens and closes the database and the files beside it, to look at them.
+        for (const char *suffix : {"", "-wal", "-shm"}) {
+            QFile look(file + QLatin1String(suffix));
+            if (look.open(QIODevice::ReadOnly))
+                look.read(100);
+        }
+        Db second(file);
+        second.exec("INSERT INTO KARVO.T_TRAVA (ID) VALUES (2)");
+        // Another program takes its turn twice, the sessions here commit in between.
+        // (Refused once, it is refused again: it waits for the file as long as for a lock.)
+        bool refused = false;
+        for (int turn : {3, 5}) {
+            const QString answer = refused ? QString() : otherProgram(file, QStringLiteral("insert %1").arg(turn));
+            if (answer == QLatin1String("COMMITTED")) {
+                expected << QString::number(turn);
+            } else if (!refused) {
+                EXPECT_TRUE(answer.contains(QLatin1String("in use by another program"))) << answer.toStdString();
+                refused = true;
+            }
+            const int mine = turn + 1;
+            (turn == 3 ? host : second).exec(QStringLiteral("INSERT INTO KARVO.T_TRAVA (ID) VALUES (%1)").arg(mine));
+            expected << QString::number(mine);
+        }
+        EXPECT_EQ(lockIds(second).toStdString(), expected.join(QLatin1Char(',')).toStdString());
+    }
+    {
+        Db after(file);
+        EXPECT_EQ(lockIds(after).toStdString(), expected.join(QLatin1Char(',')).toStdString());
+    }
+    // With the file let go, the other program works on it.
+    EXPECT_EQ(otherProgram(file, QStringLiteral("insert 9")).toStdString(), "COMMITTED");
+}
+
+// A value drawn is not given again after the program that drew it ends abruptly, even in a transaction it
+// rolled back.
+TEST(ErpDbDriver, SequenceValuesAreNotGivenAgainAfterAnAbruptEnd)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    qlonglong last = 0;
+    {
+        Db a(file);
+        a.exec("CREATE TABLE KARVO.T_TRAVA (ID NUMBER)");
+        a.exec("CREATE SEQUENCE KARVO_GER.SQ_QUEDA");
+        last = a.value("SELECT KARVO_GER.SQ_QUEDA.NEXTVAL FROM DUAL").toLongLong();
+    }
+    for (const char *action : {"draw and end abruptly", "draw in a transaction rolled back and end abruptly"}) {
+        const qlonglong drawn = otherProgram(file, QString::fromLatin1(action)).toLongLong();
+        EXPECT_EQ(drawn, last + 150) << action;
+        Db b(file);
+        last = b.value("SELECT KARVO_GER.SQ_QUEDA.NEXTVAL FROM DUAL").toLongLong();
+        EXPECT_GT(last, drawn) << action;
+        EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_TRAVA").toInt(), 0);
+    }
+}
+
+// The sequences are in the database file: a copy of the file goes on from where they were.
+TEST(ErpDbDriver, SequencesTravelWithTheDatabaseFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    const QString copy = dir.filePath("copia.db");
+    {
+        Db a(file);
+        a.exec("CREATE SEQUENCE KARVO_GER.SQ_COPIA START WITH 7");
+        EXPECT_EQ(a.value("SELECT KARVO_GER.SQ_COPIA.NEXTVAL FROM DUAL").toInt(), 7);
+        EXPECT_EQ(a.value("SELECT KARVO_GER.SQ_COPIA.NEXTVAL FROM DUAL").toInt(), 8);
+    }
+    ASSERT_TRUE(QFile::copy(file, copy));
+    Db b(copy);
+    // A program that ended cleanly leaves no gap.
+    EXPECT_EQ(b.value("SELECT KARVO_GER.SQ_COPIA.NEXTVAL FROM DUAL").toInt(), 9);
+    EXPECT_FALSE(QFile::exists(file + ".seq"));
+}
 
 TEST(ErpDbDriver, OpensWithSchemaAndAnswersDualSysdateUser)
 {

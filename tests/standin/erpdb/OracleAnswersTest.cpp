@@ -427,3 +427,133 @@ TEST_F(OracleAnswers, TextsMeetingNumbers)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
 }
+
+TEST_F(OracleAnswers, ARowTakesOneValueOfASequence)
+{
+    exec("CREATE SEQUENCE KARVO.SQ_LINHA");
+    exec("CREATE TABLE KARVO.T_LINHA (ID NUMBER, A NUMBER, B NUMBER)");
+    const Answer cases[] = {
+        {"SELECT KARVO.SQ_LINHA.NEXTVAL || '/' || KARVO.SQ_LINHA.NEXTVAL FROM DUAL", "1/1"},
+        {"SELECT SQ_LINHA.NEXTVAL || '/' || KARVO.SQ_LINHA.CURRVAL || '/' || SQ_LINHA.NEXTVAL FROM DUAL", "2/2/2"},
+        // CURRVAL before NEXTVAL in the row is the row's NEXTVAL.
+        {"SELECT KARVO.SQ_LINHA.CURRVAL || '/' || KARVO.SQ_LINHA.NEXTVAL FROM DUAL", "3/3"},
+        {"SELECT KARVO.SQ_LINHA.CURRVAL FROM DUAL", "3"},
+        {"INSERT INTO KARVO.T_LINHA (ID, A, B) VALUES (KARVO.SQ_LINHA.NEXTVAL, KARVO.SQ_LINHA.CURRVAL, "
+         "KARVO.SQ_LINHA.NEXTVAL)",
+         "<done>"},
+        {"SELECT ID || '/' || A || '/' || B FROM KARVO.T_LINHA", "4/4/4"},
+        // Each row of a statement its own value.
+        {"INSERT INTO KARVO.T_LINHA (ID, A, B) SELECT KARVO.SQ_LINHA.NEXTVAL, KARVO.SQ_LINHA.NEXTVAL, "
+         "KARVO.SQ_LINHA.CURRVAL FROM KARVO.T_LINHA",
+         "<done>"},
+        {"SELECT MIN(ID) || '/' || MAX(ID) || '/' || SUM(CASE WHEN ID = A AND A = B THEN 1 ELSE 0 END) FROM "
+         "KARVO.T_LINHA WHERE ID > 4",
+         "5/5/1"},
+        {"UPDATE KARVO.T_LINHA SET B = KARVO.SQ_LINHA.NEXTVAL, A = KARVO.SQ_LINHA.NEXTVAL", "<done>"},
+        {"SELECT COUNT(DISTINCT A) || '/' || SUM(CASE WHEN A = B THEN 1 ELSE 0 END) FROM KARVO.T_LINHA", "2/2"},
+        {"SELECT MIN(A) || '/' || MAX(A) FROM KARVO.T_LINHA", "6/7"},
+        // In a block, each statement its own row.
+        {"BEGIN INSERT INTO KARVO.T_LINHA (ID, A, B) VALUES (KARVO.SQ_LINHA.NEXTVAL, 0, 0); "
+         "INSERT INTO KARVO.T_LINHA (ID, A, B) VALUES (KARVO.SQ_LINHA.NEXTVAL, 0, 0); END;",
+         "<done>"},
+        {"SELECT MIN(ID) || '/' || MAX(ID) FROM KARVO.T_LINHA WHERE A = 0", "8/9"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
+
+// The first hour of a day when the clocks change to daylight-saving time (04/11/2018 in America/Sao_Paulo,
+// the tests' zone) does not exist as local time: a DATE there is still its date and time.
+TEST_F(OracleAnswers, DatesOnTheDayTheClocksSkipAnHour)
+{
+    exec("CREATE TABLE KARVO.T_HORARIO (ID NUMBER, QUANDO DATE)");
+    const Answer cases[] = {
+        {"SELECT TO_DATE('04/11/2018', 'DD/MM/YYYY') FROM DUAL", "2018-11-04 00:00:00"},
+        {"SELECT TRUNC(TO_DATE('04/11/2018 15:30', 'DD/MM/YYYY HH24:MI')) FROM DUAL", "2018-11-04 00:00:00"},
+        {"SELECT TO_DATE('04/11/2018 00:45', 'DD/MM/YYYY HH24:MI') FROM DUAL", "2018-11-04 00:45:00"},
+        {"SELECT TO_DATE('03/11/2018', 'DD/MM/YYYY') + 1 FROM DUAL", "2018-11-04 00:00:00"},
+        {"SELECT TO_CHAR(TO_DATE('04/11/2018', 'DD/MM/YYYY'), 'DD/MM/YYYY HH24:MI') FROM DUAL", "04/11/2018 00:00"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // A bound value of that day (made by the caller as local time, which Qt holds invalid) is stored and read back.
+    const QDateTime midnight(QDate(2018, 11, 4), QTime(0, 0));
+    exec("INSERT INTO KARVO.T_HORARIO (ID, QUANDO) VALUES (1, :D)", {{":D", midnight}});
+    const QVariant back = erpdb_test::firstValue(db_, "SELECT QUANDO FROM KARVO.T_HORARIO WHERE ID = 1");
+    ASSERT_EQ(back.metaType(), QMetaType::fromType<QDateTime>());
+    EXPECT_TRUE(back.toDateTime().isValid());
+    EXPECT_EQ(back.toDateTime().date(), QDate(2018, 11, 4));
+    EXPECT_EQ(back.toDateTime().time(), QTime(0, 0));
+    EXPECT_EQ(
+        erpdb_test::firstValue(db_, "SELECT COUNT(*) FROM KARVO.T_HORARIO WHERE QUANDO = :D", {{":D", back}}).toInt(),
+        1);
+    EXPECT_EQ(erpdb_test::firstValue(
+                  db_, "SELECT COUNT(*) FROM KARVO.T_HORARIO WHERE QUANDO = TO_DATE('04/11/2018', 'DD/MM/YYYY')")
+                  .toInt(),
+              1);
+}
+
+TEST_F(OracleAnswers, PlSqlNamesCodesAndRowCounts)
+{
+    exec("CREATE TABLE KARVO.T_PL (QTD NUMBER, T VARCHAR2(100))");
+    const Answer cases[] = {
+        // In SQL a column wins over a same-named variable, on the dictionary's views too.
+        {"DECLARE USERNAME VARCHAR2(30) := 'NINGUEM'; n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM ALL_USERS WHERE "
+         "USERNAME = USERNAME; INSERT INTO KARVO.T_PL (QTD, T) VALUES (n, 'usuarios'); END;",
+         "<done>"},
+        {"SELECT QTD FROM KARVO.T_PL WHERE T = 'usuarios'", "1"},
+        {"DECLARE JOB NUMBER := 999; n NUMBER; BEGIN INSERT INTO SYS.DBA_JOBS (JOB, WHAT) VALUES (7, 'NULL;'); "
+         "SELECT COUNT(*) INTO n FROM DBA_JOBS WHERE JOB = JOB; INSERT INTO KARVO.T_PL (QTD, T) VALUES (n, 'jobs'); "
+         "END;",
+         "<done>"},
+        {"SELECT QTD FROM KARVO.T_PL WHERE T = 'jobs'", "1"},
+        // SELECT INTO sets SQL%ROWCOUNT.
+        {"DECLARE n NUMBER; r NUMBER; BEGIN UPDATE KARVO.T_PL SET QTD = QTD WHERE 1 = 0; SELECT 5 INTO n FROM DUAL; "
+         "r := SQL%ROWCOUNT; INSERT INTO KARVO.T_PL (QTD, T) VALUES (r, 'rowcount'); END;",
+         "<done>"},
+        {"SELECT QTD FROM KARVO.T_PL WHERE T = 'rowcount'", "1"},
+        // SQLCODE and SQLERRM as Oracle gives them.
+        {"DECLARE n NUMBER; BEGIN SELECT 1 INTO n FROM DUAL WHERE 1 = 0; EXCEPTION WHEN OTHERS THEN "
+         "INSERT INTO KARVO.T_PL (QTD, T) VALUES (SQLCODE, 'nodata'); END;",
+         "<done>"},
+        {"SELECT QTD FROM KARVO.T_PL WHERE T = 'nodata'", "100"},
+        {"DECLARE e_meu EXCEPTION; c NUMBER; m VARCHAR2(100); BEGIN RAISE e_meu; EXCEPTION WHEN OTHERS THEN "
+         "c := SQLCODE; m := SQLERRM; INSERT INTO KARVO.T_PL (QTD, T) VALUES (c, m); END;",
+         "<done>"},
+        {"SELECT QTD FROM KARVO.T_PL WHERE T = 'User-Defined Exception'", "1"},
+        {"DECLARE c NUMBER; BEGIN RAISE_APPLICATION_ERROR(-20005, 'x'); EXCEPTION WHEN OTHERS THEN c := SQLCODE; "
+         "INSERT INTO KARVO.T_PL (QTD, T) VALUES (c, 'app'); END;",
+         "<done>"},
+        {"SELECT QTD FROM KARVO.T_PL WHERE T = 'app'", "-20005"},
+        // Only -20000 to -20999 are the application's: another number is not a duplicate key.
+        {"BEGIN RAISE_APPLICATION_ERROR(-1, 'x'); END;", "ORA-21000"},
+        {"BEGIN RAISE_APPLICATION_ERROR(-21000, 'x'); END;", "ORA-21000"},
+        {"BEGIN RAISE_APPLICATION_ERROR(-20999, 'fim'); END;", "ORA-20999: fim"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
+
+TEST_F(OracleAnswers, DatesAndJobsOracleAnswers)
+{
+    const Answer cases[] = {
+        // A text that ends before its format: the rest of the format at its defaults.
+        {"SELECT TO_DATE('01/02/2024', 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", "2024-02-01 00:00:00"},
+        {"SELECT TO_DATE('01/02/2024 10', 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", "2024-02-01 10:00:00"},
+        {"SELECT TO_DATE('01/02/2024 10:30:15', 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", "2024-02-01 10:30:15"},
+        {"SELECT TO_DATE('01/02/2024 10:30:15 9', 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", "ORA-01830"},
+        {"SELECT TO_DATE('31/02/2024', 'DD/MM/YYYY') FROM DUAL", "ORA-01839"},
+        {"SELECT TO_DATE('29/02/2023', 'DD/MM/YYYY') FROM DUAL", "ORA-01839"},
+        {"SELECT TO_DATE('32/01/2024', 'DD/MM/YYYY') FROM DUAL", "ORA-01847"},
+        // DBMS_JOB is a public synonym; a job must run routines the database has.
+        {"BEGIN DBMS_JOB.ISUBMIT(41, 'KARVO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;', SYSDATE, NULL); END;",
+         "<done>"},
+        {"BEGIN SYS.DBMS_JOB.ISUBMIT(42, 'begin karvo.pkg_karvo.Set_Empresa(1); "
+         "karvo_fin.pkg_cliente.bloqueio_inatividade; COMMIT; end;', SYSDATE, NULL); END;",
+         "<done>"},
+        {"BEGIN DBMS_JOB.ISUBMIT(43, 'KARVO.PKG_NAO_EXISTE.NADA;', SYSDATE, NULL); END;", "ORA-06550"},
+        {"BEGIN DBMS_JOB.ISUBMIT(44, 'begin NAO_EXISTE; end;', SYSDATE, NULL); END;", "ORA-06550"},
+        {"SELECT COUNT(*) FROM SYS.DBA_JOBS WHERE JOB BETWEEN 41 AND 44", "2"},
+        {"SELECT COUNT(*) FROM USER_JOBS WHERE JOB IN (41, 42)", "2"},
+        {"BEGIN DBMS_JOB.REMOVE(41); END;", "<done>"},
+        {"SELECT COUNT(*) FROM USER_JOBS", "1"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
