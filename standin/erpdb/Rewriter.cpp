@@ -593,6 +593,74 @@ Tokens passConcat(Tokens t)
     }
 }
 
+// SQLite takes at most 127 arguments in a call; Oracle's || and DECODE take more. A chain of || longer than that
+// concatenates parts of it; a DECODE with more pairs goes on in a DECODE of the rest, which it gives as its default.
+Tokens passWideCalls(Tokens t)
+{
+    constexpr int kMaxArgs = 100;
+    for (int k = 0; k < t.size(); ++k) {
+        const bool concat = t.at(k).isWord("KV_CONCAT");
+        if (!concat && !t.at(k).isWord("DECODE"))
+            continue;
+        const int open = nextSolid(t, k);
+        if (open < 0 || !t.at(open).isOp("("))
+            continue;
+        const int close = matchParen(t, open);
+        if (close < 0)
+            continue;
+        QVector<Tokens> args;
+        int from = open + 1;
+        for (int i = open + 1, depth = 0; i <= close; ++i) {
+            if (t.at(i).isOp("("))
+                ++depth;
+            else if (t.at(i).isOp(")") && i < close)
+                --depth;
+            else if (i == close || (depth == 0 && t.at(i).isOp(","))) {
+                args.push_back(t.mid(from, i - from));
+                from = i + 1;
+            }
+        }
+        if (args.size() <= kMaxArgs)
+            continue;
+        const auto call = [](const QString &name, const QVector<Tokens> &list) {
+            Tokens out{word(name), op(QStringLiteral("("))};
+            for (int i = 0; i < list.size(); ++i) {
+                if (i)
+                    out << op(QStringLiteral(","));
+                out += list.at(i);
+            }
+            out << op(QStringLiteral(")"));
+            return out;
+        };
+        Tokens repl;
+        if (concat) {
+            QVector<Tokens> parts;
+            for (int i = 0; i < args.size(); i += kMaxArgs)
+                parts.push_back(call(QStringLiteral("KV_CONCAT"), args.mid(i, kMaxArgs)));
+            repl = call(QStringLiteral("KV_CONCAT"), parts);
+        } else {
+            // DECODE(e, s1, r1, ..., sn, rn [, default]) from the last pairs back.
+            const Tokens &e = args.first();
+            const int pairs = int(args.size() - 1) / 2;
+            const bool hasDefault = (args.size() - 1) % 2 == 1;
+            QVector<Tokens> rest;
+            if (hasDefault)
+                rest.push_back(args.last());
+            constexpr int kPairs = (kMaxArgs - 2) / 2;
+            for (int first = ((pairs - 1) / kPairs) * kPairs; first >= 0; first -= kPairs) {
+                QVector<Tokens> list{e};
+                for (int p = first; p < qMin(pairs, first + kPairs); ++p)
+                    list << args.at(1 + 2 * p) << args.at(2 + 2 * p);
+                list += rest;
+                rest = {call(QStringLiteral("DECODE"), list)};
+            }
+            repl = rest.first();
+        }
+        t = t.mid(0, k) + repl + t.mid(close + 1);
+    }
+    return t;
+}
+
 // Oracle converts a text literal where a number or a date is needed: beside
 // + - * / to a number ('1,5' + 1 with the session's decimal comma), compared
 // with a number literal to a number ('2' > 10), compared with a DATE to a date
@@ -909,70 +977,155 @@ QString oracleHeading(const Tokens &t, int from, int to)
     return s;
 }
 
-// ROWNUM where it translates exactly: "WHERE [... AND] ROWNUM <= n" of the outer query without ORDER/GROUP BY.
+// ROWNUM where it translates exactly, in a query or in any subquery of it:
+// - "WHERE [... AND] ROWNUM <op> n [AND ...]" of a query block without ORDER BY, GROUP BY, DISTINCT or UNION of its
+//   own: a LIMIT of that block (<=, < and = counted; > and >= let every row through or none);
+// - ROWNUM in the select list: the row's number, ROW_NUMBER() OVER ().
 Tokens passRownum(Tokens t)
 {
-    int at = -1;
-    for (int k = 0; k < t.size(); ++k)
-        if (t.at(k).isWord("ROWNUM")) {
-            if (at >= 0)
-                throw unsupported(QStringLiteral("ROWNUM used more than once"));
-            at = k;
+    for (;;) {
+        int at = -1;
+        for (int k = 0; k < t.size() && at < 0; ++k)
+            if (t.at(k).isWord("ROWNUM"))
+                at = k;
+        if (at < 0)
+            return t;
+        // The level of parentheses ROWNUM stands in: [levelStart, levelEnd).
+        int levelStart = 0, levelEnd = int(t.size());
+        for (int k = at - 1, depth = 0; k >= 0; --k) {
+            if (t.at(k).isOp(")"))
+                ++depth;
+            else if (t.at(k).isOp("(") && depth-- == 0) {
+                levelStart = k + 1;
+                break;
+            }
         }
-    if (at < 0)
-        return t;
-    int depth = 0;
-    for (int k = 0; k < at; ++k)
-        depth += t.at(k).isOp("(") ? 1 : t.at(k).isOp(")") ? -1 : 0;
-    for (int k = 0; k < t.size(); ++k)
-        if ((t.at(k).isWord("ORDER") || t.at(k).isWord("GROUP") || t.at(k).isWord("UNION")
-             || t.at(k).isWord("DISTINCT")))
-            throw unsupported(QStringLiteral("ROWNUM together with ORDER BY, GROUP BY, DISTINCT or UNION"));
-    const int prev = prevSolid(t, at);
-    const int opAt = nextSolid(t, at);
-    int valAt = opAt >= 0 ? nextSolid(t, opAt) : -1;
-    // A negative literal: its sign, then the number.
-    const bool negative = valAt >= 0 && t.at(valAt).isOp("-") && nextSolid(t, valAt) >= 0
-                          && t.at(nextSolid(t, valAt)).type == Token::Number;
-    if (negative)
-        valAt = nextSolid(t, valAt);
-    if (depth != 0 || prev < 0 || opAt < 0 || valAt < 0 || !(t.at(prev).isWord("WHERE") || t.at(prev).isWord("AND"))
-        || !(t.at(valAt).type == Token::Number || t.at(valAt).type == Token::Param))
-        throw unsupported(QStringLiteral("ROWNUM outside \"WHERE ... ROWNUM <= n\""));
-    // The rows ROWNUM <= v, < v or = v lets through: a literal is counted here, a bind when the statement runs.
-    Tokens limit;
-    const QString o = t.at(opAt).text;
-    const Token &v = t.at(valAt);
-    const int mode = o == QLatin1String("<=") ? 0 : o == QLatin1String("<") ? 1 : o == QLatin1String("=") ? 2 : -1;
-    if (mode < 0)
-        throw unsupported(QStringLiteral("ROWNUM %1 %2").arg(o, v.text));
-    if (v.type == Token::Number) {
-        const double n = negative ? -v.text.toDouble() : v.text.toDouble();
-        const double rows = mode == 0 ? std::floor(n) : mode == 1 ? std::ceil(n) - 1 : (n == 1 ? 1 : 0);
-        limit << Token{Token::Number, QString::number(qint64(qBound(0.0, rows, 9e15)))};
-    } else {
-        limit << word(QStringLiteral("KV_ROWNUM_LIMIT")) << op(QStringLiteral("(")) << v << op(QStringLiteral(","))
-              << Token{Token::Number, QString::number(mode)} << op(QStringLiteral(")"));
+        for (int k = at + 1, depth = 0; k < t.size(); ++k) {
+            if (t.at(k).isOp("("))
+                ++depth;
+            else if (t.at(k).isOp(")") && depth-- == 0) {
+                levelEnd = k;
+                break;
+            }
+        }
+        // The clauses of that level (not those of its subqueries).
+        int select = -1, from = -1, where = -1;
+        bool ordered = false, orInWhere = false, limited = false;
+        for (int k = levelStart, depth = 0; k < levelEnd; ++k) {
+            const Token &x = t.at(k);
+            if (x.isOp("("))
+                ++depth;
+            else if (x.isOp(")"))
+                --depth;
+            if (depth != 0 || x.type != Token::Word)
+                continue;
+            if (x.isWord("UNION") || x.isWord("INTERSECT") || x.isWord("MINUS"))
+                throw unsupported(QStringLiteral("ROWNUM together with UNION"));
+            if (x.isWord("SELECT") && k < at)
+                select = k;
+            else if (x.isWord("FROM") && select >= 0 && from < select)
+                from = k;
+            else if (x.isWord("WHERE") && k < at)
+                where = k;
+            else if (x.isWord("ORDER") || x.isWord("GROUP") || x.isWord("DISTINCT") || x.isWord("UNIQUE")
+                     || x.isWord("HAVING") || x.isWord("CONNECT"))
+                ordered = true;
+            else if (x.isWord("OR") && where >= 0 && k > where)
+                orInWhere = true;
+            else if (x.isWord("LIMIT"))
+                limited = true;
+        }
+        if (select < 0)
+            throw unsupported(QStringLiteral("ROWNUM outside a query"));
+        if (from < 0 || at < from) {
+            // The row's number in the select list.
+            // In parentheses: an operand of || or an arithmetic expression as a whole.
+            const Tokens number{op(QStringLiteral("(")),
+                                word(QStringLiteral("ROW_NUMBER")),
+                                op(QStringLiteral("(")),
+                                op(QStringLiteral(")")),
+                                space(),
+                                word(QStringLiteral("OVER")),
+                                space(),
+                                op(QStringLiteral("(")),
+                                op(QStringLiteral(")")),
+                                op(QStringLiteral(")"))};
+            t = t.mid(0, at) + number + t.mid(at + 1);
+            continue;
+        }
+        // An aggregate counts the rows ROWNUM lets through: a LIMIT would cut its one result row instead.
+        for (int k = select + 1, depth = 0; k < from && !ordered; ++k) {
+            const Token &x = t.at(k);
+            depth += x.isOp("(") ? 1 : x.isOp(")") ? -1 : 0;
+            const int next = nextSolid(t, k);
+            if (depth == 0 && next >= 0 && t.at(next).isOp("(")
+                && (x.isWord("COUNT") || x.isWord("SUM") || x.isWord("MAX") || x.isWord("MIN") || x.isWord("AVG")
+                    || x.isWord("KV_LISTAGG")))
+                ordered = true;
+        }
+        if (ordered)
+            throw unsupported(
+                QStringLiteral("ROWNUM together with ORDER BY, GROUP BY, DISTINCT, UNION or an aggregate"));
+        if (limited)
+            throw unsupported(QStringLiteral("ROWNUM used more than once"));
+        const int prev = prevSolid(t, at);
+        const int opAt = nextSolid(t, at);
+        int valAt = opAt >= 0 ? nextSolid(t, opAt) : -1;
+        // A negative literal: its sign, then the number.
+        const bool negative = valAt >= 0 && t.at(valAt).isOp("-") && nextSolid(t, valAt) >= 0
+                              && t.at(nextSolid(t, valAt)).type == Token::Number;
+        if (negative)
+            valAt = nextSolid(t, valAt);
+        if (where < 0 || orInWhere || prev < 0 || opAt < 0 || valAt < 0 || valAt >= levelEnd
+            || !(t.at(prev).isWord("WHERE") || t.at(prev).isWord("AND"))
+            || !(t.at(valAt).type == Token::Number || t.at(valAt).type == Token::Param))
+            throw unsupported(QStringLiteral("ROWNUM outside \"WHERE ... ROWNUM <= n\""));
+        // The rows ROWNUM <= v, < v or = v lets through, or with > v and >= v all (-1) or none: a literal is counted
+        // here, a bind when the statement runs.
+        Tokens limit;
+        const QString o = t.at(opAt).text;
+        const Token &v = t.at(valAt);
+        const int mode = o == QLatin1String("<=")   ? 0
+                         : o == QLatin1String("<")  ? 1
+                         : o == QLatin1String("=")  ? 2
+                         : o == QLatin1String(">")  ? 3
+                         : o == QLatin1String(">=") ? 4
+                                                    : -1;
+        if (mode < 0)
+            throw unsupported(QStringLiteral("ROWNUM %1 %2").arg(o, v.text));
+        if (v.type == Token::Number) {
+            const double n = negative ? -v.text.toDouble() : v.text.toDouble();
+            const double rows = mode == 0   ? std::floor(n)
+                                : mode == 1 ? std::ceil(n) - 1
+                                : mode == 2 ? (n == 1 ? 1 : 0)
+                                : mode == 3 ? (n < 1 ? -1 : 0)
+                                            : (n <= 1 ? -1 : 0);
+            if (mode < 3 || rows >= 0)
+                limit << Token{Token::Number, QString::number(qint64(qBound(0.0, rows, 9e15)))};
+        } else {
+            limit << word(QStringLiteral("KV_ROWNUM_LIMIT")) << op(QStringLiteral("(")) << v << op(QStringLiteral(","))
+                  << Token{Token::Number, QString::number(mode)} << op(QStringLiteral(")"));
+        }
+        const int after = nextSolid(t, valAt);
+        int cutFrom = at, cutTo = valAt + 1;
+        if (t.at(prev).isWord("AND"))
+            cutFrom = prev;
+        else if (after >= 0 && after < levelEnd && t.at(after).isWord("AND"))
+            cutTo = after + 1;
+        else
+            cutFrom = prev; // the WHERE goes too
+        t = t.mid(0, cutFrom) + t.mid(cutTo);
+        int end = levelEnd - (cutTo - cutFrom);
+        if (end == t.size()) // the statement's end: before its ";"
+            while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))
+                --end;
+        if (limit.isEmpty())
+            continue;
+        Tokens clause{space(), word(QStringLiteral("LIMIT")), space()};
+        clause += limit;
+        clause << space();
+        t = t.mid(0, end) + clause + t.mid(end);
     }
-    const int after = nextSolid(t, valAt);
-    int from = at, to = valAt + 1;
-    if (t.at(prev).isWord("AND"))
-        from = prev;
-    else if (after >= 0 && t.at(after).isWord("AND"))
-        to = after + 1;
-    else
-        from = prev; // the WHERE goes too
-    // Does the statement end with a ";"?
-    t = t.mid(0, from) + t.mid(to);
-    int end = int(t.size());
-    while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))
-        --end;
-    for (int k = int(limit.size()) - 1; k >= 0; --k)
-        t.insert(end, limit.at(k));
-    t.insert(end, space());
-    t.insert(end, word(QStringLiteral("LIMIT")));
-    t.insert(end, space());
-    return t;
 }
 
 } // namespace
@@ -1368,6 +1521,7 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
     t = passImplicitConversions(t, catalog);
     t = passDateFunctions(t, catalog);
     t = passConcat(t);
+    t = passWideCalls(t);
     t = passNullOrder(t);
     Rewritten r;
     const QVector<SelectItem> items = selectItems(t);

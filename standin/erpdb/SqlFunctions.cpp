@@ -868,6 +868,9 @@ FN(fnRownumLimit)
             return sqlite3_result_int64(ctx, 0);
         const double v = number(ctx, arg(argv, 0));
         const qint64 mode = sqlite3_value_int64(argv[1]);
+        // ROWNUM > v and >= v: every row (no limit, -1) or none.
+        if (mode >= 3)
+            return sqlite3_result_int64(ctx, (mode == 3 ? v < 1 : v <= 1) ? -1 : 0);
         const double rows = mode == 0 ? std::floor(v) : mode == 1 ? std::ceil(v) - 1 : (v == 1 ? 1 : 0);
         sqlite3_result_int64(ctx, integral(qMax(0.0, rows)));
     });

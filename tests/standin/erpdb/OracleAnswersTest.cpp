@@ -557,3 +557,39 @@ TEST_F(OracleAnswers, DatesAndJobsOracleAnswers)
     };
     erpdb_test::expectAnswers(db_, cases);
 }
+
+TEST_F(OracleAnswers, RownumInSubqueriesAndTheSelectListAndWideCalls)
+{
+    exec("CREATE TABLE KARVO.T_NUMEROS (ID NUMBER)");
+    for (int n = 1; n <= 3; ++n)
+        exec("INSERT INTO KARVO.T_NUMEROS VALUES (:N)", {{":N", n}});
+    QStringList operands, decode;
+    for (int i = 0; i < 200; ++i) {
+        operands << QStringLiteral("'%1'").arg(i % 10);
+        decode << QString::number(i) << QStringLiteral("'v%1'").arg(i);
+    }
+    const QByteArray concat = ("SELECT " + operands.join(" || ") + " FROM DUAL").toUtf8();
+    const QByteArray decode150 = ("SELECT DECODE(150, " + decode.join(", ") + ", 'nenhum') FROM DUAL").toUtf8();
+    const QByteArray decodeNone = ("SELECT DECODE(999, " + decode.join(", ") + ", 'nenhum') FROM DUAL").toUtf8();
+    const QByteArray decodeNull = ("SELECT DECODE(999, " + decode.join(", ") + ") FROM DUAL").toUtf8();
+    const std::string digits = QString("0123456789").repeated(20).toStdString();
+    const Answer cases[] = {
+        {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM <= 2)", "2"},
+        {"SELECT ID FROM (SELECT ID FROM KARVO.T_NUMEROS ORDER BY ID DESC) WHERE ROWNUM = 1", "3"},
+        {"SELECT ID FROM (SELECT ID FROM KARVO.T_NUMEROS ORDER BY ID DESC) WHERE ROWNUM <= 2 AND ID < 3", "2"},
+        {"SELECT ROWNUM || '-' || ID FROM KARVO.T_NUMEROS WHERE ID = 2", "1-2"},
+        {"SELECT MAX(R) || '/' || COUNT(*) FROM (SELECT ROWNUM R, ID FROM KARVO.T_NUMEROS)", "3/3"},
+        {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM > 1)", "0"},
+        {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM > 0)", "3"},
+        {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM >= 1)", "3"},
+        {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM >= 2)", "0"},
+        // What would give another answer is refused, loudly.
+        {"SELECT COUNT(*) FROM KARVO.T_NUMEROS WHERE ROWNUM <= 2", "ERPDB: unsupported Oracle construct"},
+        {"SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM <= 2 OR ID = 3", "ERPDB: unsupported Oracle construct"},
+        {concat.constData(), digits.c_str()},
+        {decode150.constData(), "v150"},
+        {decodeNone.constData(), "nenhum"},
+        {decodeNull.constData(), "<null>"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}

@@ -111,12 +111,13 @@ TEST_F(OracleSubset, NamesOrderingAndRownum)
         order << q.value(1).toString();
     EXPECT_EQ(order, QStringList({" 03 - GAMA", " 01 - ALFA", " 02 - BETA"}));
     EXPECT_EQ(value("SELECT RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA ORDER BY UF DESC, 1").toString(), "BETA");
-    // ROWNUM of the outer query becomes a LIMIT; elsewhere it is refused.
+    // ROWNUM of a query becomes a LIMIT (of a subquery too); where a LIMIT would answer otherwise it is refused.
     QSqlQuery top(db_);
     ASSERT_TRUE(top.exec("SELECT RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA WHERE ROWNUM <= 2 AND CODIGO_EMPRESA > 0"));
     EXPECT_EQ(top.size(), 2);
     EXPECT_EQ(value("SELECT CODIGO_EMPRESA FROM KARVO_FIS.EMPRESA WHERE UF = 'MG' AND ROWNUM = 1").toInt(), 3);
-    EXPECT_TRUE(error("SELECT COUNT(*) FROM (SELECT 1 FROM KARVO_FIS.EMPRESA WHERE ROWNUM <= 2)").contains("ROWNUM"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM (SELECT 1 FROM KARVO_FIS.EMPRESA WHERE ROWNUM <= 2)").toInt(), 2);
+    EXPECT_TRUE(error("SELECT COUNT(*) FROM KARVO_FIS.EMPRESA WHERE ROWNUM <= 2").contains("ROWNUM"));
 }
 
 TEST_F(OracleSubset, CaseExpressionTakesItsAliasWithOrWithoutAs)
