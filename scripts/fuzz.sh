@@ -3,6 +3,9 @@
 # $1 seconds (default 600), starting from the statements the plug-ins send
 # (tests/data/erpdb_corpus). New inputs go to ./build-fuzz/corpus; a crash
 # leaves its input in ./build-fuzz. Add an input worth keeping to the corpus.
+# The inputs run in a child process (-fork): an input that takes longer than
+# -timeout is reported (its input kept as timeout-*) and the run goes on for its
+# whole time; a crash or a sanitizer report ends it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-fuzz}"
@@ -14,4 +17,5 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_erpdb_rewriter
 mkdir -p "$build/corpus"
 cd "$build"
 ./tests/fuzz_erpdb_rewriter -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -rss_limit_mb=2048 corpus "$root/tests/data/erpdb_corpus"
+  -rss_limit_mb=2048 -fork=1 -ignore_timeouts=1 -ignore_ooms=0 -ignore_crashes=0 \
+  corpus "$root/tests/data/erpdb_corpus"
