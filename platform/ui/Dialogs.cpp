@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -16,6 +19,7 @@ namespace kv {
 namespace {
 
 Dialogs *g_service = nullptr;
+std::function<QString()> g_title;
 
 QtDialogs &qtDialogs()
 {
@@ -45,10 +49,33 @@ QString completeName(const QString &fileName, const FileRequest &request, int fi
     QString ext;
     if (filterIndex >= 1 && filterIndex <= int(filters.size()) && !filters[filterIndex - 1].patterns.isEmpty())
         ext = concreteExtension(filters[filterIndex - 1].patterns.first());
-    return applyDefaultExtension(fileName, ext.isEmpty() ? request.defaultExt : ext);
+    // A filter's pattern may be written in capitals ("*.XLSX"); the name takes it in small letters.
+    return applyDefaultExtension(fileName, ext.isEmpty() ? request.defaultExt : ext.toLower());
 }
 
 } // namespace
+
+void setMessageTitle(const QString &title)
+{
+    g_title = title.isEmpty() ? std::function<QString()>() : [title] { return title; };
+}
+
+void setMessageTitle(std::function<QString()> source)
+{
+    g_title = std::move(source);
+}
+
+QString messageTitle(const QString &requested)
+{
+    if (!requested.isEmpty())
+        return requested;
+    if (g_title) {
+        const QString title = g_title();
+        if (!title.isEmpty())
+            return title;
+    }
+    return QGuiApplication::applicationDisplayName();
+}
 
 std::vector<FileFilter> parseFileFilter(const QString &pipeFilter)
 {
@@ -200,7 +227,7 @@ QWidget *QtDialogs::parentWidget() const
 DialogResult QtDialogs::message(const MessageRequest &request)
 {
     QMessageBox box(parentWidget());
-    box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title);
+    box.setWindowTitle(messageTitle(request.title));
     // The last line of defence: no box of the program shows a registered secret.
     box.setText(redactSecrets(request.text));
     switch (request.kind) {
@@ -253,9 +280,34 @@ DialogResult QtDialogs::message(const MessageRequest &request)
                                                       : DialogResult::Cancel;
 }
 
+namespace {
+
+// Qt's list of files writes its dates in the locale the system had when the
+// program started; the dialog shows them in the program's own (pt_BR).
+class DatasNoLocalDoPrograma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    static constexpr int kColunaData = 3; // the file list's "modified" column
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == kColunaData)
+            if (auto *arquivos = qobject_cast<QFileSystemModel *>(sourceModel())) {
+                const QDateTime quando = arquivos->lastModified(mapToSource(index));
+                return quando.isValid() ? QLocale().toString(quando, QLocale::ShortFormat) : QString();
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
+
 static FileAnswer runFileDialog(QWidget *parent, const FileRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dlg(parent, request.title);
+    // Qt's own dialog, whose list shows its dates in the program's locale.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setProxyModel(new DatasNoLocalDoPrograma(&dlg));
     dlg.setAcceptMode(mode);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     const auto filters = parseFileFilter(request.filter);
@@ -294,7 +346,14 @@ FileAnswer QtDialogs::askSaveFile(const FileRequest &request)
 
 QString QtDialogs::chooseFolder(const QString &title, const QString &initialDir)
 {
-    return QFileDialog::getExistingDirectory(parentWidget(), title, initialDir);
+    QFileDialog dlg(parentWidget(), title, initialDir);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setProxyModel(new DatasNoLocalDoPrograma(&dlg));
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().first();
 }
 
 void QtDialogs::setClipboardText(const QString &text)
@@ -344,6 +403,7 @@ DialogResult ScriptedDialogs::message(const MessageRequest &request)
     r.messageKind = request.kind;
     r.buttons = request.buttons;
     r.title = request.title;
+    r.shownTitle = messageTitle(request.title);
     r.text = request.text;
     if (request.buttons == MessageButtons::Ok) {
         // A box with one button needs no answer and takes none from the script.

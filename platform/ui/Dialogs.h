@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,7 @@ enum class DialogResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ig
 
 struct MessageRequest {
     MessageKind kind = MessageKind::Plain;
-    QString title; // empty: the application's title
+    QString title; // empty: the plug-in's title (messageTitle)
     QString text;
     MessageButtons buttons = MessageButtons::Ok;
     DialogResult defaultButton = DialogResult::None; // None: the first button
@@ -38,6 +39,14 @@ struct FileFilter {
     QString description;
     QStringList patterns;
 };
+
+// Title of the boxes that name none. Each plug-in sets it once when it
+// starts, as a text or as a function (a title that follows its main form);
+// until then the boxes carry the program's name.
+void setMessageTitle(const QString &title);
+void setMessageTitle(std::function<QString()> source);
+// The title a box shows: its own when it names one, else the plug-in's.
+QString messageTitle(const QString &requested = {});
 
 // Parses a filter in the "description|pattern|description|pattern" form
 // (patterns separated by ';').
@@ -161,7 +170,8 @@ public:
         Kind kind = Kind::Message;
         MessageKind messageKind = MessageKind::Plain;
         MessageButtons buttons = MessageButtons::Ok;
-        QString title;
+        QString title;                            // as requested
+        QString shownTitle;                       // as the box shows it (messageTitle)
         QString text;                             // message text
         FileRequest file;                         // file requests
         DialogResult result = DialogResult::None; // what was answered

@@ -78,6 +78,11 @@ void InicializaBiblioteca(const QString &hostFolder)
     DataModule_Library = new TDataModule_Library(&app, hostFolder);
     kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
     kv::loadQtTranslation();
+    // A box that names no title carries the route form's caption, or the library's.
+    kv::setMessageTitle([] {
+        return F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->windowTitle()
+                                               : QStringLiteral("Integração Roteirização");
+    });
 }
 
 void DBSync(const char *connectionName)
@@ -185,6 +190,7 @@ void LibExit()
     F_Erro.libera();
     liberaCamposJSON();
     libera(DataModule_Library);
+    kv::setMessageTitle(QString());
 }
 
 bool paraOHost(const std::function<void()> &chamada) noexcept

@@ -1,12 +1,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/core/Error.h"
+#include "platform/core/QtTranslation.h"
 #include "platform/core/Secrets.h"
 #include "platform/ui/UiErrors.h"
 #include "tests/support/ModalCloser.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,8 +83,9 @@ TEST(ScriptedDialogs, SaveDialogAddsExtensionAndAsksBeforeReplacing)
         const char *expected;
     } cases[] = {
         {"/tmp/a.xlsx", 1, "Null", false, DialogResult::None, "/tmp/a.xlsx"},
-        {"/tmp/a", 1, "Null", false, DialogResult::None, "/tmp/a.XLSX"}, // extension of the chosen filter
-        {"/tmp/a", 2, "Null", false, DialogResult::None, "/tmp/a.XLS"},
+        {"/tmp/a", 1, "Null", false, DialogResult::None,
+         "/tmp/a.xlsx"}, // extension of the chosen filter, in small letters
+        {"/tmp/a", 2, "Null", false, DialogResult::None, "/tmp/a.xls"},
         {"/tmp/a", 3, "Null", false, DialogResult::None, "/tmp/a.Null"},       // no such filter: default extension
         {"/tmp/x.y/a", 3, "txt", false, DialogResult::None, "/tmp/x.y/a.txt"}, // dot in a folder name
         {"/tmp/a.xls", 2, "Null", true, DialogResult::Yes, "/tmp/a.xls"},
@@ -182,4 +188,79 @@ TEST(QtDialogs, MessageBoxesShowNoSecret)
     ModalCloser closer;
     real.error(QStringLiteral("falha Caixa-Segredo-4"), QStringLiteral("Teste"));
     EXPECT_EQ(closer.seen, QStringList{QStringLiteral("|falha ****")});
+}
+
+// A box that names no title carries the plug-in's, never the program's name;
+// one that names its own keeps it.
+TEST(QtDialogs, UntitledBoxesCarryThePlugInTitle)
+{
+    struct Restore {
+        ~Restore() { setMessageTitle(QString()); }
+    } restore;
+    QtDialogs real;
+    ModalCloser closer;
+    QStringList titles;
+    closer.onModal = [&](QWidget *w) { titles << w->windowTitle(); };
+
+    setMessageTitle(QStringLiteral("Parâmetros de Teste"));
+    real.warning(QStringLiteral("Sem título"));
+    real.information(QStringLiteral("Com título"), QStringLiteral("Consulta"));
+    QString form = QStringLiteral("Integração Pedidos Pathfind");
+    setMessageTitle([&form] { return form; });
+    real.yesNo(QStringLiteral("Deseja continuar?"));
+    form.clear(); // no form open: the program's name is the last resort
+    real.error(QStringLiteral("Falha"));
+
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Parâmetros de Teste"), QStringLiteral("Consulta"),
+                           QStringLiteral("Integração Pedidos Pathfind"), QGuiApplication::applicationDisplayName()}));
+}
+
+TEST(ScriptedDialogs, RecordsTheTitleTheBoxWouldShow)
+{
+    struct Restore {
+        ~Restore() { setMessageTitle(QString()); }
+    } restore;
+    ScriptedDialogs d;
+    DialogsScope scope(d);
+    setMessageTitle(QStringLiteral("Roteirização"));
+    dialogs().warning(QStringLiteral("a"));
+    dialogs().warning(QStringLiteral("b"), QStringLiteral("Atenção"));
+    ASSERT_EQ(d.messages().size(), 2u);
+    EXPECT_EQ(d.messages()[0].title, QString());
+    EXPECT_EQ(d.messages()[0].shownTitle, QStringLiteral("Roteirização"));
+    EXPECT_EQ(d.messages()[1].shownTitle, QStringLiteral("Atenção"));
+}
+
+// Qt's own dialogs speak the users' language: the file list names a folder
+// "Pasta" and writes its dates as pt_BR does, whatever the system's locale.
+TEST(QtDialogs, FileListInPortugueseWithPtBrDates)
+{
+    ASSERT_TRUE(loadQtTranslation());
+    EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Remessas")));
+    const QDateTime quando = QFileInfo(dir.filePath(QStringLiteral("Remessas"))).lastModified();
+
+    QtDialogs real;
+    ModalCloser closer;
+    QString tipo;
+    QString data;
+    closer.onModal = [&](QWidget *w) {
+        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+        ASSERT_NE(lista, nullptr);
+        QAbstractItemModel *m = lista->model();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(lista->rootIndex()) > 0; }, 10000));
+        const QModelIndex pasta = m->index(0, 0, lista->rootIndex());
+        tipo = m->index(0, 2, lista->rootIndex()).data().toString();
+        data = m->index(0, 3, lista->rootIndex()).data().toString();
+        EXPECT_EQ(pasta.data().toString(), QStringLiteral("Remessas"));
+    };
+    FileRequest req;
+    req.title = QStringLiteral("Abrir");
+    req.initialDir = dir.path();
+    EXPECT_EQ(real.openFile(req), QString());
+    EXPECT_EQ(tipo, QStringLiteral("Pasta"));
+    EXPECT_EQ(data, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(quando, QLocale::ShortFormat));
+    EXPECT_TRUE(data.startsWith(quando.toString(QStringLiteral("dd/MM/yyyy")))) << data.toStdString();
 }

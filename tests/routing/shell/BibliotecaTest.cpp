@@ -161,3 +161,27 @@ TEST(DataModule, GridTranslationFileBesideTheHost)
     TDataModule_Library dm(nullptr, dir.path());
     EXPECT_FALSE(dm.cxLocalizer->active());
 }
+
+// Boxes that name no title carry the route form's caption while it is open,
+// else the library's title; never the host program's name.
+TEST_F(ShellDb, UntitledBoxesCarryTheRouteFormsCaption)
+{
+    kv::dialogs().warning(QStringLiteral("Sem formulário"));
+    routing::defineFabricaIntegracao([] {
+        auto *form = new QDialog;
+        form->setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
+        form->setWindowTitle(QStringLiteral("Integração Pedidos Pathfind"));
+        return form;
+    });
+    struct Restore {
+        ~Restore() { routing::defineFabricaIntegracao({}); }
+    } restore;
+    routing::Ex_F_IntegracaoPedidosRoteirizacao(0x100);
+    kv::dialogs().warning(QStringLiteral("Com o formulário"));
+    kv::dialogs().warning(QStringLiteral("Titulada"), QStringLiteral("Atenção"));
+    const auto m = dialogs.messages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].shownTitle, QStringLiteral("Integração Roteirização"));
+    EXPECT_EQ(m[1].shownTitle, QStringLiteral("Integração Pedidos Pathfind"));
+    EXPECT_EQ(m[2].shownTitle, QStringLiteral("Atenção"));
+}
