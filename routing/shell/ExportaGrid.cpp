@@ -7,6 +7,7 @@
 #include "routing/shell/Rotinas.h"
 
 #include <QFileInfo>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -44,6 +45,22 @@ kv::SheetCell celula(const kv::Variant &v, const kv::Field *field)
     return kv::SheetCell::fromText(v.toString());
 }
 
+// The sheet is named as the operator knows the list: the caption of the tab
+// that holds the grid, else the title of its window.
+QString nomeDaPlanilha(const kv::GridView *grid)
+{
+    for (const QWidget *w = grid; w; w = w->parentWidget()) {
+        const QWidget *pilha = w->parentWidget();
+        if (auto *abas = pilha ? qobject_cast<const QTabWidget *>(pilha->parentWidget()) : nullptr) {
+            const int aba = abas->indexOf(const_cast<QWidget *>(w));
+            if (aba >= 0 && !abas->tabText(aba).isEmpty())
+                return abas->tabText(aba).remove(QLatin1Char('&'));
+        }
+    }
+    const QString titulo = grid->window() != grid ? grid->window()->windowTitle() : QString();
+    return titulo.isEmpty() ? QStringLiteral("Plan1") : titulo;
+}
+
 } // namespace
 
 void ExportaGridExcel(kv::GridView *grid)
@@ -61,8 +78,12 @@ void ExportaGridExcel(kv::GridView *grid)
         throw kv::Error(QStringLiteral("Extensão de arquivo não suportada!"));
 
     kv::Sheet sheet;
-    sheet.name = grid->objectName().isEmpty() ? QStringLiteral("Sheet1") : grid->objectName();
-    const std::vector<int> colunas = grid->visibleColumns();
+    sheet.name = nomeDaPlanilha(grid);
+    // The tick column is the operator's choice of rows, not data of the list.
+    std::vector<int> colunas;
+    for (int c : grid->visibleColumns())
+        if (!grid->column(c).checkBox)
+            colunas.push_back(c);
     kv::Dataset *ds = grid->dataset();
     std::vector<const kv::Field *> campos;
     for (int c : colunas) {

@@ -7,6 +7,9 @@
 #include "tests/support/QtPrint.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,8 +60,8 @@ TEST(ExportaGridExcel, FormatFollowsTheExtension)
     };
     const Case cases[] = {
         {"a.xlsx", 1, "a.xlsx", QByteArray("PK\x03\x04", 4)},
-        {"b", 1, "b.XLSX", QByteArray("PK\x03\x04", 4)}, // typed without extension: the filter's
-        {"c", 2, "c.XLS", QByteArray::fromHex("d0cf11e0a1b11ae1")},
+        {"b", 1, "b.xlsx", QByteArray("PK\x03\x04", 4)}, // typed without extension: the filter's, in small letters
+        {"c", 2, "c.xls", QByteArray::fromHex("d0cf11e0a1b11ae1")},
         {"d.Xls", 1, "d.Xls", QByteArray::fromHex("d0cf11e0a1b11ae1")},
         {"e.csv", 1, "", {}},
     };
@@ -117,4 +120,51 @@ TEST(ExportaGridExcel, CancelAndNoToReplaceWriteNothing)
     dialogs.answer(kv::DialogResult::Yes);
     ExportaGridExcel(&g.grid);
     EXPECT_EQ(inicio(existing, 2), QByteArray("PK"));
+}
+
+// The sheet carries the caption of the tab that shows the list, and the tick
+// column (the operator's choice of rows) is not exported.
+TEST(ExportaGridExcel, SheetNamedAfterTheTabWithoutTheTickColumn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        GTEST_SKIP() << "unzip not installed";
+    QTemporaryDir dir;
+    kv::Dataset ds;
+    ds.addField(QStringLiteral("SELECIONADO"), kv::FieldType::Integer);
+    ds.addField(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::FieldType::Float);
+    ds.setCachedUpdates(true);
+    ds.open();
+    ds.append();
+    ds.fieldByName(QStringLiteral("SELECIONADO"))->setAsInteger(0);
+    ds.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->setAsFloat(2001);
+    ds.post();
+    QTabWidget abas;
+    auto *pagina = new QWidget;
+    abas.addTab(new QWidget, QStringLiteral("Pendentes"));
+    abas.addTab(pagina, QStringLiteral("Enviados"));
+    auto *grid = new kv::GridView(pagina, QStringLiteral("cxGridEnviadosDBTV"));
+    grid->setDataset(&ds);
+    grid->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+    grid->addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
+
+    kv::ScriptedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    dialogs.answerFile(dir.filePath(QStringLiteral("enviados_pathfind")), 1);
+    ExportaGridExcel(grid);
+    const QString arquivo = dir.filePath(QStringLiteral("enviados_pathfind.xlsx"));
+    ASSERT_TRUE(QFile::exists(arquivo));
+    const auto membro = [&arquivo](const char *nome) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, QString::fromLatin1(nome)});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString livro = membro("xl/workbook.xml");
+    EXPECT_TRUE(livro.contains(QStringLiteral("name=\"Enviados\""))) << livro.toStdString();
+    const QString folha = membro("xl/worksheets/sheet1.xml");
+    // One column: the order's heading and its number, nothing in a column B.
+    EXPECT_TRUE(folha.contains(QStringLiteral("r=\"A2\""))) << folha.toStdString();
+    EXPECT_FALSE(folha.contains(QStringLiteral("r=\"B1\""))) << folha.toStdString();
+    EXPECT_FALSE(folha.contains(QStringLiteral("r=\"B2\""))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("2001"))) << folha.toStdString();
 }
