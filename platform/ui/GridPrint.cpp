@@ -83,6 +83,12 @@ double cellPadding(double dpmm)
 
 } // namespace
 
+double GridPrinter::headingHeight(const QFontMetricsF &fm, double dpmm) const
+{
+    // Its lines and a gap of 2 mm above the table.
+    return setup_.heading.isEmpty() ? 0 : setup_.heading.size() * fm.height() + 2 * dpmm;
+}
+
 PrintPlan GridPrinter::plan(QPagedPaintDevice *device) const
 {
     PrintPlan plan;
@@ -90,9 +96,10 @@ PrintPlan GridPrinter::plan(QPagedPaintDevice *device) const
     const QRectF paper = layout.fullRectPixels(device->logicalDpiX());
     const double dpmm = device->logicalDpiX() / 25.4;
     const double width = paper.width() - (setup_.marginsMm.left() + setup_.marginsMm.right()) * dpmm;
-    const double height = paper.height() - (setup_.marginsMm.top() + setup_.marginsMm.bottom()) * dpmm;
-
     const QFontMetricsF fm(printFont(), device);
+    const double height =
+        paper.height() - (setup_.marginsMm.top() + setup_.marginsMm.bottom()) * dpmm - headingHeight(fm, dpmm);
+
     const QFontMetricsF fmHeader(headerFont(), device);
     const double pad = cellPadding(dpmm);
     const int rows = model_ ? model_->rowCount() : 0;
@@ -141,17 +148,24 @@ void GridPrinter::paintPage(QPainter &p, const PrintPlan &plan, int page, const 
     p.setFont(printFont());
     const QFontMetricsF pageFm(printFont(), p.device());
 
-    // Page header and footer.
-    if (!setup_.title.isEmpty())
+    // Page header (the title, in bold), the heading lines and the footer.
+    if (!setup_.title.isEmpty()) {
+        p.setFont(headerFont());
         p.drawText(QRectF(left, setup_.headerMm * dpmm, paper.width() - 2 * left, pageFm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, setup_.title);
+        p.setFont(printFont());
+    }
+    for (int i = 0; i < setup_.heading.size(); ++i)
+        p.drawText(QRectF(left, top + i * pageFm.height(), paper.width() - 2 * left, pageFm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, setup_.heading.at(i));
+    const double tableTop = top + headingHeight(pageFm, dpmm);
     p.drawText(QRectF(left, paper.height() - setup_.footerMm * dpmm - pageFm.height(),
                       paper.width() - left - setup_.marginsMm.right() * dpmm, pageFm.height()),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 / %2").arg(page + 1).arg(plan.pageCount));
 
     // The table is drawn at its natural size and scaled onto the page.
     p.save();
-    p.translate(left, top);
+    p.translate(left, tableTop);
     p.scale(plan.scale, plan.scale);
     const double rowHeight = plan.rowHeight / plan.scale;
     double tableWidth = 0;

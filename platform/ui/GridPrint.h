@@ -6,10 +6,12 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class QAbstractItemModel;
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -30,6 +32,8 @@ struct PrintSetup {
     bool fitToWidth = true;                      // a narrower table widened to the printable width (a wider
                                                  // one is always scaled down to it, fonts included)
     QString title;                               // page header text
+    QStringList heading;                         // lines under the page header, above the table, on
+                                                 // every page (what the list is of: company, period)
 };
 
 struct PrintColumn {
@@ -77,6 +81,7 @@ public:
     QPrintPreviewDialog *preview(QWidget *parent, bool modal = false, bool maximized = true) const;
 
 private:
+    double headingHeight(const QFontMetricsF &fm, double dpmm) const;
     void paintPage(QPainter &p, const PrintPlan &plan, int page, const QRectF &paper, double dpmm) const;
 
     const QAbstractItemModel *model_;

@@ -10,7 +10,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -152,7 +155,16 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     const Variant v = dataset_->valueAt(index.row(), fi);
     switch (role) {
-    case Qt::DisplayRole: return col.checkBox ? QVariant() : QVariant(dataset_->field(fi)->displayText(v));
+    case Qt::DisplayRole:
+        if (col.checkBox)
+            return {};
+        return col.displayText ? col.displayText(v) : dataset_->field(fi)->displayText(v);
+    case Qt::ToolTipRole: {
+        if (col.checkBox || !col.displayText)
+            return {};
+        const QString whole = dataset_->field(fi)->displayText(v);
+        return whole != col.displayText(v) ? QVariant(whole) : QVariant();
+    }
     case Qt::EditRole: return col.checkBox ? v.toQVariant() : QVariant(v.isNullOrEmpty() ? QString() : v.toString());
     case Qt::CheckStateRole:
         if (col.checkBox)
@@ -358,6 +370,37 @@ private:
 
 // ---------------------------------------------------------------- GridView
 
+namespace {
+
+// Fits a grid again (at the next event) when its width changes: the room a
+// cut text may take is the grid's.
+class FitOnResize : public QObject {
+public:
+    explicit FitOnResize(GridView *view) : QObject(view), view_(view) { view->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width() && !pending_) {
+                pending_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    pending_ = false;
+                    view_->fitColumns();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    GridView *view_;
+    bool pending_ = false;
+};
+
+} // namespace
+
 GridView::GridView(QWidget *parent, const QString &name)
     : QTableView(parent), model_(new DatasetModel(this)), proxy_(new GridFilterProxy(this))
 {
@@ -365,6 +408,7 @@ GridView::GridView(QWidget *parent, const QString &name)
     proxy_->setSourceModel(model_);
     setModel(proxy_);
     setItemDelegate(new GridDelegate(this));
+    new FitOnResize(this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
@@ -376,6 +420,22 @@ GridView::GridView(QWidget *parent, const QString &name)
         syncFromDataset();
     });
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &GridView::syncFromDataset);
+    // Rows that arrive after the open (a list filled row by row, a filter that
+    // lets other rows through) are fitted too.
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int) {
+        if (first < kFitRows)
+            scheduleFit();
+    });
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int) {
+        if (first < kFitRows)
+            scheduleFit();
+    });
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &GridView::scheduleFit);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &GridView::scheduleFit);
+    connect(proxy_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft) {
+        if (topLeft.row() < kFitRows)
+            scheduleFit();
+    });
     connect(proxy_, &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex &, int first, int last) { applyColumnVisibility(first, last); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
@@ -408,10 +468,40 @@ void GridView::setDataset(Dataset *dataset)
     syncFromDataset();
 }
 
+void GridView::scheduleFit()
+{
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (fitPending_)
+            fitColumns();
+    });
+}
+
+void GridView::showEvent(QShowEvent *event)
+{
+    if (fitPending_)
+        fitColumns();
+    QTableView::showEvent(event);
+}
+
+void GridView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        scheduleFit();
+}
+
 void GridView::fitColumns()
 {
+    fitPending_ = false;
     const QScopedValueRollback<bool> own(sizing_, true);
     const int cap = fontMetrics().averageCharWidth() * kMaxFitChars;
+    // Texts cut at the cap may take the room the grid has left: measured up to it.
+    const int room = viewport()->width();
+    const int limit = std::max(cap, room);
+    std::vector<std::pair<int, int>> cut; // column, width its texts want
     const int rows = std::min(proxy_->rowCount(), kFitRows);
     // The same text in the same face is as wide in every row: measured once.
     auto *delegate = dynamic_cast<GridDelegate *>(itemDelegate());
@@ -430,7 +520,7 @@ void GridView::fitColumns()
         std::set<std::pair<QString, int>> measured;
         std::array<std::pair<Variant, bool>, 4> lastValues;
         size_t lastCount = 0;
-        for (int r = 0; r < rows && contents + 2 < cap; ++r) {
+        for (int r = 0; r < rows && contents + 2 < limit; ++r) {
             const QModelIndex index = proxy_->index(r, c);
             if (col.checkBox && contents > 0)
                 break; // every check box is as wide
@@ -463,7 +553,23 @@ void GridView::fitColumns()
             contents = std::max(contents, sizeHintForIndex(index).width());
         }
         sizes.widths.clear();
-        setColumnWidth(c, std::max(caption, std::min(contents + 2, cap)));
+        const int width = std::max(caption, std::min(contents + 2, cap));
+        setColumnWidth(c, width);
+        if (contents + 2 > width)
+            cut.emplace_back(c, std::min(contents + 2, limit));
+    }
+    // Texts cut at the cap take the room left in the grid (left to right), never
+    // more: no column is pushed out of sight for them.
+    int spare = room;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            spare -= columnWidth(c);
+    for (const auto &[c, want] : cut) {
+        if (spare <= 0)
+            break;
+        const int extra = std::min(want - columnWidth(c), spare);
+        setColumnWidth(c, columnWidth(c) + extra);
+        spare -= extra;
     }
 }
 
@@ -523,8 +629,11 @@ void GridView::setColumnVisible(int column, bool visible)
     if (column < 0 || column >= model_->columnCount())
         return;
     const QScopedValueRollback<bool> own(sizing_, true);
+    const bool shown = visible && !model_->column(column).visible;
     model_->column(column).visible = visible;
     setColumnHidden(column, !visible);
+    if (shown)
+        scheduleFit();
 }
 
 bool GridView::isColumnVisible(int column) const

@@ -34,6 +34,9 @@ struct GridColumn {
     bool filterable = true;
     bool sortable = true;
     int width = 0; // pixels; 0: fitted
+    // Text shown for a value (empty function: the field's display text); when
+    // it differs from the whole value, the cell's tool tip gives the value.
+    std::function<QString(const Variant &)> displayText;
 };
 
 // Table model over a dataset; one model column per grid column.
@@ -189,9 +192,13 @@ public:
 
     // Fits the visible columns to their caption and the first rows the view
     // shows, each at most kMaxFitChars average characters wide (or its caption);
-    // runs whenever the dataset is opened or reloaded. Columns the user has
-    // resized, or given a width of their own, keep their width.
+    // runs whenever the dataset is opened or reloaded, and again, at the next
+    // event or before the grid is next shown, whenever the first rows it shows
+    // change (rows added, a filter, a column shown, a new font). Columns the
+    // user has resized, or given a width of their own, keep their width.
     void fitColumns();
+    // A fit asked for and not run yet.
+    bool isFitPending() const { return fitPending_; }
     bool isColumnUserSized(int column) const { return userSized_.count(column) > 0; }
     static constexpr int kFitRows = 64; // more than a screen shows
     static constexpr int kMaxFitChars = 40;
@@ -202,8 +209,12 @@ protected:
     // once, when the view next lays out its items (at the next event, at
     // show, or when asked for a position), not once per column.
     void updateGeometries() override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Fits at the next event (once however many changes come before it).
+    void scheduleFit();
     void syncFromDataset();
     void headerMenu(const QPoint &pos);
     void applyColumnVisibility(int first = 0, int last = -1);
@@ -216,6 +227,7 @@ private:
     bool syncing_ = false;
     bool sizing_ = false; // widths set by the view itself, not by the user
     bool addingColumn_ = false;
+    bool fitPending_ = false;
     std::set<int> userSized_;
 };
 

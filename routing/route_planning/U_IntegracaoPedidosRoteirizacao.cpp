@@ -100,9 +100,14 @@ void colunasPedidos(kv::GridView *v, bool selecao, bool motivo, bool enviados)
     v->addColumn(QStringLiteral("DATA_ENTREGA"), QStringLiteral("Entrega"));
     v->addColumn(QStringLiteral("TOTAL_PESO"), QStringLiteral("Peso"));
     v->addColumn(QStringLiteral("TOTAL_QTDE"), QStringLiteral("Volumes"));
-    if (enviados)
-        v->addColumn(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"));
-    else
+    if (enviados) {
+        // The file's name; its folder is in the cell's tool tip.
+        const int arquivo = v->addColumn(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"));
+        v->column(arquivo).displayText = [](const kv::Variant &nome) {
+            const QString texto = nome.isNullOrEmpty() ? QString() : nome.toString();
+            return texto.mid(std::max(texto.lastIndexOf(QLatin1Char('/')), texto.lastIndexOf(QLatin1Char('\\'))) + 1);
+        };
+    } else
         v->addColumn(QStringLiteral("NOME"), QStringLiteral("Região Venda"));
     // The other columns of the query stay readable through hidden columns.
     v->setHiddenColumnsForOtherFields(true);
@@ -697,7 +702,7 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
         ExportaGridExcel(cxGridEnviadosDBTV);
 }
 
-kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes()
+kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes() const
 {
     kv::PrintSetup s;
     s.pageSize = QPageSize::A4;
@@ -707,6 +712,11 @@ kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes()
     s.footerMm = 6.35;
     s.shading = true;
     s.fitToWidth = true;
+    // What the list is of: its tab, the company and the period on screen.
+    s.title = QStringLiteral("Pedidos Inconsistentes - ") + windowTitle();
+    s.heading << QStringLiteral("Empresa: ") + cmbEmpresa->currentText().trimmed()
+              << QStringLiteral("Período: ") + edtDataInicial->date().toString(QStringLiteral("dd/MM/yyyy"))
+                     + QStringLiteral(" a ") + edtDataFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
     return s;
 }
 

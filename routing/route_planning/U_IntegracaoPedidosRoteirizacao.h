@@ -197,8 +197,8 @@ public:
     void SpeedButton1Click();
     // Print preview of the blocked orders.
     void SpeedButton3Click();
-    // Page setup of the blocked-orders print.
-    static kv::PrintSetup PrintGridInconsistentes();
+    // Page setup of the blocked-orders print, headed with the company and period on screen.
+    kv::PrintSetup PrintGridInconsistentes() const;
 
     // Generation of the route files ("&Gerar"): from the pending tab (after
     // the SEFAZ check of the ticked orders' customers) or again from the sent

@@ -118,3 +118,28 @@ TEST(GridPrintScale, OnlyATableBeyondTheSmallestScaleElidesCells)
     EXPECT_DOUBLE_EQ(plan2.scale, 1.0);
     EXPECT_EQ(gp2.printedRow(plan2, -1, &printer), std::vector<QString>{QStringLiteral("Pedido")});
 }
+
+// Heading lines (company, period) take their room above the table on every
+// page: fewer rows fit a page, none is lost.
+TEST(GridPrintHeading, HeadingLinesTakeTheirRoomAboveTheTable)
+{
+    QStandardItemModel m;
+    encheBloqueados(m, 300);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("a.pdf")));
+    PrintSetup semCabecalho = paisagem();
+    PrintSetup comCabecalho = paisagem();
+    comCabecalho.title = QStringLiteral("Pedidos Inconsistentes");
+    comCabecalho.heading << QStringLiteral("Empresa: 03 - Frigorífico Estrela")
+                         << QStringLiteral("Período: 14/02/2024 a 15/03/2024");
+    GridPrinter sem(&m, todas(m), semCabecalho);
+    GridPrinter com(&m, todas(m), comCabecalho);
+    sem.preparePrinter(&printer);
+    const PrintPlan a = sem.plan(&printer);
+    const PrintPlan b = com.plan(&printer);
+    EXPECT_LT(b.rowsPerPage, a.rowsPerPage);
+    EXPECT_GE(b.rowsPerPage * b.pageCount, 300);
+    EXPECT_TRUE(com.writePdf(dir.filePath(QStringLiteral("b.pdf"))));
+}

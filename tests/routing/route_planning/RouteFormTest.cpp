@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridPrint.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
@@ -640,4 +641,38 @@ TEST_F(RouteForm, AnInvalidPeriodSaysSoAndSearchesNothing)
     const int data = f.edtDataInicial->fontMetrics().horizontalAdvance(QStringLiteral("15/03/2024"));
     for (kv::DbDateEdit *e : {f.edtDataInicial, f.edtDataFinal})
         EXPECT_GE(e->width(), data) << e->objectName().toStdString();
+}
+
+// "Arquivo" of the sent list shows the file's name; the name as recorded,
+// folder and all, is the cell's tool tip.
+TEST_F(RouteForm, SentListShowsTheFileNameWithItsFolderAsToolTip)
+{
+    standin::erpdb::Builder(db_).exec(QStringLiteral(
+        "UPDATE KARVO_VEN.PEDIDO_INTEGRACAO SET NOME_ARQUIVO = 'C:\\Roteirizador\\Saida\\' || NOME_ARQUIVO"));
+    auto &f = abreForm(demo::kEmpresaRoteirizador);
+    f.pgPedidos->setActivePage(f.tabPedidoEnviado);
+    f.B_LocalizarClick();
+    ASSERT_GT(f.cxGridEnviadosDBTV->viewRowCount(), 0);
+    const int coluna = f.cxGridEnviadosDBTV->columnOf(QStringLiteral("NOME_ARQUIVO"));
+    for (int linha = 0; linha < f.cxGridEnviadosDBTV->viewRowCount(); ++linha) {
+        const QModelIndex i = f.cxGridEnviadosDBTV->model()->index(linha, coluna);
+        const QString gravado = f.cxGridEnviadosDBTV->viewValue(linha, QStringLiteral("NOME_ARQUIVO")).toString();
+        EXPECT_TRUE(gravado.startsWith(QStringLiteral("C:\\Roteirizador\\Saida\\PED"))) << gravado.toStdString();
+        EXPECT_EQ(i.data(Qt::DisplayRole).toString(), gravado.mid(22));
+        EXPECT_EQ(i.data(Qt::ToolTipRole).toString(), gravado);
+    }
+}
+
+// The printed list of blocked orders says what it is: its title, the
+// company and the period on screen head every page.
+TEST_F(RouteForm, PrintOfTheBlockedOrdersIsHeadedWithTitleCompanyAndPeriod)
+{
+    auto &f = abreForm(demo::kEmpresaPathfind);
+    const kv::PrintSetup s = f.PrintGridInconsistentes();
+    EXPECT_EQ(s.title, QStringLiteral("Pedidos Inconsistentes - Integração Pedidos Pathfind"));
+    ASSERT_EQ(s.heading.size(), 2);
+    EXPECT_TRUE(
+        s.heading[0].startsWith(QStringLiteral("Empresa: %1 - ").arg(demo::kEmpresaPathfind, 2, 10, QLatin1Char('0'))))
+        << s.heading[0].toStdString();
+    EXPECT_EQ(s.heading[1], QStringLiteral("Período: 14/02/2024 a 15/03/2024"));
 }
