@@ -59,7 +59,7 @@ void ProgressPace::setClock(Clock clock)
 
 ProgressPanel::ProgressPanel(QWidget *parent, const QString &panelName, const QString &barName,
                              const QString &labelName)
-    : QFrame(parent), bar_(new QProgressBar(this)), label_(new QLabel(QStringLiteral("..."), this))
+    : QFrame(parent), bar_(new QProgressBar(this)), label_(new QLabel(idleText(), this))
 {
     setObjectName(panelName);
     bar_->setObjectName(barName);
@@ -78,8 +78,7 @@ void ProgressPanel::start(int maximum, const QString &text)
     bar_->setRange(0, std::max(0, maximum));
     position_ = 0;
     bar_->setValue(0);
-    if (!text.isNull())
-        label_->setText(text);
+    label_->setText(text.isEmpty() ? idleText() : text);
     show();
     processMessages();
     pace_.restart();
@@ -131,6 +130,13 @@ void ProgressPanel::finish()
     showPosition();
     hide();
     processMessages();
+}
+
+void ProgressPanel::setVisible(bool visible)
+{
+    if (!visible)
+        label_->setText(idleText());
+    QFrame::setVisible(visible);
 }
 
 void ProgressPanel::showPosition()

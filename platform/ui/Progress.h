@@ -46,7 +46,8 @@ public:
     QProgressBar *bar() const { return bar_; }
     QLabel *label() const { return label_; }
 
-    // Shows the panel with the bar at 0 of maximum and the text in the label.
+    // Shows the panel with the bar at 0 of maximum and the text in the label
+    // ("..." without one: no text of an earlier work stays).
     void start(int maximum, const QString &text = {});
     // Sets the label and lets the window repaint.
     void setText(const QString &text);
@@ -62,6 +63,9 @@ public:
     void refresh();
     // Shows the last position and hides the panel.
     void finish();
+    // Hidden, by finish() or by hide(), the panel forgets its text.
+    void setVisible(bool visible) override;
+    static QString idleText() { return QStringLiteral("..."); }
 
 private:
     void showPosition();

@@ -230,6 +230,11 @@ void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa)
     consulta.open();
 }
 
+ProgressoRemessa::TextoAoTerminar::~TextoAoTerminar()
+{
+    progresso.texto(QStringLiteral("..."));
+}
+
 void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
                    const std::function<QString()> &linha)
 {
@@ -237,6 +242,8 @@ void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const Progresso
     progresso.maximo(consulta.recordCount());
     progresso.atualiza();
     progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
+    // Written or failed, the file's name leaves the label.
+    const TextoAoTerminar volta{progresso};
     int escritas = 0;
     for (consulta.first(); !consulta.eof(); consulta.next()) {
         progresso.posicao(escritas);

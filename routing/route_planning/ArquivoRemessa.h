@@ -52,6 +52,11 @@ struct ProgressoRemessa {
     // The same now, whatever the pace.
     void atualiza() const;
     void escondePainel() const;
+    // Puts the label back to "..." when the work it names ends, however it ends.
+    struct TextoAoTerminar {
+        const ProgressoRemessa &progresso;
+        ~TextoAoTerminar();
+    };
 
     mutable int pendente = -1;
     mutable kv::ProgressPace ritmo;

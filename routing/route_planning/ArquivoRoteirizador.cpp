@@ -380,6 +380,7 @@ QString gravaTexto(const DestinoRoteirizador &destino, TipoArquivoRoteirizador t
                                                QStringLiteral(".txt"));
                         destino.progresso.texto(QStringLiteral("Gerando Arquivo ") + arquivo.nomeSemPasta()
                                                 + QStringLiteral("..."));
+                        const ProgressoRemessa::TextoAoTerminar volta{destino.progresso};
                         for (int i = 0; i < registros; ++i) {
                             destino.progresso.posicao(i);
                             arquivo.escreve(linha(i));
@@ -405,6 +406,7 @@ QString gravaPlanilha(const DestinoRoteirizador &destino, TipoArquivoRoteirizado
         ArquivoRemessa arquivo(destino.pasta, base, QStringLiteral(".xls"));
         nome = arquivo.nomeSemPasta();
         destino.progresso.texto(QStringLiteral("Gerando Arquivo ") + nome + QStringLiteral("..."));
+        const ProgressoRemessa::TextoAoTerminar volta{destino.progresso};
         const kv::Sheet folha = monta([&destino](int i) {
             destino.progresso.posicao(i);
             destino.progresso.repinta();

@@ -101,3 +101,26 @@ TEST_F(ProgressPaceTest, RefreshShowsThePositionAtOnce)
     panel->setPosition(6);
     EXPECT_EQ(panel->bar()->value(), 6);
 }
+
+// No text of an earlier work stays in the label: every start and every end
+// puts it back to "...".
+TEST_F(ProgressPaceTest, EveryStartAndEndResetsTheText)
+{
+    QWidget form;
+    auto *panel = new ProgressPanel(&form);
+    form.show();
+    panel->start(3, QStringLiteral("Gerando arquivo REMESSA_PEDIDO_1.txt..."));
+    EXPECT_EQ(panel->label()->text(), QStringLiteral("Gerando arquivo REMESSA_PEDIDO_1.txt..."));
+    panel->start(0);
+    EXPECT_EQ(panel->label()->text(), QStringLiteral("..."));
+    panel->setText(QStringLiteral("Importando rotas..."));
+    panel->hide();
+    EXPECT_EQ(panel->label()->text(), QStringLiteral("..."));
+    panel->start(2, QStringLiteral("Importando rotas..."));
+    panel->finish();
+    EXPECT_EQ(panel->label()->text(), QStringLiteral("..."));
+    // The window hidden as a whole keeps the text of the work under way.
+    panel->start(2, QStringLiteral("Enviando..."));
+    form.hide();
+    EXPECT_EQ(panel->label()->text(), QStringLiteral("Enviando..."));
+}
