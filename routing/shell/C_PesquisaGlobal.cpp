@@ -700,7 +700,7 @@ void TF_PesquisaGlobal5Report::B_BuscaClick()
     if (filtraAtivo && chkAtivos->isChecked() != chkInativos->isChecked()) {
         QStringList &linhas = Query->sql();
         linhas.insert(ultimaLinha(linhas, kOrderBy),
-                      QStringLiteral(" AND ") + aspas(parametrosPesquisa.nomeCampoAtivo)
+                      QStringLiteral(" AND ") + parametrosPesquisa.nomeCampoAtivo
                           + (chkAtivos->isChecked() ? QStringLiteral(" = 1 ") : QStringLiteral(" = 0 ")));
     }
     reabre();

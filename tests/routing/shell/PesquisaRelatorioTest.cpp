@@ -209,3 +209,39 @@ TEST_F(PesquisaRelatorio, MultipleSelectionGivesTheMarkedRows)
     EXPECT_EQ(*lista, QStringList{QStringLiteral("1")});
     EXPECT_FALSE(F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao);
 }
+
+// The situation line names the active column as it stands, unquoted, so an
+// upper-case column of the server matches whatever case the caller wrote.
+TEST_F(PesquisaRelatorio, SituationLineNamesTheActiveColumnUnquoted)
+{
+    struct Caso {
+        bool ativos, inativos;
+        const char *linha; // empty: no situation line
+    };
+    const Caso casos[] = {
+        {true, false, " AND ATIVO = 1 "},
+        {false, true, " AND ATIVO = 0 "},
+        {true, true, ""},
+    };
+    for (const Caso &c : casos) {
+        ModalCloser closer;
+        QStringList sql;
+        closer.onModal = [&](QWidget *w) {
+            auto *d = static_cast<TF_PesquisaGlobal5Report *>(w);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return buscou(d); }));
+            d->chkAtivos->setChecked(c.ativos);
+            d->chkInativos->setChecked(c.inativos);
+            d->B_BuscaClick();
+            sql = d->Query->sql();
+            if (d->isVisible())
+                d->B_Cancela->click();
+        };
+        F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kSqlAtivo;
+        F_PesquisaGlobal5Report->Open();
+        const std::string texto = sql.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(linhasCom(sql, QStringLiteral(" AND ")), c.linha[0] ? 1 : 0) << texto;
+        if (c.linha[0]) {
+            EXPECT_TRUE(sql.contains(QString::fromLatin1(c.linha))) << texto;
+        }
+    }
+}
