@@ -106,8 +106,20 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
         if (!Q_BuscaAjudanteRomaneio->active())
             abreCarga(Q_BuscaAjudanteRomaneio);
         if (!Q_BuscaAjudanteRomaneio->isEmpty()
-            && Q_BuscaAjudanteRomaneio->fieldByName(QStringLiteral("possui_entregador"))->asInteger() == 1)
-            passo(&TF_IntegracaoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante");
+            && Q_BuscaAjudanteRomaneio->fieldByName(QStringLiteral("possui_entregador"))->asInteger() == 1) {
+            // Only the first assistant goes to Trafegus: a load without one
+            // (a second assistant only) goes on without that step.
+            if (Q_BuscaAjudanteRomaneio->fieldByName(QStringLiteral("cpf_cnpj_entregador"))
+                    ->asString()
+                    .trimmed()
+                    .isEmpty()) {
+                if (ok && !vErro)
+                    exibirLog(QStringLiteral("Romaneio sem primeiro ajudante informado, ajudante não enviado"),
+                              destaque());
+            } else {
+                passo(&TF_IntegracaoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante");
+            }
+        }
         passo(&TF_IntegracaoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador");
         passo(&TF_IntegracaoMonitoramentoViagens::InserirViagem, "InserirViagem");
         passo(&TF_IntegracaoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem");

@@ -591,23 +591,34 @@ TEST_F(ViagemPorCarga, TrafegusMotoristaRecusadoParaACadeia)
                     .isNull());
 }
 
-TEST_F(ViagemPorCarga, TrafegusSemChaveNaoConsulta)
+TEST_F(ViagemPorCarga, TrafegusSemPrimeiroAjudanteSegueSemEle)
 {
-    // Only a second assistant: no key for the lookup.
+    // Only a second assistant: the assistant step is skipped with a line in
+    // the log, and the trip goes on to the carrier and the trip itself.
     FakeMonitoramento fake(FakeMonitoramento::Provedor::Trafegus);
     fake.credenciais("usuario", "senha");
     fake.codigoAplicacao("987");
     fake.script("GET", "/veiculo/*", Answer::json(R"({"veiculo":[{"codigo":"11"}]})"));
     fake.script("GET", "/motorista/*", Answer::json(R"({"motorista":[{"codigo":"22"}]})"));
+    fake.script("GET", "/transportador/*", Answer::json(R"({"transportador":[{"codigo":"44"}]})"));
+    fake.script("POST", "/viagem", Answer::json(R"({"viagem":{"cod_viagem":"888"}})"));
+    fake.script("PUT", "/viagem/*", Answer::json("{}", 201));
     parametriza(QStringLiteral("T"), fake.url(), 0);
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_MAT.NOTA_SAIDA"),
+                                        {{"SEQUENCIAL_NOTA_SAIDA", 1}, {"SEQUENCIAL_ROMANEIO", kRomaneio}});
     QSqlQuery(db_).exec(
         QStringLiteral("UPDATE KARVO_VEN.ROMANEIO SET CODIGO_ENTREGADOR = NULL, CODIGO_ENTREGADOR2 = 8"));
     auto &f = abre();
     f.btn_EnviaClick();
-    EXPECT_EQ(chamadas(fake), (std::vector<std::string>{"GET /veiculo/QRS5E60", "GET /motorista/52998224725"}));
-    EXPECT_TRUE(f.memoRetorno->toPlainText().contains(
-        QStringLiteral("Atenção! Falha na Busca do Ajudante - chave de busca vazia")));
-    EXPECT_EQ(estado(), 0);
+    EXPECT_EQ(chamadas(fake), (std::vector<std::string>{"GET /veiculo/QRS5E60", "GET /motorista/52998224725",
+                                                        "GET /transportador/11222333000181", "POST /viagem",
+                                                        "PUT /viagem/888/status"}));
+    const QString log = f.memoRetorno->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Romaneio sem primeiro ajudante informado, ajudante não enviado")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Falha na Busca do Ajudante"))) << log.toStdString();
+    EXPECT_FALSE(f.vErro);
+    EXPECT_EQ(estado(), 2);
 }
 
 TEST_F(ViagemPorCarga, DocumentoDaViagemTrafegus)
