@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
@@ -798,18 +799,46 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString &recurso, int tip
     up.execSQL();
 }
 
-void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &textoLinha, const QColor &cor)
+namespace {
+
+// One coloured line (bold unless black) at the end of a log.
+void acrescentaLinha(QTextEdit *memo, const QString &textoLinha, const QColor &cor)
 {
     QTextCharFormat formato;
     formato.setForeground(cor);
     formato.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
-    QTextCursor cursor(memoRetorno->document());
+    QTextCursor cursor(memo->document());
     cursor.movePosition(QTextCursor::End);
-    if (!memoRetorno->document()->isEmpty())
+    if (!memo->document()->isEmpty())
         cursor.insertBlock();
     cursor.insertText(textoSeguro(textoLinha) + QLatin1Char('\n'), formato);
-    memoRetorno->setTextCursor(cursor);
-    memoRetorno->ensureCursorVisible();
+    memo->setTextCursor(cursor);
+    memo->ensureCursorVisible();
+}
+
+} // namespace
+
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &textoLinha, const QColor &cor)
+{
+    acrescentaLinha(memoRetorno, textoLinha, cor);
+    if (memoLogSecundario && memoLogSecundario->window()->isVisible())
+        exibirLogSecundario(textoLinha, cor);
+    QCoreApplication::processEvents();
+}
+
+void TF_IntegracaoMonitoramentoViagens::exibirLogSecundario(const QString &textoLinha, const QColor &cor)
+{
+    if (!memoLogSecundario)
+        return;
+    acrescentaLinha(memoLogSecundario, textoLinha, cor);
+    if (memoLogSecundario->isVisible() && memoLogSecundario->isEnabled()
+        && memoLogSecundario->focusPolicy() != Qt::NoFocus)
+        memoLogSecundario->setFocus();
+    const kv::Variant pais = RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    if (!pais.isNullOrEmpty() && pais.toDouble() == 5860 && !textoLinha.isEmpty())
+        kv::dialogs().warning(
+            QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.")
+            + QLatin1Char('\n') + textoSeguro(textoLinha));
     QCoreApplication::processEvents();
 }
 

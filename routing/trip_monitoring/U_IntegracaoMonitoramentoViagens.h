@@ -194,6 +194,11 @@ public:
     void gravaLogIntegracao(const QString &recurso, int tipo, const QString &identificador, const QString &recebido,
                             const QString &enviado, const QString &chave, int status, double api);
     void exibirLog(const QString &texto, const QColor &cor);
+    // The secondary log window: its rich edit, when some window holds one
+    // (none of this library's forms makes it). exibirLog mirrors each line
+    // there while that window is visible.
+    QPointer<QTextEdit> memoLogSecundario;
+    void exibirLogSecundario(const QString &texto, const QColor &cor);
     QString getCamposJsonString(const QString &json, const QString &value);
     double Sequence(const QString &ANome_Sequence);
     void openQuerys(const QString &vProcesso);

@@ -3,12 +3,15 @@
 // against the loopback providers.
 #include "platform/core/Settings.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/peers/FakeMonitoramento.h"
 
 #include <QSqlQuery>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QUuid>
 
@@ -556,3 +559,43 @@ TEST_F(Monitoramento, AcaoRavexEmOutroLayoutAvisaEmVermelho)
 }
 
 } // namespace
+
+// The secondary log window: while it is visible every line of the progress
+// box goes there too, in the same colour and weight; for a company of
+// country 5860 a line also comes up in a warning box.
+TEST_F(Monitoramento, LogSecundarioEspelhaAsLinhas)
+{
+    kv::ScriptedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    standin::erpdb::Builder b(db_);
+    b.exec(QStringLiteral("ALTER TABLE KARVO.CONFIG_KARVO ADD (CODIGO_PAIS_EMPRESA NUMBER(5))"));
+    parametriza(QStringLiteral("T"), "http://127.0.0.1:1");
+    auto &f = abre();
+    QWidget janela;
+    auto *memo = new QTextEdit(&janela);
+    f.memoLogSecundario = memo;
+
+    // Not shown: no mirror.
+    f.exibirLog(QStringLiteral("Buscando veículo"), Qt::black);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+
+    janela.show();
+    f.exibirLog(QStringLiteral("Buscando motorista"), Qt::black);
+    f.exibirLog(QStringLiteral("Atenção! Falha na Busca de Motorista - x"), Qt::red);
+    EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("Buscando veículo")));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Buscando motorista\n\nAtenção! Falha na Busca de Motorista - x\n"));
+    QTextCursor c(memo->document()->findBlockByNumber(2));
+    c.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(dialogs.messages().empty()) << "no country set";
+
+    b.exec(QStringLiteral("UPDATE KARVO.CONFIG_KARVO SET CODIGO_PAIS_EMPRESA = 5860"));
+    f.exibirLog(QStringLiteral("Falha! CPF inválido"), Qt::red);
+    f.exibirLogSecundario(QString(), Qt::black);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].messageKind, kv::MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro "
+                             "retornado.\nFalha! CPF inválido"));
+}
