@@ -3,7 +3,9 @@
 # and the demo program, creates the demo ERP database and runs them on it.
 #   bash scripts/demo.sh [routing|sales]
 # With a display the host opens the chosen plug-in's form in a window (the
-# route form on the Pathfind company, or the sales-parameter list); without
+# route form on the Pathfind company, or the sales-parameter list), with the
+# demo's services behind every company of the scripted walk (document manager,
+# Visilog routes, Ravex); the demo's output folder is emptied first; without
 # one a scripted walk loads the routing plug-in as the host does and, through
 # the form's widgets, sends the pending orders of the generic, Visilog,
 # Pathfind and Roadnet companies with "&Gerar", printing the files written and

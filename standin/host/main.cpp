@@ -2,9 +2,10 @@
 // loads a plug-in and calls its exports in the order the real host uses.
 //   erp_host [routing|sales] [--database FILE] [--company N] [--modeless] [--demo-edoc] [--until-shown]
 // --demo-edoc starts the demo's document manager (SEFAZ registration query)
-// and points the companies' NF-e parameters at it, and starts the demo's
-// Visilog routes service with the deployment settings that name it (both
-// from the module libErpHostDemo.so, loaded only then).
+// and points the companies' NF-e parameters at it, starts the demo's Visilog
+// routes service with the deployment settings that name it, and the demo's
+// Ravex service with the Ravex company pointed at it (all from the module
+// libErpHostDemo.so, loaded only then).
 // --until-shown closes the plug-in's form once it is shown, writing
 // "Shown: <form>" (start-up measures).
 #include "platform/core/QtTranslation.h"
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    standin::host::prepareSettings(temp.path(), demo ? demo->visilogSettings() : QByteArray());
+    standin::host::prepareSettings(temp.path(), demo ? demo->visilogSettings() + demo->ravexSettings() : QByteArray());
     const bool routing = which != QLatin1String("sales");
     standin::Plugin plugin;
     const QString path = standin::pluginPath(routing ? "ModRoteirizacao" : "ModParamVendas");
@@ -96,6 +97,8 @@ int main(int argc, char **argv)
             if (demo) {
                 standin::erpdb::demo::parametrosNfe(db, demo->edocHost(), demo->edocPort());
                 out << "Manager eDoc de demonstração em " << demo->edocHost() << ":" << demo->edocPort() << Qt::endl;
+                // The Ravex company walks the same road as in the scripted demo.
+                demo->pointRavex(db);
             }
             standin::host::runRouting(plugin, db, session, flags, whileShown);
         } else {

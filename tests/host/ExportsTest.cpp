@@ -1,9 +1,14 @@
 // The host loads each plug-in and finds exactly the exports it calls.
+#include "standin/erpdb/ErpDb.h"
+#include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Plugin.h"
 #include "standin/host/demo/DemoServices.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -81,4 +86,42 @@ TEST(PluginExports, DemoServicesModuleStartsTheServices)
         << services->visilogSettings().toStdString();
     services.reset(); // before the module goes
     module.unload();
+}
+
+// The windowed demo walks the Ravex road too: its services point the demo's
+// Ravex company at their Ravex service, with the deployment's Ravex account.
+TEST(PluginExports, DemoServicesPointTheRavexCompanyAtTheirService)
+{
+    standin::erpdb::registerDriver();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString conexao = QStringLiteral("demo-ravex");
+    {
+        QSqlDatabase db = standin::erpdb::open(conexao, dir.filePath(QStringLiteral("erp.db")));
+        standin::erpdb::demo::build(db, QDate::currentDate(), dir.path());
+        standin::Plugin module;
+        QString error;
+        ASSERT_TRUE(module.load(standin::pluginPath(standin::host::kDemoServicesModule), &error))
+            << error.toStdString();
+        auto make = module.function<standin::host::MakeDemoServicesFn>(standin::host::kMakeDemoServices);
+        ASSERT_NE(make, nullptr);
+        const QByteArray routes = "[]";
+        std::unique_ptr<standin::host::DemoServices> services(make(routes.constData(), std::size_t(routes.size())));
+        EXPECT_TRUE(services->ravexSettings().startsWith("[ravex]\nuser=")) << services->ravexSettings().toStdString();
+        services->pointRavex(db);
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT P.LAYOUT_INTEGRACAO, A.URL FROM KARVO_VEN.PARAMETROS P"
+                                          " JOIN KARVO_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = P.ID_API_RAVEX"
+                                          " WHERE P.CODIGO_EMPRESA = %1")
+                               .arg(standin::erpdb::demo::kEmpresaRavex)));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("X"));
+        EXPECT_TRUE(q.value(1).toString().startsWith(QStringLiteral("http://127.0.0.1:")))
+            << q.value(1).toString().toStdString();
+        q = QSqlQuery();
+        services.reset(); // before the module goes
+        module.unload();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conexao);
 }

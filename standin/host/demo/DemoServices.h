@@ -1,11 +1,12 @@
 #pragma once
 // The demo's loopback services that erp_host starts with --demo-edoc: the
-// document manager (GerenciadorEdocDemo) and the Visilog routes service
-// (RotasVisilogDemo). They are built into a module of their own
+// document manager (GerenciadorEdocDemo), the Visilog routes service
+// (RotasVisilogDemo) and the Ravex service (RavexDemo). They are built into a module of their own
 // (libErpHostDemo.so, beside the host), so that the host loads their HTTP
 // server and its TLS and compression libraries only when asked. They answer
 // while the object lives; delete it before the module is unloaded.
 #include <QByteArray>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <cstddef>
@@ -20,6 +21,11 @@ public:
     virtual int edocPort() const = 0;
     // The "[visilog]" section of the settings file that points the routing plug-in at the routes service.
     virtual QByteArray visilogSettings() const = 0;
+    // The "[ravex]" section of the settings file (the deployment's Ravex account).
+    virtual QByteArray ravexSettings() const = 0;
+    // Points the demo's Ravex company at the Ravex service, which plans one
+    // route with that company's closed orders, as the scripted walk does.
+    virtual void pointRavex(const QSqlDatabase &db) = 0;
 };
 
 // The module's export: starts both services, the routes service answering

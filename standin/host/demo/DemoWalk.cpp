@@ -73,8 +73,8 @@ QTextStream &out()
     return s;
 }
 
-// A new demo database in databaseFile, its output folder outputFolder; the
-// session's company is the generic-files one. The connection stays open.
+// A new demo database in databaseFile, its output folder outputFolder emptied;
+// the session's company is the generic-files one. The connection stays open.
 QSqlDatabase criaBanco(const QString &databaseFile, const QString &outputFolder, standin::host::Session &session)
 {
     // The file with the stand-in's side files (sequences, journal).
@@ -83,6 +83,13 @@ QSqlDatabase criaBanco(const QString &databaseFile, const QString &outputFolder,
         if (QFile::exists(arquivo) && !QFile::remove(arquivo))
             throw std::runtime_error("cannot replace " + arquivo.toStdString());
     }
+    // The demo's output folder starts empty: the files of an earlier run would
+    // push this run's names on to "_1", "_2" and so on.
+    const QDir pasta(outputFolder);
+    if (pasta.exists())
+        for (const QFileInfo &arquivo : pasta.entryInfoList(QDir::Files | QDir::Hidden))
+            if (!QFile::remove(arquivo.absoluteFilePath()))
+                throw std::runtime_error("cannot clear " + arquivo.absoluteFilePath().toStdString());
     QDir().mkpath(QFileInfo(databaseFile).absolutePath());
     session.databaseFile = databaseFile;
     session.company = demo::kEmpresaRoteirizador;

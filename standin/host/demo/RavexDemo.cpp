@@ -3,6 +3,7 @@
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/demo/DemoData.h"
 
+#include <QSqlQuery>
 #include <QString>
 
 #include <string>
@@ -52,6 +53,19 @@ void RavexDemo::rota(const std::vector<int> &pedidos)
                  Answer::json(R"({"success":true,"data":[{"id":"RVX-ROTA-1","descricao":"ROTA CENTRO",)"
                               R"("veiculo":{"id":"VEI-1","Placa":"ABC-1D23"},"distanciaAjustadaemMetros":48250}]})"));
     fake_.always("GET", "/api/rotas/RVX-ROTA-1/itens", Answer::json(R"({"success":true,"data":[)" + itens + "]}"));
+}
+
+std::vector<int> RavexDemo::pedidosDaEmpresa(const QSqlDatabase &db)
+{
+    std::vector<int> pedidos;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM KARVO_VEN.PEDIDO WHERE CODIGO_EMPRESA = :E AND FECHADO = 1"
+                             " ORDER BY SEQUENCIAL_PEDIDO"));
+    q.bindValue(QStringLiteral(":E"), demo::kEmpresaRavex);
+    if (q.exec())
+        while (q.next())
+            pedidos.push_back(q.value(0).toInt());
+    return pedidos;
 }
 
 QByteArray RavexDemo::configuracao()

@@ -22,6 +22,8 @@ public:
     void aponta(const QSqlDatabase &db);
     // The route Ravex planned: the demo's first truck with these orders.
     void rota(const std::vector<int> &pedidos);
+    // The Ravex company's closed orders, by number (the route of the windowed demo).
+    static std::vector<int> pedidosDaEmpresa(const QSqlDatabase &db);
     std::size_t chamadas() const { return fake_.requestCount(); }
 
 private:
