@@ -243,7 +243,7 @@ void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const Progresso
     progresso.atualiza();
     progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
     // Written or failed, the file's name leaves the label.
-    const TextoAoTerminar volta{progresso};
+    const ProgressoRemessa::TextoAoTerminar volta{progresso};
     int escritas = 0;
     for (consulta.first(); !consulta.eof(); consulta.next()) {
         progresso.posicao(escritas);

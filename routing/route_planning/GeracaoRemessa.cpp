@@ -382,6 +382,7 @@ void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vecto
             mostra();
     }
     mostra();
+    cxLblProgressBar->setText(QStringLiteral("...")); // the work it named is done
 }
 
 void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(const ListaRegistros<TClienteRastreador> &clientes,

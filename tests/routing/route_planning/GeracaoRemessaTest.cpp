@@ -816,3 +816,38 @@ TEST_F(Geracao, RecordsAreWrittenInOneTransactionWithProgress)
                                  .join(QLatin1Char('|'));
     EXPECT_TRUE(rotulos.join(QLatin1Char('|')).endsWith(esperado)) << rotulos.join(QLatin1Char('|')).toStdString();
 }
+
+// No text of an earlier step stays in the progress label: under every box
+// of a generation, and under the question of the next one, it reads "...".
+TEST_F(Geracao, TheProgressLabelKeepsNoTextOfAnEarlierStep)
+{
+    struct Observadora : kv::ScriptedDialogs {
+        QLabel *rotulo = nullptr;
+        QStringList vistos;
+        kv::DialogResult message(const kv::MessageRequest &r) override
+        {
+            if (rotulo)
+                vistos << r.text.left(20) + QStringLiteral(" | ") + rotulo->text();
+            return kv::ScriptedDialogs::message(r);
+        }
+    } observadora;
+    kv::DialogsScope scope(observadora);
+    int numero = 7400;
+    for (const int empresa : {demo::kEmpresaRoteirizador, demo::kEmpresaPathfind}) {
+        SCOPED_TRACE(empresa);
+        auto &f = abreForm(empresa);
+        observadora.rotulo = f.cxLblProgressBar;
+        observadora.vistos.clear();
+        for (int vez = 0; vez < 2; ++vez) {
+            novoPedido(empresa, ++numero, demo::kClienteVarejo);
+            marca(f, f.cxGridPendentesDBTV, {numero});
+            observadora.answer(kv::DialogResult::Yes);
+            f.B_Gerar->click();
+        }
+        ASSERT_GE(observadora.vistos.size(), 2);
+        for (const QString &visto : observadora.vistos)
+            EXPECT_TRUE(visto.endsWith(QStringLiteral(" | ..."))) << visto.toStdString();
+        EXPECT_EQ(f.cxLblProgressBar->text(), QStringLiteral("..."));
+        observadora.rotulo = nullptr;
+    }
+}
