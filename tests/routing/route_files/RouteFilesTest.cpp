@@ -133,8 +133,8 @@ TEST_F(RouteFiles, PathfindFilesMatchTheirLayouts)
                                consulta(ConsultaRemessa::RemessaItensPedido), progresso);
     EXPECT_FALSE(painel.isVisibleTo(nullptr));
     EXPECT_EQ(painel.maximum(), 3);
-    EXPECT_EQ(painel.label()->text(),
-              QStringLiteral("Gerando arquivo ") + folder() + QStringLiteral("/REMESSA_PEDIDO-05-03-2024.txt..."));
+    // The file written, its name leaves the label.
+    EXPECT_EQ(painel.label()->text(), QStringLiteral("..."));
     GeraRemessaVeiculosPathFind(folder(), consulta(ConsultaRemessa::RemessaVeiculo), progresso);
 
     EXPECT_EQ(clientes, folder() + QStringLiteral("/REMESSA_CLIENTE-05-03-2024.txt"));
