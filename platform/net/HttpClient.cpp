@@ -372,17 +372,18 @@ HttpResponse HttpClient::send(const HttpRequest &request) const
             throw HttpError(HttpError::Kind::Redirect, "Redirecionamento inválido");
         }
         urlText = next;
-        const bool keepsMethod = status == 307 || status == 308;
-        if (keepsMethod && originOf(url) != firstOrigin && (!body.isEmpty() || (method != u"GET" && method != u"HEAD")))
-            throw HttpError(HttpError::Kind::Redirect,
-                            "Redirecionamento para outro servidor recusado: o corpo da requisição não é "
-                            "reenviado");
+        // 303 (and 301/302 after a POST) turn the request into a bodiless GET;
+        // every other redirect repeats the method and its body.
         if (status == 303 || ((status == 301 || status == 302) && method == u"POST")) {
             if (method != u"HEAD")
                 method = QStringLiteral("GET");
             body.clear();
             contentType.clear();
         }
+        if (originOf(url) != firstOrigin && (!body.isEmpty() || (method != u"GET" && method != u"HEAD")))
+            throw HttpError(HttpError::Kind::Redirect,
+                            "Redirecionamento para outro servidor recusado: o corpo da requisição não é "
+                            "reenviado");
     }
 }
 

@@ -438,7 +438,10 @@ TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody)
     };
     for (const Case &c :
          {Case{"POST", 307, "{\"senha\":\"x\"}", false}, Case{"PUT", 308, "{\"a\":1}", false},
-          Case{"POST", 307, "", false}, Case{"POST", 303, "{\"a\":1}", true}, Case{"POST", 302, "{\"a\":1}", true}}) {
+          Case{"POST", 307, "", false}, Case{"POST", 303, "{\"a\":1}", true}, Case{"POST", 302, "{\"a\":1}", true},
+          Case{"PUT", 301, "{\"a\":1}", false}, Case{"PUT", 302, "{\"a\":1}", false},
+          Case{"PATCH", 301, "{\"a\":1}", false}, Case{"DELETE", 302, "{\"a\":1}", false},
+          Case{"DELETE", 301, "", false}, Case{"GET", 302, "{}", false}, Case{"PUT", 303, "{\"a\":1}", true}}) {
         first.clearRequests();
         second.clearRequests();
         first.script(c.method, "/in", Answer::redirect(second.url("/out"), c.status));
@@ -463,6 +466,23 @@ TEST(HttpClient, RedirectToAnotherOriginDropsCredentialsAndNeverReplaysABody)
             EXPECT_EQ(second.requestCount(), 0u) << c.method << " " << c.status;
         }
         EXPECT_EQ(first.requestCount(), 1u);
+    }
+
+    // On its own origin a moved address gets the request again, body and all.
+    for (int status : {301, 302}) {
+        first.clearRequests();
+        first.script("PUT", "/velho", Answer::redirect(first.url("/novo"), status));
+        first.script("PUT", "/novo", Answer::json("{}"));
+        HttpRequest r;
+        r.method = "PUT";
+        r.url = q(first.url("/velho"));
+        r.body = "{\"a\":1}";
+        r.contentType = "application/json";
+        r.timeoutMs = 5000;
+        EXPECT_EQ(http.send(r).status, 200) << status;
+        ASSERT_EQ(first.requestCount(), 2u) << status;
+        EXPECT_EQ(first.lastRequest().method, "PUT");
+        EXPECT_EQ(first.lastRequest().body, "{\"a\":1}");
     }
 }
 
