@@ -270,12 +270,41 @@ quint64 Query::currentTransactionSerial() const
 }
 
 namespace {
+// The first word of the statement itself: past blanks, comments ("/* */" and
+// "--" to the end of the line) and opening parentheses.
+QString leadingKeyword(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c.isSpace() || c == u'(') {
+            ++i;
+        } else if (c == u'/' && i + 1 < n && text.at(i + 1) == u'*') {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return {};
+            i = end + 2;
+        } else if (c == u'-' && i + 1 < n && text.at(i + 1) == u'-') {
+            const qsizetype end = text.indexOf(u'\n', i + 2);
+            if (end < 0)
+                return {};
+            i = end + 1;
+        } else {
+            break;
+        }
+    }
+    qsizetype j = i;
+    while (j < n && (text.at(j).isLetterOrNumber() || text.at(j) == u'_'))
+        ++j;
+    return text.mid(i, j - i).toUpper();
+}
+
 // A plain UPDATE or DELETE (not a block, whose count says nothing).
 bool isPlainUpdateOrDelete(const QString &text)
 {
-    static const QRegularExpression head(QStringLiteral("^\\s*(UPDATE|DELETE)\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return head.match(text).hasMatch();
+    const QString word = leadingKeyword(text);
+    return word == QLatin1String("UPDATE") || word == QLatin1String("DELETE");
 }
 } // namespace
 

@@ -842,14 +842,27 @@ TEST_F(DatasetTest, ExplicitUpdateOrDeleteMustChangeExactlyOneRow)
         int rows; // rows the statement matches
         bool inTransaction;
         bool cached;
+        const char *prefix = ""; // in front of both statements
     };
     const Case cases[] = {
-        {"update 2 outside", false, 2, false, true}, {"update 0 outside", false, 0, false, true},
-        {"update 2 inside", false, 2, true, true},   {"update 0 inside", false, 0, true, true},
-        {"delete 2 outside", true, 2, false, true},  {"delete 0 outside", true, 0, false, true},
-        {"delete 2 inside", true, 2, true, true},    {"update 2 at once", false, 2, false, false},
-        {"delete 2 at once", true, 2, false, false}, {"update 2 at once inside", false, 2, true, false},
-        {"update 1 outside", false, 1, false, true}, {"delete 1 inside", true, 1, true, true},
+        {"update 2 outside", false, 2, false, true},
+        {"update 0 outside", false, 0, false, true},
+        {"update 2 inside", false, 2, true, true},
+        {"update 0 inside", false, 0, true, true},
+        {"delete 2 outside", true, 2, false, true},
+        {"delete 0 outside", true, 0, false, true},
+        {"delete 2 inside", true, 2, true, true},
+        {"update 2 at once", false, 2, false, false},
+        {"delete 2 at once", true, 2, false, false},
+        {"update 2 at once inside", false, 2, true, false},
+        {"update 1 outside", false, 1, false, true},
+        {"delete 1 inside", true, 1, true, true},
+        // The statement's kind decides, whatever comment or blank leads it.
+        {"update 2 after a block comment", false, 2, false, true, "/*PRG #9001*/ "},
+        {"delete 2 after a block comment", true, 2, false, false, "/*PRG #9001*/\n"},
+        {"update 0 after a line comment", false, 0, true, true, "-- PRG #9001\n"},
+        {"delete 0 after comments and blanks", true, 0, false, true, " \n/* a */ -- b\n\t/*c*/"},
+        {"update 1 after a block comment", false, 1, false, true, "/*PRG #9001*/ "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -858,8 +871,9 @@ TEST_F(DatasetTest, ExplicitUpdateOrDeleteMustChangeExactlyOneRow)
         exec("INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (20, 'Beta', 2.5, 2)");
         exec("INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (30, 'Alfa', 3.5, 1)");
         auto q = pedidos(c.cached);
-        q->setModifySql({"UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = :VALOR", " WHERE NOME = :OLD_NOME"});
-        q->setDeleteSql({"DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE NOME = :OLD_NOME"});
+        const QString prefix = QString::fromUtf8(c.prefix);
+        q->setModifySql({prefix + "UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = :VALOR", " WHERE NOME = :OLD_NOME"});
+        q->setDeleteSql({prefix + "DELETE FROM KARVO_GER.TESTE_PEDIDO WHERE NOME = :OLD_NOME"});
         q->open();
         // Two rows are named "Alfa"; row 20 is renamed behind the dataset's back for none.
         q->locate("ID", c.rows == 2 ? 10 : 20);
