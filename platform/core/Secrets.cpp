@@ -45,10 +45,19 @@ bool isCredentialParam(const QString &name)
 QString maskUrl(const QString &url)
 {
     QString out = url;
-    // user:password@ before the host
-    static const QRegularExpression userInfo(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://[^/?#@:]*):([^/?#@]*)@"));
-    if (const auto m = userInfo.match(out); m.hasMatch() && !m.captured(2).isEmpty())
-        out.replace(m.capturedStart(2), m.capturedLength(2), kMask);
+    // user:password@ before the host: the user ends at the first ':', the
+    // password at the last '@' of the authority (a password may hold '@').
+    const qsizetype authority = out.indexOf(QLatin1String("://")) + 3;
+    qsizetype authorityEnd = authority;
+    while (authorityEnd < out.size() && out.at(authorityEnd) != u'/' && out.at(authorityEnd) != u'?'
+           && out.at(authorityEnd) != u'#')
+        ++authorityEnd;
+    const qsizetype at = out.lastIndexOf(u'@', authorityEnd - 1);
+    if (at >= authority) {
+        const qsizetype colon = out.indexOf(u':', authority);
+        if (colon >= 0 && colon < at - 1)
+            out.replace(colon + 1, at - colon - 1, kMask);
+    }
     const qsizetype query = out.indexOf(u'?');
     if (query < 0)
         return out;
