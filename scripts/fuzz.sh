@@ -19,3 +19,14 @@ cd "$build"
 ./tests/fuzz_erpdb_rewriter -max_total_time="$seconds" -max_len=4096 -timeout=10 \
   -rss_limit_mb=2048 -fork=1 -ignore_timeouts=1 -ignore_ooms=0 -ignore_crashes=0 \
   corpus "$root/tests/data/erpdb_corpus"
+
+# Then the readers of outside answers, each for as long: JSON (refused past its
+# depth bound) and SOAP (the streaming pass before the document is built),
+# from their corpora (tests/data/json_corpus, tests/data/soap_corpus). New
+# inputs go to ./build-fuzz/corpus_json and ./build-fuzz/corpus_soap.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_json_answer fuzz_soap_answer
+for parser in json soap; do
+  mkdir -p "$build/corpus_$parser"
+  ./tests/fuzz_${parser}_answer -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=2048 "corpus_$parser" "$root/tests/data/${parser}_corpus"
+done

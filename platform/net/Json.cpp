@@ -4,8 +4,41 @@
 
 namespace kv {
 
+namespace {
+
+// True when no array or object of the text (counted outside strings) lies
+// deeper than the limit. Malformed text is left to the parser.
+bool nestsWithin(const char *p, const char *end, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\') {
+                if (++p == end)
+                    break;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<Json> parseJson(const QByteArray &text)
 {
+    if (!nestsWithin(text.constBegin(), text.constEnd(), kMaxJsonDepth))
+        return std::nullopt;
     Json value = Json::parse(text.constBegin(), text.constEnd(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded())
         return std::nullopt;

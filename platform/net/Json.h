@@ -25,7 +25,14 @@ inline QString fromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// Parses text; nothing when it is not JSON. Never throws.
+// Deepest nesting of arrays and objects accepted from outside text. Answers
+// and files of the outside services stay a few levels deep; a deeper text is
+// refused before anything is built, so no routine that walks a value (the
+// library's own copy, compare, write and free included) runs out of stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses text; nothing when it is not JSON or nests arrays and objects deeper
+// than kMaxJsonDepth. Never throws.
 std::optional<Json> parseJson(const QByteArray &text);
 std::optional<Json> parseJson(const QString &text);
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace kv {
@@ -89,6 +90,27 @@ QString faultPart(const QDomElement &fault, const QString &name11, const QString
     return (inner.isNull() ? e.text() : inner.text()).trimmed();
 }
 
+// True when no element of the text lies deeper than the limit, read as a
+// stream before any document is built: the document builder's time grows with
+// the square of the depth, and the call's timeout has ended by then. Text that
+// is not well-formed is left to the builder, which names the fault.
+bool nestsWithin(const QByteArray &xml, int limit)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > limit)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 SoapFault::SoapFault(const QString &code, const QString &text, const QString &detail)
@@ -156,6 +178,13 @@ QByteArray buildSoapEnvelope(const SoapCall &call)
 SoapResponse SoapResponse::parse(const QByteArray &xml, int httpStatus)
 {
     SoapResponse r;
+    if (!nestsWithin(xml, kMaxSoapDepth)) {
+        if (httpStatus != 200)
+            throw SoapError(QStringLiteral("Erro HTTP %1").arg(httpStatus), httpStatus);
+        throw SoapError(
+            QStringLiteral("Resposta SOAP inválida: elementos aninhados em mais de %1 níveis").arg(kMaxSoapDepth),
+            httpStatus);
+    }
     QString error;
     if (!r.doc_.setContent(xml, true, &error)) {
         if (httpStatus != 200)

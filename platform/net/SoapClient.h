@@ -21,6 +21,10 @@ namespace kv {
 
 enum class SoapStyle { DocumentLiteral, RpcEncoded };
 
+// Deepest nesting of elements accepted in an answer (the Envelope is level 1).
+// The services answer a few levels deep.
+inline constexpr int kMaxSoapDepth = 256;
+
 struct SoapParam {
     QString name;
     QVariant value; // QString, integers, double, bool, QDateTime; a null QVariant is sent as nil
@@ -78,7 +82,8 @@ public:
 
     QDomDocument document() const { return doc_; }
 
-    // Reads an answer body; throws SoapFault or SoapError.
+    // Reads an answer body; throws SoapFault or SoapError. An answer that nests
+    // elements deeper than kMaxSoapDepth is refused before it is built.
     static SoapResponse parse(const QByteArray &xml, int httpStatus);
 
 private:

@@ -17,7 +17,7 @@
 #include <QLocale>
 
 #include <algorithm>
-
+#include <cmath>
 #include <optional>
 
 using namespace routing::monitoramento;
@@ -64,6 +64,20 @@ std::optional<double> numeroJson(const kv::Json &objeto, const char *nome)
     bool ok = false;
     const double n = QLocale::c().toDouble(texto.trimmed(), &ok);
     return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+// A number of the answer that a column will hold: finite and, with its
+// fraction dropped, within the column's range (KM_FINAL is a NUMBER,
+// ORDEM_CARREGAMENTO a NUMBER(5), SEQUENCIAL_PEDIDO a NUMBER(10)).
+bool cabeNaColuna(double valor, double limite)
+{
+    return std::isfinite(valor) && std::fabs(std::trunc(valor)) <= limite;
+}
+
+// The value as a refusal message shows it ("inf", "nan", "1e+27").
+QString textoNumero(double valor)
+{
+    return QString::number(valor, 'g', 15);
 }
 
 void executa(const QString &sql, std::initializer_list<std::pair<const char *, kv::Variant>> valores)
@@ -147,7 +161,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString 
     const QString enviado = QStringLiteral("{}");
     try {
         executaChamada(c, endereco, enviado, r);
-        if (r.status != 200 || camposJsonString(r.texto, QStringLiteral("success")) != QLatin1String("true"))
+        if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
         vStatusCode = r.status;
         const kv::Json *rotas = r.json ? membro(*r.json, "data") : nullptr;
@@ -193,6 +207,12 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
     vIdRota = valorJson(rota, "id").trimmed();
     if (vIdRota.isEmpty())
         throw FalhaChamada(QStringLiteral("Rota sem id"));
+    if (metros && !cabeNaColuna(*metros / 1000, routing::kLimiteNumber)) {
+        exibirLog(QStringLiteral("Atenção! Distância inválida na roteirização id: ") + vIdRota
+                      + QStringLiteral(" (distanciaAjustadaemMetros ") + textoNumero(*metros) + QLatin1Char(')'),
+                  Qt::red);
+        throw FalhaChamada(QStringLiteral("Distância inválida"));
+    }
 
     // A route already on a load came back in an overlapping period.
     {
@@ -310,7 +330,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
     bool resultado = true;
     try {
         executaChamada(c, endereco, enviado, r);
-        if (r.status != 200 || camposJsonString(r.texto, QStringLiteral("success")) != QLatin1String("true"))
+        if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
         vStatusCode = r.status;
         const kv::Json *itens = r.json ? membro(*r.json, "data") : nullptr;
@@ -323,18 +343,26 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
             const kv::Json *dados = membro(item, "pedido");
             const kv::Json &pedidoJson = dados && dados->is_object() ? *dados : item;
             const std::optional<double> pedido = numeroJson(pedidoJson, "numero");
-            if (const kv::Json *o = membro(pedidoJson, "ordemCarregamento"); o && !o->is_null()) {
-                const std::optional<double> n = numeroJson(pedidoJson, "ordemCarregamento");
-                if (n)
-                    ordem = int(*n);
-            }
             const QString numero = pedido ? numeroTexto(*pedido) : valorJson(pedidoJson, "numero");
             exibirLog(QStringLiteral("Pedido: ") + numero, Qt::black);
 
+            // A number no column can hold refuses the order; a refused
+            // position leaves the previous one in force.
             QString recusa;
-            if (!pedido) {
+            if (pedido && !cabeNaColuna(*pedido, routing::kLimiteNumber10))
+                recusa = QStringLiteral("Número do pedido inválido: ") + textoNumero(*pedido);
+            if (const kv::Json *o = membro(pedidoJson, "ordemCarregamento"); o && !o->is_null()) {
+                const std::optional<double> n = numeroJson(pedidoJson, "ordemCarregamento");
+                if (n && !cabeNaColuna(*n, routing::kLimiteNumber5)) {
+                    if (recusa.isEmpty())
+                        recusa = QStringLiteral("Ordem de carregamento inválida: ") + textoNumero(*n);
+                } else if (n) {
+                    ordem = int(*n);
+                }
+            }
+            if (recusa.isEmpty() && !pedido) {
                 recusa = QStringLiteral("Pedido não é da empresa corrente");
-            } else {
+            } else if (recusa.isEmpty()) {
                 kv::Query q(kDataBase);
                 q.setSql(QStringList{
                     QStringLiteral("SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO FROM KARVO_VEN.PEDIDO P"),
@@ -436,7 +464,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QStrin
     QString endereco, enviado;
     try {
         chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
-        if (r.status != 200 || camposJsonString(r.texto, QStringLiteral("success")) != QLatin1String("true"))
+        if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
         vStatusCode = r.status;
     } catch (const kv::Abort &) {

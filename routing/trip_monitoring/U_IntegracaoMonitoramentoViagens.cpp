@@ -23,6 +23,9 @@
 #include <QVBoxLayout>
 
 #include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 QPointer<TF_IntegracaoMonitoramentoViagens> F_IntegracaoMonitoramentoViagens;
 
@@ -43,36 +46,52 @@ bool chaveCredencial(const std::string &chave)
     return chaves.count(k) > 0;
 }
 
-void mascara(kv::Json &valor)
+// Every credential member of the value, at any depth, masked. The walk keeps
+// its own list of the arrays and objects still to visit.
+void mascara(kv::Json &raiz)
 {
-    if (valor.is_object()) {
-        for (auto it = valor.begin(); it != valor.end(); ++it) {
-            if (chaveCredencial(it.key()) && !it.value().is_null())
-                it.value() = "****";
-            else
-                mascara(it.value());
+    std::vector<kv::Json *> pendentes{&raiz};
+    while (!pendentes.empty()) {
+        kv::Json &valor = *pendentes.back();
+        pendentes.pop_back();
+        if (valor.is_object()) {
+            for (auto it = valor.begin(); it != valor.end(); ++it) {
+                if (chaveCredencial(it.key()) && !it.value().is_null())
+                    it.value() = "****";
+                else if (it.value().is_structured())
+                    pendentes.push_back(&it.value());
+            }
+        } else if (valor.is_array()) {
+            for (auto &e : valor)
+                if (e.is_structured())
+                    pendentes.push_back(&e);
         }
-    } else if (valor.is_array()) {
-        for (auto &e : valor)
-            mascara(e);
     }
 }
 
-// Depth-first search of the key: objects recursively, arrays through their
-// first element (which must be an object); a failure ends the whole search.
+// Depth-first search of the key: objects in turn, arrays through their first
+// element (which must be an object); a failure ends the whole search. The
+// walk keeps its own list of the objects it is inside.
 bool buscaCampoJson(const kv::Json &objeto, const QString &chave, QString &resultado)
 {
-    for (auto it = objeto.begin(); it != objeto.end(); ++it) {
+    std::vector<std::pair<kv::Json::const_iterator, kv::Json::const_iterator>> caminho;
+    caminho.emplace_back(objeto.begin(), objeto.end());
+    while (!caminho.empty()) {
+        auto &[it, fim] = caminho.back();
+        if (it == fim) {
+            caminho.pop_back();
+            continue;
+        }
         const kv::Json &v = it.value();
+        const QString nome = kv::fromUtf8(it.key());
+        ++it; // before the list grows, which moves its entries
         if (v.is_object()) {
-            if (buscaCampoJson(v, chave, resultado))
-                return true;
+            caminho.emplace_back(v.begin(), v.end());
         } else if (v.is_array()) {
             if (v.empty() || !v.front().is_object())
                 throw std::runtime_error("array");
-            if (buscaCampoJson(v.front(), chave, resultado))
-                return true;
-        } else if (kv::fromUtf8(it.key()).trimmed().compare(chave, Qt::CaseInsensitive) == 0) {
+            caminho.emplace_back(v.front().begin(), v.front().end());
+        } else if (nome.trimmed().compare(chave, Qt::CaseInsensitive) == 0) {
             resultado = kv::scalarText(v);
             return true;
         }
@@ -117,6 +136,19 @@ QString camposJsonString(const QString &json, const QString &chave)
     } catch (const std::exception &) {
     }
     return {};
+}
+
+bool respostaPositiva(int status, const QString &json)
+{
+    if (status != 200)
+        return false;
+    const auto doc = kv::parseJson(json);
+    if (!doc || !doc->is_object())
+        return false;
+    for (auto it = doc->begin(); it != doc->end(); ++it)
+        if (kv::fromUtf8(it.key()).trimmed().compare(QLatin1String("success"), Qt::CaseInsensitive) == 0)
+            return !it.value().is_structured() && kv::scalarText(it.value()) == QLatin1String("true");
+    return false;
 }
 
 QString textoSeguro(const QString &texto)
@@ -686,9 +718,7 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
     try {
         executaChamada(c, endereco, enviado, r);
 
-        const bool sucesso =
-            r.status == 200 && camposJsonString(r.texto, QStringLiteral("success")) == QLatin1String("true");
-        if (sucesso) {
+        if (respostaPositiva(r.status, r.texto)) {
             vStatusCode = r.status;
             const QString id = camposJsonString(r.texto, c.campoId);
             const auto log = [&] {

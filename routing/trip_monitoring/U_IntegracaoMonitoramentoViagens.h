@@ -47,6 +47,10 @@ QString identificadorComTipo(const QString &identificador, int tipo);
 // Value of the first pair with that key (trimmed, any case), depth first;
 // empty when nothing matches or the text is not a JSON object.
 QString camposJsonString(const QString &json, const QString &chave);
+// The success test of an answer: status 200 and the answer's own "success"
+// member (at its top level, name trimmed, any case) exactly "true". A
+// "success" of a nested object says nothing about the call.
+bool respostaPositiva(int status, const QString &json);
 // The text with the values of credential members ("uuid", "password",
 // "token", "access_token", "refresh_token" ...) replaced by "****" when it is
 // JSON, and every registered secret replaced in any case.

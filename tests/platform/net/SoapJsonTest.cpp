@@ -208,3 +208,83 @@ TEST(Json, IsoDateTimeCarriesMillisecondsAndOffset)
     const QDateTime utc(QDate(2024, 3, 1), QTime(13, 0), QTimeZone::utc());
     EXPECT_EQ(kv::isoDateTime(utc), "2024-03-01T10:00:00.000-03:00");
 }
+
+// Arrays and objects nested deeper than the bound are no JSON: refused before
+// anything is built. Brackets inside strings are text.
+TEST(Json, NestingBeyondTheBoundIsRefused)
+{
+    const auto nested = [](int depth, const std::string &open, const std::string &close) {
+        std::string s;
+        for (int i = 0; i < depth; ++i)
+            s += open;
+        for (int i = 0; i < depth; ++i)
+            s += close;
+        return s;
+    };
+    const int bound = kv::kMaxJsonDepth;
+    const struct {
+        const char *name;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"arrays at the bound", nested(bound, "[", "]"), true},
+        {"arrays past the bound", nested(bound + 1, "[", "]"), false},
+        {"objects at the bound", nested(bound, "{\"a\":", "}").insert(5 * bound, "1"), true},
+        {"objects past the bound", nested(bound + 1, "{\"a\":", "}").insert(5 * (bound + 1), "1"), false},
+        {"100,000 levels then a member", "{\"a\":" + nested(100000, "[", "]") + ",\"b\":1}", false},
+        {"brackets in strings",
+         "{\"s\":\"" + std::string(1000, '[') + "\",\"t\":\"\\\"" + std::string(1000, '{') + "\"}", true},
+        {"escaped quote keeps the string open", "[\"\\\"" + std::string(300, '[') + "\"]", true},
+        {"unbalanced closers", std::string(300, ']') + nested(300, "[", "]"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto v = kv::parseJson(QByteArray::fromStdString(c.text));
+        EXPECT_EQ(v.has_value(), c.accepted);
+        if (v) // the deepest accepted value is written and read back alike
+            EXPECT_EQ(kv::jsonBytes(*kv::parseJson(kv::jsonBytes(*v))), kv::jsonBytes(*v));
+    }
+}
+
+// An answer nesting elements deeper than the bound is refused by a streaming
+// pass before the document is built (the builder's time grows with the square
+// of the depth, beyond the call's timeout).
+TEST(Soap, AnswersNestedBeyondTheBoundAreRefusedBeforeTheDocumentIsBuilt)
+{
+    const auto answer = [](int depth) {
+        // Envelope, Body and the answer element are three levels.
+        QByteArray inner;
+        for (int i = 3; i < depth; ++i)
+            inner += "<a>";
+        inner += "x";
+        for (int i = 3; i < depth; ++i)
+            inner += "</a>";
+        return R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><R>)" + inner
+               + "</R></soap:Body></soap:Envelope>";
+    };
+    const struct {
+        const char *name;
+        QByteArray xml;
+        int status;
+        bool accepted;
+        const char *error;
+    } cases[] = {
+        {"at the bound", answer(kv::kMaxSoapDepth), 200, true, ""},
+        {"past the bound", answer(kv::kMaxSoapDepth + 1), 200, false, "aninhados em mais de 256"},
+        {"100,000 levels", answer(100000), 200, false, "aninhados em mais de 256"},
+        {"past the bound, HTTP error", answer(kv::kMaxSoapDepth + 1), 500, false, "Erro HTTP 500"},
+        {"broken, shallow", "<soap:Envelope><a>", 200, false, "Resposta SOAP inválida"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const kv::SoapResponse r = kv::SoapResponse::parse(c.xml, c.status);
+            EXPECT_TRUE(c.accepted);
+            EXPECT_EQ(r.response().localName(), "R");
+        } catch (const kv::SoapError &e) {
+            EXPECT_FALSE(c.accepted) << e.what();
+            EXPECT_EQ(e.status(), c.status);
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.error))) << e.what();
+        }
+    }
+}

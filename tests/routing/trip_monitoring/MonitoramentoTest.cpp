@@ -208,6 +208,30 @@ TEST(MonitoramentoRegras, CamposJsonString)
             << c.json << " / " << c.chave;
 }
 
+// The lookup and the masking walk any depth the reader accepts; a text nested
+// past the reader's bound is no JSON (and no crash).
+TEST(MonitoramentoRegras, BuscaEMascaraEmQualquerProfundidade)
+{
+    const auto aninhado = [](int niveis, const std::string &fundo) {
+        std::string s;
+        for (int i = 0; i < niveis; ++i)
+            s += R"({"a":[)";
+        s += fundo;
+        for (int i = 0; i < niveis; ++i)
+            s += "]}";
+        return QString::fromStdString(s);
+    };
+    const QString fundo = aninhado(120, R"({"token":"segredo-fundo","id":"fundo"})");
+    EXPECT_EQ(camposJsonString(fundo, QStringLiteral("id")), QStringLiteral("fundo"));
+    EXPECT_FALSE(textoSeguro(fundo).contains(QStringLiteral("segredo-fundo")));
+    EXPECT_TRUE(textoSeguro(fundo).contains(QStringLiteral(R"("id":"fundo")")));
+
+    const QString profundo = aninhado(50000, R"({"id":"fundo"})");
+    EXPECT_EQ(camposJsonString(profundo, QStringLiteral("id")), QString());
+    EXPECT_EQ(textoSeguro(profundo), profundo);
+    EXPECT_FALSE(respostaPositiva(200, QStringLiteral(R"({"success":true,"a":)") + profundo + u'}'));
+}
+
 TEST(MonitoramentoRegras, TextoSeguroMascaraCredenciais)
 {
     const QString t = textoSeguro(QStringLiteral(R"({"operationCode":"OP","userCode":"u","uuid":"zz-secreto"})"));
@@ -437,6 +461,12 @@ TEST_F(Monitoramento, ChamadaPorResultado)
          "ID-9"},
         {"success false", Answer::json(R"({"success":false,"message":"recusado"})"), false, false, 999,
          "Integração Pendente (Falha)", ""},
+        {"success aninhado", Answer::json(R"({"resultado":{"success":true},"success":false,"data":"ID-9"})"), false,
+         false, 999, "Integração Pendente (Falha)", ""},
+        {"so success aninhado", Answer::json(R"({"data":{"success":true,"id":"ID-9"}})"), false, false, 999,
+         "Integração Pendente (Falha)", ""},
+        {"success em texto", Answer::json(R"({" Success ":"true","data":"ID-9"})"), false, true, 200,
+         "Integração Concluida", "ID-9"},
         {"201", Answer::json(R"({"success":true,"data":"ID-9"})", 201), false, false, 999,
          "Integração Pendente (Falha)", ""},
         {"404", Answer::json(R"({"success":false})", 404), false, false, 404, "Integração Pendente (Cliente)", ""},

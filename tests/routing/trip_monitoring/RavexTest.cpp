@@ -698,6 +698,99 @@ TEST_F(RavexRetorno, PedidosRecusadosFicamNoLogERotaSemPedidosNaoGeraCarga)
     EXPECT_EQ(ponteiro(), QStringLiteral("15/03/2024 10:00:00"));
 }
 
+// Numbers no column can hold: a distance refuses its route; an order number
+// or a loading position refuses its order (the previous position stays).
+TEST_F(RavexRetorno, NumerosQueAColunaNaoComportaSaoRecusados)
+{
+    const auto item = [](const std::string &numero, const std::string &ordem) {
+        return R"({"pedido":{"numero":)" + numero + R"(,"ordemCarregamento":)" + ordem + "}}";
+    };
+    const struct {
+        const char *nome;
+        std::string metros;
+        std::string itens;
+        std::vector<std::string> vinculos;
+        const char *mensagem;
+    } casos[] = {
+        // Beyond a double: the answer is no JSON.
+        {"distancia 1e400", "1e400", item("9101", "1"), {}, "Atenção! Falha na Atualização de Rotas - "},
+        {"distancia 1e308", "1e308", item("9101", "1"), {}, "Distância inválida na roteirização id: RT-1"},
+        {"distancia inf em texto", R"("inf")", item("9101", "1"), {}, "Distância inválida"},
+        {"distancia nan em texto", R"("nan")", item("9101", "1"), {}, "Distância inválida"},
+        {"distancia 1e300", "1e300", item("9101", "1"), {}, "(distanciaAjustadaemMetros 1e+300)"},
+        {"distancia grande que a coluna comporta", "1e127", item("9101", "1"), {"RT-1:9101:1"}, "concluída"},
+        {"pedido 1e27",
+         "12500",
+         item("1e27", "1") + "," + item("9102", "2"),
+         {"RT-1:9102:2"},
+         "Número do pedido inválido: 1e+27"},
+        {"pedido nan",
+         "12500",
+         item(R"("nan")", "1") + "," + item("9102", "2"),
+         {"RT-1:9102:2"},
+         "Número do pedido inválido: nan"},
+        {"ordem 1e27",
+         "12500",
+         item("9101", "1e27") + "," + item("9102", "null"),
+         {"RT-1:9102:0"},
+         "Ordem de carregamento inválida: 1e+27"},
+        {"ordem inf",
+         "12500",
+         item("9101", "4") + "," + item("9102", R"("-inf")") + "," + item("9103", "null"),
+         {"RT-1:9101:4", "RT-1:9103:4"},
+         "Ordem de carregamento inválida: -inf"},
+        {"ordem 100000",
+         "12500",
+         item("9101", "100000") + "," + item("9102", "99999"),
+         {"RT-1:9102:99999"},
+         "Ordem de carregamento inválida: 100000"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        form_.reset();
+        fake_.always("GET", "/rotas", Answer::json(rotas({rota("RT-1", "QRS 5E60", c.metros)})));
+        fake_.always("GET", "/rotas/RT-1/itens", Answer::json(R"({"success":true,"data":[)" + c.itens + "]}"));
+        importa();
+        EXPECT_EQ(vinculos(), c.vinculos) << memo().toStdString();
+        EXPECT_TRUE(memo().contains(QString::fromUtf8(c.mensagem))) << memo().toStdString();
+        if (c.vinculos.empty())
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM KARVO_VEN.ROMANEIO").toInt(), 0);
+        else
+            EXPECT_TRUE(valor("SELECT KM_FINAL FROM KARVO_VEN.ROMANEIO").toString().size() > 0);
+    }
+}
+
+// The answer's own "success" decides: a nested one says nothing, and an
+// answer nested past the bound is no answer (the host does not fall over).
+TEST_F(RavexRetorno, SucessoAninhadoOuRespostaProfundaNaoImportam)
+{
+    const std::string profunda = R"({"success":true,"a":)" + std::string(100000, '[') + std::string(100000, ']')
+                                 + R"(,"data":[)" + rota("RT-9", "QRS 5E60") + "]}";
+    const struct {
+        const char *nome;
+        std::string resposta;
+    } casos[] = {
+        {"success aninhado antes do falso",
+         R"({"meta":{"success":true},"success":false,"data":[)" + rota("RT-1", "QRS 5E60") + "]}"},
+        {"so success aninhado", R"({"data":[{"success":true,"id":"RT-1","veiculo":{"Placa":"QRS 5E60"}}]})"},
+        {"100.000 niveis", profunda},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        form_.reset();
+        fake_.always("GET", "/rotas", Answer::json(c.resposta));
+        fake_.always("GET", "/rotas/*/itens", Answer::json(itens({{9101, 1}})));
+        importa();
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM KARVO_VEN.ROMANEIO").toInt(), 0);
+        EXPECT_TRUE(memo().contains(QStringLiteral("Atenção! Falha na Atualização de Rotas - ")));
+        EXPECT_TRUE(ponteiro().isEmpty()); // the next import asks for the same period
+    }
+}
+
 TEST_F(RavexRetorno, RespostaVaziaOuNegativa)
 {
     fake_.script("GET", "/rotas", Answer::json(R"({"success":true,"data":[]})"));
