@@ -12,6 +12,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <optional>
 
 using namespace routing::monitoramento;
@@ -19,12 +20,13 @@ using namespace routing::monitoramento::interno;
 
 namespace {
 
-// A load, order, invoice or item id given by Ravex: a number.
+// A load, order, invoice or item id given by Ravex: a number its NUMBER(15)
+// column can hold.
 double idNumerico(const QString &id)
 {
     bool ok = false;
     const double n = QLocale::c().toDouble(exigeId(id), &ok);
-    if (!ok)
+    if (!ok || !std::isfinite(n) || std::fabs(std::trunc(n)) > 999999999999999.0)
         throw FalhaChamada(QStringLiteral("Resposta sem id"));
     return n;
 }

@@ -581,15 +581,21 @@ TEST_F(RavexViagemFaturada, IdSoFicaComSuaLinhaDeLog)
     EXPECT_TRUE(f.vErro);
 }
 
+// An id that is no number, or one the NUMBER(15) column cannot hold, is no id.
 TEST_F(RavexViagemFaturada, RespostaSemIdNumericoNaoEhSucesso)
 {
-    fake_->always("GET", "/viagens/identificador/*", Answer::json(kNaoAchou, 404));
-    fake_->script("POST", "/viagens", Answer::json(R"({"success":true,"data":"abc"})"));
-    auto &f = abre();
-    f.btn_EnviaClick();
-    EXPECT_EQ(chamadas().size(), 2u);
-    EXPECT_EQ(ids(), kNada);
-    EXPECT_TRUE(memo().contains(QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - ")));
+    for (const char *id : {R"("abc")", R"("nan")", R"("inf")", R"("-inf")", "1e27", "1e15"}) {
+        SCOPED_TRACE(id);
+        TearDown();
+        SetUp();
+        fake_->always("GET", "/viagens/identificador/*", Answer::json(kNaoAchou, 404));
+        fake_->script("POST", "/viagens", Answer::json(R"({"success":true,"data":)" + std::string(id) + "}"));
+        auto &f = abre();
+        f.btn_EnviaClick();
+        EXPECT_EQ(chamadas().size(), 2u);
+        EXPECT_EQ(ids(), kNada);
+        EXPECT_TRUE(memo().contains(QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - ")));
+    }
 }
 
 struct CasoRota {
