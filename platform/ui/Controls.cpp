@@ -214,9 +214,27 @@ void PopupMenu::attachTo(QWidget *form)
     });
 }
 
+void showReturnAsEnter(QAction *action)
+{
+    const QList<QKeySequence> keys = action->shortcuts();
+    if (keys.isEmpty() || keys.front().count() != 1)
+        return;
+    const QKeyCombination first = keys.front()[0];
+    if (first.key() != Qt::Key_Return)
+        return;
+    const QKeySequence enter(QKeyCombination(first.keyboardModifiers(), Qt::Key_Enter));
+    QList<QKeySequence> shown{enter};
+    for (const QKeySequence &k : keys)
+        if (k != enter)
+            shown << k;
+    action->setShortcuts(shown);
+}
+
 void PopupMenu::actionEvent(QActionEvent *event)
 {
     QMenu::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged)
+        showReturnAsEnter(event->action());
     if (!form_ || event->action()->isSeparator())
         return;
     if (event->type() == QEvent::ActionAdded)

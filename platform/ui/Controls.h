@@ -112,6 +112,12 @@ private:
     QWidget *form_ = nullptr;
 };
 
+// Qt names the main keyboard's Enter key "Return" in every language: an
+// action whose shortcut is Return (with or without modifiers) gets the keypad
+// Enter as its first shortcut, so menus show "Enter", and keeps Return, so
+// both keys still act. Pop-up menus do it for every item.
+void showReturnAsEnter(QAction *action);
+
 // Clicks the button of the form with that object name (a disabled or
 // missing button does nothing). True when clicked.
 bool clickButton(QWidget *form, const QString &buttonName);

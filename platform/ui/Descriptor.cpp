@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace kv::desc {
 
@@ -149,10 +151,41 @@ QWidget *Engine::container(const QString &section, QWidget *page) const
     return w;
 }
 
+QScrollArea *Engine::scrollArea(const QWidget *page) const
+{
+    const auto it = scrollAreas_.find(page);
+    return it == scrollAreas_.end() ? nullptr : it->second.data();
+}
+
+QWidget *Engine::contents(const QWidget *page) const
+{
+    QScrollArea *area = scrollArea(page);
+    return area ? area->widget() : nullptr;
+}
+
+QWidget *Engine::scrollingContents(QWidget *page)
+{
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(page);
+    area->setObjectName(page->objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto *contents = new QWidget(area);
+    contents->setObjectName(page->objectName() + QStringLiteral("_contents"));
+    // Never shorter than the controls want: the area scrolls instead of squeezing them.
+    contents->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    area->setWidget(contents);
+    outer->addWidget(area);
+    scrollAreas_[page] = area;
+    return contents;
+}
+
 void Engine::build(const Tab &tab, QWidget *page)
 {
     page->setObjectName(tab.name);
     widgets_[tab.name] = page;
+    page = scrollingContents(page);
     page_ = page;
     for (const Section &s : tab.sections)
         buildSection(s, page);

@@ -24,6 +24,7 @@
 class QWidget;
 class QAbstractButton;
 class QFormLayout;
+class QScrollArea;
 
 namespace kv {
 
@@ -303,8 +304,15 @@ public:
     // Lists the controls of other tables may show (Combo fields), by name.
     void addList(const QString &name, Dataset *list) { lists_[name] = list; }
 
-    // Builds the tab's controls on the page and wires every table.
+    // Builds the tab's controls on the page and wires every table. The
+    // controls stand in a scrolling area that fills the page, so a tab taller
+    // (or wider) than its window scrolls; the tab's afterBuild gets the area's
+    // contents as its page.
     void build(const Tab &tab, QWidget *page);
+    // The scrolling area of a page built by the engine, and its contents
+    // (nullptr for any other widget).
+    QScrollArea *scrollArea(const QWidget *page) const;
+    QWidget *contents(const QWidget *page) const;
 
     // --- what hand-written code uses ---------------------------------------------
     QWidget *widget(const QString &name) const; // nullptr when the form has none
@@ -361,6 +369,8 @@ public:
     void noteMissing(const QString &name);
 
 private:
+    // The scrolling area of a new page and the widget its controls go in.
+    QWidget *scrollingContents(QWidget *page);
     void buildSection(const Section &s, QWidget *page);
     void buildField(const FieldRow &f);
     bool buildGridRow(const FieldRow &f);
@@ -410,6 +420,7 @@ private:
     std::map<QString, std::pair<QPointer<VerticalGrid>, VerticalGridRow *>> gridRows_;
     std::map<QString, std::function<void()>> routines_;
     std::map<QWidget *, QFormLayout *> forms_;
+    std::map<const QWidget *, QPointer<QScrollArea>> scrollAreas_;
     QStringList missing_{};
 };
 

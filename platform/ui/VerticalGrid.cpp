@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QToolButton>
 
 namespace kv {
@@ -57,6 +58,8 @@ QString VerticalGridRow::caption() const
 void VerticalGridRow::setCaption(const QString &caption)
 {
     item_->setText(0, caption);
+    if (grid_)
+        grid_->fitLabelColumn();
 }
 
 void VerticalGridRow::setVisible(bool visible)
@@ -144,7 +147,7 @@ VerticalGrid::VerticalGrid(QWidget *parent, const QString &name) : QTreeWidget(p
     setColumnCount(2);
     header()->hide();
     header()->setStretchLastSection(true);
-    setColumnWidth(0, 280);
+    setColumnWidth(0, 0);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus); // the editors take the focus
@@ -290,6 +293,8 @@ VerticalGridRow *VerticalGrid::addRow(const QString &name, const QString &captio
     row->item_->setText(0, caption);
     VerticalGridRow *r = row.get();
     rows_.push_back(std::move(row));
+    if (const int width = labelWidth(*r); width > columnWidth(0))
+        setColumnWidth(0, width);
     r->editor_ = makeEditor(*r);
     if (r->editor_) {
         setItemWidget(r->item_, 1, r->editor_);
@@ -302,6 +307,41 @@ VerticalGridRow *VerticalGrid::addRow(const QString &name, const QString &captio
             r->control_->setDataSource(dataset_, fieldName);
     }
     return r;
+}
+
+int VerticalGrid::labelWidth(const VerticalGridRow &row) const
+{
+    // Categories span both columns: their captions need no room here.
+    if (row.category_)
+        return 0;
+    int depth = 0;
+    for (const QTreeWidgetItem *p = row.item_->parent(); p; p = p->parent())
+        ++depth;
+    const int branches = indentation() * (depth + (rootIsDecorated() ? 1 : 0));
+    const QFontMetrics metrics(row.item_->font(0));
+    // The cell's own margins on both sides, and a little air before the editor.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+    return branches + metrics.horizontalAdvance(row.item_->text(0)) + margins;
+}
+
+int VerticalGrid::labelColumnWidth() const
+{
+    int width = 0;
+    for (const auto &r : rows_)
+        width = std::max(width, labelWidth(*r));
+    return width;
+}
+
+void VerticalGrid::fitLabelColumn()
+{
+    setColumnWidth(0, labelColumnWidth());
+}
+
+void VerticalGrid::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitLabelColumn();
 }
 
 VerticalGridRow *VerticalGrid::row(const QString &name) const

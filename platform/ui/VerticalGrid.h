@@ -129,8 +129,20 @@ public:
     // Text colour of locked rows.
     static QColor lockedColor() { return QColor(128, 128, 128); }
 
+    // The caption column is as wide as its longest caption (at its depth, in
+    // its font), hidden or folded rows included, so no caption is cut; the
+    // editors take the rest. Rows added and captions changed keep it so.
+    int labelColumnWidth() const;
+    void fitLabelColumn();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    friend class VerticalGridRow;
     QWidget *makeEditor(VerticalGridRow &row);
+    // The width the row's caption needs in the caption column.
+    int labelWidth(const VerticalGridRow &row) const;
     QPointer<Dataset> dataset_;
     std::vector<std::unique_ptr<VerticalGridRow>> rows_;
 };

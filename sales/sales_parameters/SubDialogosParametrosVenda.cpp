@@ -19,6 +19,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QShortcut>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace sales::subdialogos {
 
@@ -26,7 +29,11 @@ namespace {
 
 template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabrica()
 {
-    return [](QWidget *owner) -> QDialog * { return new T(owner); };
+    return [](QWidget *owner) -> QDialog * {
+        auto *d = new T(owner);
+        arrumaJanela(*d);
+        return d;
+    };
 }
 
 // A one-use dialog kept in its global while it lives.
@@ -34,6 +41,7 @@ template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabricaGlobal(T *
 {
     return [&global](QWidget *owner) -> QDialog * {
         auto *d = new T(owner);
+        arrumaJanela(*d);
         global = d;
         QObject::connect(d, &QObject::destroyed, [&global, d] {
             if (global == d)
@@ -70,6 +78,25 @@ std::map<QString, TF_ParametrosVendaDetalhe::SubDialogFactory> fabricasDeUmUso()
          fabricaGlobal(F_ParametrosVendaDetalheParticipaCreditoCobranca)},
         {QString::fromLatin1(kModalidadeFrete), fabrica<TF_ParametrosVendaDetalheModalidadeFrete>()},
     };
+}
+
+void arrumaJanela(QDialog &dialog)
+{
+    auto *form = qobject_cast<TCF_Global_FormXE *>(&dialog);
+    if (!form)
+        return;
+    // The frame's own layout has neither margins nor spacing (the tool bar sits flush);
+    // the layouts below it take their spacing from the body.
+    QStyle *style = form->style();
+    const int margem = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, form);
+    const int espaco = std::max(6, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, form));
+    form->body()->setContentsMargins(margem, margem, margem, margem);
+    form->body()->setSpacing(espaco);
+    form->body()->addSpacerItem(
+        new QSpacerItem(kLarguraMinima - 2 * margem, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    // A size of its own is kept unless the controls need more.
+    if (form->testAttribute(Qt::WA_Resized))
+        form->resize(form->size().expandedTo(form->sizeHint()));
 }
 
 QString nomeRegistrado(const QString &name)

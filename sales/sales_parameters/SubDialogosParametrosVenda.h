@@ -37,6 +37,12 @@ inline const char *const kModalidadeFrete = "F_ParametrosVendaDetalheModalidadeF
 std::vector<std::pair<QString, TF_ParametrosVendaDetalhe::SubDialogFactory>> fabricasDoEditor();
 std::map<QString, TF_ParametrosVendaDetalhe::SubDialogFactory> fabricasDeUmUso();
 
+// Narrowest width of a small form: a caption, two dates and "até" side by side.
+inline constexpr int kLarguraMinima = 400;
+// Room around and between the controls of a small form, and a width that
+// shows them whole; every factory's dialog gets it.
+void arrumaJanela(QDialog &dialog);
+
 // The registered name of a dialog given by its global or its class name.
 QString nomeRegistrado(const QString &name);
 

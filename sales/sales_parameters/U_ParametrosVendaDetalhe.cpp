@@ -19,6 +19,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 TF_ParametrosVendaDetalhe *F_ParametrosVendaDetalhe = nullptr;
 QString vJaValidado = QStringLiteral("N");
@@ -66,7 +69,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent) : TCF_Deta
 {
     setObjectName(S("F_ParametrosVendaDetalhe"));
     setWindowTitle(S("Detalhes Parâmetros Módulo de Vendas"));
-    resize(1000, 680);
+    resize(kTamanho);
     F_ParametrosVendaDetalhe = this;
 
     Q_Empresa = novaQuery(this, "Q_Empresa",
@@ -154,6 +157,40 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe()
     FormDestroy();
     if (F_ParametrosVendaDetalhe == this)
         F_ParametrosVendaDetalhe = nullptr;
+}
+
+void TF_ParametrosVendaDetalhe::ajustaATela(const QRect &disponivel)
+{
+    // The frame the window manager draws around the window (none before the first show).
+    const QRect moldura = frameGeometry();
+    const QRect janela = geometry();
+    const QMargins bordas(janela.left() - moldura.left(), janela.top() - moldura.top(),
+                          moldura.right() - janela.right(), moldura.bottom() - janela.bottom());
+    const QRect area = disponivel.marginsRemoved(bordas);
+    // Wider than kTamanho when a tab's controls cannot be narrower and the screen has room:
+    // then no tab scrolls sideways.
+    QSize tamanho = kTamanho;
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QScrollArea *rolagem = engine->scrollArea(PageControl1->widget(i));
+        if (!rolagem || !rolagem->widget())
+            continue;
+        const int moldura = width() - rolagem->viewport()->width();
+        const int barra = rolagem->verticalScrollBar()->sizeHint().width();
+        tamanho.setWidth(std::max(tamanho.width(), rolagem->widget()->minimumSizeHint().width() + moldura + barra));
+    }
+    resize(tamanho.boundedTo(area.size()));
+    QRect g = geometry();
+    g.moveLeft(std::max(area.left(), std::min(g.left(), area.right() + 1 - g.width())));
+    g.moveTop(std::max(area.top(), std::min(g.top(), area.bottom() + 1 - g.height())));
+    if (g.topLeft() != geometry().topLeft())
+        move(g.topLeft() - QPoint(bordas.left(), bordas.top()));
+}
+
+void TF_ParametrosVendaDetalhe::showEvent(QShowEvent *event)
+{
+    if (QScreen *tela = screen())
+        ajustaATela(tela->availableGeometry());
+    TCF_DetailGridXE::showEvent(event);
 }
 
 void TF_ParametrosVendaDetalhe::buildTabs()

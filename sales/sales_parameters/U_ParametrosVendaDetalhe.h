@@ -7,6 +7,8 @@
 #include "sales/shell/C_DetailGridXE.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <map>
@@ -127,6 +129,17 @@ public:
 
     // The client-label message of the save and the close.
     static QString mensagemEtiquetaCliente();
+
+    // Size the editor opens with when the screen has room for it.
+    static constexpr QSize kTamanho{1000, 680};
+    // Fits the window (its frame included) into the screen's free area:
+    // kTamanho, or wider when a tab's controls need it, never larger than the
+    // area, and moved into it; the tab pages scroll what does not fit. Every
+    // show fits it to the screen it is on.
+    void ajustaATela(const QRect &disponivel);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildShowSequence();

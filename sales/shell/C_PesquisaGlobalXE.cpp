@@ -48,6 +48,7 @@ QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, cons
     // The keys are handled by the form; the menu only shows them.
     a->setShortcut(key);
     a->setShortcutContext(Qt::WidgetShortcut);
+    kv::showReturnAsEnter(a);
     return a;
 }
 

@@ -24,6 +24,7 @@
 // the orders lie in the form's default period.
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
+#include "standin/host/demo/DemoEditorVendas.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
 #include "standin/host/demo/RavexDemo.h"
 #include "standin/host/demo/RotasVisilogDemo.h"
@@ -66,6 +67,8 @@ const QString kRetornoRoadnet = QStringLiteral(KV_DEMO_DIR "/RETORNO_ROADNET.txt
 const QString kRotasVisilog = QStringLiteral(KV_DEMO_DIR "/ROTAS_VISILOG.txt");
 // The file the next file dialog picks.
 QString arquivoRetorno;
+// Where the screenshots of the sales editor go (the database's folder).
+QString pastaTelas;
 
 QTextStream &out()
 {
@@ -378,8 +381,11 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
             box->button(QMessageBox::No)->click();
             return true;
         }
-        if (w->objectName() != QLatin1String("F_ParametrosVendaDetalhe") || editado)
+        if (w->objectName() != QLatin1String("F_ParametrosVendaDetalhe"))
             return false;
+        // The walk below acts on the editor (and closes it) while it is up.
+        if (editado)
+            return true;
         editado = true;
         // Acts once this answer returns, so that the windows the editor opens are answered too.
         QTimer::singleShot(0, w, [w] {
@@ -390,6 +396,9 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
                 for (int i = 0; i < abas->count(); ++i)
                     nomes << abas->tabText(i);
                 out() << "  abas: " << nomes.join(QStringLiteral(" | ")) << Qt::endl;
+                if (!standin::host::percorreEditorVendas(w, pastaTelas, out()))
+                    out() << "Falha da demonstração: o editor não cabe na tela" << Qt::endl;
+                abas->setCurrentIndex(0);
                 auto *limite = filho<QLineEdit>(w, "DBEdit4");
                 const QString novo =
                     limite->text().startsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7");
@@ -578,6 +587,7 @@ int walk(const QString &databaseFile, const QString &outputFolder)
     standin::host::prepareSettings(settings.path(), visilog.configuracao() + standin::host::RavexDemo::configuracao());
     standin::host::Session session;
     QSqlDatabase db = criaBanco(databaseFile, outputFolder, session);
+    pastaTelas = QFileInfo(databaseFile).absolutePath();
     standin::host::GerenciadorEdocDemo edoc;
     edoc.aponta(db);
     standin::host::RavexDemo servicoRavex;
@@ -633,6 +643,9 @@ int walk(const QString &databaseFile, const QString &outputFolder)
 
 int main(int argc, char **argv)
 {
+    // Without a display the walk runs on a screen of the operators' size.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KV_DEMO_DIR "/tela-1366x768.json");
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();

@@ -163,3 +163,32 @@ TEST(GridPrinter, PreviewOpensMaximizedWithoutBlocking)
     EXPECT_TRUE(dlg->windowState() & Qt::WindowMaximized);
     dlg->close(); // deletes itself
 }
+
+// Qt names the main Enter key "Return" in every language; menus show "Enter" and both keys act.
+TEST(PopupMenu, ReturnShortcutsShowAsEnterAndAnswerToBothKeys)
+{
+    struct Caso {
+        QKeySequence dado;
+        QString mostrado;
+    };
+    const Caso casos[] = {
+        {QKeySequence(Qt::Key_Return), QStringLiteral("Enter")},
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QStringLiteral("Ctrl+Enter")},
+        {QKeySequence(Qt::ALT | Qt::Key_Return), QStringLiteral("Alt+Enter")},
+        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)},
+    };
+    QWidget form;
+    PopupMenu menu(&form, QStringLiteral("PopupMenu4"));
+    menu.attachTo(&form);
+    for (const Caso &c : casos) {
+        QAction *a = menu.addItem(QStringLiteral("MenuItem"), QStringLiteral("Modi&fica"), c.dado);
+        EXPECT_EQ(a->shortcut().toString(QKeySequence::NativeText), c.mostrado) << c.dado.toString().toStdString();
+        EXPECT_TRUE(a->shortcuts().contains(c.dado)) << c.dado.toString().toStdString();
+        EXPECT_EQ(a->text(), QStringLiteral("Modi&fica"));
+    }
+    // A shortcut given after the item was added shows the same way.
+    QAction *depois = menu.addItem(QStringLiteral("MenuItem9"), QStringLiteral("Excl&ui"));
+    depois->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    EXPECT_EQ(depois->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Enter"));
+    EXPECT_TRUE(depois->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Return)));
+}

@@ -12,10 +12,13 @@
 #include "standin/erpdb/ErpDb.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -678,6 +681,44 @@ TEST_F(DescriptorTest, GridRowSwitchCases)
         EXPECT_EQ(record[S("PRAZO")].asString(), S(c.dias));
     }
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(DescriptorTest, ATabTallerThanItsPageScrollsInsteadOfGrowingTheWindow)
+{
+    Tab t;
+    t.name = S("tabAlta");
+    for (int i = 0; i < 40; ++i)
+        t.fields.push_back({.caption = S("Campo %1").arg(i), .column = S("TRANSP"), .control = S("edtCampo%1").arg(i)});
+    QWidget *seen = nullptr;
+    t.afterBuild = [&seen](QWidget *page) { seen = page; };
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new QWidget(&window);
+    layout->addWidget(page);
+    engine->build(t, page);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The page keeps its name; the controls stand in the scrolling area's contents, which the tab's own code gets.
+    EXPECT_EQ(page->objectName(), S("tabAlta"));
+    QScrollArea *area = engine->scrollArea(page);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(engine->contents(page), area->widget());
+    EXPECT_EQ(seen, area->widget());
+    // The window keeps its size; the contents keep theirs and scroll.
+    EXPECT_LE(window.height(), 300);
+    QWidget *last = engine->widget(S("edtCampo39"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(area->widget()->isAncestorOf(last));
+    EXPECT_GT(area->widget()->height(), area->viewport()->height());
+    EXPECT_GE(last->height(), last->sizeHint().height());
+    area->ensureWidgetVisible(last);
+    const QRect shown(last->mapTo(&window, QPoint(0, 0)), last->size());
+    EXPECT_TRUE(window.rect().contains(shown));
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    // A widget the engine did not build holds no scrolling area.
+    EXPECT_EQ(engine->scrollArea(&window), nullptr);
 }
 
 } // namespace

@@ -154,3 +154,37 @@ TEST(VerticalGrid, ReadOnlyRowsAreGreyAndTakeNoInputAndButtonsReport)
     s.grid->setFocusedRow(s.email); // opens its category
     EXPECT_TRUE(s.grid->row(QStringLiteral("cxDBVerticalGrid1CategoryRow2"))->isExpanded());
 }
+
+TEST(VerticalGrid, CaptionColumnIsAsWideAsTheLongestCaptionAtItsDepthFoldedOrHidden)
+{
+    QWidget form;
+    auto *grid = new VerticalGrid(&form, QStringLiteral("cxDBVerticalGrid1"));
+    VerticalGridRow *cat = grid->addCategory(QStringLiteral("cat1"), QStringLiteral("Faturamento"));
+    VerticalGridRow *sub = grid->addCategory(QStringLiteral("cat2"), QStringLiteral("Nota Fiscal"), cat);
+    grid->addRow(QStringLiteral("curta"), QStringLiteral("Série"), QString(), RowEditor::Text, cat);
+    const QString longa = QStringLiteral("Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida");
+    VerticalGridRow *funda = grid->addRow(QStringLiteral("longa"), longa, QString(), RowEditor::Text, sub);
+    sub->setExpanded(false);
+    funda->setVisible(false);
+    new QVBoxLayout(&form);
+    form.layout()->addWidget(grid);
+    form.resize(1000, 500);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    // Two levels in: the caption, its two indentations (and the root's branch sign), no cut.
+    const QFontMetrics fm(funda->item()->font(0));
+    const int needed = fm.horizontalAdvance(longa) + 3 * grid->indentation();
+    EXPECT_GE(grid->columnWidth(0), needed);
+    EXPECT_LE(grid->columnWidth(0), needed + 40);
+    EXPECT_EQ(grid->columnWidth(0), grid->labelColumnWidth());
+    // The editors take the rest.
+    EXPECT_GE(grid->columnWidth(1), grid->viewport()->width() - grid->columnWidth(0) - 2);
+
+    // A caption made longer widens the column; a shorter one narrows it again.
+    const QString maisLonga = longa + QStringLiteral(" por Produto ou por Usuário");
+    funda->setCaption(maisLonga);
+    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(maisLonga) + 3 * grid->indentation());
+    funda->setCaption(QStringLiteral("Curta"));
+    EXPECT_LT(grid->columnWidth(0), fm.horizontalAdvance(longa));
+}
