@@ -4,11 +4,57 @@
 
 namespace kv {
 
+namespace {
+
+// Another state of a row, kept as the cells where it differs from the row's
+// values: the value each changed cell had in that state. A row keeps one
+// copy of its values; its other states cost only the cells changed since.
+class OldCells {
+public:
+    bool empty() const { return m_cells.empty(); }
+    void clear() { m_cells.clear(); }
+
+    // The cell's value in this state is `old` unless it had changed before.
+    void remember(size_t i, const Variant &old)
+    {
+        for (const auto &c : m_cells)
+            if (c.first == i)
+                return;
+        m_cells.emplace_back(i, old);
+    }
+
+    bool sameAs(const std::vector<Variant> &values) const
+    {
+        return std::all_of(m_cells.begin(), m_cells.end(),
+                           [&values](const auto &c) { return values[c.first] == c.second; });
+    }
+
+    std::vector<Variant> full(const std::vector<Variant> &values) const
+    {
+        std::vector<Variant> out = values;
+        for (const auto &[i, v] : m_cells)
+            out[i] = v;
+        return out;
+    }
+
+    const std::vector<std::pair<size_t, Variant>> &cells() const { return m_cells; }
+
+private:
+    std::vector<std::pair<size_t, Variant>> m_cells;
+};
+
+bool identical(const Variant &a, const Variant &b)
+{
+    return a == b && a.type() == b.type();
+}
+
+} // namespace
+
 struct Dataset::Row {
     std::vector<Variant> values;
-    std::vector<Variant> loaded; // as loaded or at the last commitUpdates
-    bool loadedExists = true;    // false: inserted since
-    std::vector<Variant> db;     // as the database holds it
+    OldCells loaded;          // as loaded or at the last commitUpdates
+    bool loadedExists = true; // false: inserted since
+    OldCells db;              // as the database holds it
     bool inDb = true;
     bool deleted = false;
     bool pending = false; // changes not yet written
@@ -17,18 +63,31 @@ struct Dataset::Row {
     // State before the first write inside a transaction, for a rollback.
     quint64 txn = 0;
     bool txnInDb = false;
-    std::vector<Variant> txnDb;
+    OldCells txnDb;
     bool txnPending = false;
-    // A row as loaded keeps one copy of its values: `loaded` and `db` are
-    // the same as `values` and filled only before anything changes or reads them.
-    bool sameAsValues = false;
-    void separate()
+
+    // Every change of a cell goes through here: the other states keep its old value.
+    void set(size_t i, const Variant &v)
     {
-        if (!sameAsValues)
+        if (identical(values[i], v))
             return;
-        loaded = values;
-        db = values;
-        sameAsValues = false;
+        loaded.remember(i, values[i]);
+        db.remember(i, values[i]);
+        if (txn != 0)
+            txnDb.remember(i, values[i]);
+        values[i] = v;
+    }
+    void assign(const std::vector<Variant> &to)
+    {
+        for (size_t i = 0; i < values.size() && i < to.size(); ++i)
+            set(i, to[i]);
+    }
+    // The values become those of another state of the row.
+    void restore(const OldCells &state)
+    {
+        const auto cells = state.cells();
+        for (const auto &[i, v] : cells)
+            set(i, v);
     }
 };
 
@@ -186,7 +245,6 @@ void Dataset::appendLoadedRow(std::vector<Variant> values)
     values.resize(m_fields.size(), Variant::null());
     auto row = std::make_shared<Row>();
     row->values = std::move(values);
-    row->sameAsValues = true;
     m_rows.push_back(std::move(row));
 }
 
@@ -232,10 +290,9 @@ void Dataset::setCurrentValue(int fieldIndex, const Variant &v)
     if (!isEditing())
         throw Error(QStringLiteral("Dataset not in edit or insert mode"));
     Row &row = *m_rows[size_t(m_cur)];
-    row.separate();
-    Variant &slot = row.values.at(size_t(fieldIndex));
+    const Variant &slot = row.values.at(size_t(fieldIndex));
     const bool changed = slot != v || slot.type() != v.type();
-    slot = v;
+    row.set(size_t(fieldIndex), v);
     m_modified = true;
     if (changed)
         KV_NOTIFY(fieldChanged(m_cur, fieldIndex));
@@ -424,8 +481,6 @@ void Dataset::doInsert(bool atEnd)
         fire(beforeScroll, *this);
     auto row = std::make_shared<Row>();
     row->values.assign(m_fields.size(), Variant::null());
-    row->loaded = row->values;
-    row->db = row->values;
     row->loadedExists = false;
     row->inDb = false;
     const int pos = atEnd || m_cur < 0 ? int(m_rows.size()) : m_cur;
@@ -517,8 +572,7 @@ void Dataset::cancel()
         fire(afterScroll, *this);
         return;
     }
-    row->separate();
-    row->values = m_editStart;
+    row->assign(m_editStart);
     m_editStart.clear();
     m_modified = false;
     setState(DatasetState::Browse);
@@ -577,7 +631,6 @@ void Dataset::markChanged(const RowPtr &row)
 
 void Dataset::applyRow(const RowPtr &row, bool deleting)
 {
-    row->separate();
     WriteKind kind;
     if (deleting) {
         if (!row->inDb) {
@@ -588,7 +641,7 @@ void Dataset::applyRow(const RowPtr &row, bool deleting)
     } else if (!row->inDb) {
         kind = WriteKind::Insert;
     } else {
-        if (row->values == row->db) {
+        if (row->db.sameAs(row->values)) {
             row->pending = false;
             return;
         }
@@ -596,7 +649,10 @@ void Dataset::applyRow(const RowPtr &row, bool deleting)
     }
     const quint64 serial = currentTransactionSerial();
     const bool firstInTxn = serial != 0 && row->txn != serial;
-    writeRow(kind, row->values, row->db);
+    if (row->db.empty())
+        writeRow(kind, row->values, row->values);
+    else
+        writeRow(kind, row->values, row->db.full(row->values));
     if (firstInTxn) {
         row->txn = serial;
         row->txnInDb = row->inDb;
@@ -604,14 +660,14 @@ void Dataset::applyRow(const RowPtr &row, bool deleting)
         row->txnPending = true;
     }
     row->inDb = !deleting;
-    row->db = row->values;
+    row->db.clear();
     row->pending = false;
 }
 
 void Dataset::writeNow(const RowPtr &row, bool deleting)
 {
     applyRow(row, deleting);
-    row->loaded = row->values;
+    row->loaded.clear();
     row->loadedExists = !deleting;
     row->seq = 0;
 }
@@ -620,9 +676,8 @@ bool Dataset::updatesPending() const
 {
     if (!m_deleted.empty())
         return true;
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const RowPtr &r) {
-        return r->pending || !r->loadedExists || (!r->sameAsValues && r->values != r->loaded);
-    });
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const RowPtr &r) { return r->pending || !r->loadedExists || !r->loaded.sameAs(r->values); });
 }
 
 UpdateStatus Dataset::updateStatus() const
@@ -632,7 +687,7 @@ UpdateStatus Dataset::updateStatus() const
     const RowPtr &r = m_rows[size_t(m_cur)];
     if (!r->loadedExists)
         return UpdateStatus::Inserted;
-    if (!r->sameAsValues && r->values != r->loaded)
+    if (!r->loaded.sameAs(r->values))
         return UpdateStatus::Modified;
     return UpdateStatus::Unmodified;
 }
@@ -679,8 +734,7 @@ void Dataset::commitUpdates()
 {
     checkBrowseMode();
     for (const RowPtr &r : m_rows) {
-        if (!r->sameAsValues)
-            r->loaded = r->values;
+        r->loaded.clear();
         r->loadedExists = true;
         r->pending = false;
         r->seq = 0;
@@ -699,8 +753,7 @@ void Dataset::cancelUpdates()
     for (const RowPtr &r : m_rows) {
         if (!r->loadedExists)
             continue;
-        if (!r->sameAsValues)
-            r->values = r->loaded;
+        r->restore(r->loaded);
         kept.push_back(r);
     }
     // Deleted rows come back where they stood, earliest deletion last.
@@ -709,8 +762,7 @@ void Dataset::cancelUpdates()
         if (!r->loadedExists)
             continue;
         r->deleted = false;
-        if (!r->sameAsValues)
-            r->values = r->loaded;
+        r->restore(r->loaded);
         const int at = std::clamp(r->deletedAt, 0, int(kept.size()));
         kept.insert(kept.begin() + at, r);
     }
@@ -740,11 +792,10 @@ void Dataset::transactionRolledBack(quint64 serial)
     auto restore = [serial](const RowPtr &r) {
         if (r->txn != serial)
             return;
-        r->separate();
         r->inDb = r->txnInDb;
         r->db = r->txnDb;
         r->txn = 0;
-        r->pending = r->deleted ? r->inDb : (!r->inDb || r->values != r->db);
+        r->pending = r->deleted ? r->inDb : (!r->inDb || !r->db.sameAs(r->values));
     };
     for (const RowPtr &r : m_rows)
         restore(r);
@@ -760,10 +811,10 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
     const RowPtr current = m_cur >= 0 ? m_rows[size_t(m_cur)] : RowPtr();
     bool changed = false;
     auto putBack = [](const RowPtr &r) {
-        r->separate();
-        r->values = r->txnDb;
-        r->loaded = r->txnDb;
-        r->db = r->txnDb;
+        r->restore(r->txnDb);
+        r->loaded.clear();
+        r->db.clear();
+        r->txnDb.clear();
         r->inDb = true;
         r->loadedExists = true;
         r->deleted = false;
@@ -787,7 +838,7 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
         if (editingThis) {
             // The edit goes on from the database's values.
             m_editStart = r->values;
-            r->values = typed;
+            r->assign(typed);
         }
         ++it;
     }
@@ -821,11 +872,15 @@ void Dataset::transactionCommitted(quint64 serial)
                                         [serial](const RowPtr &r) { return r->txn == serial; }),
                          m_deletedInTxn.end());
     for (const RowPtr &r : m_rows)
-        if (r->txn == serial)
+        if (r->txn == serial) {
             r->txn = 0;
+            r->txnDb.clear();
+        }
     for (const RowPtr &r : m_deleted)
-        if (r->txn == serial)
+        if (r->txn == serial) {
             r->txn = 0;
+            r->txnDb.clear();
+        }
 }
 
 } // namespace kv

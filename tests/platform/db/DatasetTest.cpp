@@ -155,6 +155,43 @@ TEST_F(DatasetTest, CancelUpdatesPutsEveryRowBack)
     EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "20:Beta:2.5", "30:Alfa:3.5"}));
 }
 
+// Cells changed in separate edits, the key among them: the statement finds the
+// row by the key the database holds and writes every changed cell; a cell put
+// back as it was loaded leaves the row unmodified.
+TEST_F(DatasetTest, CellsChangedInSeparateEditsAreWrittenTogether)
+{
+    auto q = pedidos();
+    q->open();
+    q->locate("ID", 20);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("Beta 2");
+    q->post();
+    EXPECT_EQ(q->updateStatus(), UpdateStatus::Modified);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("Beta");
+    q->post();
+    EXPECT_EQ(q->updateStatus(), UpdateStatus::Unmodified);
+    q->edit();
+    q->fieldByName("ID")->setAsInteger(21);
+    q->post();
+    q->edit();
+    q->fieldByName("VALOR")->setAsFloat(7);
+    q->cancel();
+    EXPECT_EQ(q->fieldByName("VALOR")->asFloat(), 2.5);
+    q->edit();
+    q->fieldByName("VALOR")->setAsFloat(8);
+    q->post();
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "21:Beta:8", "30:Alfa:3.5"}));
+    q->commitUpdates();
+    EXPECT_EQ(q->updateStatus(), UpdateStatus::Unmodified);
+    q->edit();
+    q->fieldByName("NOME")->setAsString("Beta 3");
+    q->post();
+    EXPECT_EQ(q->applyUpdates(), 0);
+    EXPECT_EQ(table(), QStringList({"10:Alfa:1.5", "21:Beta 3:8", "30:Alfa:3.5"}));
+}
+
 TEST_F(DatasetTest, FailingApplyReportsItsCountAndKeepsTheLog)
 {
     auto q = pedidos();
