@@ -4,6 +4,9 @@
 // same statements run raw on the same connection (every row read) plus
 // writing the same bytes. Counters: "ratio" (form's time over the raw time)
 // and "us_per_order"; the complexity fit over N shows how the time grows.
+// Memory: "form_MiB" (resident with the pending list loaded), "peak_MiB" (its
+// peak from "Selecionar Todos" to the end of "&Gerar") and "memory_ratio"
+// (the peak over the form alone).
 #include "bench/support/BenchSupport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -18,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,11 +46,21 @@ public:
     // Orders back to pending, no file left, every order listed and ticked.
     void prepara(kv::ScriptedDialogs &dialogs)
     {
+        localiza();
+        seleciona(dialogs);
+    }
+    // Orders back to pending, no file left, every order listed.
+    void localiza()
+    {
         pedidos_.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
         const QDir pasta(pedidos_.pasta());
         for (const QString &f : pasta.entryList(QDir::Files))
             QFile::remove(pasta.filePath(f));
         form_->B_LocalizarClick();
+    }
+    // "Selecionar Todos", and "&Gerar"'s question answered.
+    void seleciona(kv::ScriptedDialogs &dialogs)
+    {
         form_->b_SelecionarTodosClick();
         dialogs.clear();
         dialogs.answer(kv::DialogResult::Yes);
@@ -168,9 +182,13 @@ void BM_GerarPathfind(benchmark::State &state)
     Cenario cenario(n);
 
     Clock::duration form{}, raw{};
+    double memoriaForm = 0, pico = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        cenario.prepara(dialogs);
+        cenario.localiza();
+        bench::reiniciaPico();
+        memoriaForm = std::max(memoriaForm, bench::memoriaMiB());
+        cenario.seleciona(dialogs);
         if (cenario.pedidos() != n) {
             state.SkipWithError("the pending list does not hold every order");
             return;
@@ -180,6 +198,7 @@ void BM_GerarPathfind(benchmark::State &state)
         cenario.gera();
         const auto t1 = Clock::now();
         state.PauseTiming();
+        pico = std::max(pico, bench::picoMiB());
         if (cenario.gravados() != n) {
             state.SkipWithError("not every order was recorded");
             return;
@@ -195,6 +214,9 @@ void BM_GerarPathfind(benchmark::State &state)
     }
     state.SetComplexityN(n);
     state.counters["ratio"] = bench::ratio(form, raw);
+    state.counters["form_MiB"] = memoriaForm;
+    state.counters["peak_MiB"] = pico;
+    state.counters["memory_ratio"] = memoriaForm > 0 ? pico / memoriaForm : 0.0;
     state.counters["us_per_order"] =
         double(std::chrono::duration_cast<std::chrono::microseconds>(form).count()) / double(state.iterations()) / n;
 }

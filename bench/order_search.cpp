@@ -154,11 +154,11 @@ void BM_LocalizarPedidos(benchmark::State &state)
     state.counters["raw_peak_MiB"] = picoDireto;
 }
 
-BENCHMARK(BM_LocalizarPedidos)->Arg(1000)->Arg(10000)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalizarPedidos)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::run(argc, argv);
+    return bench::run(argc, argv, {}, 3);
 }

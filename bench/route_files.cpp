@@ -181,12 +181,12 @@ void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
     state.counters["ratio"] = bench::ratio(com, sem);
 }
 
-BENCHMARK(BM_PathfindOrderFile)->Arg(1000)->Arg(10000)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PathfindOrderFileProgressPanel)->Arg(10000)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathfindOrderFile)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathfindOrderFileProgressPanel)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::run(argc, argv);
+    return bench::run(argc, argv, {}, 3);
 }

@@ -207,16 +207,11 @@ void BM_ImportaRetornoPathfind(benchmark::State &state)
     comparacao.publica(state);
 }
 
-BENCHMARK(BM_ImportaRetornoPathfind)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportaRetornoPathfind)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::run(argc, argv);
+    return bench::run(argc, argv, {}, 3);
 }

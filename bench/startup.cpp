@@ -96,7 +96,7 @@ void BM_InicioRoteirizacao(benchmark::State &state)
     state.counters["ratio"] = bench::ratio(tHost, tVazia);
 }
 
-BENCHMARK(BM_InicioRoteirizacao)->Iterations(6)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InicioRoteirizacao)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 // An empty window shown, then closed as the host's form is.
 int janelaVazia(int argc, char **argv)
@@ -114,10 +114,13 @@ int janelaVazia(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return bench::run(argc, argv, [](int argc, char **argv) -> std::optional<int> {
-        for (int i = 1; i < argc; ++i)
-            if (std::strcmp(argv[i], kJanelaVazia) == 0)
-                return janelaVazia(argc, argv);
-        return std::nullopt;
-    });
+    return bench::run(
+        argc, argv,
+        [](int argc, char **argv) -> std::optional<int> {
+            for (int i = 1; i < argc; ++i)
+                if (std::strcmp(argv[i], kJanelaVazia) == 0)
+                    return janelaVazia(argc, argv);
+            return std::nullopt;
+        },
+        3);
 }

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <ctime>
 #include <cstdlib>
 #include <limits>
@@ -27,13 +30,25 @@ namespace demo = standin::erpdb::demo;
 
 namespace bench {
 
-int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before)
+int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before, int repeticoes)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (before)
         if (const std::optional<int> fim = before(argc, argv))
             return *fim;
+    // The program's repetitions are a default: one given on the command line wins.
+    static std::vector<char *> args(argv, argv + argc);
+    static std::string padrao = "--benchmark_repetitions=" + std::to_string(repeticoes);
+    const bool dadas = std::any_of(args.begin(), args.end(), [](const char *a) {
+        return std::strncmp(a, "--benchmark_repetitions", std::strlen("--benchmark_repetitions")) == 0;
+    });
+    if (!dadas && repeticoes > 1) {
+        args.push_back(padrao.data());
+        argc = int(args.size());
+    }
+    args.push_back(nullptr);
+    argv = args.data();
     QApplication app(argc, argv);
     standin::erpdb::registerDriver();
     benchmark::Initialize(&argc, argv);

@@ -34,8 +34,10 @@ using Clock = std::chrono::steady_clock;
 // The main of every benchmark program: QT_QPA_PLATFORM offscreen unless set,
 // the Qt application, the stand-in's driver, then Google Benchmark. Before the
 // benchmarks run, `before` may take the command line (a helper mode of the
-// program); a value it answers ends the program with that code.
-int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before = {});
+// program); a value it answers ends the program with that code. `repeticoes`
+// is the number of repetitions when the command line gives none
+// (--benchmark_repetitions overrides it).
+int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before = {}, int repeticoes = 1);
 
 // The calling thread's CPU time: what a ratio is taken on when the work is the
 // thread's own (no waits), so other builds on the machine do not move it.
