@@ -150,11 +150,13 @@ public:
     SequenceStore(const SequenceStore &) = delete;
     SequenceStore &operator=(const SequenceStore &) = delete;
 
-    // Reads the sequences of the database (once per program).
-    void load(sqlite3 *db)
+    // Reads the sequences of the database (once per program). A private
+    // in-memory database reads them only when it starts as a copy of a built
+    // database (copied); otherwise its schema files made them.
+    void load(sqlite3 *db, bool copied = false)
     {
         QMutexLocker lock(&mutex_);
-        if (loaded_ || file_.isEmpty())
+        if (loaded_ || (file_.isEmpty() && !copied))
             return;
         seqs_.clear();
         Statement st(db, "SELECT NAME, VALUE, INCREMENT FROM KV$SEQUENCES");
@@ -658,9 +660,10 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     registerSqlFunctions(db_, this);
     sizeChecks_ = std::make_unique<SizeChecks>(db_, session_.user);
     try {
+        const bool copied = memory && copyTemplate();
         nativeExec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         setupSchema();
-        sequences_->load(db_);
+        sequences_->load(db_, copied);
         createTempTables();
         refreshDateColumns();
         statementNow_ = clockNow();
@@ -680,6 +683,33 @@ Connection::Connection(const QString &file, const QString &user, const QString &
         db_ = nullptr;
         throw;
     }
+}
+
+// A new private in-memory database starts as a copy of the database file that
+// KV_ERPDB_TEMPLATE names, when it is set: a database the stand-in built and
+// left untouched (the tests' build makes one), so the schema files are not
+// run again for every database. setupSchema() then finds every file recorded
+// and writes nothing; a template of other schema files is refused there.
+bool Connection::copyTemplate()
+{
+    const QString name = qEnvironmentVariable(kTemplateVariable);
+    if (name.isEmpty())
+        return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("ERPDB: cannot read the template database %1").arg(name));
+    const QByteArray image = file.readAll();
+    auto *data = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+    if (!data)
+        throw DbError(QStringLiteral("ERPDB: out of memory copying %1").arg(name));
+    std::memcpy(data, image.constData(), size_t(image.size()));
+    // SQLite frees the copy when the connection closes (or at once on failure).
+    if (sqlite3_deserialize(db_, "main", data, image.size(), image.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+        != SQLITE_OK)
+        throw DbError(QStringLiteral("ERPDB: the template database %1 cannot be read: %2")
+                          .arg(name, QString::fromUtf8(sqlite3_errmsg(db_))));
+    return true;
 }
 
 Connection::~Connection()

@@ -140,6 +140,7 @@ private:
     void createOrDrop(const QString &sql, const Ddl &d);
     void setRole(const QString &sql);
     void setupSchema();
+    bool copyTemplate();
     void importSequenceFile();
     void createTempTables();
     void addColumnTriggers(const QString &table, bool temp);

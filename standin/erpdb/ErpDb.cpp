@@ -3,9 +3,13 @@
 #include "standin/erpdb/Driver.h"
 #include "standin/erpdb/Passwords.h"
 
+#include <QFile>
 #include <QSqlDriverCreator>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
+#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 
@@ -33,6 +37,38 @@ QSqlDatabase open(const QString &connectionName, const QString &file, const QStr
         throw std::runtime_error(text.toStdString());
     }
     return db;
+}
+
+void buildTemplate(const QString &file)
+{
+    const QString partial = file + QStringLiteral(".part");
+    const auto removeAll = [](const QString &f) {
+        for (const char *suffix : {"", "-wal", "-shm", "-journal", "-lock"})
+            QFile::remove(f + QLatin1String(suffix));
+    };
+    removeAll(partial);
+    const QString name = QStringLiteral("kv-erpdb-template");
+    {
+        QSqlDatabase db = open(name, partial);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // The journal folded back into the file: a copy of the file alone is the whole database.
+    sqlite3 *raw = nullptr;
+    const QByteArray path = QFile::encodeName(partial);
+    const bool folded = sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                        && sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const QString error = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QString();
+    sqlite3_close_v2(raw);
+    if (!folded) {
+        removeAll(partial);
+        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(partial, error).toStdString());
+    }
+    QFile::remove(partial + QStringLiteral("-lock"));
+    if (std::rename(path.constData(), QFile::encodeName(file).constData()) != 0) {
+        removeAll(partial);
+        throw std::runtime_error(QStringLiteral("cannot rename %1 to %2").arg(partial, file).toStdString());
+    }
 }
 
 Connection *connectionOf(const QSqlDatabase &db)

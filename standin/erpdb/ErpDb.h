@@ -30,6 +30,10 @@ inline constexpr char kDriverName[] = "KVERPDB";
 // Role password of the demo and test databases (a deployment overrides it).
 inline constexpr char kDemoRolePassword[] = "KVDEMO0ROLE0PASSWORD000000001";
 inline constexpr char kRolePasswordVariable[] = "KV_ERPDB_ROLE_PASSWORD";
+// Tests: a database file the stand-in built (and nothing wrote to since) that
+// every new in-memory database starts as a copy of, instead of running the
+// schema files again. Built with buildTemplate(); unset, nothing changes.
+inline constexpr char kTemplateVariable[] = "KV_ERPDB_TEMPLATE";
 
 void registerDriver(); // idempotent; QSqlDatabase::registerSqlDriver(kDriverName, ...)
 
@@ -39,6 +43,11 @@ void registerDriver(); // idempotent; QSqlDatabase::registerSqlDriver(kDriverNam
 // Throws std::runtime_error with the driver's text on failure.
 QSqlDatabase open(const QString &connectionName, const QString &file, const QString &user = QStringLiteral("KARVO"),
                   const QString &password = QString());
+
+// Builds the database file a test run names in KV_ERPDB_TEMPLATE: the schemas
+// only, in one self-contained file (no journal beside it), written under a
+// temporary name and renamed into place. Throws std::runtime_error on failure.
+void buildTemplate(const QString &file);
 
 // Stores the logon password of `user` (only its salted verifier; the user is
 // created when missing). An empty password removes the check. Not logged.

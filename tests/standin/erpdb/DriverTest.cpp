@@ -1,5 +1,6 @@
 // The stand-in's Qt driver: connections, binds, navigation, dates, transactions, sequences.
 #include "standin/erpdb/Builder.h"
+#include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
 
@@ -14,6 +15,7 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -549,4 +551,63 @@ TEST(ErpDbDriver, BlobsAndBuilderDefaults)
     EXPECT_THROW(b.insert("KARVO.T_ARQ", {{"NAO_EXISTE", 1}}), std::runtime_error);
     EXPECT_THROW(b.insert("KARVO.NAO_EXISTE", {}), std::runtime_error);
     EXPECT_TRUE(statementLog(d.db()).filter("INSERT").isEmpty()) << "builder rows are not logged";
+}
+
+namespace {
+
+// Everything the schema files leave in a database: its objects, the files recorded and each sequence's next value.
+QStringList schemaOf(Db &d)
+{
+    QStringList out;
+    sqlite3 *h = connectionOf(d.db())->handle();
+    for (const char *sql : {"SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY type, name",
+                            "SELECT FILE || ' ' || HASH FROM KV$SCHEMA ORDER BY FILE"}) {
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK) << sql;
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    for (const char *seq : {"KARVO_MAT.SQ_INTEGRACAO_LOG", "SYS.JOBSEQ", "KARVO_VEN.SQ_ROMANEIO"})
+        out << QStringLiteral("%1 %2").arg(QLatin1String(seq),
+                                           d.value(QStringLiteral("SELECT %1.NEXTVAL FROM DUAL").arg(QLatin1String(seq)))
+                                               .toString());
+    return out;
+}
+
+} // namespace
+
+// The tests' in-memory databases start as a copy of a built database: the same schema, sequences and dictionary
+// as one built from the schema files, and a copy: what one database writes, the next does not see.
+TEST(ErpDbDriver, ADatabaseCopiedFromTheTemplateIsTheOneTheSchemaFilesBuild)
+{
+    const QByteArray template_ = qgetenv(kTemplateVariable);
+    ASSERT_FALSE(template_.isEmpty()) << "the test run names no template database";
+    QStringList copied;
+    {
+        Db a;
+        copied = schemaOf(a);
+        a.exec("CREATE TABLE KARVO.T_SO_NESTA (ID NUMBER)");
+    }
+    qunsetenv(kTemplateVariable);
+    QStringList built;
+    {
+        Db b;
+        built = schemaOf(b);
+    }
+    qputenv(kTemplateVariable, template_);
+    EXPECT_GT(copied.size(), 100);
+    EXPECT_EQ(copied, built);
+    Db c;
+    EXPECT_FALSE(c.error("SELECT COUNT(*) FROM KARVO.T_SO_NESTA").isEmpty());
+
+    // A template that is not a database is refused with its name.
+    QTemporaryDir dir;
+    QFile junk(dir.filePath("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(8192, 'x'));
+    junk.close();
+    qputenv(kTemplateVariable, QFile::encodeName(junk.fileName()));
+    EXPECT_THROW(Db{}, std::runtime_error);
+    qputenv(kTemplateVariable, template_);
 }
