@@ -1,11 +1,13 @@
 #include "standin/host/demo/RavexDemo.h"
 
-#include "standin/erpdb/Builder.h"
 #include "standin/erpdb/demo/DemoData.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
+#include <stdexcept>
 #include <string>
 
 namespace standin::host {
@@ -73,19 +75,28 @@ QByteArray RavexDemo::configuracao()
     return QByteArray("[ravex]\nuser=") + kUsuario + "\npassword=" + kSenha + "\n";
 }
 
+// Plain statements through the session's driver: this runs in the demo
+// services' module too, whose own copy of the stand-in cannot reach the host's
+// connection.
 void RavexDemo::aponta(const QSqlDatabase &db)
 {
-    standin::erpdb::Builder b(db);
+    const auto exec = [&db](const QString &sql, const QVariantList &values) {
+        QSqlQuery q(db);
+        if (!q.prepare(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    };
     // The products' units as Ravex knows them.
-    b.exec(QStringLiteral("UPDATE KARVO_VEN.PRODUTO SET UNIDADE_MEDIDA_INDEA = CODIGO_UNIDADE_MEDIDA"));
-    b.exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = :API,"
-                          " ID_EMPRESA_RAVEX = 'UN-04', ID_VAZOROVIZI_RAVEX = 'VZ-04' WHERE CODIGO_EMPRESA = :E"),
-           {{"API", kApi}, {"E", demo::kEmpresaRavex}});
-    b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"), {{"ID_INTEGRACAO_API", kApi},
-                                                          {"NOME", "RAVEX 2.0"},
-                                                          {"USUARIO", "console"},
-                                                          {"SENHA", "console"},
-                                                          {"URL", QString::fromStdString(fake_.url())}});
+    exec(QStringLiteral("UPDATE KARVO_VEN.PRODUTO SET UNIDADE_MEDIDA_INDEA = CODIGO_UNIDADE_MEDIDA"), {});
+    exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = ?,"
+                        " ID_EMPRESA_RAVEX = 'UN-04', ID_VAZOROVIZI_RAVEX = 'VZ-04' WHERE CODIGO_EMPRESA = ?"),
+         {kApi, demo::kEmpresaRavex});
+    exec(QStringLiteral("INSERT INTO KARVO_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, URL)"
+                        " VALUES (?, 'RAVEX 2.0', 'console', 'console', ?)"),
+         {kApi, QString::fromStdString(fake_.url())});
     const char *recursos[][2] = {{"Authenticate", "/token"},
                                  {"enviarGrupoReferencia", "/api/grupos-referencia"},
                                  {"enviarPontoReferencia", "/api/pontos-referencia"},
@@ -99,10 +110,10 @@ void RavexDemo::aponta(const QSqlDatabase &db)
                                  {"obterItensRota", "/api/rotas/:id_rota/itens"}};
     int id = 400;
     for (const auto &r : recursos)
-        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"), {{"ID_INTEGRACAO_RECURSO", id++},
-                                                                  {"ID_INTEGRACAO_API", kApi},
-                                                                  {"NOME_RECURSO", r[0]},
-                                                                  {"STORED_PROCEDURE", r[1]}});
+        exec(QStringLiteral("INSERT INTO KARVO_MAT.INTEGRACAO_RECURSO"
+                            " (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
+                            " VALUES (?, ?, ?, ?)"),
+             {id++, kApi, QString::fromLatin1(r[0]), QString::fromLatin1(r[1])});
 }
 
 } // namespace standin::host
