@@ -560,8 +560,9 @@ QStringList schemaOf(Db &d)
 {
     QStringList out;
     sqlite3 *h = connectionOf(d.db())->handle();
-    for (const char *sql : {"SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY type, name",
-                            "SELECT FILE || ' ' || HASH FROM KV$SCHEMA ORDER BY FILE"}) {
+    for (const char *sql :
+         {"SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY type, name",
+          "SELECT FILE || ' ' || HASH FROM KV$SCHEMA ORDER BY FILE"}) {
         sqlite3_stmt *st = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK) << sql;
         while (st && sqlite3_step(st) == SQLITE_ROW)
@@ -569,9 +570,9 @@ QStringList schemaOf(Db &d)
         sqlite3_finalize(st);
     }
     for (const char *seq : {"KARVO_MAT.SQ_INTEGRACAO_LOG", "SYS.JOBSEQ", "KARVO_VEN.SQ_ROMANEIO"})
-        out << QStringLiteral("%1 %2").arg(QLatin1String(seq),
-                                           d.value(QStringLiteral("SELECT %1.NEXTVAL FROM DUAL").arg(QLatin1String(seq)))
-                                               .toString());
+        out << QStringLiteral("%1 %2").arg(
+            QLatin1String(seq),
+            d.value(QStringLiteral("SELECT %1.NEXTVAL FROM DUAL").arg(QLatin1String(seq))).toString());
     return out;
 }
 
