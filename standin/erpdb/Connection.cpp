@@ -992,11 +992,13 @@ void Connection::refreshDateColumns()
                               : kind == ColumnKind::Text                                   ? ColumnClass::Text
                                                                                            : ColumnClass::Other;
         columnDates_[table].insert(column.toUpper(), char(c));
+        columnOrder_[table] << column.toUpper();
         if (date)
             dateColumns_.insert(column.toUpper());
     };
     dateColumns_.clear();
     columnDates_.clear();
+    columnOrder_.clear();
     // Every table's columns in one statement (the temporary tables last); a view over a table not there yet
     // fails it, and then the tables are read one by one.
     try {
@@ -1010,6 +1012,7 @@ void Connection::refreshDateColumns()
     } catch (const DbError &) {
         dateColumns_.clear();
         columnDates_.clear();
+        columnOrder_.clear();
     }
     for (const QString &t : tables())
         for (const auto &c : columns(t))

@@ -119,6 +119,7 @@ public:
     bool isDateColumn(const QString &column) const override;
     int columnIsDate(const QString &table, const QString &column) const override;
     ColumnClass columnClass(const QString &table, const QString &column) const override;
+    QStringList tableColumns(const QString &table) const override { return columnOrder_.value(table); }
 
     // Loads a file of statements separated by ";" (schema files, test data).
     void runScript(const QString &text);
@@ -165,6 +166,7 @@ private:
     int depth_ = 0;
     QSet<QString> dateColumns_;
     QHash<QString, QHash<QString, char>> columnDates_; // table -> column -> its ColumnClass
+    QHash<QString, QStringList> columnOrder_;          // table -> its columns in order
     // Translations of the queries and DML seen on this connection (cleared by
     // DDL). Held by shared pointer: a routine run by a statement may add
     // entries (rehashing the table) or clear it while the statement still uses its own.

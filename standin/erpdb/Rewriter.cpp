@@ -1301,6 +1301,7 @@ public:
     {
         return base_.columnClass(table, column);
     }
+    QStringList tableColumns(const QString &table) const override { return base_.tableColumns(table); }
     // The class of a column of the first table named here that has it; None for a subquery's alias.
     ColumnClass statementColumn(const QString &column) const
     {
@@ -1445,10 +1446,14 @@ Tokens passNumberTargets(Tokens t, const Catalog &catalog)
     auto isValue = [&](int v) { return v >= 0 && (t.at(v).type == Token::String || t.at(v).type == Token::Param); };
     auto numberColumn = [&](const Token &c) { return catalog.columnClass(table, unquote(c)) == ColumnClass::Number; };
     if (insert) {
-        const int open = nextSolid(t, k);
-        if (open < 0 || !t.at(open).isOp("("))
+        // INSERT INTO table VALUES (...) gives every column in the table's order.
+        int open = nextSolid(t, k);
+        const bool allColumns = open >= 0 && t.at(open).isWord("VALUES");
+        if (allColumns)
+            open = k;
+        else if (open < 0 || !t.at(open).isOp("("))
             return t;
-        const int close = matchParen(t, open);
+        const int close = allColumns ? k : matchParen(t, open);
         const int values = close >= 0 ? nextSolid(t, close) : -1;
         const int vOpen = values >= 0 && t.at(values).isWord("VALUES") ? nextSolid(t, values) : -1;
         if (vOpen < 0 || !t.at(vOpen).isOp("("))
@@ -1456,12 +1461,19 @@ Tokens passNumberTargets(Tokens t, const Catalog &catalog)
         const int vClose = matchParen(t, vOpen);
         if (vClose < 0)
             return t;
-        const auto cols = splitArgs(t, open, close);
+        QStringList cols;
+        if (allColumns)
+            cols = catalog.tableColumns(table);
+        else
+            for (const auto &c : splitArgs(t, open, close)) {
+                const Tokens col = slice(t, c.first, c.second);
+                cols << (col.size() == 1 ? unquote(col.first()) : QString());
+            }
         const auto vals = splitArgs(t, vOpen, vClose);
         for (int c = 0; c < cols.size() && c < vals.size(); ++c) {
-            const Tokens col = slice(t, cols.at(c).first, cols.at(c).second);
             const Tokens val = slice(t, vals.at(c).first, vals.at(c).second);
-            if (col.size() == 1 && val.size() == 1 && numberColumn(col.first()))
+            if (!cols.at(c).isEmpty() && val.size() == 1
+                && catalog.columnClass(table, cols.at(c)) == ColumnClass::Number)
                 targets << nextSolid(t, vals.at(c).first - 1);
         }
     } else {

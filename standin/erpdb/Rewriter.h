@@ -28,6 +28,12 @@ public:
         (void)table;
         return isDateColumn(column) ? 1 : -1;
     }
+    // The table's columns in their order; empty when unknown.
+    virtual QStringList tableColumns(const QString &table) const
+    {
+        (void)table;
+        return {};
+    }
     // The class of the table's column; None when it has no such column.
     virtual ColumnClass columnClass(const QString &table, const QString &column) const
     {

@@ -372,6 +372,10 @@ TEST_F(OracleAnswers, TextsMeetingNumbers)
         {"UPDATE KARVO.T_TXT SET ID = 'abc' WHERE ID = 7", "ORA-01722"},
         {"INSERT INTO KARVO.T_TXT (ID, PESO) VALUES ('8', '2.25')", "<done>"},
         {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = 8 AND PESO = 2.25", "1"},
+        {"INSERT INTO KARVO.T_TXT VALUES ('abc', 'x', 1)", "ORA-01722"},
+        {"INSERT INTO KARVO.T_TXT VALUES (12, 'y', 'x1')", "ORA-01722"},
+        {"INSERT INTO KARVO.T_TXT VALUES ('12', '12', '3')", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = 12 AND PESO = 3", "1"},
         {"INSERT INTO KARVO.T_TXT (ID, COD) VALUES (9, 123)", "<done>"},
         {"SELECT COD FROM KARVO.T_TXT WHERE ID = 9", "123"},
     };
@@ -388,7 +392,7 @@ TEST_F(OracleAnswers, TextsMeetingNumbers)
         {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" = :P", QStringLiteral("07"),
          "1"},
         {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" >= :P", QStringLiteral("10"),
-         "0"},
+         "1"},
         {"SELECT COUNT(*) FROM (SELECT ID + 0 CODIGO FROM KARVO.T_TXT) WHERE \"CODIGO\" = :P", QStringLiteral("abc"),
          "ORA-01722"},
         {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE NVL(ID, 0) = :P", QStringLiteral("7"), "1"},
@@ -418,6 +422,7 @@ TEST_F(OracleAnswers, TextsMeetingNumbers)
         {"INSERT INTO KARVO.T_TXT (ID, PESO) VALUES (10, '1,5')", "<done>"},
         {"SELECT COUNT(*) FROM KARVO.T_TXT WHERE ID = 10 AND PESO = 1.5", "1"},
         {"INSERT INTO KARVO.T_TXT (ID, PESO) VALUES (11, '1.5')", "ORA-01722"},
+        {"INSERT INTO KARVO.T_TXT VALUES (11, 'w', '1.5')", "ORA-01722"},
     };
     erpdb_test::expectAnswers(db_, comma);
     QSqlQuery q(db_);
