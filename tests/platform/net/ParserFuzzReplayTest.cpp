@@ -2,6 +2,7 @@
 // found) replayed through the fuzz targets' entry points: every input ends
 // with a value or a refusal, within the bounds, and nothing else escapes.
 #include "tests/platform/net/ParserFuzz.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ namespace {
 
 void replay(const char *folder, int (*target)(const uint8_t *, size_t))
 {
-    const QDir dir(QStringLiteral(KV_TEST_DATA_DIR "/") + QLatin1String(folder));
+    const QDir dir(testDataDir() + QLatin1Char('/') + QLatin1String(folder));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << "corpus missing at " << dir.path().toStdString();
     for (const QString &f : files) {

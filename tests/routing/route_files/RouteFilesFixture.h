@@ -8,6 +8,7 @@
 #include "routing/route_planning/ConsultasRemessa.h"
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/ErpDb.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ protected:
     QStringList files() const { return QDir(out_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     static QByteArray golden(const QString &name)
     {
-        QFile f(QStringLiteral(KV_TEST_DATA_DIR "/route_files/") + name);
+        QFile f(testDataDir() + QStringLiteral("/route_files/") + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no golden file>");
     }
 

@@ -1,6 +1,7 @@
 // The Pathfind and Roadnet outgoing files: layouts byte for byte, names,
 // empty queries, refused numbers, failures that leave nothing behind.
 #include "RouteFilesFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/core/PublishedFile.h"
 #include "platform/core/Settings.h"
@@ -28,8 +29,8 @@ namespace {
 void expectGolden(const QByteArray &actual, const QString &goldenName, const QByteArray &expected)
 {
     if (actual != expected) {
-        QDir().mkpath(QStringLiteral(KV_BINARY_DIR "/route_files_actual"));
-        QFile f(QStringLiteral(KV_BINARY_DIR "/route_files_actual/") + goldenName);
+        QDir().mkpath(testBinaryDir() + QStringLiteral("/route_files_actual"));
+        QFile f(testBinaryDir() + QStringLiteral("/route_files_actual/") + goldenName);
         if (f.open(QIODevice::WriteOnly))
             f.write(actual);
     }

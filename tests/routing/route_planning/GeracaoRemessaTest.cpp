@@ -19,6 +19,7 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,7 +127,7 @@ protected:
     }
     static QByteArray golden(const QString &nome)
     {
-        QFile f(QStringLiteral(KV_TEST_DATA_DIR "/route_files/") + nome);
+        QFile f(testDataDir() + QStringLiteral("/route_files/") + nome);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no golden file>");
     }
     QStringList textos() const

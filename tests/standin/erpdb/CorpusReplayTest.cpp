@@ -1,6 +1,8 @@
 // The fuzz corpus (statements the plug-ins send and inputs the fuzzer found)
 // replayed through the fuzz target's entry point: every input ends, with a
 // result or an Oracle error, and nothing else escapes.
+#include "tests/support/TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -12,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 TEST(ErpDbCorpus, EveryInputEndsWithAnAnswerOrAnError)
 {
-    const QDir dir(QStringLiteral(KV_TEST_DATA_DIR "/erpdb_corpus"));
+    const QDir dir(testDataDir() + QStringLiteral("/erpdb_corpus"));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     ASSERT_GT(files.size(), 100) << "corpus missing at " << dir.path().toStdString();
     for (const QString &f : files) {
