@@ -1,12 +1,15 @@
 #include "platform/db/Query.h"
 
 #include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+
+#include <optional>
 
 namespace kv {
 
@@ -322,30 +325,18 @@ void Query::writeRow(WriteKind kind, const std::vector<Variant> &values, const s
     // one the caller's rollback undoes it.
     const bool counted = kind != WriteKind::Insert && (!m_explicit || isPlainUpdateOrDelete(explicitText));
     Database *db = database();
-    const bool own = counted && db && !db->inTransaction();
-    if (own)
-        db->startTransaction();
-    try {
-        const int n =
-            m_explicit ? writeExplicit(explicitText, values, oldValues) : writeGenerated(kind, values, oldValues);
-        if (counted && n >= 0 && n != 1) {
-            const QString table =
-                m_updateTable.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(m_updateTable);
-            if (n == 0)
-                throw DbError(QStringLiteral("Record not found or changed by another user%1").arg(table));
-            throw DbError(QStringLiteral("%1 records matched instead of one%2").arg(n).arg(table));
-        }
-    } catch (...) {
-        if (own) {
-            try {
-                db->rollback();
-            } catch (...) {
-            }
-        }
-        throw;
+    std::optional<Transaction> transaction;
+    if (counted && db)
+        transaction.emplace(*db);
+    const int n = m_explicit ? writeExplicit(explicitText, values, oldValues) : writeGenerated(kind, values, oldValues);
+    if (counted && n >= 0 && n != 1) {
+        const QString table = m_updateTable.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(m_updateTable);
+        if (n == 0)
+            throw DbError(QStringLiteral("Record not found or changed by another user%1").arg(table));
+        throw DbError(QStringLiteral("%1 records matched instead of one%2").arg(n).arg(table));
     }
-    if (own)
-        db->commit();
+    if (transaction)
+        transaction->commit();
 }
 
 namespace {

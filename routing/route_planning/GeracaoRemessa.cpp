@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -62,20 +63,9 @@ std::vector<int> linhasMarcadas(kv::GridView *view)
 // is already open): committed when fn ends, rolled back when it fails.
 void emTransacao(const std::function<void()> &fn)
 {
-    kv::Database *db = kv::Database::byName(kDataBase);
-    if (db->inTransaction()) {
-        fn();
-        return;
-    }
-    db->startTransaction();
-    try {
-        fn();
-        db->commit();
-    } catch (...) {
-        if (db->inTransaction())
-            db->rollback();
-        throw;
-    }
+    kv::Transaction transacao(kv::Database::byName(kDataBase));
+    fn();
+    transacao.commit();
 }
 
 // The orders of key list 1 that the order query of the files finds for the

@@ -3,6 +3,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "routing/shell/Rotinas.h"
 
 #include <QLocale>
@@ -141,13 +142,8 @@ ImportacaoRotas::ImportacaoRotas(int empresa, const QString &fretePadrao, double
       regras_(std::move(regras))
 {}
 
-ImportacaoRotas::~ImportacaoRotas()
-{
-    try {
-        desfaz();
-    } catch (...) {
-    }
-}
+// What was not finished is rolled back by the transaction's own end.
+ImportacaoRotas::~ImportacaoRotas() = default;
 
 kv::Query &ImportacaoRotas::comando(const QString &sql, Valores valores)
 {
@@ -181,11 +177,7 @@ double ImportacaoRotas::inicia(const QString &nomeArquivo)
 {
     LimpaClausulaIn(1);
     LimpaClausulaIn(2);
-    kv::Database *db = kv::Database::byName(kDataBase);
-    transacaoPropria_ = !db->inTransaction();
-    if (transacaoPropria_)
-        db->startTransaction();
-    emAndamento_ = true;
+    transacao_ = std::make_unique<kv::Transaction>(kv::Database::byName(kDataBase));
     usuario_ = GetDbUser();
     idRetorno_ = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
     executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
@@ -641,9 +633,8 @@ bool ImportacaoRotas::conclui(const QByteArray &arquivo)
         return false;
     }
     if (!regras_.guardaArquivoEAjustaOrdem) {
-        if (transacaoPropria_)
-            kv::Database::byName(kDataBase)->commit();
-        emAndamento_ = false;
+        transacao_->commit();
+        transacao_.reset();
         return recusas_ == 0;
     }
     // The stored file and the renumbering belong to the import: a failure of
@@ -660,20 +651,15 @@ bool ImportacaoRotas::conclui(const QByteArray &arquivo)
                            "  END LOOP;\n"
                            "END;"),
             {});
-    if (transacaoPropria_)
-        kv::Database::byName(kDataBase)->commit();
-    emAndamento_ = false;
+    transacao_->commit();
+    transacao_.reset();
     return true;
 }
 
 void ImportacaoRotas::desfaz()
 {
-    if (!emAndamento_)
-        return;
-    emAndamento_ = false;
-    kv::Database *db = kv::Database::find(kDataBase);
-    if (db && db->inTransaction())
-        db->rollback();
+    if (const std::unique_ptr<kv::Transaction> transacao = std::move(transacao_))
+        transacao->rollback();
 }
 
 } // namespace routing

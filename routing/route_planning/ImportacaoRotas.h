@@ -24,6 +24,7 @@
 namespace kv {
 class ProgressPanel;
 class Query;
+class Transaction;
 } // namespace kv
 
 namespace routing {
@@ -213,7 +214,7 @@ public:
     // commits. With refusals: rolls everything back, unless the rules commit
     // the accepted routes anyway. True when nothing was refused.
     bool conclui(const QByteArray &arquivo = QByteArray());
-    // Rolls back (failure path).
+    // Rolls back the import's own transaction (failure path).
     void desfaz();
 
     // Shown while lines are read (optional).
@@ -249,8 +250,8 @@ private:
     double idTipoDespesaPedagio_;
     RegrasImportacao regras_;
     int pedidosDaRota_ = 0;
-    bool transacaoPropria_ = false;
-    bool emAndamento_ = false;
+    // From inicia to conclui or desfaz (the session's own when one was open).
+    std::unique_ptr<kv::Transaction> transacao_;
     double idRetorno_ = 0;
     double romaneio_ = 0;
     int veiculo_ = 0;

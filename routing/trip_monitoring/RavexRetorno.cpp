@@ -9,6 +9,7 @@
 #include "platform/core/Secrets.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "routing/route_planning/ImportacaoRotas.h"
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
@@ -88,40 +89,6 @@ void executa(const QString &sql, std::initializer_list<std::pair<const char *, k
         q.paramByName(QLatin1String(nome)).setValue(valor);
     q.execSQL();
 }
-
-// The transaction of one route: started unless the session already has one,
-// undone unless committed.
-class TransacaoRota {
-public:
-    TransacaoRota() : db_(kv::Database::byName(kDataBase)), propria_(!db_->inTransaction())
-    {
-        if (propria_)
-            db_->startTransaction();
-    }
-    ~TransacaoRota()
-    {
-        try {
-            desfaz();
-        } catch (...) {
-        }
-    }
-    void confirma()
-    {
-        if (propria_ && db_->inTransaction())
-            db_->commit();
-        propria_ = false;
-    }
-    void desfaz()
-    {
-        if (propria_ && db_->inTransaction())
-            db_->rollback();
-        propria_ = false;
-    }
-
-private:
-    kv::Database *db_;
-    bool propria_;
-};
 
 } // namespace
 
@@ -259,7 +226,8 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
         throw kv::Abort();
     }
 
-    TransacaoRota transacao;
+    // The transaction of one route (the session's own when one is open).
+    kv::Transaction transacao(kv::Database::byName(kDataBase));
     try {
         const QDateTime agora = DataHoraServidor();
         const double idRetorno = Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
@@ -294,16 +262,16 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
         m_pedidosAceitos = 0;
         obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
         if (m_pedidosAceitos == 0) {
-            transacao.desfaz();
+            transacao.rollback();
             gravaLogsPendentes();
             exibirLog(QStringLiteral("Roteirização id: ") + vIdRota
                           + QStringLiteral(" sem pedidos aceitos, nenhum romaneio gerado"),
                       destaque());
             return false;
         }
-        transacao.confirma();
+        transacao.commit();
     } catch (...) {
-        transacao.desfaz();
+        transacao.rollback();
         gravaLogsPendentes();
         throw;
     }

@@ -10,6 +10,7 @@
 // The state moves only through a provider call whose answer passed, and
 // always together with that call's log row.
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
@@ -46,18 +47,13 @@ void TF_IntegracaoMonitoramentoViagens::abreCarga(kv::Query *q)
 void TF_IntegracaoMonitoramentoViagens::emTransacao(const std::function<void()> &escritas)
 {
     kv::Database *db = Q_Parametros->database();
-    const bool propria = db && !db->inTransaction();
-    if (propria)
-        db->startTransaction();
-    try {
+    if (!db) {
         escritas();
-        if (propria)
-            db->commit();
-    } catch (...) {
-        if (propria)
-            db->rollback();
-        throw;
+        return;
     }
+    kv::Transaction transacao(*db);
+    escritas();
+    transacao.commit();
 }
 
 void TF_IntegracaoMonitoramentoViagens::gravaEstadoComLog(int estado, const QString *idViagem,

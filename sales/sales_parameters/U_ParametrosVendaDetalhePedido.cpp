@@ -5,6 +5,7 @@
 // users who may change the shipping form.
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -232,42 +233,32 @@ struct DataEntrega {
     void insereGeral()
     {
         // The rows and the box's flag are written in one transaction.
-        kv::Database &db = sales::dbxConnection();
-        const bool propria = !db.inTransaction();
-        if (propria)
-            db.startTransaction();
-        try {
-            std::unique_ptr<kv::Query> existe(
-                consulta({S("SELECT COUNT(*) QTDE FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED"),
-                          S("WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_REGIAO_VENDA IS NULL"),
-                          S("AND SEQUENCIAL_LINHA IS NULL")}));
-            existe->paramByName(S("CODIGO_EMPRESA")).setAsFloat(f.num(S("CODIGO_EMPRESA")));
-            existe->open();
-            if ((*existe)[S("QTDE")].asFloat() == 0) {
-                std::unique_ptr<kv::Query> ins(consulta(
-                    {S("INSERT INTO KARVO_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, "
-                       "CODIGO_EMPRESA,"),
-                     S("  DIA_SEMANA, ATE_HORARIO, APOS_HORARIO, ATE_NUMERO_DIAS, APOS_NUMERO_DIAS)"),
-                     S("VALUES (KARVO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, :CODIGO_EMPRESA, :DIA, :HORA, :HORA,"),
-                     S("  :ATE, :APOS)")}));
-                for (int dia = 1; dia <= 7; ++dia) {
-                    const bool sabado = dia == 7;
-                    ins->paramByName(S("CODIGO_EMPRESA")).setAsFloat(f.num(S("CODIGO_EMPRESA")));
-                    ins->paramByName(S("DIA")).setAsInteger(dia);
-                    ins->paramByName(S("HORA")).setAsFloat(sabado ? 11.0 / 24 : 17.0 / 24);
-                    ins->paramByName(S("ATE")).setAsInteger(sabado ? 2 : 1);
-                    ins->paramByName(S("APOS")).setAsInteger(sabado ? 3 : 2);
-                    ins->execSQL();
-                }
+        kv::Transaction transacao(sales::dbxConnection());
+        std::unique_ptr<kv::Query> existe(
+            consulta({S("SELECT COUNT(*) QTDE FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED"),
+                      S("WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_REGIAO_VENDA IS NULL"),
+                      S("AND SEQUENCIAL_LINHA IS NULL")}));
+        existe->paramByName(S("CODIGO_EMPRESA")).setAsFloat(f.num(S("CODIGO_EMPRESA")));
+        existe->open();
+        if ((*existe)[S("QTDE")].asFloat() == 0) {
+            std::unique_ptr<kv::Query> ins(consulta(
+                {S("INSERT INTO KARVO_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, "
+                   "CODIGO_EMPRESA,"),
+                 S("  DIA_SEMANA, ATE_HORARIO, APOS_HORARIO, ATE_NUMERO_DIAS, APOS_NUMERO_DIAS)"),
+                 S("VALUES (KARVO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, :CODIGO_EMPRESA, :DIA, :HORA, :HORA,"),
+                 S("  :ATE, :APOS)")}));
+            for (int dia = 1; dia <= 7; ++dia) {
+                const bool sabado = dia == 7;
+                ins->paramByName(S("CODIGO_EMPRESA")).setAsFloat(f.num(S("CODIGO_EMPRESA")));
+                ins->paramByName(S("DIA")).setAsInteger(dia);
+                ins->paramByName(S("HORA")).setAsFloat(sabado ? 11.0 / 24 : 17.0 / 24);
+                ins->paramByName(S("ATE")).setAsInteger(sabado ? 2 : 1);
+                ins->paramByName(S("APOS")).setAsInteger(sabado ? 3 : 2);
+                ins->execSQL();
             }
-            marcaFlag(1);
-            if (propria)
-                db.commit();
-        } catch (...) {
-            if (propria)
-                db.rollback();
-            throw;
         }
+        marcaFlag(1);
+        transacao.commit();
     }
 
     void marcaFlag(int valor)
@@ -296,20 +287,10 @@ struct DataEntrega {
                 std::unique_ptr<kv::Query> del(consulta(
                     {S("DELETE FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")}));
                 del->paramByName(S("CODIGO_EMPRESA")).setAsFloat(f.num(S("CODIGO_EMPRESA")));
-                kv::Database &db = sales::dbxConnection();
-                const bool propria = !db.inTransaction();
-                if (propria)
-                    db.startTransaction();
-                try {
-                    del->execSQL();
-                    marcaFlag(0);
-                    if (propria)
-                        db.commit();
-                } catch (...) {
-                    if (propria)
-                        db.rollback();
-                    throw;
-                }
+                kv::Transaction transacao(sales::dbxConnection());
+                del->execSQL();
+                marcaFlag(0);
+                transacao.commit();
                 habilita();
             } else {
                 // Only this box is put back: the row's other changes stay.
@@ -508,8 +489,7 @@ ChildList usuariosFormaExpedicao(TF_ParametrosVendaDetalhe &f)
     c.onAdd = [&f] {
         f.exigeGravacao();
         kv::Query *q = f.engine->child(S("Q_UsuarioFormaExpedicao"));
-        kv::Database &db = sales::dbxConnection();
-        db.startTransaction();
+        kv::Transaction transacao(sales::dbxConnection());
         try {
             const kv::Variant user = abrePesquisa(
                 QStringLiteral(
@@ -519,10 +499,8 @@ ChildList usuariosFormaExpedicao(TF_ParametrosVendaDetalhe &f)
                     "ORDER BY F.USERNAME")
                     .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
                 1, 1, 1);
-            if (user.isNullOrEmpty()) {
-                db.rollback();
+            if (user.isNullOrEmpty())
                 return;
-            }
             if (!q->active())
                 f.reopen(q->objectName());
             q->append();
@@ -531,12 +509,11 @@ ChildList usuariosFormaExpedicao(TF_ParametrosVendaDetalhe &f)
             if (q->applyUpdates(-1) > 0)
                 throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
             q->commitUpdates();
-            db.commit();
+            transacao.commit();
         } catch (const kv::Abort &) {
-            db.rollback();
             throw;
         } catch (...) {
-            db.rollback();
+            transacao.rollback();
             q->cancelUpdates();
             f.reopen(q->objectName());
             throw; // reported, not swallowed

@@ -3,6 +3,7 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -166,19 +167,16 @@ void TCF_DetailGridXE::ExcluiRegistro(kv::Query *dataset, bool Pergunta, int Ret
     if (Retorno != int(kv::DialogResult::Yes))
         return;
     MainTable = dataset;
-    kv::Database *db = MainTable->database();
-    if (!db->inTransaction())
-        db->startTransaction();
+    // A transaction the caller has open is the caller's to end.
+    kv::Transaction transacao(MainTable->database());
     try {
         MainTable->deleteRecord();
         const int failed = MainTable->applyUpdates(-1);
         if (failed > 0)
             throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
-        if (db->inTransaction())
-            db->commit();
+        transacao.commit();
     } catch (...) {
-        if (db->inTransaction())
-            db->rollback();
+        transacao.rollback();
         Cancela();
         throw;
     }
@@ -208,9 +206,8 @@ void TCF_DetailGridXE::ConsultaRegistro(kv::Query *dataset)
 void TCF_DetailGridXE::Grava()
 {
     exigeGravacao();
-    kv::Database *db = MainTable->database();
-    if (!db->inTransaction())
-        db->startTransaction();
+    // A transaction the caller has open is the caller's to end.
+    kv::Transaction transacao(MainTable->database());
     try {
         if (MainTable->isEditing())
             MainTable->post();
@@ -220,11 +217,9 @@ void TCF_DetailGridXE::Grava()
             throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
         if (beforeCommit)
             beforeCommit();
-        if (db->inTransaction())
-            db->commit();
+        transacao.commit();
     } catch (...) {
-        if (db->inTransaction())
-            db->rollback();
+        transacao.rollback();
         if (MainTable->active() && !MainTable->isEditing())
             MainTable->edit();
         throw;

@@ -176,7 +176,7 @@ TEST_F(EditorFixture, FailingSaveRollsBackAndKeepsTheEditorOpen)
     EXPECT_FALSE(Global_Library->DBXConnection->inTransaction());
 }
 
-TEST_F(EditorFixture, SaveCommitsTheCallersTransactionAndRunsTheExitHandlerOnce)
+TEST_F(EditorFixture, SaveLeavesTheCallersTransactionOpenAndRunsTheExitHandlerOnce)
 {
     Editor e(table.get());
     int exits = 0;
@@ -185,7 +185,9 @@ TEST_F(EditorFixture, SaveCommitsTheCallersTransactionAndRunsTheExitHandlerOnce)
         ++exits;
         seen = table->fieldByName(QStringLiteral("LAYOUT_INTEGRACAO"))->asString();
     });
-    Global_Library->DBXConnection->startTransaction();
+    kv::Database &db = *Global_Library->DBXConnection;
+    db.startTransaction();
+    const quint64 doChamador = db.transactionSerial();
     e.showModal = [&](QDialog &d) {
         d.show();
         QApplication::setActiveWindow(&d);
@@ -198,9 +200,46 @@ TEST_F(EditorFixture, SaveCommitsTheCallersTransactionAndRunsTheExitHandlerOnce)
     e.AlteraRegistro(table.get());
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(seen, "B");
-    EXPECT_FALSE(Global_Library->DBXConnection->inTransaction());
+    EXPECT_EQ(db.transactionSerial(), doChamador) << "the caller's transaction is the caller's to end";
+    EXPECT_EQ(storedLayout(1), "A") << "nothing committed yet";
+    db.commit();
     EXPECT_EQ(storedLayout(1), "B");
     EXPECT_FALSE(table->updatesPending());
+}
+
+TEST_F(EditorFixture, DeleteAndFailingSaveLeaveTheCallersTransactionOpen)
+{
+    kv::Database &db = *Global_Library->DBXConnection;
+    {
+        Editor e(table.get());
+        table->first();
+        db.startTransaction();
+        const quint64 doChamador = db.transactionSerial();
+        e.ExcluiRegistro(table.get(), false, int(kv::DialogResult::Yes));
+        EXPECT_EQ(db.transactionSerial(), doChamador) << "delete";
+        EXPECT_EQ(storedLayout(1), "A") << "nothing committed yet";
+        db.rollback();
+        EXPECT_EQ(storedLayout(1), "A");
+        table->close();
+        table->open();
+    }
+    {
+        Editor e(table.get());
+        table->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setRequired(true);
+        db.startTransaction();
+        const quint64 doChamador = db.transactionSerial();
+        e.showModal = [&](QDialog &d) {
+            d.show();
+            // A new record without its key: the post raises.
+            e.B_Grava->click();
+            d.hide();
+            return 0;
+        };
+        e.NovoRegistro(table.get());
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(db.transactionSerial(), doChamador) << "failing save";
+        db.rollback();
+    }
 }
 
 TEST_F(EditorFixture, CloseGuardAsksAboutChanges)
