@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace routing {
@@ -194,27 +195,27 @@ void ArquivoRemessa::publica()
 void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
                      std::initializer_list<kv::Query *> consultas)
 {
-    auto fecha = [&] {
-        for (kv::Query *q : consultas) {
-            try {
-                if (q)
-                    q->close();
-            } catch (...) {
-            }
-        }
-    };
     QString erro;
-    try {
-        corpo();
-        fecha();
-        return;
-    } catch (const kv::Abort &) {
-        fecha();
-        throw;
-    } catch (const std::exception &e) {
-        erro = kv::redactSecrets(kv::exceptionText(e));
+    {
+        // The queries are closed on every way out, before the message.
+        const auto fecha = qScopeGuard([&consultas] {
+            for (kv::Query *q : consultas) {
+                try {
+                    if (q)
+                        q->close();
+                } catch (...) {
+                }
+            }
+        });
+        try {
+            corpo();
+            return;
+        } catch (const kv::Abort &) {
+            throw;
+        } catch (const std::exception &e) {
+            erro = kv::redactSecrets(kv::exceptionText(e));
+        }
     }
-    fecha();
     const QString mensagem = QStringLiteral("Não foi possível gerar o arquivo de remessa para ") + assunto
                              + QStringLiteral("! ") + QLatin1Char('\r') + QStringLiteral("Ocorreu o seguinte erro: ")
                              + erro;

@@ -4,6 +4,7 @@
 // the user ticked, vehicles by code, customers by the customer period.
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 
+#include "platform/core/Cleanup.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -22,6 +23,7 @@
 #include "routing/shell/Rotinas.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -38,17 +40,16 @@ bool marcado(const kv::Dataset &d)
     return !v.isNullOrEmpty() && v.toDouble() == 1;
 }
 
-// Puts the current row of a list back where it was, also after a failure.
-struct RestauraLinha {
-    kv::Query *lista;
-    int linha;
-    explicit RestauraLinha(kv::Query *q) : lista(q), linha(q->active() ? q->recNo() : -1) {}
-    ~RestauraLinha()
-    {
+// Puts the current row of a list back where it was when the guard ends, also
+// after a failure.
+auto restauraLinha(kv::Query *lista)
+{
+    const int linha = lista->active() ? lista->recNo() : -1;
+    return qScopeGuard([lista, linha] {
         if (linha >= 0 && lista->active() && linha < lista->recordCount())
             lista->moveTo(linha);
-    }
-};
+    });
+}
 
 // The text of a product pair in key list 3, as the product file's query
 // compares it.
@@ -274,7 +275,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 {
     if (!kv::dialogs().yesNo(QStringLiteral("Deseja gerar a carga inicial dos produtos selecionados?"), windowTitle()))
         return;
-    RestauraLinha restaura(qryProdutos);
+    const auto restaura = restauraLinha(qryProdutos);
     try {
         pnlProgressBar->start(0, QString());
         cxLblProgressBar->clear();
@@ -301,7 +302,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
     if (!kv::dialogs().yesNo(QStringLiteral("Deseja gerar a carga inicial dos veículos selecionados?"), windowTitle()))
         return;
-    RestauraLinha restaura(qryVeiculos);
+    const auto restaura = restauraLinha(qryVeiculos);
     try {
         pnlProgressBar->start(0, QString());
         cxLblProgressBar->clear();
@@ -326,20 +327,20 @@ void TF_IntegracaoPedidosRoteirizacao::enviaVeiculosRavex()
     pnlProgressBar->hide();
     const kv::Variant chave = cmbEmpresa->keyValue();
     const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
-    // Each ticked vehicle is its own action: one that fails does not stop the next.
-    struct Recarrega {
-        kv::Query *q;
-        ~Recarrega()
-        {
-            q->close();
-            q->open();
-        }
-    } recarrega{qryVeiculos};
-    routing::monitoramento::executaAcaoRavex(this, empresa, [this](TF_IntegracaoMonitoramentoViagens &f) {
-        for (qryVeiculos->first(); !qryVeiculos->eof(); qryVeiculos->next())
-            if (qryVeiculos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1)
-                f.btnEnviaCargaClick();
-    });
+    // Each ticked vehicle is its own action: one that fails does not stop the
+    // next. The list is read again afterwards, also after a failure.
+    kv::thenAlways(
+        [this, empresa] {
+            routing::monitoramento::executaAcaoRavex(this, empresa, [this](TF_IntegracaoMonitoramentoViagens &f) {
+                for (qryVeiculos->first(); !qryVeiculos->eof(); qryVeiculos->next())
+                    if (qryVeiculos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1)
+                        f.btnEnviaCargaClick();
+            });
+        },
+        [this] {
+            qryVeiculos->close();
+            qryVeiculos->open();
+        });
 }
 
 void TF_IntegracaoPedidosRoteirizacao::vinculaPeriodoClientes()

@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <optional>
@@ -134,12 +135,12 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
     // for the generation under way, so no order is sent twice.
     if (!B_Gerar->isEnabled())
         return;
-    struct Reabilita {
-        QWidget *botao;
-        ~Reabilita() { botao->setEnabled(true); }
-    } reabilita{B_Gerar};
     B_Gerar->setEnabled(false);
     pnlProgressBar->start(0, QString());
+    const auto fim = qScopeGuard([this] {
+        pnlProgressBar->hide();
+        B_Gerar->setEnabled(true);
+    });
     kv::processMessages();
     try {
         if (B_Gerar->text() == QLatin1String("Enviar")) {
@@ -151,13 +152,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
         } else if (pgPedidos->activePage() == tabPedidoEnviado) {
             geraRemessaEnviados();
         }
-        pnlProgressBar->hide();
     } catch (const kv::Abort &) {
         // The step that stopped has said why.
-        pnlProgressBar->hide();
-    } catch (...) {
-        pnlProgressBar->hide();
-        throw;
     }
 }
 

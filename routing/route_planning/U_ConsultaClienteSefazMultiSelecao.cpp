@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 QPointer<TF_ConsultaClienteSefazMultiSelecao> F_ConsultaClienteSefazMultiSelecao;
@@ -153,10 +154,7 @@ bool TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner)
 {
     F_ConsultaClienteSefazMultiSelecao = new TF_ConsultaClienteSefazMultiSelecao(owner);
     const QPointer<TF_ConsultaClienteSefazMultiSelecao> form = F_ConsultaClienteSefazMultiSelecao;
-    struct Libera {
-        const QPointer<TF_ConsultaClienteSefazMultiSelecao> &form;
-        ~Libera() { delete form.data(); }
-    } libera{form};
+    const auto libera = qScopeGuard([&form] { delete form.data(); });
     form->gerenciaConsultaClienteSefaz();
     // A form already gone was closed by the operator after a whole run.
     return !form || !form->cancelado();
@@ -366,16 +364,11 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
     emConsulta_ = true;
     btnCancelar->setEnabled(true);
     btnCancelar->show();
-    struct Encerra {
-        TF_ConsultaClienteSefazMultiSelecao *form;
-        kv::Query *q;
-        ~Encerra()
-        {
-            q->enableControls();
-            form->emConsulta_ = false;
-            form->btnCancelar->hide();
-        }
-    } encerra{this, q};
+    const auto encerra = qScopeGuard([this, q] {
+        q->enableControls();
+        emConsulta_ = false;
+        btnCancelar->hide();
+    });
 
     // The orders to check: ticked, of a category that asks for it.
     const int colConsulta = q->fieldByName(QStringLiteral("CONSULTA_SEFAZ"))->index();
@@ -482,16 +475,14 @@ bool TF_ConsultaClienteSefazMultiSelecao::validarPedidosSemConsulta()
     }
     F_ExpedicaoLogin = new TF_ExpedicaoLogin(this);
     const QPointer<TF_ExpedicaoLogin> login = F_ExpedicaoLogin;
-    bool conectou = false;
-    try {
-        login->exec();
-        conectou = login->Conectou;
-    } catch (...) {
+    const auto libera = qScopeGuard([&login] {
         F_ExpedicaoLogin = nullptr;
         delete login.data();
+    });
+    try {
+        login->exec();
+        return login->Conectou;
+    } catch (...) {
         throw kv::Abort();
     }
-    F_ExpedicaoLogin = nullptr;
-    delete login.data();
-    return conectou;
 }

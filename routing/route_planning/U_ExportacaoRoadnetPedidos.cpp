@@ -7,6 +7,7 @@
 #include "routing/shell/RotinasTexto.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -51,12 +52,10 @@ void GeraRemessaPedidosRoadnet(const QString &pasta, int empresa, kv::Query &qry
                    + comVirgula(qryPedido, "TOTAL_QTDE");
         });
         pedidos.publica();
-        try {
-            itens.publica();
-        } catch (...) {
-            QFile::remove(pedidos.caminho()); // the pair is written whole or not at all
-            throw;
-        }
+        // The pair is written whole or not at all.
+        auto retira = qScopeGuard([&pedidos] { QFile::remove(pedidos.caminho()); });
+        itens.publica();
+        retira.dismiss();
         return pedidos.nome();
     });
 }

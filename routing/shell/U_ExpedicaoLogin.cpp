@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -135,18 +136,15 @@ void TF_ExpedicaoLogin::B_OKClick()
     }
     if (Database_Login->connected()) {
         Conectou = true;
-        try {
+        {
+            const auto desconecta = qScopeGuard([this] { Database_Login->disconnect(); });
             // The user of the connection that was checked.
             kv::Query q(QStringLiteral("Database_Login"));
             q.sql() = QStringList{QStringLiteral("SELECT USER \"USER\", UID \"CODIGO_USER\" FROM DUAL")};
             q.open();
             Current_User = q.fieldByName(QStringLiteral("USER"))->asString();
             Codigo_User = q.fieldByName(QStringLiteral("CODIGO_USER"))->asInteger();
-        } catch (...) {
-            Database_Login->disconnect();
-            throw;
         }
-        Database_Login->disconnect();
         close();
         return;
     }

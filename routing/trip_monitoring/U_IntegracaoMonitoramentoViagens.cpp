@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHideEvent>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1006,10 +1007,7 @@ void routing::monitoramento::executaAcaoRavex(QWidget *dono, int empresa,
                                               const std::function<void(TF_IntegracaoMonitoramentoViagens &)> &acao)
 {
     QPointer<TF_IntegracaoMonitoramentoViagens> form = new TF_IntegracaoMonitoramentoViagens(dono);
-    struct Libera {
-        QPointer<TF_IntegracaoMonitoramentoViagens> &f;
-        ~Libera() { delete f.data(); }
-    } libera{form};
+    const auto libera = qScopeGuard([&form] { delete form.data(); });
     form->vCodigoEmpresa = empresa;
     form->pnlRomaneio->hide();
     form->pnlOperacoes->hide();

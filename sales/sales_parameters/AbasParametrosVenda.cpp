@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace sales::abas {
@@ -250,13 +251,8 @@ void pesquisaObjetoCusto(TF_ParametrosVendaDetalhe &f, const kv::Variant &conta,
     poe(f, column, objeto);
     // The object was chosen from the account's own list.
     f.vValidaObjetoCustoDaContaContabil = false;
-    try {
-        f.engine->runLookup(QString::fromUtf8(edit));
-    } catch (...) {
-        f.vValidaObjetoCustoDaContaContabil = true;
-        throw;
-    }
-    f.vValidaObjetoCustoDaContaContabil = true;
+    const auto valida = qScopeGuard([&f] { f.vValidaObjetoCustoDaContaContabil = true; });
+    f.engine->runLookup(QString::fromUtf8(edit));
 }
 
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler)

@@ -9,6 +9,7 @@
 #include "sales/shell/NumEdit.h"
 #include "sales/shell/RotinasXE.h"
 
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -110,13 +111,10 @@ void ReprocessamentoCliente::executa(kv::Query &block)
     pnlReprocesso->setVisible(true);
     pnlReprocesso->raise();
     kv::processMessages();
-    try {
+    {
+        const auto esconde = qScopeGuard([this] { pnlReprocesso->setVisible(false); });
         kv::WaitCursor wait;
         block.execSQL();
-    } catch (...) {
-        pnlReprocesso->setVisible(false);
-        throw;
     }
-    pnlReprocesso->setVisible(false);
     kv::dialogs().information(QStringLiteral("Reprocessamento concluído com sucesso!"));
 }

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
@@ -121,15 +122,11 @@ void comUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std
     QPointer<QDialog> d = editor.novoSubDialog(name, owner);
     if (!d)
         throw kv::Error(QStringLiteral("Formulário %1 não registrado.").arg(name));
-    try {
-        use(*d);
-    } catch (...) {
+    const auto libera = qScopeGuard([&d] {
         if (d)
             d->deleteLater();
-        throw;
-    }
-    if (d)
-        d->deleteLater();
+    });
+    use(*d);
 }
 
 void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &prepare,

@@ -1,5 +1,6 @@
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 
+#include "platform/core/Cleanup.h"
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
@@ -438,23 +439,6 @@ void TF_ParametrosVenda::liberaDetalhe()
     delete detalhe;
 }
 
-namespace {
-
-// Runs the action, then the final step, also when the action fails (the
-// action's failure is passed on).
-void comFinal(const std::function<void()> &acao, const std::function<void()> &final)
-{
-    try {
-        acao();
-    } catch (...) {
-        final();
-        throw;
-    }
-    final();
-}
-
-} // namespace
-
 void TF_ParametrosVenda::executa(const std::function<void()> &acao)
 {
     try {
@@ -469,21 +453,21 @@ void TF_ParametrosVenda::executa(const std::function<void()> &acao)
 
 void TF_ParametrosVenda::btnNovoClick()
 {
-    comFinal([this] { novoDetalhe(this)->NovoRegistro(MainTable); },
-             [this] {
-                 liberaDetalhe();
-                 MainTable->close();
-                 MainTable->open();
-             });
+    kv::thenAlways([this] { novoDetalhe(this)->NovoRegistro(MainTable); },
+                   [this] {
+                       liberaDetalhe();
+                       MainTable->close();
+                       MainTable->open();
+                   });
 }
 
 void TF_ParametrosVenda::btnAlteraClick()
 {
-    comFinal([this] { novoDetalhe(nullptr)->AlteraRegistro(MainTable); },
-             [this] {
-                 liberaDetalhe();
-                 btnLocalizaClick();
-             });
+    kv::thenAlways([this] { novoDetalhe(nullptr)->AlteraRegistro(MainTable); },
+                   [this] {
+                       liberaDetalhe();
+                       btnLocalizaClick();
+                   });
 }
 
 void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
@@ -493,7 +477,7 @@ void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
 
 void TF_ParametrosVenda::btnExcluiClick()
 {
-    comFinal([this] { novoDetalhe(this)->ExcluiRegistro(MainTable, true, 0); }, [this] { liberaDetalhe(); });
+    kv::thenAlways([this] { novoDetalhe(this)->ExcluiRegistro(MainTable, true, 0); }, [this] { liberaDetalhe(); });
 }
 
 void TF_ParametrosVenda::B_NovoClick()

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -742,14 +743,12 @@ void TF_ParametrosVendaDetalhe::gravaComObservacao()
     // The observation is written by beforeCommit, in the row's transaction; a
     // failed save leaves it in edit as the row is.
     kv::Query *obs = observacao();
-    const bool obsEditando = obs && obs->isEditing();
-    try {
-        Grava();
-    } catch (...) {
+    auto voltaAEditar = qScopeGuard([obs, obsEditando = obs && obs->isEditing()] {
         if (obsEditando && obs->active() && !obs->isEditing())
             obs->edit();
-        throw;
-    }
+    });
+    Grava();
+    voltaAEditar.dismiss();
 }
 
 void TF_ParametrosVendaDetalhe::B_GravaClick()

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -352,14 +353,8 @@ struct CreditoCobranca {
         if (!q->active() || q->isEmpty())
             return;
         f.exigeGravacao();
-        kv::Query *principal = f.MainTable;
-        try {
-            f.ExcluiRegistro(q, true, 0);
-        } catch (...) {
-            f.MainTable = principal;
-            throw;
-        }
-        f.MainTable = principal;
+        const auto devolve = qScopeGuard([this, principal = f.MainTable] { f.MainTable = principal; });
+        f.ExcluiRegistro(q, true, 0);
     }
 
     // --- approval tiers and their users -----------------------------------------------------------

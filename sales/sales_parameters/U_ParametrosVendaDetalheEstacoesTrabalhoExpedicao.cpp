@@ -8,6 +8,7 @@
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 
@@ -107,16 +108,13 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnAdicionarClick()
         return;
     kv::Query &q = *Q_ParametrosEstacao;
     q.insert();
-    try {
-        q[QStringLiteral("ID_PARAMETRO_BALANCA")].setAsFloat(id.toString().toDouble());
-        q[QStringLiteral("PERMITE_CAIXARIA")].setAsInteger(0);
-        q[QStringLiteral("PERMITE_CARNE_COM_OSSO")].setAsInteger(0);
-        q[permissao].setAsInteger(1);
-        q.post();
-    } catch (...) {
-        q.cancel();
-        throw;
-    }
+    auto desfaz = qScopeGuard([&q] { q.cancel(); });
+    q[QStringLiteral("ID_PARAMETRO_BALANCA")].setAsFloat(id.toString().toDouble());
+    q[QStringLiteral("PERMITE_CAIXARIA")].setAsInteger(0);
+    q[QStringLiteral("PERMITE_CARNE_COM_OSSO")].setAsInteger(0);
+    q[permissao].setAsInteger(1);
+    q.post();
+    desfaz.dismiss();
     reabre();
 }
 

@@ -8,6 +8,7 @@
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 
@@ -77,28 +78,23 @@ void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick()
 {
     kv::Query &q = *Q_ParametrosProdutoExpedicao;
     q.insert();
-    kv::Variant codigo;
-    try {
-        const QString sql =
-            QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\" FROM KARVO_VEN.PRODUTO P "
-                           "WHERE P.TIPO_CLASSIFICACAO = 'CCO' "
-                           "AND NOT EXISTS (SELECT 1 FROM KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL T "
-                           "WHERE T.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND T.CODIGO_EMPRESA = %1)")
-                .arg(m_empresa);
-        codigo = sales::subdialogos::pesquisa(sql, 1, 2, 1);
-        if (codigo.isNullOrEmpty()) {
-            q.cancel();
-            return;
-        }
-        const kv::Variant id =
-            RotinasXE::BuscaValor(QStringLiteral("KARVO_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
-                                  QStringLiteral("CODIGO_PRODUTO"), QString(), codigo);
-        q[QStringLiteral("SEQUENCIAL_PRODUTO")].setAsFloat(id.toString().toDouble());
-        q.post();
-    } catch (...) {
-        q.cancel();
-        throw;
-    }
+    // No product chosen, or a failure: the new row goes.
+    auto desfaz = qScopeGuard([&q] { q.cancel(); });
+    const QString sql =
+        QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\" FROM KARVO_VEN.PRODUTO P "
+                       "WHERE P.TIPO_CLASSIFICACAO = 'CCO' "
+                       "AND NOT EXISTS (SELECT 1 FROM KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL T "
+                       "WHERE T.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND T.CODIGO_EMPRESA = %1)")
+            .arg(m_empresa);
+    const kv::Variant codigo = sales::subdialogos::pesquisa(sql, 1, 2, 1);
+    if (codigo.isNullOrEmpty())
+        return;
+    const kv::Variant id =
+        RotinasXE::BuscaValor(QStringLiteral("KARVO_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
+                              QStringLiteral("CODIGO_PRODUTO"), QString(), codigo);
+    q[QStringLiteral("SEQUENCIAL_PRODUTO")].setAsFloat(id.toString().toDouble());
+    q.post();
+    desfaz.dismiss();
     abre(m_empresa);
 }
 

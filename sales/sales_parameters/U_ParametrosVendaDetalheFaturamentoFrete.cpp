@@ -1,6 +1,7 @@
 // "Faturamento", the pages " Fundeinfra " (the payable title of the Fundeinfra
 // contribution) and "Frete" (freight options of billing and the NF-e freight
 // modalities, shared by every company): rows added to the billing tab.
+#include "platform/core/Cleanup.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -243,15 +244,11 @@ struct FaturamentoFrete {
             else
                 dialogo.ExcluiRegistro(modalidades, true, 0);
         };
-        try {
-            sales::subdialogos::comUmaVez(f, S(sales::subdialogos::kModalidadeFrete), usa);
-        } catch (...) {
-            if (nova)
-                f.reopen(modalidades->objectName());
-            throw;
-        }
-        if (nova)
-            f.reopen(modalidades->objectName());
+        kv::thenAlways([&] { sales::subdialogos::comUmaVez(f, S(sales::subdialogos::kModalidadeFrete), usa); },
+                       [&] {
+                           if (nova)
+                               f.reopen(modalidades->objectName());
+                       });
     }
 
     static void validaModalidade(kv::Dataset &ds)

@@ -10,6 +10,7 @@
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -154,17 +155,16 @@ void TF_ParametrosVendaDetalheFornecedorUF::Q_parametros_ufBeforePost()
 
 void TF_ParametrosVendaDetalheFornecedorUF::gravaLista()
 {
-    try {
-        Q_parametros_uf->post();
-        if (Q_parametros_uf->applyUpdates(-1) > 0)
-            throw kv::Error(Q_parametros_uf->applyErrors().join(QLatin1Char('\n')));
-        Q_parametros_uf->commitUpdates();
-    } catch (...) {
-        // What was not written leaves the list as it was.
+    // What was not written leaves the list as it was.
+    auto desfaz = qScopeGuard([this] {
         Q_parametros_uf->cancel();
         Q_parametros_uf->cancelUpdates();
-        throw;
-    }
+    });
+    Q_parametros_uf->post();
+    if (Q_parametros_uf->applyUpdates(-1) > 0)
+        throw kv::Error(Q_parametros_uf->applyErrors().join(QLatin1Char('\n')));
+    Q_parametros_uf->commitUpdates();
+    desfaz.dismiss();
 }
 
 void TF_ParametrosVendaDetalheFornecedorUF::btnAdicionaClick()
@@ -189,14 +189,11 @@ void TF_ParametrosVendaDetalheFornecedorUF::btnAdicionaClick()
         return;
     }
     Q_parametros_uf->insert();
-    try {
-        (*Q_parametros_uf)[QStringLiteral("CODIGO_FORNECEDOR")].setValue(codigo);
-        (*Q_parametros_uf)[QStringLiteral("UF")].setValue(doFornecedor(codigo, "uf"));
-        (*Q_parametros_uf)[QStringLiteral("RAZAO_SOCIAL")].setValue(doFornecedor(codigo, "razao_social"));
-    } catch (...) {
-        Q_parametros_uf->cancel();
-        throw;
-    }
+    auto desfaz = qScopeGuard([this] { Q_parametros_uf->cancel(); });
+    (*Q_parametros_uf)[QStringLiteral("CODIGO_FORNECEDOR")].setValue(codigo);
+    (*Q_parametros_uf)[QStringLiteral("UF")].setValue(doFornecedor(codigo, "uf"));
+    (*Q_parametros_uf)[QStringLiteral("RAZAO_SOCIAL")].setValue(doFornecedor(codigo, "razao_social"));
+    desfaz.dismiss();
     gravaLista();
 }
 

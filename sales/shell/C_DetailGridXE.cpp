@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -167,19 +168,17 @@ void TCF_DetailGridXE::ExcluiRegistro(kv::Query *dataset, bool Pergunta, int Ret
     if (Retorno != int(kv::DialogResult::Yes))
         return;
     MainTable = dataset;
+    // A failure rolls back first (the transaction ends before this guard),
+    // then cancels the cached delete.
+    auto cancela = qScopeGuard([this] { Cancela(); });
     // A transaction the caller has open is the caller's to end.
     kv::Transaction transacao(MainTable->database());
-    try {
-        MainTable->deleteRecord();
-        const int failed = MainTable->applyUpdates(-1);
-        if (failed > 0)
-            throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
-        transacao.commit();
-    } catch (...) {
-        transacao.rollback();
-        Cancela();
-        throw;
-    }
+    MainTable->deleteRecord();
+    const int failed = MainTable->applyUpdates(-1);
+    if (failed > 0)
+        throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
+    transacao.commit();
+    cancela.dismiss();
     MainTable->commitUpdates();
 }
 
@@ -206,24 +205,24 @@ void TCF_DetailGridXE::ConsultaRegistro(kv::Query *dataset)
 void TCF_DetailGridXE::Grava()
 {
     exigeGravacao();
-    // A transaction the caller has open is the caller's to end.
-    kv::Transaction transacao(MainTable->database());
-    try {
-        if (MainTable->isEditing())
-            MainTable->post();
-        // Rows that failed to apply fail the save.
-        const int failed = MainTable->applyUpdates(-1);
-        if (failed > 0)
-            throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
-        if (beforeCommit)
-            beforeCommit();
-        transacao.commit();
-    } catch (...) {
-        transacao.rollback();
+    // A failure rolls back first (the transaction ends before this guard),
+    // then puts the record back in edit.
+    auto voltaAEditar = qScopeGuard([this] {
         if (MainTable->active() && !MainTable->isEditing())
             MainTable->edit();
-        throw;
-    }
+    });
+    // A transaction the caller has open is the caller's to end.
+    kv::Transaction transacao(MainTable->database());
+    if (MainTable->isEditing())
+        MainTable->post();
+    // Rows that failed to apply fail the save.
+    const int failed = MainTable->applyUpdates(-1);
+    if (failed > 0)
+        throw kv::Error(MainTable->applyErrors().join(QLatin1Char('\n')));
+    if (beforeCommit)
+        beforeCommit();
+    transacao.commit();
+    voltaAEditar.dismiss();
     MainTable->commitUpdates();
 }
 
