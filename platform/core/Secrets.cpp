@@ -1,7 +1,6 @@
 #include "platform/core/Secrets.h"
 
 #include "platform/core/Guard.h"
-#include "platform/core/Settings.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -105,11 +104,6 @@ void registerSecretParams(const QStringList &nameValueLines)
         if (eq > 0 && isSecretName(line.left(eq)))
             registerSecret(line.mid(eq + 1));
     }
-}
-
-void registerDeploymentSecrets()
-{
-    (void)Settings::instance();
 }
 
 QString maskUrlCredentials(const QString &text)

@@ -21,10 +21,6 @@ bool isSecretName(const QString &name);
 // Registers the value of every "NAME=VALUE" line whose name holds a secret.
 void registerSecretParams(const QStringList &nameValueLines);
 
-// Loads the deployment settings now, so their secrets are registered before
-// anything can fail; each plug-in calls it when it starts.
-void registerDeploymentSecrets();
-
 // Every registered secret replaced by "****", and credentials in URLs masked.
 QString redactSecrets(const QString &text);
 

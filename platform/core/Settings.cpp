@@ -142,4 +142,9 @@ QString Settings::mapPath(const QString &windowsPath) const
     return p;
 }
 
+void registerDeploymentSecrets()
+{
+    (void)Settings::instance();
+}
+
 } // namespace kv

@@ -79,4 +79,8 @@ private:
     QList<QPair<QString, QString>> m_paths;
 };
 
+// Loads the deployment settings now, so their secrets are registered before
+// anything can fail; each plug-in calls it when it starts.
+void registerDeploymentSecrets();
+
 } // namespace kv

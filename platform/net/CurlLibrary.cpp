@@ -1,6 +1,6 @@
 #include "platform/net/CurlLibrary.h"
 
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpError.h"
 
 #include <utility>
 

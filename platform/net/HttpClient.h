@@ -11,6 +11,8 @@
 // never sent again to another origin. The body of an answer is capped after
 // decompression, so neither a huge nor an endless answer fills the memory.
 
+#include "platform/net/HttpError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,16 +25,6 @@
 namespace kv {
 
 class CurlLibrary;
-
-class HttpError : public std::runtime_error {
-public:
-    enum class Kind { Connect, Timeout, Tls, Redirect, BadRequest, TooLarge, Other };
-    HttpError(Kind kind, const std::string &text) : std::runtime_error(text), kind_(kind) {}
-    Kind kind() const { return kind_; }
-
-private:
-    Kind kind_;
-};
 
 using HttpHeaders = std::vector<std::pair<QString, QString>>;
 

@@ -333,8 +333,10 @@ void TF_IntegracaoPedidosRoteirizacao::enviaVeiculosRavex()
         [this, empresa] {
             routing::monitoramento::executaAcaoRavex(this, empresa, [this](TF_IntegracaoMonitoramentoViagens &f) {
                 for (qryVeiculos->first(); !qryVeiculos->eof(); qryVeiculos->next())
-                    if (qryVeiculos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1)
+                    if (qryVeiculos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1) {
+                        f.vCodigoEquipamento = qryVeiculos->fieldByName(QStringLiteral("CODIGO"))->asFloat();
                         f.btnEnviaCargaClick();
+                    }
             });
         },
         [this] {

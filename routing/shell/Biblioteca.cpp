@@ -7,6 +7,7 @@
 #include "platform/core/QtTranslation.h"
 #include "platform/core/Format.h"
 #include "platform/core/Secrets.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/soap/Registry.h"

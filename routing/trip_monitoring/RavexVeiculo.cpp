@@ -3,7 +3,6 @@
 // A vehicle goes only with a carrier Ravex knows; otherwise the log says why
 // it was not sent.
 #include "platform/db/Query.h"
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
@@ -12,12 +11,7 @@ using namespace routing::monitoramento::interno;
 
 double TF_IntegracaoMonitoramentoViagens::codigoEquipamento() const
 {
-    if (vCodigoEquipamento > 0)
-        return vCodigoEquipamento;
-    if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->qryVeiculos->active()
-        && !F_IntegracaoPedidosRoteirizacao->qryVeiculos->isEmpty())
-        return F_IntegracaoPedidosRoteirizacao->qryVeiculos->fieldByName(QStringLiteral("CODIGO"))->asFloat();
-    return 0;
+    return vCodigoEquipamento;
 }
 
 void TF_IntegracaoMonitoramentoViagens::abreVeiculo(kv::Query *q)

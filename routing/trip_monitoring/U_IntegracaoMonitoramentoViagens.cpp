@@ -7,7 +7,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
@@ -899,10 +898,6 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString &vProcesso)
         vCodigoCliente = Q_ValidaClienteRavex->fieldByName(QStringLiteral("codigo_cliente"))->asFloat();
         vSequencialTipoCliente =
             Q_ValidaClienteRavex->fieldByName(QStringLiteral("sequencial_tipo_cliente"))->asFloat();
-        if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->Q_Pedidos->active()
-            && !F_IntegracaoPedidosRoteirizacao->Q_Pedidos->isEmpty())
-            vSequencialPedido =
-                F_IntegracaoPedidosRoteirizacao->Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asFloat();
     } else if (vProcesso == QLatin1String("MonitoramentoRavex")) {
         for (kv::Query *q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais}) {
             q->close();

@@ -175,8 +175,8 @@ public:
            vSequencialItemPedido = 0;
     double vidRetornoRoteirizador = 0;
     double vSequencialNota = 0, vSequencialItemNota = 0;
-    // The vehicle of the vehicle send; 0 takes the current vehicle of the
-    // route form's list.
+    // The vehicle of the vehicle send (the caller sets it, as it sets the order
+    // of the order send).
     double vCodigoEquipamento = 0;
     QString accessToken;
     QString actionButton;

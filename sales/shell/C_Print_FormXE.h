@@ -4,8 +4,6 @@
 // preview, and the export of a dataset to a spreadsheet or of a report to PDF.
 #include "sales/shell/C_Global_FormXE.h"
 
-#include <QPointer>
-
 #include <functional>
 
 class Relatorio;
@@ -48,14 +46,9 @@ public:
 
     // Shows the report in the preview window (modal).
     void Preview(QObject *sender, Relatorio *relatorio);
-    // The dataset's first `colunas` fields (all when 0) as a spreadsheet, each
-    // value written by its field's type; asks before replacing a file. Errors
-    // are passed on.
+    // The exports of sales/shell/ExportacaoRelatorio.h, for the descendants.
     void exportar_excel(kv::Dataset *dataset, const QString &path, int colunas);
-    // Every field of the dataset as a spreadsheet on the sheet "Relatório",
-    // written by field type; offers to open it afterwards. Errors are shown.
     void exportar_excel2(kv::Dataset *dataset, const QString &path);
-    // The report as a PDF file; asks before replacing a file. Errors are passed on.
     void exportar_pdf(Relatorio *relatorio, const QString &path);
     // Asks for the format and the path of an export, then exports.
     void exportar_relatorio(kv::Dataset *dataset, Relatorio *relatorio, int colunas);
@@ -68,6 +61,3 @@ protected:
 private:
     void guarded(const std::function<void()> &handler);
 };
-
-// The print form the export dialog works through, while it exists.
-extern QPointer<TF_Print_FormXE> F_Print_FormXE;

@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/shell/Biblioteca.h"
-#include "sales/shell/C_Print_FormXE.h"
+#include "sales/shell/ExportacaoRelatorio.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -49,14 +49,10 @@ TF_RelatorioExportarXE::TF_RelatorioExportarXE(QWidget *parent) : TCF_Consult_Fo
             [this] { kv::guard([this] { B_LocalizaClick(); }, sales::showException); });
     connect(b_arquivo, &QAbstractButton::clicked, this,
             [this] { kv::guard([this] { b_arquivoClick(); }, sales::showException); });
-
-    F_Print_FormXE = new TF_Print_FormXE(this);
-    F_Print_FormXE->setVisible(false);
 }
 
 TF_RelatorioExportarXE::~TF_RelatorioExportarXE()
 {
-    delete F_Print_FormXE.data();
     if (F_RelatorioExportarXE == this)
         F_RelatorioExportarXE = nullptr;
 }
@@ -91,7 +87,7 @@ void TF_RelatorioExportarXE::B_LocalizaClick()
         return;
     }
     if (cxComboFormaExportar->currentText() == QLatin1String("PDF"))
-        F_Print_FormXE->exportar_pdf(ppRelatorio, caminho->text() + QStringLiteral(".pdf"));
+        sales::exportar_pdf(ppRelatorio, caminho->text() + QStringLiteral(".pdf"));
     else if (cxComboFormaExportar->currentText() == QLatin1String("Excel"))
-        F_Print_FormXE->exportar_excel2(Q_Registro, caminho->text());
+        sales::exportar_excel2(Q_Registro, caminho->text());
 }

@@ -277,8 +277,8 @@ TEST_F(Impressao, ExportDialogAsksForThePathThenExportsInTheChosenFormat)
     Relatorio relatorio(ds.get(), QStringLiteral("Pedidos"));
     {
         TF_RelatorioExportarXE dlg;
-        EXPECT_EQ(F_Print_FormXE.data() != nullptr, true);
-        QPointer<TF_Print_FormXE> segunda = F_Print_FormXE;
+        // The exports are plain routines: no print form is made to call them.
+        EXPECT_TRUE(dlg.findChildren<TF_Print_FormXE *>().isEmpty());
         dlg.Q_Registro = ds.get();
         dlg.ppRelatorio = &relatorio;
         dlg.show();
@@ -314,9 +314,7 @@ TEST_F(Impressao, ExportDialogAsksForThePathThenExportsInTheChosenFormat)
         EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("Relatório exportado com sucesso"));
         EXPECT_EQ(F_RelatorioExportarXE.data(), nullptr); // made by exportar_relatorio only
         dlg.close();
-        ASSERT_TRUE(segunda);
     }
-    EXPECT_EQ(F_Print_FormXE.data(), nullptr);
 
     // exportar_relatorio: the dialog shown modally with what it was given.
     ModalCloser closer;
