@@ -8,7 +8,7 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"

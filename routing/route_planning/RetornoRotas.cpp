@@ -10,7 +10,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
 #include "routing/route_planning/U_ImportacaoRoadnetRotas.h"
 #include "routing/route_planning/U_ImportacaoVisilogRotas.h"

@@ -3,7 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <QDate>

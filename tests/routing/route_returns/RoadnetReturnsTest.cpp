@@ -3,7 +3,7 @@
 // the plates compared without dashes and blanks, the orders refused with the
 // whole file rolled back, and "&Processar Retorno" on the Roadnet layout.
 #include "platform/db/Query.h"
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_ImportacaoRoadnetRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "tests/routing/route_returns/RetornoFixture.h"

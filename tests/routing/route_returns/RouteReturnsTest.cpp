@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/route_planning/U_RoteirizadosDetalhes.h"

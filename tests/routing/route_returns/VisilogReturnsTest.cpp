@@ -8,7 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/SoapClient.h"
 #include "platform/ui/DataControls.h"
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_ImportacaoVisilogRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/route_planning/U_RoterizacaoVisilogWS.h"

@@ -1,4 +1,4 @@
-#include "routing/route_planning/ImportacaoRotas.h"
+#include "routing/route_returns/ImportacaoRotas.h"
 
 #include "platform/core/Cp1252.h"
 #include "platform/db/Database.h"
