@@ -4,6 +4,10 @@
 # kv_library(name dir deps... [EXCLUDE files...])
 # A static library of every .cpp/.h below dir (an interface library while the
 # folder has no source yet).
+#
+# A library may include the headers of its own folder and of the libraries it
+# links (and theirs): a quoted include of any other folder of the tree fails
+# the library's build (cmake/IncludeRules.cmake).
 function(kv_library name dir)
   cmake_parse_arguments(KV "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -27,6 +31,51 @@ function(kv_library name dir)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${KV_UNPARSED_ARGUMENTS})
   endif()
+
+  # The folders this library may include: its own and those of its libraries.
+  set(allowed ${dir})
+  foreach(dep IN LISTS KV_UNPARSED_ARGUMENTS)
+    if(TARGET ${dep})
+      get_target_property(dep_allowed ${dep} KV_INCLUDE_FOLDERS)
+      if(dep_allowed)
+        list(APPEND allowed ${dep_allowed})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_target_properties(${name} PROPERTIES KV_INCLUDE_FOLDERS "${allowed}")
+  if(has_cpp)
+    kv_include_rules(${name} "${allowed}" ${srcs})
+  endif()
+endfunction()
+
+# kv_group(name libs...): one target standing for several folder libraries.
+function(kv_group name)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARGN})
+  set(allowed)
+  foreach(dep IN LISTS ARGN)
+    get_target_property(dep_allowed ${dep} KV_INCLUDE_FOLDERS)
+    list(APPEND allowed ${dep_allowed})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_target_properties(${name} PROPERTIES KV_INCLUDE_FOLDERS "${allowed}")
+endfunction()
+
+# Checks the quoted includes of a library's sources against the folders it may
+# include; runs again whenever one of the sources changes.
+function(kv_include_rules name allowed)
+  set(config ${CMAKE_BINARY_DIR}/include-rules/${name}.cmake)
+  set(stamp ${CMAKE_BINARY_DIR}/include-rules/${name}.stamp)
+  file(CONFIGURE OUTPUT ${config} CONTENT "set(KV_LIBRARY \"${name}\")\nset(KV_ALLOWED \"${allowed}\")\nset(KV_SOURCES \"${ARGN}\")\n")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DKV_CONFIG=${config} -DKV_ROOT=${CMAKE_SOURCE_DIR} -DKV_STAMP=${stamp}
+            -P ${CMAKE_SOURCE_DIR}/cmake/IncludeRules.cmake
+    DEPENDS ${ARGN} ${config} ${CMAKE_SOURCE_DIR}/cmake/IncludeRules.cmake
+    COMMENT "Checking the includes of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
 endfunction()
 
 # Precompiled headers for the Qt-heavy targets.
