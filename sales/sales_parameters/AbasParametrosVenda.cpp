@@ -7,6 +7,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/UiErrors.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+#include "sales/shell/Biblioteca.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
 #include "sales/shell/RotinasXE.h"
 
@@ -29,7 +30,7 @@ kv::Variant abrePesquisa(const QString &sql, int resultField, int defaultField, 
 {
     if (pesquisa())
         return pesquisa()(sql, resultField, defaultField, defaultOperator);
-    if (!F_PesquisaGlobalXE)
+    if (!sales::inicializada())
         throw kv::Error(QStringLiteral("Pesquisa indisponível."));
     return F_PesquisaGlobalXE->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch);
 }

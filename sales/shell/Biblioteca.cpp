@@ -70,9 +70,10 @@ void InicializaBiblioteca()
     kv::registerDeploymentSecrets();
     kv::loadQtTranslation();
     Global_Library = new TGlobal_Library();
-    F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
-    F_PesquisaGlobalXE = new TF_PesquisaGlobalXE();
+    // The search forms are made when first opened.
     kv::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    // A box that names no title carries the library's.
+    kv::setMessageTitle(kTitle);
 }
 
 bool inicializada()
@@ -86,9 +87,10 @@ void LibExit()
         return;
     g_initialised = false;
     g_connectionFailed = false;
-    freeGlobal(F_PesquisaGlobalXE);
-    freeGlobal(F_PesquisaGlobal7);
+    F_PesquisaGlobalXE.libera();
+    F_PesquisaGlobal7.libera();
     freeGlobal(Global_Library);
+    kv::setMessageTitle(QString());
 }
 
 void DBSyncXE(const char *connectionText)

@@ -20,8 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TF_PesquisaGlobalXE *F_PesquisaGlobalXE = nullptr;
-TF_PesquisaGlobal7 *F_PesquisaGlobal7 = nullptr;
+sales::FormularioGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+sales::FormularioGlobal<TF_PesquisaGlobal7> F_PesquisaGlobal7;
 
 namespace sales {
 

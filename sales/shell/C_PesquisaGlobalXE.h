@@ -3,6 +3,7 @@
 // by a text on a chosen column and operator, sorts by a clicked title, and
 // returns one column of the chosen row (Null when cancelled).
 #include "platform/core/Variant.h"
+#include "sales/shell/FormularioGlobal.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -102,8 +103,9 @@ public:
     explicit TF_PesquisaGlobal7(QWidget *parent = nullptr);
 };
 
-extern TF_PesquisaGlobalXE *F_PesquisaGlobalXE;
-extern TF_PesquisaGlobal7 *F_PesquisaGlobal7;
+// Made on first use while the library is started; LibExit frees them.
+extern sales::FormularioGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+extern sales::FormularioGlobal<TF_PesquisaGlobal7> F_PesquisaGlobal7;
 
 namespace sales {
 // Index of the last line holding the text, -1 when none.

@@ -26,17 +26,19 @@ public:
         timer_.setInterval(0);
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (QWidget *w = QApplication::activeModalWidget()) {
-                if (auto *box = qobject_cast<QMessageBox *>(w))
+                if (auto *box = qobject_cast<QMessageBox *>(w)) {
                     texts << box->text();
-                else
+                    titles << box->windowTitle();
+                } else {
                     texts << w->objectName();
+                }
                 w->close();
             }
         });
         timer_.start();
     }
     QStringList texts;
-
+    QStringList titles; // of the message boxes
 private:
     QTimer timer_;
 };
@@ -135,7 +137,11 @@ TEST(SalesPluginLoad, MasksFloatingPointTrapsAndStartsAtTheFirstCall)
 
     ModalCloser closer;
     plugin.function<standin::SetEmpresaFn>("SetEmpresa")(1);
-    EXPECT_GT(QApplication::topLevelWidgets().size(), windows);
+    // The first call starts the library: with no connection yet it says so, in a
+    // box carrying the library's title; no form is made before it is used.
+    EXPECT_EQ(closer.texts, QStringList{QStringLiteral("O módulo não está conectado ao banco de dados.")});
+    EXPECT_EQ(closer.titles, QStringList{QStringLiteral("Parâmetros Módulo de Vendas")});
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
     plugin.function<standin::LibExitFn>("LibExit")();
     plugin.unload();
     fedisableexcept(FE_ALL_EXCEPT);

@@ -8,6 +8,7 @@
 #include "tests/support/QtPrint.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cfenv>
@@ -222,17 +223,50 @@ TEST_F(SalesFixture, StartUpSetsTheShortDateFormat)
 TEST_F(SalesFixture, LibExitFreesInReverseOrderOnce)
 {
     ASSERT_NE(Global_Library, nullptr);
-    ASSERT_NE(F_PesquisaGlobalXE, nullptr);
-    ASSERT_NE(F_PesquisaGlobal7, nullptr);
     std::vector<QString> freed;
-    for (QObject *o : std::initializer_list<QObject *>{Global_Library, F_PesquisaGlobal7, F_PesquisaGlobalXE})
+    for (QObject *o :
+         std::initializer_list<QObject *>{Global_Library, F_PesquisaGlobal7.get(), F_PesquisaGlobalXE.get()})
         QObject::connect(o, &QObject::destroyed, [&freed, name = o->objectName()] { freed.push_back(name); });
     sales::LibExit();
     EXPECT_EQ(freed, (std::vector<QString>{"F_PesquisaGlobalXE", "F_PesquisaGlobal7", "Global_Library"}));
     EXPECT_EQ(Global_Library, nullptr);
-    EXPECT_EQ(F_PesquisaGlobalXE, nullptr);
+    EXPECT_TRUE(F_PesquisaGlobalXE.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal7.isNull());
     sales::LibExit();
     EXPECT_EQ(freed.size(), 3u);
+}
+
+TEST_F(SalesFixture, SearchFormsAreMadeOnFirstUse)
+{
+    // Start-up makes no search form; the first use makes one, the next ones reuse it.
+    EXPECT_TRUE(F_PesquisaGlobalXE.isNull());
+    EXPECT_TRUE(F_PesquisaGlobal7.isNull());
+    TF_PesquisaGlobalXE *made = F_PesquisaGlobalXE.get();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->objectName(), "F_PesquisaGlobalXE");
+    EXPECT_EQ(F_PesquisaGlobalXE.get(), made);
+    EXPECT_TRUE(F_PesquisaGlobal7.isNull());
+    // A session that never searched leaves nothing to free.
+    sales::LibExit();
+    EXPECT_TRUE(F_PesquisaGlobalXE.isNull());
+    sales::InicializaBiblioteca();
+    EXPECT_TRUE(F_PesquisaGlobalXE.isNull());
+    sales::LibExit();
+    EXPECT_TRUE(F_PesquisaGlobal7.isNull());
+}
+
+TEST_F(SalesFixture, MessageBoxesCarryTheLibrarysTitle)
+{
+    // Every box of the library without a title of its own, and none after the library exits.
+    kv::dialogs().information(QStringLiteral("Primeira"));
+    kv::dialogs().warning(QStringLiteral("Segunda"), QStringLiteral("Título próprio"));
+    sales::LibExit();
+    kv::dialogs().information(QStringLiteral("Terceira"));
+    ASSERT_EQ(dialogs.messages().size(), 3u);
+    EXPECT_EQ(dialogs.messages()[0].shownTitle, "Parâmetros Módulo de Vendas");
+    EXPECT_EQ(dialogs.messages()[1].shownTitle, "Título próprio");
+    EXPECT_EQ(dialogs.messages()[2].shownTitle, QGuiApplication::applicationDisplayName());
+    EXPECT_NE(dialogs.messages()[2].shownTitle, "Parâmetros Módulo de Vendas");
 }
 
 TEST(SalesLibrary, FloatingPointDivisionByZeroGivesInfinity)
