@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/SearchKey.h"
 #include "platform/ui/UiErrors.h"
 #include "platform/ui/VerticalGrid.h"
 
@@ -25,23 +26,6 @@ namespace {
 const QColor kWindow(255, 255, 255);
 const QColor kButtonFace(240, 240, 240);
 const QColor kMenu(240, 240, 240);
-
-// F3 in the edit clicks its search button; the key goes on to the edit.
-class F3Filter : public QObject {
-public:
-    F3Filter(QObject *parent, std::function<void()> click) : QObject(parent), click_(std::move(click)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F3)
-            click_();
-        return false;
-    }
-
-private:
-    std::function<void()> click_;
-};
 
 bool emptyCode(const Variant &v)
 {
@@ -437,10 +421,7 @@ void Engine::wireF3(const F3Key &k)
         return;
     }
     const QString button = k.button;
-    edit->installEventFilter(new F3Filter(edit, [this, button] {
-        if (auto *b = qobject_cast<QAbstractButton *>(widget(button)); b && b->isEnabled())
-            b->click();
-    }));
+    searchOnF3(edit, [this, button] { return qobject_cast<QAbstractButton *>(widget(button)); });
 }
 
 void Engine::wireSwitch(const Switch &s)

@@ -2,7 +2,6 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Secrets.h"
-#include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UiErrors.h"
 
@@ -22,30 +21,30 @@ Aplicacao::Aplicacao()
 
 Aplicacao::~Aplicacao() = default;
 
-// The object lives until the library is unloaded. Widgets can only be freed
-// while the host's application object exists; after it they are left alone.
-struct AplicacaoHolder {
-    Aplicacao *app = new Aplicacao;
-    ~AplicacaoHolder()
-    {
-        if (QCoreApplication::instance()) {
-            if (app->aoDescarregar_) {
-                try {
-                    app->aoDescarregar_();
-                } catch (...) {
-                }
-            }
-            app->freeOwnedForms();
-            delete app;
-        }
-        kv::Settings::freeInstance();
-    }
-};
+// The object lives until the library is unloaded (the plug-in's life cycle
+// calls libera() while the host's application object exists).
+Aplicacao *&Aplicacao::instancia()
+{
+    static Aplicacao *app = nullptr;
+    return app;
+}
 
 Aplicacao &Aplicacao::instance()
 {
-    static AplicacaoHolder holder;
-    return *holder.app;
+    Aplicacao *&app = instancia();
+    if (!app)
+        app = new Aplicacao;
+    return *app;
+}
+
+void Aplicacao::libera()
+{
+    Aplicacao *&app = instancia();
+    if (!app)
+        return;
+    app->freeOwnedForms();
+    delete app;
+    app = nullptr;
 }
 
 void Aplicacao::freeOwnedForms()

@@ -39,17 +39,17 @@ public:
     }
     // Frees every owned form still alive (newest first).
     void freeOwnedForms();
-    // Runs when the library is unloaded (before the owned forms are freed).
-    void setAoDescarregar(std::function<void()> fn) { aoDescarregar_ = std::move(fn); }
+    // Frees the owned forms and the object (the library's unload); the next
+    // instance() makes a new one.
+    static void libera();
 
     ~Aplicacao() override;
 
 private:
     Aplicacao();
-    friend struct AplicacaoHolder;
+    static Aplicacao *&instancia();
     Handler handler_;
     QList<QPointer<QWidget>> owned_;
-    std::function<void()> aoDescarregar_;
 };
 
 // The text of an exception (UTF-8 what()), its secrets redacted.

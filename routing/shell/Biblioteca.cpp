@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/soap/Registry.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PluginLife.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/C_Form5.h"
 #include "routing/shell/C_PesquisaGlobal.h"
@@ -21,17 +22,13 @@
 #include "routing/shell/U_Erro.h"
 #include "routing/shell/WS_CEP.h"
 
-#include <QApplication>
 #include <QPointer>
-
-#include <cmath>
 
 namespace routing {
 
 namespace {
 
-QPointer<QDialog> F_IntegracaoPedidosRoteirizacao;
-std::function<QDialog *()> fabricaIntegracao;
+kv::ExportedForm F_IntegracaoPedidosRoteirizacao;
 
 // Stands for the route-integration form until it is part of the library.
 QDialog *formularioProvisorio()
@@ -73,7 +70,6 @@ void InicializaBiblioteca(const QString &hostFolder)
     // is still there when the application object goes at unload.
     kv::Database::find(QStringLiteral("Data_Base"));
     Aplicacao &app = Aplicacao::instance();
-    app.setAoDescarregar([] { LibExit(); });
     // The search forms and the exception form are made when first used.
     criaCamposJSON();
     DataModule_Library = new TDataModule_Library(&app, hostFolder);
@@ -81,8 +77,8 @@ void InicializaBiblioteca(const QString &hostFolder)
     kv::loadQtTranslation();
     // A box that names no title carries the route form's caption, or the library's.
     kv::setMessageTitle([] {
-        return F_IntegracaoPedidosRoteirizacao ? F_IntegracaoPedidosRoteirizacao->windowTitle()
-                                               : QStringLiteral("Integração Roteirização");
+        const QDialog *form = F_IntegracaoPedidosRoteirizacao.current();
+        return form ? form->windowTitle() : QStringLiteral("Integração Roteirização");
     });
 }
 
@@ -129,53 +125,38 @@ void DBSync(const char *connectionName)
 
 bool relogioDivergente(double servidor, double local)
 {
-    // Compared in whole milliseconds, so exactly three hours is not "more".
-    const auto ms = [](double days) { return std::llround(days * kv::kMsPerDay); };
-    const long long limite = 3LL * 60 * 60 * 1000;
-    const long long diferenca = ms(servidor) - ms(local);
-    return diferenca > limite || diferenca < -limite;
+    return kv::clocksDiverge(kv::fromDateValue(servidor), kv::fromDateValue(local));
 }
 
 void ExibeFormulario(QDialog *form, bool modal)
 {
-    QPointer<QDialog> guarda(form);
-    try {
-        const double servidor = kv::toDateValue(DataHoraServidor());
-        const double local = kv::toDateValue(kv::Clock::workstation().now());
-        if (modal) {
-            if (relogioDivergente(servidor, local))
-                kv::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
-            else
-                form->exec();
-            delete guarda.data();
-        } else {
-            Aplicacao::instance().own(form);
-            form->show();
-        }
-    } catch (...) {
-        // A form that could not be shown is not kept.
-        delete guarda.data();
-        throw;
-    }
+    if (!modal)
+        Aplicacao::instance().own(form);
+    kv::showExportedForm(form, modal, [] { return DataHoraServidor(); });
 }
 
 void Ex_F_IntegracaoPedidosRoteirizacao(std::intptr_t flags)
 {
     if (!inicializada())
         InicializaBiblioteca();
-    QDialog *form = fabricaIntegracao ? fabricaIntegracao() : formularioProvisorio();
-    F_IntegracaoPedidosRoteirizacao = form;
+    QDialog *form = F_IntegracaoPedidosRoteirizacao.make(formularioProvisorio);
     ExibeFormulario(form, (flags & 0xFF) != 0);
 }
 
 QDialog *formularioIntegracao()
 {
-    return F_IntegracaoPedidosRoteirizacao.data();
+    return F_IntegracaoPedidosRoteirizacao.current();
 }
 
 void defineFabricaIntegracao(std::function<QDialog *()> fabrica)
 {
-    fabricaIntegracao = std::move(fabrica);
+    F_IntegracaoPedidosRoteirizacao.setFactory(std::move(fabrica));
+}
+
+void DescarregaBiblioteca()
+{
+    LibExit();
+    Aplicacao::libera();
 }
 
 void LibExit()

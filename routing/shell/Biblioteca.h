@@ -33,6 +33,8 @@ void ExibeFormulario(QDialog *form, bool modal);
 // Frees the forms the library still owns, then the global objects in the
 // order of their creation. A second call frees nothing.
 void LibExit();
+// The library's unload: LibExit, then the application object.
+void DescarregaBiblioteca();
 
 // The route-integration form while it exists.
 QDialog *formularioIntegracao();

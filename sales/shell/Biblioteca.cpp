@@ -9,9 +9,9 @@
 #include "platform/core/Secrets.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PluginLife.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
 #include "sales/shell/ConnectionText.h"
-#include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
@@ -19,14 +19,11 @@
 #include <QDialog>
 #include <QList>
 
-#include <cfenv>
-
 namespace sales {
 
 namespace {
 
-QPointer<QDialog> g_parametrosVenda;
-std::function<QDialog *()> g_factory;
+kv::ExportedForm g_parametrosVenda;
 QList<QPointer<QWidget>> g_forms;
 bool g_initialised = false;
 // The last DBSyncXE failed and said so: later calls stop without a word.
@@ -53,13 +50,6 @@ template <typename T> void freeGlobal(T *&global)
 }
 
 } // namespace
-
-void maskFloatingPointExceptions()
-{
-#if defined(__GLIBC__)
-    fedisableexcept(FE_ALL_EXCEPT);
-#endif
-}
 
 void InicializaBiblioteca()
 {
@@ -134,46 +124,29 @@ void SetEmpresa(double empresa)
 
 QDialog *formParametrosVenda()
 {
-    return g_parametrosVenda;
+    return g_parametrosVenda.current();
 }
 
 void setParametrosVendaFactory(std::function<QDialog *()> factory)
 {
-    g_factory = std::move(factory);
+    g_parametrosVenda.setFactory(std::move(factory));
 }
 
 void Ex_F_ParametrosVenda(std::intptr_t flags)
 {
     InicializaBiblioteca();
     requireConnection();
-    QDialog *form = g_factory ? g_factory() : new TF_ParametrosVenda();
-    g_parametrosVenda = form;
+    // The form is registered by the library's exports (ModParamVendas.cpp).
+    if (!g_parametrosVenda.hasFactory())
+        throw kv::Error(QStringLiteral("Formulário de parâmetros de venda não registrado."));
+    QDialog *form = g_parametrosVenda.make();
     adoptForm(form);
     ExibeFormulario(form, (flags & 0xFF) != 0);
 }
 
 void ExibeFormulario(QDialog *form, bool modal)
 {
-    const QDateTime servidor = RotinasXE::DataHoraServidor();
-    const QDateTime local = kv::Clock::workstation().now();
-    if (!modal) {
-        form->show();
-        return;
-    }
-    struct FreeForm {
-        QDialog *form;
-        ~FreeForm()
-        {
-            if (g_parametrosVenda == form)
-                g_parametrosVenda = nullptr;
-            delete form;
-        }
-    } freeForm{form};
-    if (!RotinasXE::RelogioConfere(servidor, local)) {
-        kv::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
-        return;
-    }
-    form->exec();
+    kv::showExportedForm(form, modal, [] { return RotinasXE::DataHoraServidor(); });
 }
 
 void showException(const std::exception_ptr &error)
@@ -198,7 +171,7 @@ void freeRemainingForms()
     g_forms.clear();
     for (const QPointer<QWidget> &form : forms)
         delete form.data();
-    g_parametrosVenda = nullptr;
+    g_parametrosVenda.clear();
 }
 
 } // namespace sales

@@ -51,7 +51,4 @@ bool runForHost(const std::function<void()> &call) noexcept;
 void adoptForm(QWidget *form);
 void freeRemainingForms();
 
-// Masks the floating-point exceptions of the calling thread.
-void maskFloatingPointExceptions();
-
 } // namespace sales

@@ -1,5 +1,7 @@
 #include "sales/shell/Conversoes.h"
 
+#include "platform/ui/PluginLife.h"
+
 #include <QSysInfo>
 
 #include <cmath>
@@ -80,9 +82,7 @@ QString NomeEstacaoCliente()
 
 bool RelogioConfere(const QDateTime &servidor, const QDateTime &local)
 {
-    constexpr qint64 tresHoras = 3 * 60 * 60 * 1000;
-    const qint64 diff = servidor.msecsTo(local);
-    return diff <= tresHoras && diff >= -tresHoras;
+    return !kv::clocksDiverge(servidor, local);
 }
 
 } // namespace RotinasXE

@@ -116,9 +116,8 @@ protected:
 
 } // namespace
 
-// Loading masks the floating-point traps of the loading thread and starts
-// nothing else: the library's objects (windows among them) come with the
-// first call of the host.
+// Loading runs nothing: the first call of the host masks the floating-point
+// traps of the calling thread and starts the library.
 TEST(SalesPluginLoad, MasksFloatingPointTrapsAndStartsAtTheFirstCall)
 {
     const QString path = standin::pluginPath(QStringLiteral("ModParamVendas"));
@@ -132,11 +131,12 @@ TEST(SalesPluginLoad, MasksFloatingPointTrapsAndStartsAtTheFirstCall)
     standin::Plugin plugin;
     QString error;
     ASSERT_TRUE(plugin.load(path, &error)) << error.toStdString();
-    EXPECT_EQ(fegetexcept() & FE_DIVBYZERO, 0);
+    EXPECT_NE(fegetexcept() & FE_DIVBYZERO, 0);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 
     ModalCloser closer;
     plugin.function<standin::SetEmpresaFn>("SetEmpresa")(1);
+    EXPECT_EQ(fegetexcept() & FE_DIVBYZERO, 0);
     // The first call starts the library: with no connection yet it says so, in a
     // box carrying the library's title; no form is made before it is used.
     EXPECT_EQ(closer.texts, QStringList{QStringLiteral("O módulo não está conectado ao banco de dados.")});

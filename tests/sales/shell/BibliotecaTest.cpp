@@ -1,6 +1,7 @@
 // Start-up, connection, company switch, the shared routines and the clock check.
 #include "SalesFixture.h"
 
+#include "platform/ui/PluginLife.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
@@ -209,7 +210,14 @@ TEST_F(SalesFixture, ModalFormWaitsForAClockWithinThreeHours)
     EXPECT_TRUE(sales::runForHost([] { sales::Ex_F_ParametrosVenda(0x100); }));
     ASSERT_NE(sales::formParametrosVenda(), nullptr);
     EXPECT_TRUE(sales::formParametrosVenda()->isVisible());
+
+    // The shell makes no editor of its own: without the form the exports
+    // register, the call fails and shows why.
     sales::setParametrosVendaFactory(nullptr);
+    dialogs.clear();
+    EXPECT_FALSE(sales::runForHost([] { sales::Ex_F_ParametrosVenda(0x100); }));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].messageKind, kv::MessageKind::Error);
 }
 
 TEST_F(SalesFixture, StartUpSetsTheShortDateFormat)
@@ -275,7 +283,7 @@ TEST(SalesLibrary, FloatingPointDivisionByZeroGivesInfinity)
     const int before = fegetexcept();
     feenableexcept(FE_DIVBYZERO);
     ASSERT_NE(fegetexcept() & FE_DIVBYZERO, 0);
-    sales::maskFloatingPointExceptions();
+    kv::maskFloatingPointExceptions();
     EXPECT_EQ(fegetexcept() & FE_DIVBYZERO, 0);
     volatile double zero = 0.0;
     EXPECT_TRUE(std::isinf(1.0 / zero));
