@@ -5,7 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/UiErrors.h"
-#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+#include "sales/sales_parameters/SubDialogos.h"
 #include "sales/shell/NumEdit.h"
 #include "sales/shell/RotinasXE.h"
 

@@ -19,7 +19,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -81,39 +80,9 @@ std::map<QString, TF_ParametrosVendaDetalhe::SubDialogFactory> fabricasDeUmUso()
     };
 }
 
-void arrumaJanela(QDialog &dialog)
-{
-    auto *form = qobject_cast<TCF_Global_FormXE *>(&dialog);
-    if (!form)
-        return;
-    // The frame's own layout has neither margins nor spacing (the tool bar sits flush);
-    // the layouts below it take their spacing from the body.
-    QStyle *style = form->style();
-    const int margem = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, form);
-    const int espaco = std::max(6, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, form));
-    form->body()->setContentsMargins(margem, margem, margem, margem);
-    form->body()->setSpacing(espaco);
-    form->body()->addSpacerItem(
-        new QSpacerItem(kLarguraMinima - 2 * margem, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    // A size of its own is kept unless the controls need more.
-    if (form->testAttribute(Qt::WA_Resized))
-        form->resize(form->size().expandedTo(form->sizeHint()));
-}
-
 QString nomeRegistrado(const QString &name)
 {
     return name.startsWith(QLatin1String("TF_")) ? name.mid(1) : name;
-}
-
-std::function<int(QDialog &)> &modal()
-{
-    static std::function<int(QDialog &)> hook;
-    return hook;
-}
-
-int executa(QDialog &dialog)
-{
-    return modal() ? modal()(dialog) : dialog.exec();
 }
 
 void comUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std::function<void(QDialog &)> &use,
@@ -140,28 +109,6 @@ void usaUmaVez(TF_ParametrosVendaDetalhe &editor, const QString &name, const std
             executa(d);
         },
         owner);
-}
-
-kv::Variant pesquisa(const QString &sql, int resultField, int defaultField, int defaultOperator)
-{
-    return sales::abas::abrePesquisa(sql, resultField, defaultField, defaultOperator);
-}
-
-void f3(QWidget *edit, QAbstractButton *button)
-{
-    auto *key = new QShortcut(QKeySequence(Qt::Key_F3), edit);
-    key->setContext(Qt::WidgetShortcut);
-    QObject::connect(key, &QShortcut::activated, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
-}
-
-qint64 empresaDoEditor()
-{
-    if (!F_ParametrosVendaDetalhe || !F_ParametrosVendaDetalhe->MainTable)
-        return 0;
-    return qint64(F_ParametrosVendaDetalhe->num(QStringLiteral("CODIGO_EMPRESA")));
 }
 
 } // namespace sales::subdialogos

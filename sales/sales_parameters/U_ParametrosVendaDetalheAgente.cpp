@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/UiErrors.h"
-#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+#include "sales/sales_parameters/SubDialogos.h"
 
 #include <QVBoxLayout>
 #include <QFormLayout>

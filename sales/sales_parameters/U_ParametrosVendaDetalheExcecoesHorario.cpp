@@ -5,7 +5,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UiErrors.h"
-#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+#include "sales/sales_parameters/SubDialogos.h"
 #include "sales/shell/RotinasXE.h"
 
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/UiErrors.h"
-#include "sales/sales_parameters/SubDialogosParametrosVenda.h"
+#include "sales/sales_parameters/SubDialogos.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
 
