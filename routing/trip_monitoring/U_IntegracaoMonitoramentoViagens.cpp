@@ -1,5 +1,6 @@
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
+#include "routing/trip_monitoring/Provedores.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
@@ -537,13 +538,9 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     if (!checaRecurso(AIdAPI, ARecurso, true))
         resultado = false;
 
-    const QString layout = layoutIntegracao();
-    if (layout != QLatin1String("P") && layout != QLatin1String("X")) {
-        // Trafegus (and any other layout): HTTP Basic with the API's user.
-        m_autenticacao =
-            Q_ParametrosIntegracao->isEmpty()
-                ? kv::HttpAuth::basic(QString(), QString())
-                : kv::HttpAuth::basic(texto(Q_ParametrosIntegracao, "usuario"), texto(Q_ParametrosIntegracao, "senha"));
+    m_provedor = provedorDoLayout(layoutIntegracao());
+    if (!m_provedor->usaToken()) {
+        m_autenticacao = m_provedor->credenciais(Q_ParametrosIntegracao);
         kv::registerSecret(m_autenticacao.password);
         return resultado;
     }
@@ -574,33 +571,14 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
             pedido.method = QStringLiteral("POST");
             pedido.url = Q_ParametrosIntegracao->isEmpty() ? QString() : texto(Q_ParametrosIntegracao, "recurso");
             pedido.auth = {}; // the token request carries no earlier credential
-            if (layout == QLatin1String("X")) {
-                auto &cfg = kv::Settings::instance();
-                const QString usuario = cfg.value(QString::fromLatin1(kv::setting::RavexUser));
-                const QString senha = cfg.secret(QString::fromLatin1(kv::setting::RavexPassword));
-                kv::registerSecret(usuario);
-                pedido.body = kv::buildQuery({{QStringLiteral("password"), senha},
-                                              {QStringLiteral("username"), usuario},
-                                              {QStringLiteral("grant_type"), QStringLiteral("password")}})
-                                  .toUtf8();
-                pedido.contentType = QStringLiteral("application/x-www-form-urlencoded");
-                enviado = QStringLiteral("{}");
-            } else {
-                kv::JsonObjectWriter corpo;
-                corpo.add(QStringLiteral("operationCode"), texto(Q_ParametrosIntegracao, "operador"))
-                    .add(QStringLiteral("userCode"), texto(Q_ParametrosIntegracao, "usuario"))
-                    .add(QStringLiteral("uuid"), texto(Q_ParametrosIntegracao, "senha"));
-                pedido.body = corpo.bytes();
-                pedido.contentType = QStringLiteral("application/json");
-                enviado = corpo.text();
-            }
+            m_provedor->pedidoToken(Q_ParametrosIntegracao, pedido, enviado);
             // The token request goes out without the frame's authenticator.
             pedido.timeoutMs = m_timeoutMs;
             pedido.headers.emplace_back(QStringLiteral("Accept"), QStringLiteral("application/json"));
             resposta = kv::HttpClient().send(pedido);
             respondeu = true;
             const auto json = kv::parseJson(resposta.body);
-            const char *membro = layout == QLatin1String("X") ? "access_token" : "token";
+            const char *membro = m_provedor->membroToken();
             if (!json || !json->is_object() || !json->contains(membro) || !(*json)[membro].is_string())
                 throw FalhaChamada(QStringLiteral("Resposta sem token"));
             const QString novo = kv::fromUtf8((*json)[membro].get<std::string>()).trimmed();

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -104,6 +105,7 @@ struct ChamadaRecurso {
 // The four entities a Trafegus trip needs.
 enum class EntidadeTrafegus { Veiculo, Motorista, Ajudante, Transportador };
 struct CadastroTrafegus;
+class Provedor;
 
 // What a call gave.
 struct RespostaRecurso {
@@ -376,6 +378,9 @@ private:
 
     QEventLoop *m_lacoModal = nullptr;
 
+    // What differs between the providers when authenticating (chosen by the
+    // layout at each authentication).
+    std::unique_ptr<routing::monitoramento::Provedor> m_provedor;
     kv::HttpAuth m_autenticacao;
     int m_timeoutMs = 30000;
 };
