@@ -20,7 +20,9 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target erp_host erp_demo ModRoteirizacao ModParamVendas
 demo="${DEMO_DIR:-$build/demo}"
-db="$demo/demo-erp.db"
+# The database in a folder of its own: no file dialog of the forms opens it to
+# look at it (the route files go to rotas/, the dialogs start in the working folder).
+db="$demo/db/demo-erp.db"
 out="$demo/rotas"
 company=3 # the demo's Pathfind company
 plugin="${1:-${DEMO_PLUGIN:-routing}}"

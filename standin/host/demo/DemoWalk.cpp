@@ -649,7 +649,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
-    QString databaseFile = QDir::current().filePath(QStringLiteral("demo-erp.db"));
+    // The database in a folder of its own, where no file dialog (they start in the working folder) looks.
+    QString databaseFile = QDir::current().filePath(QStringLiteral("db/demo-erp.db"));
     QString outputFolder = QDir::current().filePath(QStringLiteral("demo-rotas"));
     bool onlyPrepare = false;
     for (int i = 0; i < args.size(); ++i) {
