@@ -35,10 +35,17 @@ CadastroSefaz cadastro(const std::string &ie, const std::string &cSit)
     return c;
 }
 
-// Messages of the process while it lives.
+// Messages of the process while it lives (from its start: an earlier case's are not kept).
 class Mensagens {
 public:
-    Mensagens() { anterior_ = qInstallMessageHandler(&Mensagens::guarda); }
+    Mensagens()
+    {
+        {
+            std::lock_guard lock(mutex());
+            lista().clear();
+        }
+        anterior_ = qInstallMessageHandler(&Mensagens::guarda);
+    }
     ~Mensagens() { qInstallMessageHandler(anterior_); }
     static QStringList todas()
     {

@@ -142,6 +142,7 @@ TEST(MinorServices, PamCardRequestWritesFieldsOnlyOnceSetAndFreesThemInOrder)
     EXPECT_FALSE(objectToXml(*req, QStringLiteral("arg0")).contains(QLatin1String("<fields")));
 
     static std::vector<QString> freed;
+    freed.clear(); // a run of the cases again starts with none freed
     struct Field : DataObject {
         Field(const TypeInfo &t, const QString &key) : DataObject(t) { set("key", key); }
         ~Field() override { freed.push_back(get<QString>("key")); }
