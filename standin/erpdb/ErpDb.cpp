@@ -47,12 +47,13 @@ void buildTemplate(const QString &file)
             QFile::remove(f + QLatin1String(suffix));
     };
     removeAll(partial);
-    const QString name = QStringLiteral("kv-erpdb-template");
-    {
-        QSqlDatabase db = open(name, partial);
-        db.close();
+    // A connection of its own, not one of Qt's: a program that only builds the file registers no driver.
+    try {
+        const Connection built(partial, QStringLiteral("KARVO"));
+    } catch (const DbError &e) {
+        removeAll(partial);
+        throw std::runtime_error(e.message().toStdString());
     }
-    QSqlDatabase::removeDatabase(name);
     // The journal folded back into the file: a copy of the file alone is the whole database.
     sqlite3 *raw = nullptr;
     const QByteArray path = QFile::encodeName(partial);

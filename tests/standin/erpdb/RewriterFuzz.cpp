@@ -6,11 +6,16 @@
 //
 // Each input meets the database as it was set up: what an input created
 // (tables, views, session tables) is dropped after it, and the connection is
-// made anew every few hundred inputs (sequences, session state).
+// made anew every few hundred inputs (sequences, session state). A connection
+// starts as a copy of a database built once, before the first input: the
+// schema files, run under the sanitizers, take longer than an input may.
 #include "standin/erpdb/Connection.h"
+#include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/Statement.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +76,19 @@ void dropCreated(Connection &c, const QSet<QPair<QString, QString>> &baseline)
 }
 
 } // namespace
+
+// Called by libFuzzer once, before any input and outside its time limit. The
+// processes a run forks inherit the template's name and copy it too.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    if (!qEnvironmentVariableIsEmpty(kTemplateVariable))
+        return 0;
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("erpdb-template.db"));
+    buildTemplate(file);
+    qputenv(kTemplateVariable, QFile::encodeName(file));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
