@@ -327,6 +327,11 @@ QString floatToStr(double value)
     return floatToStr(value, formatSettings());
 }
 
+QString wholeNumberText(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+
 bool tryStrToFloat(const QString &text, double &out, const FormatSettings &fs)
 {
     const QString t = text.trimmed();

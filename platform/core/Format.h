@@ -33,6 +33,9 @@ QString formatFloat(const QString &format, double value);
 // Plain number to text: up to 15 significant digits, no grouping.
 QString floatToStr(double value, const FormatSettings &fs);
 QString floatToStr(double value);
+// A number rounded to a whole one, without separators, as a key is written
+// into SQL text ("1234").
+QString wholeNumberText(double value);
 
 // Text to number with the settings' decimal separator (no grouping allowed).
 // tryStrToFloat answers false for text that is not a number.

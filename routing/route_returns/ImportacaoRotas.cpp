@@ -19,11 +19,6 @@ namespace {
 
 const QString kDataBase = QStringLiteral("Data_Base");
 
-kv::Variant numero(double v)
-{
-    return kv::Variant(v);
-}
-
 // Latitude and longitude as degrees within range; nothing when not.
 std::optional<double> grau(const QString &texto, double limite)
 {
@@ -183,7 +178,7 @@ double ImportacaoRotas::inicia(const QString &nomeArquivo)
     executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
                            "  (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)\n"
                            "VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, SYSDATE, :NOME_ARQUIVO, 'F')"),
-            {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+            {{"ID_RETORNO_ROTEIRIZADOR", kv::Variant(idRetorno_)},
              {"CODIGO_EMPRESA", kv::Variant(empresa_)},
              {"NOME_ARQUIVO", kv::Variant(nomeArquivo)}});
     return idRetorno_;
@@ -213,13 +208,13 @@ double ImportacaoRotas::novaRota(const DadosRota &rota)
             "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
             "   :TIPO_TRANSPORTE, 'L', :FRETE, :CODIGO_MODALIDADE_FRETE, :KM_FINAL, :VALOR_PEDAGIO, :USUARIO_VISTO,\n"
             "   :CODIGO_VEICULO, SYSDATE, SYSDATE)"),
-        {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+        {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)},
          {"CODIGO_EMPRESA", kv::Variant(empresa_)},
          {"TIPO_TRANSPORTE", kv::Variant(regras_.tipoTransporte)},
          {"FRETE", regras_.frete.isEmpty() ? kv::Variant::null() : kv::Variant(regras_.frete)},
          {"CODIGO_MODALIDADE_FRETE", fretePadrao_.isEmpty() ? kv::Variant::null() : kv::Variant(fretePadrao_)},
-         {"KM_FINAL", numero(rota.distancia)},
-         {"VALOR_PEDAGIO", regras_.placaETransportadora ? kv::Variant::null() : numero(rota.pedagio)},
+         {"KM_FINAL", kv::Variant(rota.distancia)},
+         {"VALOR_PEDAGIO", regras_.placaETransportadora ? kv::Variant::null() : kv::Variant(rota.pedagio)},
          {"USUARIO_VISTO", kv::Variant(usuario_)},
          {"CODIGO_VEICULO", veiculo_ > 0 ? kv::Variant(veiculo_) : kv::Variant::null()}});
     if (regras_.placaETransportadora)
@@ -229,9 +224,9 @@ double ImportacaoRotas::novaRota(const DadosRota &rota)
                     " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
                 {{"PLACA_VEICULO", kv::Variant(rota.placa)},
                  {"SEQUENCIAL_TRANSPORTADORA", veiculo_ > 0 ? transportadoraDoVeiculo(veiculo_) : kv::Variant::null()},
-                 {"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+                 {"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)}});
     if (regras_.guardaArquivoEAjustaOrdem)
-        GravaClausulaIn(2, numero(romaneio_));
+        GravaClausulaIn(2, kv::Variant(romaneio_));
     if (idTipoDespesaPedagio_ > 0 && rota.pedagio > 0)
         lancaDespesaPedagio(rota);
     return romaneio_;
@@ -251,7 +246,7 @@ void ImportacaoRotas::descartaRota()
     if (romaneio_ <= 0)
         return;
     executa(QStringLiteral("DELETE FROM KARVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-            {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+            {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)}});
 }
 
 kv::Variant ImportacaoRotas::transportadoraDoVeiculo(int veiculo)
@@ -272,7 +267,7 @@ void ImportacaoRotas::gravaPolyline(const QString &polyline)
         return;
     executa(QStringLiteral("UPDATE KARVO_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR\n"
                            " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-            {{"POLYLINE_ROTEIRIZADOR", kv::Variant(polyline)}, {"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+            {{"POLYLINE_ROTEIRIZADOR", kv::Variant(polyline)}, {"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)}});
 }
 
 void ImportacaoRotas::recusa(double pedido, const QString &motivo, const QString &placa)
@@ -289,7 +284,7 @@ void ImportacaoRotas::registraInconsistencia(double pedido, const QString &motiv
                 "BEGIN\n"
                 "  DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
                 "END;"),
-            {{"SEQUENCIAL_PEDIDO", numero(pedido)}});
+            {{"SEQUENCIAL_PEDIDO", kv::Variant(pedido)}});
     Inconsistencia i;
     i.id = ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"));
     i.romaneio = romaneio_;
@@ -300,7 +295,7 @@ void ImportacaoRotas::registraInconsistencia(double pedido, const QString &motiv
     i.placa = placa;
     if (regras_.confirmaComRecusas)
         gravaInconsistencia(i);
-    GravaClausulaIn(1, numero(i.id));
+    GravaClausulaIn(1, kv::Variant(i.id));
     inconsistencias_.push_back(std::move(i));
 }
 
@@ -313,9 +308,9 @@ void ImportacaoRotas::gravaInconsistencia(const Inconsistencia &i)
                            "  VALUES (:ID_INCONSISTENCIA, :SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO,\n"
                            "     :DESCRICAO_INCONSISTENCIA, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :PLACA);\n"
                            "END;"),
-            {{"ID_INCONSISTENCIA", numero(i.id)},
-             {"SEQUENCIAL_ROMANEIO", numero(i.romaneio)},
-             {"SEQUENCIAL_PEDIDO", numero(i.pedido)},
+            {{"ID_INCONSISTENCIA", kv::Variant(i.id)},
+             {"SEQUENCIAL_ROMANEIO", kv::Variant(i.romaneio)},
+             {"SEQUENCIAL_PEDIDO", kv::Variant(i.pedido)},
              {"DESCRICAO_INCONSISTENCIA", kv::Variant(i.descricao)},
              {"CODIGO_EMPRESA", kv::Variant(empresa_)},
              {"DATA_IMPORTACAO", kv::Variant::fromDateTime(i.data)},
@@ -332,7 +327,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                                "  LEFT JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
                                " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
                                "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                {{"SEQUENCIAL_PEDIDO", numero(p.pedido)}, {"CODIGO_EMPRESA", kv::Variant(empresa_)}});
+                {{"SEQUENCIAL_PEDIDO", kv::Variant(p.pedido)}, {"CODIGO_EMPRESA", kv::Variant(empresa_)}});
     q.open();
     if (q.isEmpty()) {
         recusa(p.pedido, QStringLiteral("O pedido não é da empresa selecionada."), p.placa);
@@ -373,11 +368,11 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                     "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, CODIGO_ROTA_VISILOG)\n"
                     "VALUES (KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID_RETORNO_ROTEIRIZADOR,\n"
                     "   :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)"),
-                {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+                {{"ID_RETORNO_ROTEIRIZADOR", kv::Variant(idRetorno_)},
                  {"CODIGO_EMPRESA", kv::Variant(empresa_)},
                  {"PLACA", kv::Variant(p.placa)},
                  {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
-                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)},
+                 {"SEQUENCIAL_PEDIDO", kv::Variant(p.pedido)},
                  {"CODIGO_ROTA_VISILOG", kv::Variant(*p.codigoRotaVisilog)}});
     else
         executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
@@ -385,12 +380,12 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                                "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
                                "VALUES (KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID_RETORNO_ROTEIRIZADOR,\n"
                                "   :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO)"),
-                {{"ID_RETORNO_ROTEIRIZADOR", numero(idRetorno_)},
+                {{"ID_RETORNO_ROTEIRIZADOR", kv::Variant(idRetorno_)},
                  {"CODIGO_EMPRESA", kv::Variant(empresa_)},
                  {"PLACA", kv::Variant(p.placa)},
                  {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
-                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
-    GravaClausulaIn(3, numero(p.pedido));
+                 {"SEQUENCIAL_PEDIDO", kv::Variant(p.pedido)}});
+    GravaClausulaIn(3, kv::Variant(p.pedido));
     if (p.rotaId)
         executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
                                "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
@@ -400,12 +395,12 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                                "       ROTA_MONITORAMENTO_CODIGO = :ROTA_MONITORAMENTO_CODIGO,\n"
                                "       ROTA_MONITORAMENTO_POI = :ROTA_MONITORAMENTO_POI\n"
                                " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)},
                  {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
                  {"ROTA_MONITORAMENTO_ID", kv::Variant(*p.rotaId)},
                  {"ROTA_MONITORAMENTO_CODIGO", kv::Variant(p.rotaCodigo)},
                  {"ROTA_MONITORAMENTO_POI", kv::Variant(p.rotaPoi)},
-                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+                 {"SEQUENCIAL_PEDIDO", kv::Variant(p.pedido)}});
     else if (regras_.ordemNoPedido)
         executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
                                "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
@@ -413,19 +408,19 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                                "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
                                "       DATA_INCLUSAO_ROMANEIO = SYSDATE\n"
                                " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)},
                  {"ORDEM_CARREGAMENTO", kv::Variant(p.ordem)},
                  {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
-                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+                 {"SEQUENCIAL_PEDIDO", kv::Variant(p.pedido)}});
     else
         executa(QStringLiteral("UPDATE KARVO_VEN.PEDIDO\n"
                                "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
                                "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
                                "       DATA_INCLUSAO_ROMANEIO = SYSDATE\n"
                                " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
+                {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)},
                  {"USUARIO_INCLUSAO_ROMANEIO", kv::Variant(usuario_)},
-                 {"SEQUENCIAL_PEDIDO", numero(p.pedido)}});
+                 {"SEQUENCIAL_PEDIDO", kv::Variant(p.pedido)}});
     ++pedidosDaRota_;
     if (latitude) {
         if (localEntrega > 0) {
@@ -433,7 +428,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                                    " WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA"),
                     {{"LATITUDE", kv::Variant(*latitude)},
                      {"LONGITUDE", kv::Variant(*longitude)},
-                     {"SEQUENCIAL_LOCAL_ENTREGA", numero(localEntrega)}});
+                     {"SEQUENCIAL_LOCAL_ENTREGA", kv::Variant(localEntrega)}});
         } else {
             bool ok = false;
             const double cliente = p.cliente.toDouble(&ok);
@@ -442,7 +437,7 @@ bool ImportacaoRotas::vinculaPedido(const DadosPedidoRota &p)
                                        " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                         {{"LATITUDE", kv::Variant(*latitude)},
                          {"LONGITUDE", kv::Variant(*longitude)},
-                         {"CODIGO_CLIENTE", numero(cliente)}});
+                         {"CODIGO_CLIENTE", kv::Variant(cliente)}});
         }
     }
     return true;
@@ -526,7 +521,7 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
     kv::Query &tipo =
         comando(QStringLiteral("SELECT ID_GRUPO_DESPESA, NECESSITA_APROVACAO FROM KARVO_FRO.TIPO_DESPESA\n"
                                " WHERE SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA"),
-                {{"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
+                {{"SEQUENCIAL_TIPO_DESPESA", kv::Variant(idTipoDespesaPedagio_)}});
     tipo.open();
     const double grupo = tipo.isEmpty() ? 0 : tipo.fieldByName(QStringLiteral("ID_GRUPO_DESPESA"))->asFloat();
     const bool aprovacao = !tipo.isEmpty() && tipo.fieldByName(QStringLiteral("NECESSITA_APROVACAO"))->asInteger() == 1;
@@ -549,7 +544,7 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
     const kv::Variant hoje = kv::Variant::fromDate(DataHoraServidor().date());
     kv::Variant controle = consulta(QStringLiteral("SELECT SEQUENCIAL_CONTROLE FROM KARVO_FRO.LANCAMENTO_DESPESA\n"
                                                    " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-                                    {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+                                    {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)}});
     try {
         if (controle.isNullOrEmpty()) {
             const kv::Variant proprietario =
@@ -565,17 +560,17 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
                     "   :SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"),
                 {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo_)},
                  {"CODIGO_PROPRIETARIO",
-                  proprietario.isNullOrEmpty() ? kv::Variant::null() : numero(proprietario.toDouble())},
+                  proprietario.isNullOrEmpty() ? kv::Variant::null() : kv::Variant(proprietario.toDouble())},
                  {"DATA_VIAGEM", hoje},
                  {"DATA_FINAL_VIAGEM", hoje},
                  {"QUANTIDADE_ENTREGA", kv::Variant(rota.entregas)},
-                 {"KM_INICIAL", numero(0)},
-                 {"KM_FINAL", numero(rota.distancia)},
-                 {"SEQUENCIAL_ROMANEIO", numero(romaneio_)},
-                 {"ID_CATEGORIA_VIAGEM", numero(categoria.toDouble())}});
+                 {"KM_INICIAL", kv::Variant(0)},
+                 {"KM_FINAL", kv::Variant(rota.distancia)},
+                 {"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)},
+                 {"ID_CATEGORIA_VIAGEM", kv::Variant(categoria.toDouble())}});
             controle = consulta(QStringLiteral("SELECT SEQUENCIAL_CONTROLE FROM KARVO_FRO.LANCAMENTO_DESPESA\n"
                                                " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-                                {{"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+                                {{"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)}});
         } else {
             executa(QStringLiteral("UPDATE KARVO_FRO.LANCAMENTO_DESPESA\n"
                                    "   SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, KM_INICIAL = :KM_INICIAL,\n"
@@ -583,11 +578,11 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
                                    "       QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA\n"
                                    " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
                     {{"CODIGO_EQUIPAMENTO", kv::Variant(veiculo_)},
-                     {"KM_INICIAL", numero(0)},
-                     {"KM_FINAL", numero(rota.distancia)},
+                     {"KM_INICIAL", kv::Variant(0)},
+                     {"KM_FINAL", kv::Variant(rota.distancia)},
                      {"DATA_FINAL_VIAGEM", hoje},
                      {"QUANTIDADE_ENTREGA", kv::Variant(rota.entregas)},
-                     {"SEQUENCIAL_ROMANEIO", numero(romaneio_)}});
+                     {"SEQUENCIAL_ROMANEIO", kv::Variant(romaneio_)}});
         }
     } catch (const kv::DbError &e) {
         recusa(0, e.message(), rota.placa);
@@ -615,12 +610,12 @@ void ImportacaoRotas::lancaDespesaPedagio(const DadosRota &rota)
                 "  END IF;\n"
                 "END;"),
             {{"DATA_OCORRENCIA", hoje},
-             {"VALOR_DESPESA", numero(rota.pedagio)},
-             {"ID_GRUPO_DESPESA", grupo > 0 ? numero(grupo) : numero(0)},
-             {"CODIGO_FORNECEDOR", numero(fornecedor.toDouble())},
+             {"VALOR_DESPESA", kv::Variant(rota.pedagio)},
+             {"ID_GRUPO_DESPESA", grupo > 0 ? kv::Variant(grupo) : kv::Variant(0)},
+             {"CODIGO_FORNECEDOR", kv::Variant(fornecedor.toDouble())},
              {"SITUACAO_APROVACAO", kv::Variant(aprovacao ? QStringLiteral("P") : QStringLiteral("A"))},
-             {"SEQUENCIAL_CONTROLE", numero(controle.toDouble())},
-             {"SEQUENCIAL_TIPO_DESPESA", numero(idTipoDespesaPedagio_)}});
+             {"SEQUENCIAL_CONTROLE", kv::Variant(controle.toDouble())},
+             {"SEQUENCIAL_TIPO_DESPESA", kv::Variant(idTipoDespesaPedagio_)}});
     } catch (const kv::DbError &e) {
         recusa(0, e.message(), rota.placa);
     }

@@ -14,22 +14,8 @@
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
-#include <cmath>
-
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
-
-namespace {
-
-// Numbers of the progress lines: the shortest decimal form.
-QString numero(double v)
-{
-    if (std::floor(v) == v && std::fabs(v) < 1e15)
-        return QString::number(qint64(v));
-    return QString::number(v, 'g', 15);
-}
-
-} // namespace
 
 QString TF_IntegracaoMonitoramentoViagens::romaneioTexto() const
 {
@@ -195,18 +181,18 @@ void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double api)
     openQuerys(QStringLiteral("MonitoramentoRavex"));
     for (Q_Entregas->first(); !Q_Entregas->eof(); Q_Entregas->next()) {
         vSequencialPedido = Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
-        exibirLog(QStringLiteral("Localizando Entrega: ") + numero(vSequencialPedido), Qt::black);
+        exibirLog(QStringLiteral("Localizando Entrega: ") + numeroTexto(vSequencialPedido), Qt::black);
         if (!localizarEntrega(api, QStringLiteral("localizarEntrega")) || vErro)
             return;
         exibirLog(QStringLiteral("Enviando Entrega"), Qt::black);
         if (!Q_Entregas->fieldByName(QStringLiteral("id_entrega_monitoramento"))->isNull()) {
             exibirLog(vSequencialPedido == 0 ? QStringLiteral("Entrega já está integrado com Ravex")
-                                             : QStringLiteral("Entrega do pedido: ") + numero(vSequencialPedido)
+                                             : QStringLiteral("Entrega do pedido: ") + numeroTexto(vSequencialPedido)
                                                    + QStringLiteral(" já está integrado com Ravex"),
                       destaque());
             continue;
         }
-        exibirLog(QStringLiteral("Entrega do pedido: ") + numero(vSequencialPedido), Qt::black);
+        exibirLog(QStringLiteral("Entrega do pedido: ") + numeroTexto(vSequencialPedido), Qt::black);
         if (!enviarEntrega(api, QStringLiteral("enviarEntregas")) || vErro)
             return;
     }

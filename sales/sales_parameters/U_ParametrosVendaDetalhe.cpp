@@ -1,6 +1,7 @@
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -31,10 +32,7 @@ QString vExcecoesExpedicao;
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 kv::Query *novaQuery(QObject *owner, const char *name, const QStringList &sql)
 {

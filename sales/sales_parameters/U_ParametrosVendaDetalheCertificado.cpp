@@ -2,6 +2,7 @@
 // inspection certificate and the company's certificate observations, each
 // added, changed and deleted through the observation dialog.
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
@@ -20,10 +21,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 kv::Query *observacoes(TF_ParametrosVendaDetalhe &f)
 {

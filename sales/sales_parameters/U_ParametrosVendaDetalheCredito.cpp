@@ -2,6 +2,7 @@
 // processes and their hours, collection follow-up, the due-date reminder and
 // credit analysis.
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -33,10 +34,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 const char *const kRotinaPadrao = "KARVO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA";
 

@@ -3,6 +3,7 @@
 // and payable titles, the compensation of returns (bank account and write-off
 // types) and the weight-loss limit.
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
@@ -15,10 +16,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // The cancellation instruction must grant a discount and must not reverse the agent's commission.
 void instrucaoCancelamento(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)

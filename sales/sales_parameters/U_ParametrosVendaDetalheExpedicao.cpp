@@ -3,6 +3,7 @@
 // the per-company lists of shipping (products excepted from the weight
 // confirmation, workstations allowed for boxes and for bone-in meat), whose
 // summaries the rows show.
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiErrors.h"
@@ -21,10 +22,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // Names of the grid's rows: the grid's name and the column.
 QString linha(const char *column)

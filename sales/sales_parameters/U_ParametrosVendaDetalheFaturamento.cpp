@@ -3,6 +3,7 @@
 // Fundeinfra and freight are added by faturamentoNfe (their own file).
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -20,10 +21,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 const char *const kGrade = "DBVerticalGrid_Faturamento";
 const char *const kGeral = "DBVerticalGrid_FaturamentoCategoryRow1";

@@ -2,6 +2,7 @@
 // contribution) and "Frete" (freight options of billing and the NF-e freight
 // modalities, shared by every company): rows added to the billing tab.
 #include "platform/core/Cleanup.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -20,10 +21,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // An edit of " Fundeinfra ", its search button, the label its lookup fills and its column,
 // in the order the page's show looks them up.

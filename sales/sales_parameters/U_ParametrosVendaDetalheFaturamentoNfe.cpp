@@ -3,6 +3,7 @@
 // Nota Saída (Genérica)" (with the product groups whose stock the import
 // lowers), "Dados Adicionais Danfe" and "Volume por Produto": rows added to the
 // billing tab. " Fundeinfra " and "Frete" are added by faturamentoFrete.
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -26,10 +27,7 @@ void faturamentoFrete(TF_ParametrosVendaDetalhe &f, Tab &t);
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 const char *const kExcluir = "Deseja excluir o registro?";
 const char *const kTrechoConsumidor = "<trecho_observacoes_consumidor_final>";

@@ -2,6 +2,7 @@
 // sales freight (trip category, expenses, e-mail text, delivery fee) and, in
 // "Frete CTRC", how incoming and outgoing transport documents become titles
 // and notes, their observation and the electronic transport document (CT-e).
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -18,10 +19,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // Searches and their result/default columns and operator ("Iniciado" 1, "Finalizado" 2, "Contendo" 3).
 const char *const kNatureza = "SELECT codigo_natureza_operacao \"Código\", nome \"Natureza Operação\" "

@@ -5,6 +5,8 @@
 // step with the account: one allowed object is set and locked, an account
 // without cost centres takes none.
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -20,10 +22,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // An account's cost centres and allowed cost objects (the single one and its
 // name when there is exactly one).
@@ -54,11 +53,6 @@ QStringList sqlContaContabilAnt()
     return {S("SELECT X.*, o.descricao FROM ("), S("SELECT ") + S(kColunasConta), S("FROM KARVO_FIS.CONTA_CONTABIL c"),
             S("WHERE c.conta = :conta AND ") + S(kContaDaEmpresa) + S(") X"),
             S("LEFT OUTER JOIN KARVO_GER.OBJETO_CUSTO o ON o.codigo_objeto_custo = X.codigo_objeto_custo")};
-}
-
-QString numero(double v)
-{
-    return QString::number(v, 'f', 0);
 }
 
 // The column of a list's first row as a number; no row reads 0.
@@ -207,11 +201,11 @@ struct Icms {
         QString sql = S("SELECT o.codigo_objeto_custo \"Código\", o.descricao \"Objeto de Custo\" "
                         "FROM KARVO_GER.objeto_custo o WHERE o.ativo = 1");
         if (unificado() && primeiro(*contaContabil, "possui_objeto_custo") > 1)
-            sql +=
-                S(" AND EXISTS (SELECT 1 FROM KARVO_FIS.conta_contabil_objeto_custo co, KARVO_GER.empenho E "
-                  "WHERE co.codigo_objeto_custo = O.codigo_objeto_custo AND co.codigo_conta_contabil = "
-                  "e.id_conta_contabil AND co.codigo_conta_contabil = %1 AND E.Codigo_Empenho = %2)")
-                    .arg(numero(primeiro(*contaContabil, "codigo_conta_contabil")), numero(f.num(S("EMPENHO_ICMS"))));
+            sql += S(" AND EXISTS (SELECT 1 FROM KARVO_FIS.conta_contabil_objeto_custo co, KARVO_GER.empenho E "
+                     "WHERE co.codigo_objeto_custo = O.codigo_objeto_custo AND co.codigo_conta_contabil = "
+                     "e.id_conta_contabil AND co.codigo_conta_contabil = %1 AND E.Codigo_Empenho = %2)")
+                       .arg(kv::wholeNumberText(primeiro(*contaContabil, "codigo_conta_contabil")),
+                            kv::wholeNumberText(f.num(S("EMPENHO_ICMS"))));
         const kv::Variant objeto = abrePesquisa(sql, 1, 2, 2);
         if (objeto.isNullOrEmpty())
             return;
@@ -223,7 +217,7 @@ struct Icms {
     // heads) that are active and visible to finance.
     void pesquisaContaStAntecipado()
     {
-        const QString empresa = numero(f.num(S("CODIGO_EMPRESA")));
+        const QString empresa = kv::wholeNumberText(f.num(S("CODIGO_EMPRESA")));
         const kv::Variant conta = abrePesquisa(
             S("SELECT cc.Descricao \"Descrição\", cc.conta \"Conta\" FROM KARVO_FIS.conta_contabil cc "
               "WHERE cc.ativa = 1 AND cc.visivel_financeiro = 1 AND (cc.codigo_empresa = %1 OR cc.codigo_empresa IN "
@@ -253,7 +247,7 @@ struct Icms {
                     "WHERE T.ATIVO = 1 AND EXISTS (SELECT 1 FROM KARVO_FIS.conta_contabil_objeto_custo co "
                     "WHERE co.codigo_objeto_custo = t.codigo_objeto_custo AND co.codigo_conta_contabil = %1) "
                     "ORDER BY \"Código\"")
-                      .arg(numero(primeiro(*contaContabilAnt, "codigo_conta_contabil")));
+                      .arg(kv::wholeNumberText(primeiro(*contaContabilAnt, "codigo_conta_contabil")));
         const kv::Variant objeto = abrePesquisa(sql, 2, 2, 1);
         if (objeto.isNullOrEmpty())
             return;

@@ -2,6 +2,7 @@
 // plug-in reads: LAYOUT_EXPORTACAO_DADOS 1-5, LAYOUT_INTEGRACAO R/P/T/X), the
 // trip-monitoring provider, Safe Trace, JCOM, the customer pre-registration
 // defaults and Multi CT-e.
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -23,10 +24,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 const char *const kSqlApi =
     "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM KARVO_MAT.INTEGRACAO_API ORDER BY NOME";

@@ -4,6 +4,7 @@
 // campaign notifications, order-entry hours, price-release notification and the
 // users who may change the shipping form.
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -28,10 +29,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 kv::Query *consulta(const QStringList &sql)
 {

@@ -3,6 +3,8 @@
 // type drives the rest: it limits the area and employee lists, fills area,
 // employees, level and tray packing from its items and, with the customer
 // type, selects the sales channel.
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -18,10 +20,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 const char *const kSemAtendimento = "É Necessário Informar o Tipo de Atendimento!";
 
@@ -29,11 +28,6 @@ const char *const kSemAtendimento = "É Necessário Informar o Tipo de Atendimen
 bool zero(const kv::Variant &code)
 {
     return code.isNullOrEmpty() || code.toString().trimmed().isEmpty() || code.toDouble() == 0;
-}
-
-QString numero(double v)
-{
-    return QString::number(v, 'f', 0);
 }
 
 } // namespace
@@ -140,7 +134,7 @@ struct PreCadastro {
     {
         pesquisa("dbregiaovendaprecad", "SEQUENCIAL_REGIAO_VENDA",
                  S("SELECT R.SEQUENCIAL_REGIAO_VENDA \"Região\", R.NOME \"Nome\"")
-                     + regioesDoAgente(numero(codigoAgente())));
+                     + regioesDoAgente(kv::wholeNumberText(codigoAgente())));
     }
 
     // --- registration type -------------------------------------------------------------------
@@ -314,7 +308,7 @@ struct PreCadastro {
                  QStringLiteral("SELECT C.%2 \"Código\", C.DESCRICAO \"Descrição\" FROM %1 C WHERE EXISTS (SELECT 1 "
                                 "FROM KARVO_VEN.TIPO_ATENDIMENTO_ITEM TM WHERE TM.%2 = C.%2 "
                                 "AND TM.ID_TIPO_ATENDIMENTO = %3) ORDER BY C.%2")
-                     .arg(S(table), S(id), numero(f.num(S("ID_TIPO_ATENDIMENTO")))));
+                     .arg(S(table), S(id), kv::wholeNumberText(f.num(S("ID_TIPO_ATENDIMENTO")))));
     }
 
     void pesquisaNivel()

@@ -5,6 +5,7 @@
 // observation) and the users who may receive products past a third of their
 // shelf life.
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -21,10 +22,7 @@ namespace sales::abas {
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 const char *const kObservacaoPadrao = "Bloqueado automaticamente na Devolução para análise da Qualidade";
 

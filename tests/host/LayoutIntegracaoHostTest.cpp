@@ -1,6 +1,7 @@
 // The route-planning layout chosen in the sales plug-in's editor is the one
 // the routing plug-in's route form applies: both plug-ins loaded as the host
 // loads them, driven only through the widgets they show.
+#include "platform/core/Text.h"
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
 
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // A copy of a plug-in's text that outlives the plug-in (a literal of its
 // own would be unloaded with it).

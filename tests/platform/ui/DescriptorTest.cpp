@@ -1,6 +1,7 @@
 // The descriptor engine on a small fixture database: one case table per
 // kind of table (fields, code lookups, search buttons, F3, switches, child lists).
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -30,10 +31,7 @@ using namespace kv::desc;
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // A tab of the fixture: every kind of table, on the fixture's tables.
 Tab fixtureTab()

@@ -1,38 +1,25 @@
 // The monitoring form's call frame: token reuse window, log situations,
 // parameter checks, the JSON lookup, and one resource call per kind of answer
 // against the loopback providers.
-#include "platform/core/Settings.h"
-#include "platform/db/Database.h"
+#include "tests/routing/trip_monitoring/MonitoramentoFixture.h"
 #include "platform/ui/Dialogs.h"
-#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "standin/erpdb/Builder.h"
-#include "standin/erpdb/ErpDb.h"
-#include "standin/peers/FakeMonitoramento.h"
 
 #include <QSqlQuery>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace routing::monitoramento;
-using standin::peers::Answer;
-using standin::peers::FakeMonitoramento;
+using namespace monitoramento_teste;
 
 namespace {
 
-const QDateTime kT(QDate(2024, 3, 15), QTime(10, 0, 0));
 const QString kSenhaApi = QStringLiteral("uuid-Secreto-9911");
 const QString kTokenAntigo = QStringLiteral("tok-antigo-123456");
-
-QString txt(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
 
 // A form whose per-load "Envia" runs the call a test gives.
 class FormTeste : public TF_IntegracaoMonitoramentoViagens {
@@ -52,25 +39,8 @@ struct LinhaLog {
     int resolve;
 };
 
-class Monitoramento : public ::testing::Test {
+class Monitoramento : public SessaoMonitoramento {
 protected:
-    void SetUp() override
-    {
-        conexao_ = QStringLiteral("mon-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, kT);
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
-    }
-
     // Company 1 on the layout, its API 10 at the fake, resources Authenticate and Viagem.
     void parametriza(const QString &layout, const std::string &url, const QVariant &token = QVariant(),
                      const QVariant &ponteiro = QVariant())
@@ -101,13 +71,7 @@ protected:
                                                                   {"STORED_PROCEDURE", "/viagem/:id_rota"}});
     }
 
-    FormTeste &abre()
-    {
-        form_ = std::make_unique<FormTeste>();
-        form_->vCodigoEmpresa = 1;
-        form_->FormShow();
-        return *form_;
-    }
+    FormTeste &abre(double romaneio = 0) { return SessaoMonitoramento::abre<FormTeste>(romaneio); }
 
     std::vector<LinhaLog> log()
     {
@@ -122,13 +86,6 @@ protected:
         return linhas;
     }
 
-    QVariant valor(const QString &sql)
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0) : QVariant();
-    }
-
     static std::size_t posts(const FakeMonitoramento &f, const std::string &path)
     {
         std::size_t n = 0;
@@ -136,11 +93,6 @@ protected:
             n += r.method == "POST" && r.path == path;
         return n;
     }
-
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    std::unique_ptr<FormTeste> form_;
 };
 
 TEST(MonitoramentoRegras, SituacaoEFlagPorStatus)
@@ -425,10 +377,7 @@ TEST_F(Monitoramento, ValidaParametrizacao)
                   {"SEQUENCIAL_ROMANEIO", 77},
                   {"ROTA_MONITORAMENTO_ID", c.semRotaId ? QVariant() : QVariant("R1")},
                   {"ROTA_MONITORAMENTO_POI", c.semPoi ? QVariant() : QVariant("POI1")}});
-        form_ = std::make_unique<FormTeste>();
-        form_->vCodigoEmpresa = 1;
-        form_->vSequencialRomaneio = 77;
-        form_->FormShow();
+        abre(77);
         form_->actionButton = QString::fromLatin1(c.acao);
         EXPECT_EQ(form_->ValidaParametrizacao(form_->vIdApi, QString::fromLatin1(c.layout)), c.esperado);
         if (c.esperado) {

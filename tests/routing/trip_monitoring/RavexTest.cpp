@@ -2,17 +2,11 @@
 // the order send (master data, order, items, integration record), the vehicle
 // send (type, carrier lookup, vehicle) and the route return (routes as route
 // returns with their loads).
-#include "platform/core/Settings.h"
-#include "platform/db/Database.h"
-#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "standin/erpdb/Builder.h"
-#include "standin/erpdb/ErpDb.h"
-#include "standin/peers/FakeMonitoramento.h"
+#include "tests/routing/trip_monitoring/MonitoramentoFixture.h"
 
 #include <QSqlQuery>
 #include <QTextEdit>
 #include <QUrl>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,17 +14,9 @@
 #include <algorithm>
 #include <memory>
 
-using standin::peers::Answer;
-using standin::peers::FakeMonitoramento;
+using namespace monitoramento_teste;
 
 namespace {
-
-const QDateTime kT(QDate(2024, 3, 15), QTime(10, 0, 0));
-
-QString txt(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
 
 std::string ok(const std::string &id)
 {
@@ -41,28 +27,13 @@ struct LinhaLog {
     QString recurso, identificador, chave, situacao, envio;
 };
 
-class Ravex : public ::testing::Test {
+class Ravex : public SessaoMonitoramento {
 protected:
     void SetUp() override
     {
-        conexao_ = QStringLiteral("ravex-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, kT);
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        kv::Settings::instance().set(QString::fromLatin1(kv::setting::RavexUser),
-                                     QStringLiteral("logistica@example.com"));
-        kv::Settings::instance().set(QString::fromLatin1(kv::setting::RavexPassword), QStringLiteral("Rvx-Senha-12"));
-        fake_.credenciais("logistica@example.com", "Rvx-Senha-12");
+        SessaoMonitoramento::SetUp();
+        loginRavex(fake_);
         parametriza();
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
     }
 
     // Company 1 on Ravex (API 10 at the fake, every Ravex resource).
@@ -80,23 +51,18 @@ protected:
                                                               {"USUARIO", "usuario"},
                                                               {"SENHA", "senha"},
                                                               {"URL", txt(fake_.url())}});
-        const char *recursos[][2] = {{"Authenticate", "/token"},
-                                     {"enviarGrupoReferencia", "/grupos"},
-                                     {"enviarPontoReferencia", "/pontos"},
-                                     {"enviarProdutos", "/produtos"},
-                                     {"enviarPedido", "/pedidos"},
-                                     {"enviarItensPedido", "/pedidos/:id_pedido/itens"},
-                                     {"enviarTipoVeiculo", "/tipos"},
-                                     {"localizarTransportadora", "/transportadoras/"},
-                                     {"enviarVeiculo", "/veiculos"},
-                                     {"obterRotas", "/rotas?"},
-                                     {"obterItensRota", "/rotas/:id_rota/itens"}};
-        int id = 100;
-        for (const auto &r : recursos)
-            b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"), {{"ID_INTEGRACAO_RECURSO", id++},
-                                                                      {"ID_INTEGRACAO_API", 10},
-                                                                      {"NOME_RECURSO", r[0]},
-                                                                      {"STORED_PROCEDURE", r[1]}});
+        const char *lista[][2] = {{"Authenticate", "/token"},
+                                  {"enviarGrupoReferencia", "/grupos"},
+                                  {"enviarPontoReferencia", "/pontos"},
+                                  {"enviarProdutos", "/produtos"},
+                                  {"enviarPedido", "/pedidos"},
+                                  {"enviarItensPedido", "/pedidos/:id_pedido/itens"},
+                                  {"enviarTipoVeiculo", "/tipos"},
+                                  {"localizarTransportadora", "/transportadoras/"},
+                                  {"enviarVeiculo", "/veiculos"},
+                                  {"obterRotas", "/rotas?"},
+                                  {"obterItensRota", "/rotas/:id_rota/itens"}};
+        recursos(lista);
     }
 
     // Order 9001 of customer 301 (type 5), two items of product 1 and one of
@@ -164,21 +130,6 @@ protected:
             fake_.script("POST", "/pedidos/*/itens", Answer::json(ok(id)));
     }
 
-    TF_IntegracaoMonitoramentoViagens &abre()
-    {
-        form_ = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
-        form_->vCodigoEmpresa = 1;
-        form_->FormShow();
-        return *form_;
-    }
-
-    QVariant valor(const QString &sql)
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0) : QVariant();
-    }
-
     std::vector<LinhaLog> log()
     {
         std::vector<LinhaLog> linhas;
@@ -194,31 +145,16 @@ protected:
     }
 
     // "METHOD path" of every request but the token request.
-    std::vector<std::string> chamadas() const
-    {
-        std::vector<std::string> c;
-        for (const auto &r : fake_.requests())
-            if (r.path != "/token")
-                c.push_back(r.method + " " + r.path);
-        return c;
-    }
+    std::vector<std::string> chamadas() const { return monitoramento_teste::chamadas(fake_, "/token"); }
 
     nlohmann::ordered_json corpo(const std::string &metodo, const std::string &caminho, int n = 0) const
     {
-        for (const auto &r : fake_.requests())
-            if (r.method == metodo && r.path == caminho && n-- == 0)
-                return nlohmann::ordered_json::parse(r.body);
-        ADD_FAILURE() << "no " << metodo << " " << caminho;
-        return {};
+        return monitoramento_teste::corpo(fake_, metodo, caminho, n);
     }
 
     QString memo() const { return form_->memoRetorno->toPlainText(); }
 
     FakeMonitoramento fake_{FakeMonitoramento::Provedor::Ravex};
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> form_;
 };
 
 TEST_F(Ravex, PedidoSemNenhumIdEnviaTudoUmaVezERegistra)

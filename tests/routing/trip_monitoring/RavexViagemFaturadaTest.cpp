@@ -3,53 +3,33 @@
 // of the trip, delivery, invoice and item, each invoice and item under its own
 // ids, the ids written only with their log rows; the route cancel with its
 // orders.
-#include "platform/core/Settings.h"
-#include "platform/db/Database.h"
-#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "standin/erpdb/Builder.h"
-#include "standin/erpdb/ErpDb.h"
-#include "standin/peers/FakeMonitoramento.h"
+#include "tests/routing/trip_monitoring/MonitoramentoFixture.h"
 
 #include <QSqlQuery>
 #include <QTextEdit>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
 
-using standin::peers::Answer;
-using standin::peers::FakeMonitoramento;
+using namespace monitoramento_teste;
 
 namespace {
 
-const QDateTime kT(QDate(2024, 3, 15), QTime(10, 0, 0));
 constexpr int kRomaneio = 500;
-
-QString txt(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
 
 struct LinhaLog {
     QString recurso, identificador, chave, situacao;
 };
 
-class RavexViagemFaturada : public ::testing::Test {
+class RavexViagemFaturada : public SessaoMonitoramento {
 protected:
     void SetUp() override
     {
-        conexao_ = QStringLiteral("ravex-viagem-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, kT);
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        kv::Settings::instance().set(QString::fromLatin1(kv::setting::RavexUser),
-                                     QStringLiteral("logistica@example.com"));
-        kv::Settings::instance().set(QString::fromLatin1(kv::setting::RavexPassword), QStringLiteral("Rvx-Senha-12"));
+        SessaoMonitoramento::SetUp();
         fake_ = std::make_unique<FakeMonitoramento>(FakeMonitoramento::Provedor::Ravex);
-        fake_->credenciais("logistica@example.com", "Rvx-Senha-12");
+        loginRavex(*fake_);
         parametriza();
         carga();
     }
@@ -58,9 +38,7 @@ protected:
     {
         form_.reset();
         fake_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
+        SessaoMonitoramento::TearDown();
     }
 
     // Company 1 on Ravex (API 10 at the fake with the trip and route resources).
@@ -77,7 +55,7 @@ protected:
                                                               {"USUARIO", "usuario"},
                                                               {"SENHA", "senha"},
                                                               {"URL", txt(fake_->url())}});
-        const char *recursos[][2] = {
+        const char *lista[][2] = {
             {"Authenticate", "/token"},
             {"localizarViagemFaturadaIdentificador", "/viagens/identificador/"},
             {"enviarViagemFaturada", "/viagens"},
@@ -89,12 +67,7 @@ protected:
             {"cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"},
             {"cancelarRota", "/rotas/:roteiro_integracao_ravex/cancelar"},
             {"cancelarPedido", "/rotas/:roteiro_integracao_ravex/pedidos/cancelar"}};
-        int id = 100;
-        for (const auto &r : recursos)
-            b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"), {{"ID_INTEGRACAO_RECURSO", id++},
-                                                                      {"ID_INTEGRACAO_API", 10},
-                                                                      {"NOME_RECURSO", r[0]},
-                                                                      {"STORED_PROCEDURE", r[1]}});
+        recursos(lista);
         // Every send of the trip gets a new id.
         fake_->idsNovos("POST", "/viagens", 7000);
         fake_->idsNovos("POST", "/viagens/*/entregas", 8000);
@@ -252,21 +225,7 @@ protected:
         }
     }
 
-    TF_IntegracaoMonitoramentoViagens &abre()
-    {
-        form_ = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
-        form_->vCodigoEmpresa = 1;
-        form_->vSequencialRomaneio = kRomaneio;
-        form_->FormShow();
-        return *form_;
-    }
-
-    QVariant valor(const QString &sql)
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0) : QVariant();
-    }
+    TF_IntegracaoMonitoramentoViagens &abre() { return SessaoMonitoramento::abre(kRomaneio); }
 
     // "trip | order:delivery ... | invoice:id ... | item:id ..." of every id stored.
     std::string ids()
@@ -307,31 +266,16 @@ protected:
     }
 
     // "METHOD path" of every request but the token request.
-    std::vector<std::string> chamadas() const
-    {
-        std::vector<std::string> c;
-        for (const auto &r : fake_->requests())
-            if (r.path != "/token")
-                c.push_back(r.method + " " + r.path);
-        return c;
-    }
+    std::vector<std::string> chamadas() const { return monitoramento_teste::chamadas(*fake_, "/token"); }
 
     nlohmann::ordered_json corpo(const std::string &metodo, const std::string &caminho, int n = 0) const
     {
-        for (const auto &r : fake_->requests())
-            if (r.method == metodo && r.path == caminho && n-- == 0)
-                return nlohmann::ordered_json::parse(r.body);
-        ADD_FAILURE() << "no " << metodo << " " << caminho;
-        return {};
+        return monitoramento_teste::corpo(*fake_, metodo, caminho, n);
     }
 
     QString memo() const { return form_->memoRetorno->toPlainText(); }
 
     std::unique_ptr<FakeMonitoramento> fake_;
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> form_;
 };
 
 struct Resposta {

@@ -2,56 +2,31 @@
 // the provider x state x action table (calls in order, new state, refusal),
 // the Pathfind pass criteria and confirm body, the Trafegus lookups and sends,
 // and the Trafegus trip document.
-#include "platform/core/Settings.h"
-#include "platform/db/Database.h"
-#include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "standin/erpdb/Builder.h"
-#include "standin/erpdb/ErpDb.h"
-#include "standin/peers/FakeMonitoramento.h"
+#include "tests/routing/trip_monitoring/MonitoramentoFixture.h"
 
 #include <QSqlQuery>
 #include <QTextEdit>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using standin::peers::Answer;
-using standin::peers::FakeMonitoramento;
+using namespace monitoramento_teste;
 
 namespace {
 
-const QDateTime kT(QDate(2024, 3, 15), QTime(10, 0, 0));
 constexpr int kRomaneio = 500;
-
-QString txt(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
 
 struct LinhaLog {
     QString identificador, chave, situacao, envio;
 };
 
-class ViagemPorCarga : public ::testing::Test {
+class ViagemPorCarga : public SessaoMonitoramento {
 protected:
     void SetUp() override
     {
-        conexao_ = QStringLiteral("viagem-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, kT);
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
+        SessaoMonitoramento::SetUp();
         kv::Settings::instance().set(QString::fromLatin1(kv::setting::TrafegusApplicationCode), QStringLiteral("987"));
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
     }
 
     // Company 1 on the layout, its API 10 at the fake with every resource of
@@ -69,29 +44,24 @@ protected:
                                                               {"USUARIO", "usuario"},
                                                               {"SENHA", "senha"},
                                                               {"URL", txt(url)}});
-        const char *recursos[][2] = {{"Authenticate", "/login"},
-                                     {"confirmarCarregamento", "/carregamento"},
-                                     {"consultarliberacaoViagem", "/rotas/:idRoute/liberacao"},
-                                     {"liberarViagem", "/rotas/:idRoute/liberacao"},
-                                     {"consultaliberacaoViagem", "/rotas/:idRoute/liberacao"},
-                                     {"reverterliberacaoViagem", "/rotas/:idRoute/reverter"},
-                                     {"BuscarVeiculo", "/veiculo/"},
-                                     {"EnviarVeiculo", "/veiculo"},
-                                     {"BuscarMotorista", "/motorista/"},
-                                     {"EnviarMotorista", "/motorista"},
-                                     {"BuscarAjudante", "/ajudante/"},
-                                     {"EnviarAjudante", "/ajudante"},
-                                     {"BuscarTransportador", "/transportador/"},
-                                     {"EnviarTransportador", "/transportador"},
-                                     {"InserirViagem", "/viagem"},
-                                     {"AtualizarViagem", "/viagem/:id_viagem/status"},
-                                     {"cancelarViagem", "/viagem/:id_viagem/status"}};
-        int id = 100;
-        for (const auto &r : recursos)
-            b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_RECURSO"), {{"ID_INTEGRACAO_RECURSO", id++},
-                                                                      {"ID_INTEGRACAO_API", 10},
-                                                                      {"NOME_RECURSO", r[0]},
-                                                                      {"STORED_PROCEDURE", r[1]}});
+        const char *lista[][2] = {{"Authenticate", "/login"},
+                                  {"confirmarCarregamento", "/carregamento"},
+                                  {"consultarliberacaoViagem", "/rotas/:idRoute/liberacao"},
+                                  {"liberarViagem", "/rotas/:idRoute/liberacao"},
+                                  {"consultaliberacaoViagem", "/rotas/:idRoute/liberacao"},
+                                  {"reverterliberacaoViagem", "/rotas/:idRoute/reverter"},
+                                  {"BuscarVeiculo", "/veiculo/"},
+                                  {"EnviarVeiculo", "/veiculo"},
+                                  {"BuscarMotorista", "/motorista/"},
+                                  {"EnviarMotorista", "/motorista"},
+                                  {"BuscarAjudante", "/ajudante/"},
+                                  {"EnviarAjudante", "/ajudante"},
+                                  {"BuscarTransportador", "/transportador/"},
+                                  {"EnviarTransportador", "/transportador"},
+                                  {"InserirViagem", "/viagem"},
+                                  {"AtualizarViagem", "/viagem/:id_viagem/status"},
+                                  {"cancelarViagem", "/viagem/:id_viagem/status"}};
+        recursos(lista);
         b.insert(QStringLiteral("KARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 1},
                                                        {"RAZAO_SOCIAL", "FRIGORIFICO MODELO LTDA"},
                                                        {"NOME_FANTASIA", "FRIGORIFICO MODELO"},
@@ -139,21 +109,7 @@ protected:
                                                           {"ROTA_MONITORAMENTO_POI", p.poi}});
     }
 
-    TF_IntegracaoMonitoramentoViagens &abre()
-    {
-        form_ = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
-        form_->vCodigoEmpresa = 1;
-        form_->vSequencialRomaneio = kRomaneio;
-        form_->FormShow();
-        return *form_;
-    }
-
-    QVariant valor(const QString &sql)
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0) : QVariant();
-    }
+    TF_IntegracaoMonitoramentoViagens &abre() { return SessaoMonitoramento::abre(kRomaneio); }
 
     int estado()
     {
@@ -175,11 +131,7 @@ protected:
     // "METHOD path" of every request but the Pathfind login.
     static std::vector<std::string> chamadas(const FakeMonitoramento &f)
     {
-        std::vector<std::string> c;
-        for (const auto &r : f.requests())
-            if (r.path != "/login")
-                c.push_back(r.method + " " + r.path);
-        return c;
+        return monitoramento_teste::chamadas(f, "/login");
     }
 
     void clica(TF_IntegracaoMonitoramentoViagens &f, const std::string &acao)
@@ -191,11 +143,6 @@ protected:
         else
             f.btnCancelaClick();
     }
-
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> form_;
 };
 
 struct Resposta {

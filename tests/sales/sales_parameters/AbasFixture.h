@@ -5,6 +5,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
@@ -18,10 +19,10 @@
 #include <deque>
 #include <functional>
 
+using kv::S;
+
 class AbasFixture : public SalesFixture {
 protected:
-    static QString S(const char *s) { return QString::fromUtf8(s); }
-
     void SetUp() override
     {
         SalesFixture::SetUp();

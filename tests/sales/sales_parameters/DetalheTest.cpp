@@ -4,6 +4,7 @@
 // observation saved with the row.
 #include "../shell/SalesFixture.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 class DetalheTest : public SalesFixture {
 protected:

@@ -4,6 +4,7 @@
 #include "tests/sales/shell/SalesFixture.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "sales/sales_parameters/JobsParametros.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 using Valores = std::vector<std::pair<const char *, kv::Variant>>;
 

@@ -4,6 +4,7 @@
 // company that already has its row is refused by name before the insert.
 #include "../shell/SalesFixture.h"
 
+#include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "sales/sales_parameters/AbasParametrosVenda.h"
@@ -20,10 +21,7 @@ namespace {
 
 namespace demo = standin::erpdb::demo;
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 class NovaLinhaTest : public SalesFixture {
 protected:

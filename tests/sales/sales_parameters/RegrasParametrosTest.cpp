@@ -7,6 +7,7 @@
 #include "AbasFixture.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "sales/sales_parameters/RegrasParametros.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 // The row's columns hold the values (null, text or number) a case expects after the rules.
 void esperaColunas(const kv::Query &linha, const std::vector<std::pair<const char *, kv::Variant>> &depois)

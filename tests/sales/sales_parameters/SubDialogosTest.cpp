@@ -5,6 +5,7 @@
 // how the editor makes them by name.
 #include "../shell/SalesFixture.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -36,10 +37,7 @@
 
 namespace {
 
-QString S(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using kv::S;
 
 class SubDialogosTest : public SalesFixture {
 protected:
