@@ -96,9 +96,9 @@ enum class EmptyCode {
 };
 
 enum class LookupCheck {
-    Plain,     // (a) no message
-    MustExist, // (b) no row: message, code and descriptions cleared, abort
-    Active,    // (c)/(d) a row whose active test fails: message, code stays, abort
+    Plain,     // no message: whatever was found is shown
+    MustExist, // no row: message, code and descriptions cleared, abort
+    Active,    // a row whose active test fails: message, code stays, abort
 };
 
 // One value read by a lookup: table.field where key = the code [and (extra)],
@@ -113,7 +113,7 @@ struct LookupStep {
 };
 
 struct Lookup;
-// The active test of a check (c)/(d): true when the code may stay.
+// The active test of an Active check: true when the code may stay.
 using ActiveTest = std::function<bool(const Lookup &, const Variant &code)>;
 
 // Code lookup on exit (and after a search): reads the code, fills the
@@ -128,7 +128,7 @@ struct Lookup {
     QString message{}; // MustExist / Active
     MessageKind icon = MessageKind::Error;
     ActiveTest active{}; // Active
-    // (e) a lookup of its own: replaces the steps; runs with the code.
+    // A lookup of its own: replaces the steps; runs with the code.
     std::function<void(const Variant &code)> custom{};
     // MustExist: the code stays (only the descriptions are cleared).
     bool keepsCode = false;
@@ -327,11 +327,13 @@ public:
     bool runRoutine(const QString &name);
     bool hasRoutine(const QString &name) const { return routines_.count(name) != 0; }
 
-    // Family 1: the lookup of the code edit (raises Abort when it refuses).
+    // Code lookup on exit: the lookup of the code edit (raises Abort when it
+    // refuses).
     void runLookup(const QString &control);
-    // Family 3: the search button's click.
+    // Search button: the button's click.
     void runSearch(const QString &button);
-    // Family 4: sets the dependents from the box's state (no click side effects).
+    // Section switch: sets the dependents from the box's state (no click side
+    // effects).
     void applySwitch(const QString &box);
     // Every section switch, then every grid-row switch, each in the order the
     // tabs declare them (a switch nested in another's section comes after it):
@@ -343,19 +345,20 @@ public:
     const std::vector<QString> &gridSwitchOrder() const { return gridSwitchOrder_; }
     const Switch *switchOf(const QString &box) const;
     const GridSwitch *gridSwitchOf(const QString &row) const;
-    // Family 8: the button of a grid-row lookup; the check of the value typed
+    // Grid-row lookup: the row's button; the check of the value typed
     // into the row (true when accepted; a refusal shows the message and empties
     // the code and the description).
     void runGridSearch(const QString &row);
     bool checkGridValue(const QString &row);
-    // Family 9: sets the dependent rows from the switch row's value (no change
+    // Grid-row switch: sets the dependent rows from the switch row's value (no change
     // side effects); true when the switch is on.
     bool applyGridSwitch(const QString &row);
-    // Family 6 for lists bound by the show sequence: sets the company and opens.
+    // Child list bound by the show sequence: sets the company and opens.
     void bindAndOpen(const QString &query);
     // Closes and reopens every child list (each bound to the record's company).
     void reopenChildren();
-    // Family 7.
+    // User lists, written at once: adds the user chosen in the search dialog;
+    // removes the current one after asking.
     void addUser(const QString &query);
     void removeUser(const QString &query);
     // Posts (and applies) the lists edited in place that the record's save writes.

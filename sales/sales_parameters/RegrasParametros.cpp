@@ -210,7 +210,7 @@ void traduz(const Linha &l, const Traducao &t)
     l.poe(t.destino, id);
 }
 
-// Steps 16, 18 and 24: codes into ids.
+// Codes typed in the editor, into the ids the row stores.
 const Traducao kSituacoes[] = {
     {"SITUACAO_CLIENTE_AUTO_BLOQUEIO", "KARVO_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITUACAO_CLIENTE", "CODIGO_SITUACAO",
      "CODIGO_SITUACAO"},
@@ -230,7 +230,7 @@ const Traducao kEspeciesEConta[] = {
      "CODIGO_ESPECIE_MEIA_NOTA"},
 };
 
-// Step 18, the ICMS-ST account: the number is the row's company's account (or
+// The ICMS-ST account: the number is the row's company's account (or
 // that of a company it heads), as the editor lists and checks it; another
 // company's account of the same number is not taken.
 void contaIcmsStAntecipado(const Linha &l)
@@ -259,14 +259,14 @@ struct Ativo {
     const char *mensagem;
 };
 
-// Steps 28 to 30: entry categories.
+// Entry categories must be active.
 const Ativo kCategoriasEntrada[] = {
     {"CATEGORIA_FRETE_VENDA", "Categoria de Entrada de venda não está ativa! "},
     {"CATEGORIA_FRETE_TRANSFERENCIA", "Categoria de Entrada de transferência não está ativa! "},
     {"CATEGORIA_ENTRADA", "Categoria de Entrada não está ativa! "},
 };
 
-// Steps 27, 31 and 32: commitments visible to finance.
+// Commitments must be visible to finance.
 const Ativo kEmpenhos[] = {
     {"EMPENHO_ICMS", "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
                      "cadastro de Plano de Contas! "},
@@ -376,10 +376,10 @@ kv::Variant emitente(const Linha &l)
         u("E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1"), l.valor("CODIGO_EMITENTE"));
 }
 
-// Step 52: the entities behind the row's partners must be active.
+// The entities behind the row's partners must be active.
 struct Entidade {
     const char *coluna;
-    const char *tabela; // nullptr: the issuer of step 40
+    const char *tabela; // nullptr: the issuer of CT-e
     const char *id;
     const char *chave;
     const char *mensagem;
@@ -419,7 +419,7 @@ void entidadesAtivas(const Linha &l)
     }
 }
 
-// Steps 41 and 42: the reception layouts must be active.
+// The reception layouts must be active.
 struct Layout {
     const char *coluna;
     const char *nome;
@@ -431,7 +431,7 @@ const Layout kLayoutsRecepcao[] = {
     {"ID_LAYOUT_TENDAL_RECEPCAO", "Layout Tendal", "dbLayoutTendal"},
 };
 
-// Step 13/14: an order category changed (or new) must be active.
+// An order category changed (or new) must be active.
 void categoriaPedido(const Linha &l, const char *coluna, Foco foco)
 {
     if (!l.novo() && !l.mudou(coluna))
@@ -457,7 +457,7 @@ void serieProdutorRural(const Linha &l, const char *coluna, const char *mensagem
 const char kMsgGrupoIcmsSt[] = "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado "
                                "estiver preenchido, os demais também deverão conter valores! ";
 
-// Steps 20 to 23: the ICMS-ST advance payment group.
+// The ICMS-ST advance payment group.
 void grupoIcmsSt(const Linha &l)
 {
     const bool algum = l.num("EMPRESA_LOCAL_ICMSST_ANT") > 0 || l.num("CONTA") > 0 || !l.vazio("CODIGO_ESPECIE_ANT");
@@ -479,7 +479,7 @@ void grupoIcmsSt(const Linha &l)
                                "não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
 }
 
-// Steps 26 to 32: accounts and categories of the unified chart of accounts.
+// Accounts and categories of the unified chart of accounts.
 void planoUnificado(const Linha &l)
 {
     if (l.editor().planoContasUnificado != 1)
@@ -502,7 +502,7 @@ void planoUnificado(const Linha &l)
             l.recusa(Tipo::Erro, u(e.mensagem));
 }
 
-// Step 17: whether the company has agent-type permissions.
+// Whether the company has agent-type permissions.
 void permissaoAgente(const Linha &l)
 {
     kv::Query *q = l.editor().lista("Q_Permissao_Agente");
@@ -515,7 +515,7 @@ void permissaoAgente(const Linha &l)
     l.poe("VISUALIZAR_TIPO_AGENTE", kv::Variant(q->isEmpty() ? 0 : 1));
 }
 
-// Step 15: the company's name, from the editor's list of companies.
+// The company's name, from the editor's list of companies.
 void razaoSocial(const Linha &l)
 {
     kv::Query *q = l.editor().lista("Q_Empresa");
@@ -526,7 +526,7 @@ void razaoSocial(const Linha &l)
         l.poe("RAZAO_SOCIAL", (*q)[QStringLiteral("nome")].value());
 }
 
-// Step 65: the registration type typed, into its id; a change needs the
+// The registration type typed, into its id; a change needs the
 // user's permission (without it the id stays and the save goes on).
 void tipoCadastro(const Linha &l)
 {
@@ -557,7 +557,7 @@ void tipoCadastro(const Linha &l)
     l.poe("ID_TIPO_CADASTRO", kv::Variant(novo));
 }
 
-// Step 72: the automatic block of labels received by return.
+// The automatic block of labels received by return.
 void bloqueioDevolucao(const Linha &l)
 {
     const std::vector<std::pair<const char *, const char *>> aba = {{"PageControl1", "Recepção de Produtos"},
@@ -636,7 +636,8 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
 {
     const Linha l(linha, editor);
     empresaNova(l);
-    // 1 to 12
+    // Load dates, blocking routines, rural producer series, the fields the
+    // blocking and cancellation tabs require, the DANFE text, reception lots.
     if (l.ligado("LIMITA_DATA_ROMANEIO") && (l.nulo("DIAS_DATA_ROMANEIO") || l.num("DIAS_DATA_ROMANEIO") == 0))
         l.recusa(Tipo::Erro, u("Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"),
                  {"DBEDT_DiasLimiteRomaneio"});
@@ -683,7 +684,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
     if (l.num("UTILIZA_DATA_VALIDADE_RECEPCAO") == 0)
         l.poe("OBRIGA_DATA_VALIDADE_RECEPCAO", kv::Variant(0));
 
-    // 13 to 18
+    // Order categories, the company's name, and codes into their ids.
     categoriaPedido(l, "CATEGORIA_FRETE_SAIDA", {"DBEdit58"});
     categoriaPedido(l, "CATEGORIA_TRANSFERENCIA", {"DBEdit57"});
     razaoSocial(l);
@@ -694,7 +695,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         traduz(l, t);
     contaIcmsStAntecipado(l);
 
-    // 19 to 24
+    // Return write-offs, the ICMS-ST advance group, the trip category.
     exige(l, {"ABATIMENTO_TITULO_DEVOLUCAO",
               "CODIGO_BAIXA_DEVOLUCAO",
               "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!",
@@ -703,7 +704,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
     grupoIcmsSt(l);
     traduz(l, kCategoriaViagem);
 
-    // 25
+    // The transfer category must be one of outgoing transfers.
     if (!l.nulo("CATEGORIA_TRANSFERENCIA")
         && !Consulta({u("/*PRG #4511*/ SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"CÓDIGO\" FROM KARVO_VEN.CATEGORIA_PEDIDO"),
                       u(" WHERE OPERACAO = 'R' AND SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO")})
@@ -711,12 +712,12 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
                 .temLinha())
         l.recusa(Tipo::Erro, u("Categoria de Saída de Transferência inválida! "));
 
-    // 26 to 33
+    // The unified chart of accounts; the editor's table-number check.
     planoUnificado(l);
     if (editor.existeInconsistenciaNumeroTabela)
         editor.existeInconsistenciaNumeroTabela();
 
-    // 34 to 37
+    // Storage remittances and imported invoices need their stock movements.
     static const Obrigatorio estoque[] = {
         {"UTILIZA_REMESSA_ARMAZENAGEM", "TIPO_MOV_ARMAZENAGEM",
          "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! "},
@@ -729,7 +730,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         exige(l, r);
     l.zeraSeNulo("LIMITE_QUEBRA_PESO");
 
-    // 38 and 39: an unknown commission species is refused (0 is no species).
+    // The agent's reversal species: an unknown one is refused (0 is none).
     if (l.nulo("codigo_especie_credito")) {
         l.limpa("ESPECIE_COMISSAO_CANCELAMENTO");
     } else {
@@ -746,7 +747,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         l.recusa(Tipo::Erro, u("Não foi configurado a espécie de estorno do conta corrente agente para os casos de "
                                "devolução com titulo a pagar! "));
 
-    // 40: the issuer of CT-e.
+    // The issuer of CT-e.
     if (!l.nulo("CODIGO_EMITENTE")) {
         const kv::Variant id = emitente(l);
         if (id.isNullOrEmpty() || id.toString().isEmpty()) {
@@ -758,7 +759,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         l.poe("EMITENTE_ID_ENTIDADE", kv::Variant(VariantParaFloat(id)));
     }
 
-    // 41 to 43: layouts must be active.
+    // Layouts must be active.
     for (const Layout &r : kLayoutsRecepcao)
         if (!l.nulo(r.coluna) && RotinasXE::LayoutAtivo(l.num(r.coluna)) == 0)
             l.recusa(Tipo::Aviso,
@@ -771,7 +772,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
                      + u(") da aba \"Expedição\" encontra-se inativo! Por favor, verifique! "),
                  {"cxDBVerticalGrid1", {}, "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO"});
 
-    // 44 and 45
+    // The stock reversal movement and the days of pending stubs.
     if (!l.nulo("TIPO_MOV_ESTOQUE_CANCELAMENTO")
         && !Consulta({u("/*PRG #4511*/ SELECT T.CODIGO_TIPO_MOVIMENTACAO, T.DESCRICAO"),
                       u("  FROM KARVO_MAT.TIPO_MOVIMENTACAO T"),
@@ -786,7 +787,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         l.recusa(Tipo::Erro,
                  u("ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique."));
 
-    // 46 to 48: expense types of credit.
+    // Expense types of credit.
     if (!l.nulo("CODIGO_DESPESA_DESCARGA")) {
         const TipoDespesa t =
             despesaDeCredito(l, "CODIGO_DESPESA_DESCARGA", "Tipo Despesa inválido ou não cadastrado.",
@@ -807,7 +808,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         l.poe("DESPESA_TAXA_ENTREGA", t.sequencial);
     }
 
-    // 49 and 50: the reception's warehouse, of this company.
+    // The reception's warehouse, of this company.
     if (l.ligado("UTILIZA_ALMOX_PADRAO_RECEPCAO")) {
         if (l.num("ALMOXARIFADO_PADRAO_RECEPCAO") == 0)
             l.recusa(
@@ -821,7 +822,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
             l.recusa(Tipo::Aviso, u("Almoxarifado Informado na Recepção não Pertence a esta Empresa!"));
     }
 
-    // 51: discounts by customer need one condition per customer.
+    // Discounts by customer need one condition per customer.
     if (l.campo("CONDICAO_DESCONTO").asString() == QLatin1String("C")
         && Consulta({u("/*PRG #4511*/ SELECT CODIGO_CLIENTE FROM KARVO_VEN.CONDICAO_DESCONTO"),
                      u(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA GROUP BY CODIGO_CLIENTE HAVING COUNT(*) > 1")})
@@ -830,7 +831,7 @@ void regrasAntesDoBloco(kv::Dataset &linha, const Editor &editor)
         l.recusa(Tipo::Erro, u("Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto "
                                "por Condição existem clientes cadastrados mais de uma vez! Verifique!"));
 
-    // 52
+    // The partners' entities must be active.
     entidadesAtivas(l);
 }
 
@@ -887,7 +888,7 @@ void regrasAposBloco(kv::Dataset &linha, const Editor &editor)
         l.poe("DESCRICAO_DESPESA_PEDAGIO", kv::Variant(t.descricao));
         l.poe("ID_TIPO_DESPESA_PEDAGIO", t.sequencial);
     }
-    // 61 and 62: the billing grid's rows.
+    // The billing grid's rows.
     if (l.ligado("COTA_FATURAMENTO_ATE") && (l.vazio("COTA_QUANTIDADE_DIAS") || !(l.num("COTA_QUANTIDADE_DIAS") > 0)))
         l.recusa(Tipo::Aviso,
                  u("ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor "

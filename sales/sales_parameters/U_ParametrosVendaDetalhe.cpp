@@ -392,249 +392,222 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
     auto &e = *engine;
     auto routine = [&e](const char *name) { e.runRoutine(S(name)); };
     m_showSequence = {
-        {1,
-         [this, routine] {
-             if (kv::Query *obs = observacao()) {
-                 obs->close();
-                 obs->open();
-             }
-             mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente"));
-             reopen(S("Q_PermissaoUsuario"));
-             routine("LembraTiposPreCadastro");
-         }},
-        {2,
-         [this] {
-             showChecked(S("chkAtivarAcumulo"), num(S("PROCESSA_MAIOR_ACUMULO")) == 1);
-             showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
-             showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
-             if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
-                 w->setLayoutDirection(Qt::RightToLeft);
-             // Every switch follows the shown row; the steps below refine what they handle by hand.
-             engine->applyAllSwitches();
-         }},
-        {3,
-         [this, routine] {
-             routine("VerificaTipoNF");
-             enable(S("GroupBox17"), isChecked(S("DBCheckBox47")));
-             enable(S("GroupBox25"), isChecked(S("DBCheckBox57")));
-         }},
-        {4,
-         [this] {
-             activateTab(TabSheet2);
-             if (isNew()) {
-                 FirstTabField = DBLookupComboBox1;
-                 DBLookupComboBox1->setEnabled(true);
-                 // The session's company, unless it already has its row: then the user chooses.
-                 const kv::Variant empresa = RotinasXE::RetornaEmpresa();
-                 if (RotinasXE::BuscaValor(S("KARVO_VEN.PARAMETROS"), S("CODIGO_EMPRESA"), S("CODIGO_EMPRESA"),
-                                           QString(), empresa)
-                         .isNull())
-                     row()[S("CODIGO_EMPRESA")].setValue(empresa);
-                 if (auto *c = engine->find<kv::DbCheckBox>(S("chkTabelaPrecoDescentralizada")); c && c->field())
-                     c->field()->setValue(c->valueChecked());
-                 if (auto *c = engine->find<kv::DbLookupCombo>(S("cbxLayoutIntegracao")); c && c->field())
-                     c->field()->setValue(kv::Variant(1));
-             } else {
-                 FirstTabField = engine->widget(S("DBEdit4"));
-                 DBLookupComboBox1->setEnabled(false);
-             }
-         }},
-        {5,
-         [this] {
-             mostraPagina(S("PageControl2"), S("Entradas - CTRC"));
-             setVisibleByName(S("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"), text(S("TIPO_EXPEDICAO")) == S("B"));
-             vJaValidado = S("N");
-         }},
-        {6, [this] { TCF_DetailGridXE::FormShow(); }},
-        {7,
-         [this] {
-             reopen(S("Q_Empresa"));
-             reopen(S("Q_LayoutIntegracao"));
-             for (const char *name : kListasDaAbertura)
-                 reopen(S(name));
-             reopen(S("Q_LayoutEtiqueta"));
-             reopen(S("Q_LayoutEtiquetaClienteOsso"));
-             Q_Parametros->close();
-             Q_Parametros->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
-             Q_Parametros->open();
-         }},
-        {8,
-         [this, routine] {
-             const bool outros = num(S("BO_PERMITE_OUTROS_EXCLUIR")) == 1;
-             enable(S("btn_Add_Usuario"), outros);
-             enable(S("btn_Del_Usuario"), outros);
-             showChecked(S("DBCheckBox4"), num(S("BLOQUEIO_CLIENTE_ALTERA")) == 1);
-             engine->applySwitch(S("DBCheckBox16"));
-             routine("HabilitaContaEspecPadrao");
-         }},
-        {9,
-         [this, routine] {
-             bool ok = false;
-             plano_contas_unificado = RotinasXE::RetornaConfig(S("plano_contas_unificado")).toString().toInt(&ok);
-             if (!ok)
-                 plano_contas_unificado = 0;
-             if (isEdit() && plano_contas_unificado == 1) {
-                 routine("verifica_conta_contabil");
-                 routine("verifica_conta_contabil_st_antecipado");
-             }
-             const bool conta = plano_contas_unificado != 0;
-             setCaptionByName(S("Label35"), conta ? S("Conta Contábil") : S("Empenho"));
-             setCaptionByName(S("Label18"), conta ? S("Conta Contábil") : S("Empenho"));
-             setCaptionByName(S("Label65"),
-                              conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
-             setCaptionByName(S("Label66"), conta ? S("Conta Contábil Fora do Estado") : S("Empenho Fora do Estado"));
-         }},
-        {10,
-         [this] {
-             setVisibleByName(S("GroupBox20"),
-                              RotinasXE::RetornaConfig(S("utiliza_icms_st_antecipado")).toString() == S("1"));
-         }},
-        {11,
-         [this, routine] {
-             engine->applySwitch(S("DBCheckBox37"));
-             routine("HabilitaPalletRecepcao");
-             routine("HabilitaAlmoxarifadoPadraoRecepcao");
-         }},
-        {12,
-         [this] {
-             if (num(S("IDENTIFICACAO_AMBIENTE_NFE")) == 1)
-                 enable(S("cxDBRadioGroup1"), false);
-             if (num(S("TIPO_EMISSOR")) == 1)
-                 enable(S("cxDBRadioGroup4"), false);
-             setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), num(S("DESBLOQUEIO_REDE")) == 1);
-         }},
-        {13,
-         [this] {
-             mostraPagina(S("PageControl4"), S("Espécie / Série Notas Fiscais"));
-             mostraPagina(S("PageControl5"), S("Geral"));
-         }},
-        {14,
-         [this] {
-             const bool on = num(S("GERA_ESTOQUE_IMPORTACAO_NOTA")) == 1 && isChecked(S("DBCheckBox63"));
-             for (const char *name : {"DBEdit93", "DBEdit94"})
-                 if (QWidget *w = engine->widget(S(name)))
-                     kv::desc::Engine::setEditEnabled(w, on, kv::desc::OffColour::Menu);
-             for (const char *name : {"SpeedButton42", "SpeedButton43", "pnlEtqOV", "cxGrid1"})
-                 enable(S(name), on);
-         }},
-        {15,
-         [this, routine] {
-             HabilitaCodigosCancelamento();
-             setVisibleByName(S("Label106"), isChecked(S("DBCheckBox68")));
-             setVisibleByName(S("DBEdit98"), isChecked(S("DBCheckBox68")));
-             routine("chbFormaDevolucaoClick");
-             QWidget *icms = engine->widget(S("DBcheckIncluiICMSAntecipado"));
-             enable(S("DBCheckBox68"), icms && icms->isEnabled() && isChecked(S("DBcheckIncluiICMSAntecipado")));
-         }},
-        {16,
-         [this, routine] {
-             if (isEdit())
-                 routine("habilitaQuantidadeDiasPendentes");
-         }},
-        {17,
-         [this, routine] {
-             routine("cbxLayoutIntegracaoCloseUp");
-             routine("chkRetencaoICMSFreteClick");
-             if (isEdit())
-                 routine("HabilitaCotaFaturamentoDias");
-         }},
-        {18,
-         [this, routine] {
-             reopen(S("Q_TipoMonitoramento"));
-             reopen(S("Q_LayoutIntegracaoMonitoramento"));
-             routine("HabilitaJobNotificacao");
-             for (const char *name :
-                  {"Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
-                 reopen(S(name));
-         }},
-        {19,
-         [this, routine] {
-             engine->applySwitch(S("chkCancelarAutPedidos"));
-             routine("HabilitaValidacaoDataEntrega");
-             mostraPagina(S("pgPedidos"), S("Pedido WEB"));
-             routine("HabilitaIntegracaoSafeTrace");
-             routine("HabilitaPontualidade");
-             routine("HabilitaDespesaTaxaEntrega");
-         }},
-        {20,
-         [this] {
-             if (auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"))) {
-                 pc->setCurrentIndex(0);
-                 const int half = (pc->height() + 1) / 2;
-                 for (const char *name : {"GBX_CancelRomaneio", "GBX_RemocaoPedidos"})
-                     if (QWidget *g = engine->widget(S(name)))
-                         g->setMinimumHeight(std::max(0, half - 40));
-             }
-         }},
-        {21,
-         [this, routine] {
-             routine("HabilitaHorarioPedidos");
-             reopen(S("Q_ExcecoesUsuarioPedidos"));
-             reopen(S("Q_ExcecoesUsuarioDataEntrega"));
-             routine("HabilitaAutoTextoLiberacaoPreco");
-         }},
-        {22,
-         [this] {
-             const bool on = isChecked(S("cxRetornoAutomatico"));
-             enable(S("edtDestinoRecep"), on);
-             enable(S("btnDestino"), on);
-         }},
-        {23,
-         [this] {
-             nomeTerminal = RotinasXE::NomeEstacaoCliente();
-             Q_PermiteCamara->close();
-             Q_PermiteCamara->paramByName(S("P_ESTACAO")).setAsString(nomeTerminal);
-             Q_PermiteCamara->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
-             Q_PermiteCamara->open();
-             permite_enderecar_camara = Q_PermiteCamara->isEmpty() ? 0 : Q_PermiteCamara->field(0)->asInteger();
-         }},
-        {24, [this] { showChecked(S("cxRetornoAutomatico"), num(S("REALIZA_RECEPCAO_AUTO")) == 1); }},
-        {25,
-         [this, routine] {
-             routine("HabilitaTipoValidacaoData");
-             routine("HabilitaUsuariosFormaExpedicao");
-             reopen(S("Q_UsuarioFormaExpedicao"));
-             routine("HabilitaDataInicioControleFat");
-             routine("HabilitaDesabilitaSubNiveisExpedicao");
-             routine("HabilitaBloqueioDevolucao");
-         }},
-        {26,
-         [this] {
-             for (const char *name : {"Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout"})
-                 reopen(S(name));
-             if (!Q_ExcecoesExpedicao->sql().isEmpty()) {
-                 Q_ExcecoesExpedicao->close();
-                 Q_ExcecoesExpedicao->paramByName(S("CODIGO_EMPRESA")).setAsInteger(int(num(S("CODIGO_EMPRESA"))));
-                 Q_ExcecoesExpedicao->open();
-                 if (!Q_ExcecoesExpedicao->isEmpty())
-                     vExcecoesExpedicao = (*Q_ExcecoesExpedicao)[S("excecoes")].asString();
-             }
-         }},
-        {27,
-         [this, routine] {
-             routine("HabilitaIntegracaoMultiCTe");
-             if (auto *r = engine->gridRow(S("VG_EXCECOES")); r && r->buttonEdit())
-                 r->buttonEdit()->setButtonEnabled(num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
-             for (const char *name : {"VG_ESTACOES_TRABALHO_CAIXARIA", "VG_ESTACOES_TRABALHO_CARNE_OSSO"})
-                 if (auto *r = engine->gridRow(S(name)); r && r->buttonEdit())
-                     r->buttonEdit()->setButtonEnabled(num(S("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
-         }},
-        {28,
-         [this] {
-             showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
-             showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
-             engine->runRoutine(S("HabilitaBloqueios"));
-         }},
-        {29,
-         [this] {
-             if (!isNew())
-                 return;
-             row()[S("PREFIXO_DOCUMENTO_FUNDEINFRA")].setValue(kv::Variant(S("FUNDEINFRA / ")));
-             row()[S("DIAS_VENCIMENTO_FUNDEINFRA")].setValue(kv::Variant(20));
-             row()[S("VENCIMENTO_PROX_MES_FUNDEINFRA")].setValue(kv::Variant(1));
-             row()[S("RECOLHIMENTO_FUNDEINFRA")].setValue(kv::Variant(S("A")));
-         }},
-        {30, [this] { vValidaObjetoCustoDaContaContabil = true; }},
+        {[this, routine] {
+            if (kv::Query *obs = observacao()) {
+                obs->close();
+                obs->open();
+            }
+            mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente"));
+            reopen(S("Q_PermissaoUsuario"));
+            routine("LembraTiposPreCadastro");
+        }},
+        {[this] {
+            showChecked(S("chkAtivarAcumulo"), num(S("PROCESSA_MAIOR_ACUMULO")) == 1);
+            showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
+            showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+            if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
+                w->setLayoutDirection(Qt::RightToLeft);
+            // Every switch follows the shown row; the steps below refine what they handle by hand.
+            engine->applyAllSwitches();
+        }},
+        {[this, routine] {
+            routine("VerificaTipoNF");
+            enable(S("GroupBox17"), isChecked(S("DBCheckBox47")));
+            enable(S("GroupBox25"), isChecked(S("DBCheckBox57")));
+        }},
+        {[this] {
+            activateTab(TabSheet2);
+            if (isNew()) {
+                FirstTabField = DBLookupComboBox1;
+                DBLookupComboBox1->setEnabled(true);
+                // The session's company, unless it already has its row: then the user chooses.
+                const kv::Variant empresa = RotinasXE::RetornaEmpresa();
+                if (RotinasXE::BuscaValor(S("KARVO_VEN.PARAMETROS"), S("CODIGO_EMPRESA"), S("CODIGO_EMPRESA"),
+                                          QString(), empresa)
+                        .isNull())
+                    row()[S("CODIGO_EMPRESA")].setValue(empresa);
+                if (auto *c = engine->find<kv::DbCheckBox>(S("chkTabelaPrecoDescentralizada")); c && c->field())
+                    c->field()->setValue(c->valueChecked());
+                if (auto *c = engine->find<kv::DbLookupCombo>(S("cbxLayoutIntegracao")); c && c->field())
+                    c->field()->setValue(kv::Variant(1));
+            } else {
+                FirstTabField = engine->widget(S("DBEdit4"));
+                DBLookupComboBox1->setEnabled(false);
+            }
+        }},
+        {[this] {
+            mostraPagina(S("PageControl2"), S("Entradas - CTRC"));
+            setVisibleByName(S("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"), text(S("TIPO_EXPEDICAO")) == S("B"));
+            vJaValidado = S("N");
+        }},
+        {[this] { TCF_DetailGridXE::FormShow(); }},
+        {[this] {
+            reopen(S("Q_Empresa"));
+            reopen(S("Q_LayoutIntegracao"));
+            for (const char *name : kListasDaAbertura)
+                reopen(S(name));
+            reopen(S("Q_LayoutEtiqueta"));
+            reopen(S("Q_LayoutEtiquetaClienteOsso"));
+            Q_Parametros->close();
+            Q_Parametros->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
+            Q_Parametros->open();
+        }},
+        {[this, routine] {
+            const bool outros = num(S("BO_PERMITE_OUTROS_EXCLUIR")) == 1;
+            enable(S("btn_Add_Usuario"), outros);
+            enable(S("btn_Del_Usuario"), outros);
+            showChecked(S("DBCheckBox4"), num(S("BLOQUEIO_CLIENTE_ALTERA")) == 1);
+            engine->applySwitch(S("DBCheckBox16"));
+            routine("HabilitaContaEspecPadrao");
+        }},
+        {[this, routine] {
+            bool ok = false;
+            plano_contas_unificado = RotinasXE::RetornaConfig(S("plano_contas_unificado")).toString().toInt(&ok);
+            if (!ok)
+                plano_contas_unificado = 0;
+            if (isEdit() && plano_contas_unificado == 1) {
+                routine("verifica_conta_contabil");
+                routine("verifica_conta_contabil_st_antecipado");
+            }
+            const bool conta = plano_contas_unificado != 0;
+            setCaptionByName(S("Label35"), conta ? S("Conta Contábil") : S("Empenho"));
+            setCaptionByName(S("Label18"), conta ? S("Conta Contábil") : S("Empenho"));
+            setCaptionByName(S("Label65"),
+                             conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
+            setCaptionByName(S("Label66"), conta ? S("Conta Contábil Fora do Estado") : S("Empenho Fora do Estado"));
+        }},
+        {[this] {
+            setVisibleByName(S("GroupBox20"),
+                             RotinasXE::RetornaConfig(S("utiliza_icms_st_antecipado")).toString() == S("1"));
+        }},
+        {[this, routine] {
+            engine->applySwitch(S("DBCheckBox37"));
+            routine("HabilitaPalletRecepcao");
+            routine("HabilitaAlmoxarifadoPadraoRecepcao");
+        }},
+        {[this] {
+            if (num(S("IDENTIFICACAO_AMBIENTE_NFE")) == 1)
+                enable(S("cxDBRadioGroup1"), false);
+            if (num(S("TIPO_EMISSOR")) == 1)
+                enable(S("cxDBRadioGroup4"), false);
+            setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), num(S("DESBLOQUEIO_REDE")) == 1);
+        }},
+        {[this] {
+            mostraPagina(S("PageControl4"), S("Espécie / Série Notas Fiscais"));
+            mostraPagina(S("PageControl5"), S("Geral"));
+        }},
+        {[this] {
+            const bool on = num(S("GERA_ESTOQUE_IMPORTACAO_NOTA")) == 1 && isChecked(S("DBCheckBox63"));
+            for (const char *name : {"DBEdit93", "DBEdit94"})
+                if (QWidget *w = engine->widget(S(name)))
+                    kv::desc::Engine::setEditEnabled(w, on, kv::desc::OffColour::Menu);
+            for (const char *name : {"SpeedButton42", "SpeedButton43", "pnlEtqOV", "cxGrid1"})
+                enable(S(name), on);
+        }},
+        {[this, routine] {
+            HabilitaCodigosCancelamento();
+            setVisibleByName(S("Label106"), isChecked(S("DBCheckBox68")));
+            setVisibleByName(S("DBEdit98"), isChecked(S("DBCheckBox68")));
+            routine("chbFormaDevolucaoClick");
+            QWidget *icms = engine->widget(S("DBcheckIncluiICMSAntecipado"));
+            enable(S("DBCheckBox68"), icms && icms->isEnabled() && isChecked(S("DBcheckIncluiICMSAntecipado")));
+        }},
+        {[this, routine] {
+            if (isEdit())
+                routine("habilitaQuantidadeDiasPendentes");
+        }},
+        {[this, routine] {
+            routine("cbxLayoutIntegracaoCloseUp");
+            routine("chkRetencaoICMSFreteClick");
+            if (isEdit())
+                routine("HabilitaCotaFaturamentoDias");
+        }},
+        {[this, routine] {
+            reopen(S("Q_TipoMonitoramento"));
+            reopen(S("Q_LayoutIntegracaoMonitoramento"));
+            routine("HabilitaJobNotificacao");
+            for (const char *name :
+                 {"Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+                reopen(S(name));
+        }},
+        {[this, routine] {
+            engine->applySwitch(S("chkCancelarAutPedidos"));
+            routine("HabilitaValidacaoDataEntrega");
+            mostraPagina(S("pgPedidos"), S("Pedido WEB"));
+            routine("HabilitaIntegracaoSafeTrace");
+            routine("HabilitaPontualidade");
+            routine("HabilitaDespesaTaxaEntrega");
+        }},
+        {[this] {
+            if (auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"))) {
+                pc->setCurrentIndex(0);
+                const int half = (pc->height() + 1) / 2;
+                for (const char *name : {"GBX_CancelRomaneio", "GBX_RemocaoPedidos"})
+                    if (QWidget *g = engine->widget(S(name)))
+                        g->setMinimumHeight(std::max(0, half - 40));
+            }
+        }},
+        {[this, routine] {
+            routine("HabilitaHorarioPedidos");
+            reopen(S("Q_ExcecoesUsuarioPedidos"));
+            reopen(S("Q_ExcecoesUsuarioDataEntrega"));
+            routine("HabilitaAutoTextoLiberacaoPreco");
+        }},
+        {[this] {
+            const bool on = isChecked(S("cxRetornoAutomatico"));
+            enable(S("edtDestinoRecep"), on);
+            enable(S("btnDestino"), on);
+        }},
+        {[this] {
+            nomeTerminal = RotinasXE::NomeEstacaoCliente();
+            Q_PermiteCamara->close();
+            Q_PermiteCamara->paramByName(S("P_ESTACAO")).setAsString(nomeTerminal);
+            Q_PermiteCamara->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
+            Q_PermiteCamara->open();
+            permite_enderecar_camara = Q_PermiteCamara->isEmpty() ? 0 : Q_PermiteCamara->field(0)->asInteger();
+        }},
+        {[this] { showChecked(S("cxRetornoAutomatico"), num(S("REALIZA_RECEPCAO_AUTO")) == 1); }},
+        {[this, routine] {
+            routine("HabilitaTipoValidacaoData");
+            routine("HabilitaUsuariosFormaExpedicao");
+            reopen(S("Q_UsuarioFormaExpedicao"));
+            routine("HabilitaDataInicioControleFat");
+            routine("HabilitaDesabilitaSubNiveisExpedicao");
+            routine("HabilitaBloqueioDevolucao");
+        }},
+        {[this] {
+            for (const char *name : {"Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout"})
+                reopen(S(name));
+            if (!Q_ExcecoesExpedicao->sql().isEmpty()) {
+                Q_ExcecoesExpedicao->close();
+                Q_ExcecoesExpedicao->paramByName(S("CODIGO_EMPRESA")).setAsInteger(int(num(S("CODIGO_EMPRESA"))));
+                Q_ExcecoesExpedicao->open();
+                if (!Q_ExcecoesExpedicao->isEmpty())
+                    vExcecoesExpedicao = (*Q_ExcecoesExpedicao)[S("excecoes")].asString();
+            }
+        }},
+        {[this, routine] {
+            routine("HabilitaIntegracaoMultiCTe");
+            if (auto *r = engine->gridRow(S("VG_EXCECOES")); r && r->buttonEdit())
+                r->buttonEdit()->setButtonEnabled(num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
+            for (const char *name : {"VG_ESTACOES_TRABALHO_CAIXARIA", "VG_ESTACOES_TRABALHO_CARNE_OSSO"})
+                if (auto *r = engine->gridRow(S(name)); r && r->buttonEdit())
+                    r->buttonEdit()->setButtonEnabled(num(S("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
+        }},
+        {[this] {
+            showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
+            showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+            engine->runRoutine(S("HabilitaBloqueios"));
+        }},
+        {[this] {
+            if (!isNew())
+                return;
+            row()[S("PREFIXO_DOCUMENTO_FUNDEINFRA")].setValue(kv::Variant(S("FUNDEINFRA / ")));
+            row()[S("DIAS_VENCIMENTO_FUNDEINFRA")].setValue(kv::Variant(20));
+            row()[S("VENCIMENTO_PROX_MES_FUNDEINFRA")].setValue(kv::Variant(1));
+            row()[S("RECOLHIMENTO_FUNDEINFRA")].setValue(kv::Variant(S("A")));
+        }},
+        {[this] { vValidaObjetoCustoDaContaContabil = true; }},
     };
 }
 

@@ -82,9 +82,8 @@ public:
     void DBLookupComboBox1CloseUp();
     void HabilitaCodigosCancelamento();
 
-    // The show sequence: its steps in order, each with its number.
+    // The show sequence: what showing the row does, step by step in order.
     struct ShowStep {
-        int number;
         std::function<void()> run;
     };
     const std::vector<ShowStep> &showSequence() const { return m_showSequence; }

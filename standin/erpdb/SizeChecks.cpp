@@ -94,7 +94,7 @@ bool tracked(const char *table)
 } // namespace
 
 // What a table's checks are: the columns with a declared size, and the two triggers' names and statements.
-struct SizeChecks::Spec {
+struct SizeChecks::TableChecks {
     bool needed = false;
     QSet<QString> sized;
     QString insertName, updateName;
@@ -131,7 +131,7 @@ SizeChecks::~SizeChecks()
 {
     sqlite3_finalize(cookieStatement_);
     sqlite3_set_authorizer(db_, nullptr, nullptr);
-    qDeleteAll(specs_);
+    qDeleteAll(tables_);
 }
 
 int SizeChecks::authorize(void *self, int action, const char *object, const char *column, const char *database,
@@ -209,8 +209,8 @@ bool SizeChecks::takeRefusal()
 
 void SizeChecks::forget()
 {
-    qDeleteAll(specs_);
-    specs_.clear();
+    qDeleteAll(tables_);
+    tables_.clear();
     cookie_ = -1;
 }
 
@@ -230,14 +230,14 @@ int SizeChecks::schemaCookie()
 // True when checks were made (the statement is prepared again to compile them in).
 bool SizeChecks::settle(const Record &record)
 {
-    // Another connection may have changed the tables since the specs were read.
+    // Another connection may have changed the tables since their checks were read.
     if (const int cookie = schemaCookie(); cookie != cookie_) {
         forget();
         cookie_ = cookie;
     }
     bool made = false;
     for (const Record::Write &w : record.writes) {
-        const Spec &s = spec(w.database, w.table);
+        const TableChecks &s = checksOf(w.database, w.table);
         if (!s.needed)
             continue;
         bool current = (!w.insert || record.seen.contains(s.insertName))
@@ -254,13 +254,13 @@ bool SizeChecks::settle(const Record &record)
     return made;
 }
 
-const SizeChecks::Spec &SizeChecks::spec(const QString &database, const QString &table)
+const SizeChecks::TableChecks &SizeChecks::checksOf(const QString &database, const QString &table)
 {
     const QString key = database + QLatin1Char('\n') + table;
-    if (const Spec *known = specs_.value(key))
+    if (const TableChecks *known = tables_.value(key))
         return *known;
-    auto *s = new Spec;
-    specs_.insert(key, s);
+    auto *s = new TableChecks;
+    tables_.insert(key, s);
     const QString db = quoted(database);
     if (!Statement(db_, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ?1").arg(db))
              .bind(1, table)
@@ -331,7 +331,7 @@ const SizeChecks::Spec &SizeChecks::spec(const QString &database, const QString 
     return *s;
 }
 
-void SizeChecks::make(const QString &table, const Spec &spec)
+void SizeChecks::make(const QString &table, const TableChecks &checks)
 {
     QStringList old;
     {
@@ -344,8 +344,8 @@ void SizeChecks::make(const QString &table, const Spec &spec)
     for (const QString &name : std::as_const(old))
         exec(db_, QStringLiteral("DROP TRIGGER temp.%1").arg(quoted(name)));
     madeAny_ = true;
-    exec(db_, spec.insertSql);
-    exec(db_, spec.updateSql);
+    exec(db_, checks.insertSql);
+    exec(db_, checks.updateSql);
 }
 
 void SizeChecks::dropAll()

@@ -44,14 +44,14 @@ public:
     static void dropStoredTriggers(sqlite3 *db);
 
 private:
-    struct Spec;
+    struct TableChecks;
     struct Record;
     static int authorize(void *self, int action, const char *object, const char *column, const char *database,
                          const char *trigger);
     int onAction(int action, const char *object, const char *column, const char *database, const char *trigger);
     bool settle(const Record &record);
-    const Spec &spec(const QString &database, const QString &table);
-    void make(const QString &table, const Spec &spec);
+    const TableChecks &checksOf(const QString &database, const QString &table);
+    void make(const QString &table, const TableChecks &checks);
     void dropAll();
     int schemaCookie();
 
@@ -61,8 +61,8 @@ private:
     bool refused_ = false;
     bool madeAny_ = false;     // checks made on this connection (TEMP triggers)
     Record *record_ = nullptr; // while one of the connection's statements is being prepared
-    int cookie_ = -1;          // the schema version the specs were read at
-    QHash<QString, Spec *> specs_;
+    int cookie_ = -1;          // the schema version the checks were read at
+    QHash<QString, TableChecks *> tables_;
     sqlite3_stmt *cookieStatement_ = nullptr;
 };
 

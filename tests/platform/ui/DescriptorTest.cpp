@@ -549,7 +549,7 @@ TEST_F(DescriptorTest, ChildListCases)
     EXPECT_EQ(column(S("SELECT TEXTO FROM KARVO_GER.T_NOTA WHERE ID = 500")), QStringList{S("outra")});
 }
 
-// Family 8 on a grid: the button's search, then values typed into the row.
+// A grid-row lookup: the button's search, then values typed into the row.
 TEST_F(DescriptorTest, GridRowLookupCases)
 {
     QString validated = S("N");
@@ -633,7 +633,7 @@ TEST_F(DescriptorTest, GridRowLookupCases)
     record.edit();
 }
 
-// Family 9 on a grid: the dependent row follows the switch row's value.
+// A grid-row switch: the dependent row follows the switch row's value.
 TEST_F(DescriptorTest, GridRowSwitchCases)
 {
     std::vector<bool> changes;
