@@ -26,13 +26,13 @@ void instrucaoCancelamento(TF_ParametrosVendaDetalhe &f, const kv::Variant &code
                                                         S("codigo_instrucao_cobranca"), abatimento, code);
     if (descricao.isNullOrEmpty())
         recusaCodigo(f, "DBEdit95", "Instrução de cobrança inválida ou não cadastrada como abatimento!",
-               {"INSTRUCAO_COB_CANCELAMENTO", "DESC_CANC_COBRANCA_TITULO"});
+                     {"INSTRUCAO_COB_CANCELAMENTO", "DESC_CANC_COBRANCA_TITULO"});
     const kv::Variant estorno = RotinasXE::BuscaValor(S("karvo_fin.instrucao_cobranca"), S("gera_estorno_comissao"),
                                                       S("codigo_instrucao_cobranca"), abatimento, code);
     if (estorno.toString().toDouble() != 0)
         recusaCodigo(f, "DBEdit95",
-               "Essa instrução esta configurada para gerar estorno na comissão do agente. Favor Verifique!",
-               {"INSTRUCAO_COB_CANCELAMENTO", "DESC_CANC_COBRANCA_TITULO"});
+                     "Essa instrução esta configurada para gerar estorno na comissão do agente. Favor Verifique!",
+                     {"INSTRUCAO_COB_CANCELAMENTO", "DESC_CANC_COBRANCA_TITULO"});
     poe(f, "DESC_CANC_COBRANCA_TITULO", descricao);
 }
 
@@ -44,7 +44,7 @@ void especieCredito(TF_ParametrosVendaDetalhe &f, const kv::Variant &code)
                                                    S("operacao = 'C'"), code);
     if (nome.isNullOrEmpty())
         recusaCodigo(f, "DBEdit97", "Espédie inválida ou não cadastrada como crédito!",
-               {"CODIGO_ESPECIE_CREDITO", "DESC_ESPECIE_CANCEL", "ESPECIE_COMISSAO_CANCELAMENTO"});
+                     {"CODIGO_ESPECIE_CREDITO", "DESC_ESPECIE_CANCEL", "ESPECIE_COMISSAO_CANCELAMENTO"});
     poe(f, "DESC_ESPECIE_CANCEL", nome);
 }
 
@@ -62,7 +62,7 @@ void contaCompensacao(TF_ParametrosVendaDetalhe &f, const kv::Variant &numero)
                                                    S("SEQUENCIAL_CONTA_CORRENTE"), QString(), kv::Variant(sequencial));
     if (nome.isNullOrEmpty())
         recusaCodigo(f, "DBEDT_Conta", "Conta Corrente não localizada ou não cadastrada!",
-               {"CONTA_COMPENSACAO_DEV", "CONTA_BANCARIA", "DESCRICAO_CONTA"});
+                     {"CONTA_COMPENSACAO_DEV", "CONTA_BANCARIA", "DESCRICAO_CONTA"});
     poe(f, "DESCRICAO_CONTA", nome);
 }
 
