@@ -241,8 +241,10 @@ TEST(Json, NestingBeyondTheBoundIsRefused)
         SCOPED_TRACE(c.name);
         const auto v = kv::parseJson(QByteArray::fromStdString(c.text));
         EXPECT_EQ(v.has_value(), c.accepted);
-        if (v) // the deepest accepted value is written and read back alike
+        // The deepest accepted value is written and read back alike.
+        if (v) {
             EXPECT_EQ(kv::jsonBytes(*kv::parseJson(kv::jsonBytes(*v))), kv::jsonBytes(*v));
+        }
     }
 }
 

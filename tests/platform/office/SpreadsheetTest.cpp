@@ -455,8 +455,9 @@ TEST(Xlsx, CellTextThatXmlCannotCarryReadsBackSafely)
         }
         ASSERT_TRUE(cells.count(ref)) << ref.toStdString();
         EXPECT_EQ(decode(cells[ref]), c.readBack) << ref.toStdString();
-        if (!c.rawPart.isEmpty())
+        if (!c.rawPart.isEmpty()) {
             EXPECT_TRUE(sharedXml.contains(c.rawPart.toUtf8())) << c.rawPart.toStdString();
+        }
     }
     const Tree wb = xmlOf(unzipMember(path, "xl/workbook.xml"));
     EXPECT_EQ(wb.all("sheet").at(0)->attribute("name"), QString("Dados") + repl);

@@ -368,8 +368,9 @@ TEST_F(ConsultaCadastro, FailuresAreNotConsultedAndNeverCached)
         QElapsedTimer relogio;
         relogio.start();
         EXPECT_EQ(consulta(), sefaz::kNaoConsultado) << caso.nome;
-        if (espera)
+        if (espera) {
             EXPECT_LT(relogio.elapsed(), 30000) << caso.nome; // gave up long before the answer
+        }
         EXPECT_TRUE(sefaz_.XMLCadastro.SituacaoRetorno.isEmpty()) << caso.nome;
         EXPECT_TRUE(sefaz_.XMLCadastro.MotivoRetorno.contains(QString::fromUtf8(caso.motivo)))
             << caso.nome << ": " << sefaz_.XMLCadastro.MotivoRetorno.toStdString();

@@ -367,10 +367,11 @@ TEST_P(RavexVeiculo, EnviaQuandoATransportadoraEConhecida)
                                 + R"(","frota":"F-12","placa":"QRS 5E60","peso":"14000.5","cubagem":"40,5",)"
                                   R"("tara":"7200.5","eixos":"3","spot":false,"estrangeiro":false})");
     }
-    if (!c.tipoComId && c.proprietario)
+    if (!c.tipoComId && c.proprietario) {
         EXPECT_EQ(corpo("POST", "/tipos").dump(),
                   R"({"nome":"TRANSPORTES BOA VIAGEM","peso":"14000,5","cubagem":"40,5","tara":"7200,5",)"
                   R"("descricao":"","ehCavalo":false})");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -289,27 +289,30 @@ TEST_F(CreditoTest, EmpresasAndReprocessarOpenTheirDialogs)
         struct Case {
             const char *button;
             const char *title;
+            bool companies; // the dialog lists the companies, open when shown
         };
         const Case cases[] = {
-            {"btn_Empresas", "Participa Crédito e Cobrança"},
-            {"btn_EmpresasMEC", "Participa Crédito e Cobrança"},
-            {"btn_Reprocessar", "Reprocessar Maior Acúmulo"},
-            {"btn_ReprocessarMEC", "Reprocessar Maior Exposição Cliente"},
+            {"btn_Empresas", "Participa Crédito e Cobrança", true},
+            {"btn_EmpresasMEC", "Participa Crédito e Cobrança", true},
+            {"btn_Reprocessar", "Reprocessar Maior Acúmulo", false},
+            {"btn_ReprocessarMEC", "Reprocessar Maior Exposição Cliente", false},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.button);
             QPointer<QDialog> shown;
             QString titulo;
+            bool listaAberta = false;
             sales::subdialogos::modal() = [&](QDialog &d) {
                 shown = &d;
                 titulo = d.windowTitle();
-                if (auto *lista = d.findChild<kv::Query *>(S("Q_EmpresaFilial")))
-                    EXPECT_TRUE(lista->active());
+                const auto *lista = d.findChild<kv::Query *>(S("Q_EmpresaFilial"));
+                listaAberta = lista && lista->active();
                 return 0;
             };
             clica(f, c.button);
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(titulo, S(c.title));
+            EXPECT_EQ(listaAberta, c.companies);
             // Released after use.
             EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }));
         }

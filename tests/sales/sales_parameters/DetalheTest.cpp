@@ -338,8 +338,9 @@ TEST_F(DetalheTest, EverySwitchFollowsTheShownRow)
             const kv::Variant &v = marcadas ? caixa.marcada : caixa.desmarcada;
             q.bindValue(S(":V"), v.isNumeric() ? QVariant(v.toDouble()) : QVariant(v.toString()));
             // A column the list reads from elsewhere is not the table's: the box keeps what the row gives.
-            if (!q.exec())
+            if (!q.exec()) {
                 EXPECT_TRUE(q.lastError().text().contains(S("no such column"))) << q.lastError().text().toStdString();
+            }
         }
         lista->btnLocalizaClick();
         QStringList erradas;

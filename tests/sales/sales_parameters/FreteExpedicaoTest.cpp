@@ -213,8 +213,9 @@ TEST_F(FreteTest, ExpensesMustBeOfCreditAndTheEmailTextOfLogistics)
             poe(f, c.coluna, *c.codigo ? kv::Variant(c.codigo) : kv::Variant::null());
             EXPECT_EQ(sai(f, c.edit), c.sai);
             EXPECT_EQ(f.text(S(c.descricao)), S(c.esperado));
-            if (c.id)
+            if (c.id) {
                 EXPECT_EQ(f.text(S(c.id)), S(c.idEsperado));
+            }
             EXPECT_EQ(textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
         }
     });

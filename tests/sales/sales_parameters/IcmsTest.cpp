@@ -167,8 +167,9 @@ TEST_F(IcmsTest, AnticipatedAccountIsTheRowsCompanysActiveFinancialAccount)
             EXPECT_EQ(f.text(S("NOME_OBJETO_CST_ANT")), S(!*c.objeto                     ? ""
                                                           : qstrcmp(c.objeto, "71") == 0 ? "Abate"
                                                                                          : "Desossa"));
-            if (*c.conta)
+            if (*c.conta) {
                 EXPECT_EQ(habilitado(f, "DBEdit86"), c.livre);
+            }
         }
         f.row().cancel();
     });
