@@ -28,4 +28,20 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     fi
 fi
 
+# The C++ files git tracks are formatted as .clang-format says.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    if ! command -v clang-format >/dev/null; then
+        echo "check-tree: clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+        status=1
+    else
+        drifted="$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r -n 50 clang-format --dry-run 2>&1 \
+            | sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)"
+        if [[ -n "$drifted" ]]; then
+            echo "$drifted"
+            echo "check-tree: files that differ from their clang-format layout (above); run clang-format -i on them" >&2
+            status=1
+        fi
+    fi
+fi
+
 exit $status
