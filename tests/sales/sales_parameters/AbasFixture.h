@@ -11,6 +11,7 @@
 #include "sales/sales_parameters/AbasParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
+#include "tests/sales/sales_parameters/EditorComAcao.h"
 
 #include <QAbstractButton>
 #include <QSqlQuery>
@@ -38,18 +39,7 @@ protected:
         )"));
         lista = new TF_ParametrosVenda;
         lista->btnLocalizaClick();
-        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
-            auto *d = new TF_ParametrosVendaDetalhe(owner);
-            d->showModal = [this](QDialog &dlg) {
-                dlg.show();
-                if (act)
-                    act(static_cast<TF_ParametrosVendaDetalhe &>(dlg));
-                if (dlg.isVisible())
-                    dlg.hide();
-                return 0;
-            };
-            return d;
-        };
+        TF_ParametrosVenda::criaDetalhe = editorComAcao(act);
         sales::abas::pesquisa() = [this](const QString &sql, int, int, int) {
             pesquisas << sql;
             kv::Variant v = answers.empty() ? kv::Variant::null() : answers.front();
@@ -171,7 +161,7 @@ protected:
     }
 
     TF_ParametrosVenda *lista = nullptr;
-    std::function<void(TF_ParametrosVendaDetalhe &)> act;
+    AcaoNoEditor act;
     std::deque<kv::Variant> answers;
     QStringList pesquisas;
 };

@@ -13,6 +13,7 @@
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/VerticalGrid.h"
 #include "sales/shell/RotinasXE.h"
+#include "tests/sales/sales_parameters/EditorComAcao.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -45,18 +46,7 @@ protected:
         )"));
         lista = new TF_ParametrosVenda;
         lista->btnLocalizaClick();
-        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
-            auto *d = new TF_ParametrosVendaDetalhe(owner);
-            d->showModal = [this](QDialog &dlg) {
-                dlg.show();
-                if (act)
-                    act(static_cast<TF_ParametrosVendaDetalhe &>(dlg));
-                if (dlg.isVisible())
-                    dlg.hide();
-                return 0;
-            };
-            return d;
-        };
+        TF_ParametrosVenda::criaDetalhe = editorComAcao(act);
         sales::abas::pesquisa() = [this](const QString &, int, int, int) {
             kv::Variant v = answers.empty() ? kv::Variant::null() : answers.front();
             if (!answers.empty())
@@ -100,7 +90,7 @@ protected:
     }
 
     TF_ParametrosVenda *lista = nullptr;
-    std::function<void(TF_ParametrosVendaDetalhe &)> act;
+    AcaoNoEditor act;
     std::deque<kv::Variant> answers;
 };
 

@@ -11,6 +11,7 @@
 #include "sales/sales_parameters/U_ParametrosVenda.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "standin/erpdb/demo/DemoData.h"
+#include "tests/sales/sales_parameters/EditorComAcao.h"
 
 #include <QAbstractButton>
 #include <QSqlQuery>
@@ -32,18 +33,7 @@ protected:
         connect(S("DEFAULT COMPANY=%1").arg(demo::kEmpresaRoteirizador));
         lista = new TF_ParametrosVenda;
         lista->btnLocalizaClick();
-        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
-            auto *d = new TF_ParametrosVendaDetalhe(owner);
-            d->showModal = [this](QDialog &dlg) {
-                dlg.show();
-                if (act)
-                    act(static_cast<TF_ParametrosVendaDetalhe &>(dlg));
-                if (dlg.isVisible())
-                    dlg.hide();
-                return 0;
-            };
-            return d;
-        };
+        TF_ParametrosVenda::criaDetalhe = editorComAcao(act);
         // The search answers the first row it lists, as a user picking the first line.
         sales::abas::pesquisa() = [this](const QString &sql, int, int, int) {
             QSqlQuery q(admin);
@@ -105,7 +95,7 @@ protected:
     }
 
     TF_ParametrosVenda *lista = nullptr;
-    std::function<void(TF_ParametrosVendaDetalhe &)> act;
+    AcaoNoEditor act;
     QStringList vazias;
 };
 

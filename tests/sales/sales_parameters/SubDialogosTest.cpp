@@ -24,6 +24,7 @@
 #include "sales/sales_parameters/U_ParametrosVendaDetalheReprocessarMaiorAcumulo.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalheReprocessarMaiorExposicao.h"
 #include "sales/shell/NumEdit.h"
+#include "tests/sales/sales_parameters/EditorComAcao.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -312,18 +313,7 @@ protected:
         )"));
         lista = new TF_ParametrosVenda;
         lista->btnLocalizaClick();
-        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
-            auto *d = new TF_ParametrosVendaDetalhe(owner);
-            d->showModal = [this](QDialog &dlg) {
-                dlg.show();
-                if (act)
-                    act(static_cast<TF_ParametrosVendaDetalhe &>(dlg));
-                if (dlg.isVisible())
-                    dlg.hide();
-                return 0;
-            };
-            return d;
-        };
+        TF_ParametrosVenda::criaDetalhe = editorComAcao(act);
     }
     void TearDown() override
     {
@@ -340,7 +330,7 @@ protected:
     }
 
     TF_ParametrosVenda *lista = nullptr;
-    std::function<void(TF_ParametrosVendaDetalhe &)> act;
+    AcaoNoEditor act;
 };
 
 TEST_F(EditorTest, TheHistoryPutsTheWholeChosenVersionBack)
