@@ -1,10 +1,58 @@
 #include "platform/db/Dataset.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
 namespace {
+
+// The values of a row: in a block of loaded rows, or its own (a row inserted).
+class Cells {
+public:
+    Cells() = default;
+    Cells(Variant *data, size_t n) : m_data(data), m_n(n) {}
+    Cells(const Cells &) = delete;
+    Cells &operator=(const Cells &) = delete;
+    Cells(Cells &&o) noexcept : m_data(o.m_data), m_n(o.m_n), m_own(std::move(o.m_own))
+    {
+        o.m_data = nullptr;
+        o.m_n = 0;
+    }
+    Cells &operator=(Cells &&o) noexcept
+    {
+        m_own = std::move(o.m_own);
+        m_data = std::exchange(o.m_data, nullptr);
+        m_n = std::exchange(o.m_n, 0);
+        return *this;
+    }
+
+    void own(std::vector<Variant> values)
+    {
+        m_own = std::move(values);
+        m_data = m_own.data();
+        m_n = m_own.size();
+    }
+
+    size_t size() const { return m_n; }
+    Variant &operator[](size_t i) { return m_data[i]; }
+    const Variant &operator[](size_t i) const { return m_data[i]; }
+    const Variant &at(size_t i) const
+    {
+        if (i >= m_n)
+            throw Error(QStringLiteral("Field index %1 out of range").arg(i));
+        return m_data[i];
+    }
+    const Variant *begin() const { return m_data; }
+    const Variant *end() const { return m_data + m_n; }
+    std::vector<Variant> toVector() const { return std::vector<Variant>(begin(), end()); }
+    bool operator==(const std::vector<Variant> &o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
+private:
+    Variant *m_data = nullptr;
+    size_t m_n = 0;
+    std::vector<Variant> m_own;
+};
 
 // Another state of a row, kept as the cells where it differs from the row's
 // values: the value each changed cell had in that state. A row keeps one
@@ -23,15 +71,15 @@ public:
         m_cells.emplace_back(i, old);
     }
 
-    bool sameAs(const std::vector<Variant> &values) const
+    bool sameAs(const Cells &values) const
     {
         return std::all_of(m_cells.begin(), m_cells.end(),
                            [&values](const auto &c) { return values[c.first] == c.second; });
     }
 
-    std::vector<Variant> full(const std::vector<Variant> &values) const
+    std::vector<Variant> full(const Cells &values) const
     {
-        std::vector<Variant> out = values;
+        std::vector<Variant> out = values.toVector();
         for (const auto &[i, v] : m_cells)
             out[i] = v;
         return out;
@@ -51,7 +99,7 @@ bool identical(const Variant &a, const Variant &b)
 } // namespace
 
 struct Dataset::Row {
-    std::vector<Variant> values;
+    Cells values;
     OldCells loaded;          // as loaded or at the last commitUpdates
     bool loadedExists = true; // false: inserted since
     OldCells db;              // as the database holds it
@@ -88,6 +136,23 @@ struct Dataset::Row {
         const auto cells = state.cells();
         for (const auto &[i, v] : cells)
             set(i, v);
+    }
+};
+
+// Rows as loaded, side by side: rows and their values in two vectors that
+// never grow past what they reserved (the rows point into them). The first
+// blocks of a dataset are small (most results are), the later ones hold
+// kRows rows. A row handed out shares the block's ownership.
+struct Dataset::Block {
+    static constexpr size_t kRows = 256;
+    std::vector<Variant> cells;
+    std::vector<Row> rows;
+
+    bool fits(size_t n) const { return rows.size() < rows.capacity() && cells.capacity() - cells.size() >= n; }
+    void clear()
+    {
+        rows.clear();
+        cells.clear();
     }
 };
 
@@ -137,11 +202,14 @@ void Dataset::open()
     if (active())
         return;
     fire(beforeOpen, *this);
-    m_rows.clear();
-    m_deleted.clear();
-    m_deletedInTxn.clear();
+    dropRows();
     m_applyErrors.clear();
-    openData();
+    try {
+        openData();
+    } catch (...) {
+        dropRows();
+        throw;
+    }
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.empty();
@@ -159,9 +227,7 @@ void Dataset::close()
     if (!active())
         return;
     fire(beforeClose, *this);
-    m_rows.clear();
-    m_deleted.clear();
-    m_deletedInTxn.clear();
+    dropRows();
     m_editStart.clear();
     m_cur = -1;
     m_bof = m_eof = true;
@@ -169,6 +235,18 @@ void Dataset::close()
     setState(DatasetState::Inactive);
     KV_NOTIFY(reset());
     fire(afterClose, *this);
+}
+
+// Every row goes; the blocks no row is kept from are emptied for the next rows.
+void Dataset::dropRows()
+{
+    m_rows.clear();
+    m_deleted.clear();
+    m_deletedInTxn.clear();
+    for (auto &b : m_blocks)
+        if (b.use_count() == 1)
+            b->clear();
+    m_blocksUsed = 0;
 }
 
 void Dataset::openData() {}
@@ -243,9 +321,29 @@ void Dataset::indexFields()
 void Dataset::appendLoadedRow(std::vector<Variant> values)
 {
     values.resize(m_fields.size(), Variant::null());
-    auto row = std::make_shared<Row>();
-    row->values = std::move(values);
-    m_rows.push_back(std::move(row));
+    appendLoadedRow(values.data(), values.size());
+}
+
+void Dataset::appendLoadedRow(Variant *values, size_t count)
+{
+    Block *block = m_blocksUsed > 0 ? m_blocks[m_blocksUsed - 1].get() : nullptr;
+    if (!block || !block->fits(count)) {
+        // The next block free of rows (a row kept elsewhere keeps its block as it is).
+        while (m_blocksUsed < m_blocks.size() && m_blocks[m_blocksUsed].use_count() != 1)
+            ++m_blocksUsed;
+        if (m_blocksUsed == m_blocks.size())
+            m_blocks.push_back(std::make_shared<Block>());
+        const size_t rows = std::min(Block::kRows, size_t(8) << std::min<size_t>(m_blocksUsed, 5));
+        block = m_blocks[m_blocksUsed++].get();
+        block->clear();
+        block->rows.reserve(rows);
+        block->cells.reserve(block->rows.capacity() * std::max<size_t>(count, 1));
+    }
+    Variant *at = block->cells.data() + block->cells.size();
+    for (size_t i = 0; i < count; ++i)
+        block->cells.push_back(std::move(values[i]));
+    block->rows.emplace_back().values = Cells(at, count);
+    m_rows.emplace_back(m_blocks[m_blocksUsed - 1], &block->rows.back());
 }
 
 // --- fields ----------------------------------------------------------------------
@@ -480,14 +578,14 @@ void Dataset::doInsert(bool atEnd)
     if (!m_rows.empty())
         fire(beforeScroll, *this);
     auto row = std::make_shared<Row>();
-    row->values.assign(m_fields.size(), Variant::null());
+    row->values.own(std::vector<Variant>(m_fields.size(), Variant::null()));
     row->loadedExists = false;
     row->inDb = false;
     const int pos = atEnd || m_cur < 0 ? int(m_rows.size()) : m_cur;
     m_rows.insert(m_rows.begin() + pos, row);
     const int oldCur = m_cur;
     m_cur = pos;
-    m_editStart = row->values;
+    m_editStart = row->values.toVector();
     m_modified = false;
     setState(DatasetState::Insert);
     KV_NOTIFY(rowInserted(pos));
@@ -518,7 +616,7 @@ void Dataset::edit()
         return;
     }
     fire(beforeEdit, *this);
-    m_editStart = m_rows[size_t(m_cur)]->values;
+    m_editStart = m_rows[size_t(m_cur)]->values.toVector();
     m_modified = false;
     setState(DatasetState::Edit);
     fire(afterEdit, *this);
@@ -537,7 +635,7 @@ void Dataset::post()
             if (f->required() && row->values[size_t(f->index())].isNullOrEmpty())
                 throw Error(QStringLiteral("Field '%1' must have a value").arg(f->displayLabel()));
     }
-    const bool changed = m_state == DatasetState::Insert || row->values != m_editStart;
+    const bool changed = m_state == DatasetState::Insert || !(row->values == m_editStart);
     if (changed) {
         if (m_cachedUpdates)
             markChanged(row);
@@ -649,10 +747,8 @@ void Dataset::applyRow(const RowPtr &row, bool deleting)
     }
     const quint64 serial = currentTransactionSerial();
     const bool firstInTxn = serial != 0 && row->txn != serial;
-    if (row->db.empty())
-        writeRow(kind, row->values, row->values);
-    else
-        writeRow(kind, row->values, row->db.full(row->values));
+    const std::vector<Variant> values = row->values.toVector();
+    writeRow(kind, values, row->db.empty() ? values : row->db.full(row->values));
     if (firstInTxn) {
         row->txn = serial;
         row->txnInDb = row->inDb;
@@ -833,11 +929,11 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
             continue;
         }
         const bool editingThis = r == current && m_state == DatasetState::Edit;
-        const std::vector<Variant> typed = r->values;
+        const std::vector<Variant> typed = r->values.toVector();
         putBack(r);
         if (editingThis) {
             // The edit goes on from the database's values.
-            m_editStart = r->values;
+            m_editStart = r->values.toVector();
             r->assign(typed);
         }
         ++it;

@@ -145,6 +145,7 @@ signals:
 protected:
     struct Row;
     using RowPtr = std::shared_ptr<Row>;
+    struct Block;
 
     // A source fills fields and rows on open (default: the fields given by
     // addField, no rows).
@@ -158,7 +159,12 @@ protected:
     // For sources.
     void clearFields();
     Field *createField(const QString &name, FieldType type, int size = 0);
+    // A row as loaded, padded with Null to the fields.
     void appendLoadedRow(std::vector<Variant> values);
+    // A row as loaded: its `count` values, moved from, kept as they are (a
+    // source handing over rows before it sets the fields gives as many values
+    // as it will have fields).
+    void appendLoadedRow(Variant *values, size_t count);
     // Sets the field list to these columns, keeping the Field objects (and
     // their display settings) of names that stay.
     void reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes);
@@ -186,10 +192,15 @@ private:
     void markChanged(const RowPtr &row);
 
     void indexFields();
+    void dropRows();
 
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex; // case-folded name -> position in m_fields
     std::vector<RowPtr> m_rows;
+    // Loaded rows live in blocks of a few hundred, their values side by side;
+    // the blocks keep their capacity from one opening to the next.
+    std::vector<std::shared_ptr<Block>> m_blocks;
+    size_t m_blocksUsed = 0;
     std::vector<RowPtr> m_deleted;      // deleted rows still to be written / restorable
     std::vector<RowPtr> m_deletedInTxn; // written at once inside an open transaction
     std::vector<Variant> m_editStart;   // values at the start of edit / insert

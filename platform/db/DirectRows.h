@@ -5,14 +5,16 @@
 // takes its rows this way; on any other driver it reads them through QSqlQuery.
 #include "platform/core/Variant.h"
 
+#include <cstddef>
 #include <functional>
-#include <vector>
 
 namespace kv {
 
 class DirectRows {
 public:
-    using Sink = std::function<void(std::vector<Variant> &&row)>;
+    // One row: `count` values, which the sink may move from (the result
+    // reuses the same buffer for the next row).
+    using Sink = std::function<void(Variant *row, size_t count)>;
 
     // While a sink is set, each run gives every row of its result to the sink,
     // in order, each value as Variant::fromQVariant would give it from the

@@ -205,10 +205,19 @@ QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QSt
 void Query::openData()
 {
     Database *db = database();
-    // Rows a driver hands over while it reads them wait here until the fields are set.
-    std::vector<std::vector<Variant>> handed;
+    // Rows a driver hands over while it reads them are kept as they come, as
+    // wide as the record the fields are made of next.
+    size_t width = 0;
+    bool ragged = false;
     bool direct = false;
-    QSqlQuery &q = runStatement([&handed](std::vector<Variant> &&row) { handed.push_back(std::move(row)); }, &direct);
+    QSqlQuery &q = runStatement(
+        [this, &width, &ragged](Variant *row, size_t count) {
+            if (recordCount() == 0)
+                width = count;
+            ragged = ragged || count != width;
+            appendLoadedRow(row, count);
+        },
+        &direct);
     if (!q.isSelect()) {
         q.finish();
         throw DbError(QStringLiteral("The statement gives no rows"));
@@ -241,9 +250,8 @@ void Query::openData()
             f->setProviderFlags(ProviderFlag::InUpdate);
     }
     const int n = rec.count();
-    for (std::vector<Variant> &row : handed)
-        appendLoadedRow(std::move(row));
-    handed = {};
+    if (direct && recordCount() > 0 && (ragged || width != size_t(n)))
+        throw DbError(QStringLiteral("The driver gave rows of another width than its record"));
     while (!direct && q.next()) {
         std::vector<Variant> values;
         values.reserve(size_t(n));

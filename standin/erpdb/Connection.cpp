@@ -1405,6 +1405,8 @@ void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRow
     int unseen = cols; // columns with no value that is not NULL yet
     int noDouble = cols;
     bool first = true;
+    // One buffer for every row: the sink moves the values out of it.
+    std::vector<kv::Variant> row(static_cast<size_t>(cols));
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE)
@@ -1412,17 +1414,16 @@ void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRow
         if (rc != SQLITE_ROW)
             throw DbError(translateSqliteError(db_));
         if (first) {
-            QVector<QVariant> row(cols);
+            QVector<QVariant> sample(cols);
             for (int c = 0; c < cols; ++c)
-                row[c] = readValue(st, c, rs.kinds.at(c));
-            rs.typeSamples.push_back(std::move(row));
+                sample[c] = readValue(st, c, rs.kinds.at(c));
+            rs.typeSamples.push_back(std::move(sample));
             first = false;
         } else if (!recent) {
             recent = std::make_unique<RecentValues>(cols);
         }
-        std::vector<kv::Variant> row;
-        row.reserve(size_t(cols));
         for (int c = 0; c < cols; ++c) {
+            kv::Variant &cell = row[size_t(c)];
             const ColumnKind kind = rs.kinds.at(c);
             const int type = sqlite3_column_type(st, c);
             if (unseen > 0 && type != SQLITE_NULL && !seen[size_t(c)]) {
@@ -1436,24 +1437,24 @@ void Connection::streamRows(sqlite3_stmt *st, ResultSet &rs, const kv::DirectRow
                 --noDouble;
             }
             switch (type) {
-            case SQLITE_NULL: row.push_back(kv::Variant::null()); break;
+            case SQLITE_NULL: cell = kv::Variant::null(); break;
             case SQLITE_INTEGER:
                 if (kind != ColumnKind::Date) {
-                    row.push_back(readVariant(st, c, type, kind));
+                    cell = readVariant(st, c, type, kind);
                     break;
                 }
                 [[fallthrough]];
             case SQLITE_FLOAT:
             case SQLITE_TEXT:
                 if (recent)
-                    row.push_back(recent->value(st, c, type, kind));
+                    cell = recent->value(st, c, type, kind);
                 else
-                    row.push_back(readVariant(st, c, type, kind));
+                    cell = readVariant(st, c, type, kind);
                 break;
-            default: row.push_back(readVariant(st, c, type, kind)); break;
+            default: cell = readVariant(st, c, type, kind); break;
             }
         }
-        sink(std::move(row));
+        sink(row.data(), row.size());
     }
     if (!first) {
         rs.typeSamples.push_back(std::move(firstValues));

@@ -290,13 +290,13 @@ bool ErpResult::exec()
         types_ = fieldTypes(rs_);
     if (sink_) {
         // Rows the connection kept (a statement it does not hand over as it reads) go to the sink all the same.
+        std::vector<kv::Variant> values;
         for (QVector<QVariant> &row : rs_.rows) {
-            std::vector<kv::Variant> values;
-            values.reserve(size_t(row.size()));
-            for (const QVariant &v : std::as_const(row))
-                values.push_back(kv::Variant::fromQVariant(v));
+            values.resize(size_t(row.size()));
+            for (qsizetype c = 0; c < row.size(); ++c)
+                values[size_t(c)] = kv::Variant::fromQVariant(row.at(c));
             row = QVector<QVariant>();
-            sink_(std::move(values));
+            sink_(values.data(), values.size());
         }
         rs_.rows.clear();
     }

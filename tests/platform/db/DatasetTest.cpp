@@ -1012,3 +1012,73 @@ TEST_F(DatasetTest, RowsWrittenAtOnceFollowTheirTransaction)
     database->rollback();
     EXPECT_EQ(rows(), QStringList({"10:mudado de novo", "30:antes", "91:novo"}));
 }
+
+// Lists of hundreds of rows are held in blocks; every row keeps its own values
+// through edits, inserts, deletions and their undoing, and a list opened again
+// on other columns shows those.
+TEST_F(DatasetTest, ManyRowsKeepTheirValuesThroughEditsAndReopening)
+{
+    {
+        QSqlQuery q(db());
+        ASSERT_TRUE(db().transaction());
+        ASSERT_TRUE(
+            q.prepare("INSERT INTO KARVO_GER.TESTE_PEDIDO (ID, NOME, VALOR, CAT) VALUES (:ID, :NOME, :VALOR, 1)"));
+        for (int i = 100; i < 1100; ++i) {
+            q.bindValue(":ID", i);
+            q.bindValue(":NOME", QStringLiteral("Pedido %1").arg(i));
+            q.bindValue(":VALOR", i / 4.0);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        ASSERT_TRUE(db().commit());
+    }
+    auto q = pedidos();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        q->open();
+        ASSERT_EQ(q->recordCount(), 1003);
+        ASSERT_TRUE(q->locate("ID", 777));
+        EXPECT_EQ(q->fieldByName("NOME")->asString(), "Pedido 777");
+        EXPECT_EQ(q->fieldByName("VALOR")->asFloat(), 194.25);
+        EXPECT_EQ(q->fieldByName("DESCRICAO")->asString(), "Bovinos");
+        q->edit();
+        q->fieldByName("NOME")->setAsString("changed");
+        q->post();
+        q->locate("ID", 1099);
+        q->deleteRecord();
+        q->append();
+        q->fieldByName("ID")->setAsInteger(5000);
+        q->fieldByName("NOME")->setAsString("novo");
+        q->post();
+        EXPECT_EQ(q->valueAt(q->recordCount() - 1, 0).toInt(), 5000);
+        EXPECT_EQ(q->updateStatus(), UpdateStatus::Inserted);
+        q->cancelUpdates();
+        ASSERT_EQ(q->recordCount(), 1003);
+        EXPECT_EQ(q->valueAt(1002, 1).toString(), "Pedido 1099");
+        ASSERT_TRUE(q->locate("ID", 777));
+        EXPECT_EQ(q->fieldByName("NOME")->asString(), "Pedido 777");
+        q->close();
+        EXPECT_EQ(q->recordCount(), 0);
+    }
+    // The same dataset on two columns of other types.
+    q->afterOpen = {};
+    q->setSql(QStringList{"SELECT P.NOME, P.ID FROM KARVO_GER.TESTE_PEDIDO P WHERE P.ID >= 1000 ORDER BY P.ID"});
+    q->open();
+    ASSERT_EQ(q->fieldCount(), 2);
+    ASSERT_EQ(q->recordCount(), 100);
+    EXPECT_EQ(q->valueAt(0, 0).toString(), "Pedido 1000");
+    EXPECT_EQ(q->valueAt(99, 1).toInt(), 1099);
+    EXPECT_TRUE(q->valueAt(99, 2).isNull()) << "no third column";
+}
+
+// A statement that fails after some of its rows were read leaves the dataset
+// closed and empty.
+TEST_F(DatasetTest, OpenThatFailsHalfwayLeavesNoRows)
+{
+    auto q = std::make_unique<Query>("data_base");
+    q->setSql(QStringList{"SELECT ID, TO_NUMBER(CASE WHEN ID = 30 THEN 'x' ELSE '1' END) N",
+                          "  FROM KARVO_GER.TESTE_PEDIDO ORDER BY ID"});
+    EXPECT_THROW(q->open(), Error);
+    EXPECT_FALSE(q->active());
+    EXPECT_EQ(q->recordCount(), 0);
+    EXPECT_TRUE(q->valueAt(0, 0).isNull());
+}

@@ -182,7 +182,9 @@ TEST_F(StandIn, RowsHandedOverAreTheRowsReadOneByOne)
             auto *direto = dynamic_cast<kv::DirectRows *>(const_cast<QSqlResult *>(entregue.result()));
             ASSERT_NE(direto, nullptr);
             std::vector<std::vector<kv::Variant>> linhas;
-            direto->setRowSink([&linhas](std::vector<kv::Variant> &&row) { linhas.push_back(std::move(row)); });
+            direto->setRowSink([&linhas](kv::Variant *row, size_t n) {
+                linhas.emplace_back(std::make_move_iterator(row), std::make_move_iterator(row + n));
+            });
             ASSERT_TRUE(entregue.exec()) << entregue.lastError().text().toStdString();
             direto->setRowSink({});
             EXPECT_FALSE(entregue.next()) << "the result keeps no rows of its own";
