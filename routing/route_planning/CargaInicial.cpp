@@ -98,24 +98,20 @@ QStringList TF_IntegracaoPedidosRoteirizacao::sqlListaVeiculos()
 
 void TF_IntegracaoPedidosRoteirizacao::ligaCargaInicial()
 {
-    connect(pgPrincipal, &kv::PageControl::pageShown, this, [this](QWidget *page) {
-        if (page == tbCargaInicial)
-            routing::guarded([this] { pgPrincipalChange(); });
-    });
     // The lists open when their tab is seen, not while the form arranges its tabs.
     connect(pgCargaInicial, &kv::PageControl::pageShown, this, [this](QWidget *) {
         if (pgPrincipal->activePage() == tbCargaInicial)
             routing::guarded([this] { pgCargaInicialChange(); });
     });
-    liga(btnSelecionarTodosProdutos, &QAbstractButton::clicked, this, &Self::btnSelecionarTodosProdutosClick);
-    liga(btnDesmarcarTodosProdutos, &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosProdutosClick);
-    liga(btnInverterSelecaoProdutos, &QAbstractButton::clicked, this, &Self::btnInverterSelecaoProdutosClick);
-    liga(btnSelecionarTodosVeiculos, &QAbstractButton::clicked, this, &Self::btnSelecionarTodosVeiculosClick);
-    liga(btnDesmarcarTodosVeiculos, &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosVeiculosClick);
-    liga(btnInverterSelecaoVeiculos, &QAbstractButton::clicked, this, &Self::btnInverterSelecaoVeiculosClick);
-    liga(btnCargaProdutos, &QAbstractButton::clicked, this, &Self::btnCargaProdutosClick);
-    liga(btnCargaVeiculos, &QAbstractButton::clicked, this, &Self::btnCargaVeiculosClick);
-    liga(SpeedButton2, &QAbstractButton::clicked, this, &Self::SpeedButton2Click);
+    liga(btnSelecionarTodosProdutos.get(), &QAbstractButton::clicked, this, &Self::btnSelecionarTodosProdutosClick);
+    liga(btnDesmarcarTodosProdutos.get(), &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosProdutosClick);
+    liga(btnInverterSelecaoProdutos.get(), &QAbstractButton::clicked, this, &Self::btnInverterSelecaoProdutosClick);
+    liga(btnSelecionarTodosVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnSelecionarTodosVeiculosClick);
+    liga(btnDesmarcarTodosVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosVeiculosClick);
+    liga(btnInverterSelecaoVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnInverterSelecaoVeiculosClick);
+    liga(btnCargaProdutos.get(), &QAbstractButton::clicked, this, &Self::btnCargaProdutosClick);
+    liga(btnCargaVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnCargaVeiculosClick);
+    liga(SpeedButton2.get(), &QAbstractButton::clicked, this, &Self::SpeedButton2Click);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()

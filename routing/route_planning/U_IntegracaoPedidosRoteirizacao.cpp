@@ -126,7 +126,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     setWindowTitle(captionInicial());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowState(Qt::WindowMaximized);
+    // Maximised once shown (see showEvent): the first layout is of the form as made.
     F_IntegracaoPedidosRoteirizacao = this;
     criaComponentes();
     FormCreate();
@@ -146,7 +146,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     criaAbaInconsistentes();
     criaAbaEnviados();
     criaAbaRoteirizados();
-    criaAbaCargaInicial();
+    // The "Carga Inicial" tab is made when first shown or used (criaAbaCargaInicial).
     criaPainelProgresso();
 }
 
@@ -251,6 +251,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
     connect(pgPrincipal, &kv::PageControl::pageShown, this, [this](QWidget *page) {
         if (page == tabPedidos)
             routing::guarded([this] { tabPedidosShow(); });
+        else if (page == tbCargaInicial) // made here the first time
+            routing::guarded([this] { pgPrincipalChange(); });
     });
 
     auto *lp = new QVBoxLayout(tabPedidos);
@@ -347,6 +349,9 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
 // Initial loads: products, vehicles and customers.
 void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial()
 {
+    if (cargaInicialCriada_)
+        return;
+    cargaInicialCriada_ = true;
     auto *l = new QVBoxLayout(tbCargaInicial);
     pgCargaInicial = new kv::PageControl(tbCargaInicial, QStringLiteral("pgCargaInicial"));
     l->addWidget(pgCargaInicial);
@@ -357,6 +362,13 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial()
     criaAbaCargaVeiculos();
     criaAbaCargaClientes();
     ligaCargaInicial();
+    if (inicioCargaClientes_.isValid()) {
+        cxDtInicialCargaDados->setDate(inicioCargaClientes_);
+        cxDtFinalCargaDados->setDate(fimCargaClientes_);
+    }
+    aplicaLayoutCargaInicial();
+    // Made on a tab already on screen: shown with it.
+    pgCargaInicial->show();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaProdutos()
@@ -462,6 +474,11 @@ void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
     TF_Single_Form5::showEvent(event);
     if (!event->spontaneous())
         routing::guarded([this] { FormShow(); });
+    // Maximised after its first showing: the layout runs once at the full size.
+    if (maximizar_ && !event->spontaneous()) {
+        maximizar_ = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow()
@@ -480,8 +497,12 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     const QDate hoje = DataHoraServidor().date();
     edtDataInicial->setDate(hoje.addDays(-30));
     edtDataFinal->setDate(hoje);
-    cxDtInicialCargaDados->setDate(hoje.addDays(-360));
-    cxDtFinalCargaDados->setDate(hoje);
+    inicioCargaClientes_ = hoje.addDays(-360);
+    fimCargaClientes_ = hoje;
+    if (cargaInicialCriada_) {
+        cxDtInicialCargaDados->setDate(inicioCargaClientes_);
+        cxDtFinalCargaDados->setDate(fimCargaClientes_);
+    }
 
     aplicaLayout();
 
@@ -530,6 +551,14 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
     case 5: setWindowTitle(QStringLiteral("Integração Pedidos Roadnet")); break;
     default: setWindowTitle(captionInicial()); break;
     }
+    B_Gerar->setText(layout == 4 ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
+    if (cargaInicialCriada_)
+        aplicaLayoutCargaInicial();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::aplicaLayoutCargaInicial()
+{
+    const int layout = layoutExportacao();
     // Ravex: orders and vehicles are sent one by one; no product or customer load.
     const bool ravex = layout == 4;
     pgCargaInicial->setPageVisible(tbProdutos, !ravex);
@@ -538,7 +567,6 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
     pgCargaInicial->setPageVisible(tbVeiculos, layout != 5);
     const int idRavex = cxGridCargaVeiculo->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"));
     cxGridCargaVeiculo->setColumnVisible(idRavex, ravex);
-    B_Gerar->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
     btnCargaVeiculos->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("Gerar Carga"));
 }
 

@@ -5,6 +5,7 @@
 // generation, the route returns, the initial loads and the file writers work on.
 #include "routing/shell/C_Form5.h"
 
+#include <QDate>
 #include <QPointer>
 
 #include <optional>
@@ -30,6 +31,32 @@ struct PedidoIntegracao;
 template <typename T> class ListaRegistros;
 } // namespace routing
 struct TClienteRastreador;
+
+class TF_IntegracaoPedidosRoteirizacao;
+
+// A control of a part of the route form made the first time the part is
+// used: reading it (->, or as a pointer) makes the part first.
+template <typename T> class CriadoNoUso {
+public:
+    using Criacao = void (TF_IntegracaoPedidosRoteirizacao::*)();
+    CriadoNoUso(TF_IntegracaoPedidosRoteirizacao *form, Criacao cria) : form_(form), cria_(cria) {}
+    CriadoNoUso(const CriadoNoUso &) = delete;
+    CriadoNoUso &operator=(const CriadoNoUso &) = delete;
+
+    T *get() const;
+    operator T *() const { return get(); }
+    T *operator->() const { return get(); }
+    CriadoNoUso &operator=(T *p)
+    {
+        p_ = p;
+        return *this;
+    }
+
+private:
+    TF_IntegracaoPedidosRoteirizacao *form_;
+    Criacao cria_;
+    T *p_ = nullptr;
+};
 
 class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     Q_OBJECT
@@ -88,24 +115,31 @@ public:
     kv::SpeedButton *btnVisualizarArq;
 
     // Initial loads: products, vehicles, customers and the customer period.
-    kv::PageControl *pgCargaInicial;
-    QWidget *tbProdutos;
-    QWidget *tbVeiculos;
-    QWidget *tbCargaClientes;
-    kv::GridView *cxGridCargaProduto;
-    kv::GridView *cxGridCargaVeiculo;
-    kv::GridView *cxGridCargaCliente;
-    kv::SpeedButton *btnCargaProdutos;
-    kv::SpeedButton *btnSelecionarTodosProdutos;
-    kv::SpeedButton *btnDesmarcarTodosProdutos;
-    kv::SpeedButton *btnInverterSelecaoProdutos;
-    kv::SpeedButton *btnCargaVeiculos;
-    kv::SpeedButton *btnSelecionarTodosVeiculos;
-    kv::SpeedButton *btnDesmarcarTodosVeiculos;
-    kv::SpeedButton *btnInverterSelecaoVeiculos;
-    kv::SpeedButton *SpeedButton2;
-    kv::DbDateEdit *cxDtInicialCargaDados;
-    kv::DbDateEdit *cxDtFinalCargaDados;
+    // Made when the tab is first shown or one of them first used.
+    template <typename T> struct DaCarga : CriadoNoUso<T> {
+        explicit DaCarga(TF_IntegracaoPedidosRoteirizacao *f)
+            : CriadoNoUso<T>(f, &TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial)
+        {}
+        using CriadoNoUso<T>::operator=;
+    };
+    DaCarga<kv::PageControl> pgCargaInicial{this};
+    DaCarga<QWidget> tbProdutos{this};
+    DaCarga<QWidget> tbVeiculos{this};
+    DaCarga<QWidget> tbCargaClientes{this};
+    DaCarga<kv::GridView> cxGridCargaProduto{this};
+    DaCarga<kv::GridView> cxGridCargaVeiculo{this};
+    DaCarga<kv::GridView> cxGridCargaCliente{this};
+    DaCarga<kv::SpeedButton> btnCargaProdutos{this};
+    DaCarga<kv::SpeedButton> btnSelecionarTodosProdutos{this};
+    DaCarga<kv::SpeedButton> btnDesmarcarTodosProdutos{this};
+    DaCarga<kv::SpeedButton> btnInverterSelecaoProdutos{this};
+    DaCarga<kv::SpeedButton> btnCargaVeiculos{this};
+    DaCarga<kv::SpeedButton> btnSelecionarTodosVeiculos{this};
+    DaCarga<kv::SpeedButton> btnDesmarcarTodosVeiculos{this};
+    DaCarga<kv::SpeedButton> btnInverterSelecaoVeiculos{this};
+    DaCarga<kv::SpeedButton> SpeedButton2{this};
+    DaCarga<kv::DbDateEdit> cxDtInicialCargaDados{this};
+    DaCarga<kv::DbDateEdit> cxDtFinalCargaDados{this};
 
     // Progress of the long operations (also driven by the file writers).
     kv::ProgressPanel *pnlProgressBar;
@@ -251,6 +285,12 @@ private:
     void criaAbaEnviados();
     void criaAbaRoteirizados();
     void criaAbaCargaInicial();
+    bool cargaInicialCriada_ = false;
+    // The customer period FormShow gives before the tab is made.
+    QDate inicioCargaClientes_, fimCargaClientes_;
+    // The tab's pages and buttons as the company's layout has them.
+    void aplicaLayoutCargaInicial();
+    bool maximizar_ = true;
     void criaAbaCargaProdutos();
     void criaAbaCargaVeiculos();
     void criaAbaCargaClientes();
@@ -273,6 +313,13 @@ private:
     void geraRemessa(kv::GridView *view, bool reenvio);
     static void inverteSelecao(kv::GridView *view);
 };
+
+template <typename T> T *CriadoNoUso<T>::get() const
+{
+    if (!p_)
+        (form_->*cria_)();
+    return p_;
+}
 
 // The form while it exists.
 extern QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
