@@ -1,13 +1,20 @@
 // "&Gerar" of the route form on the Pathfind layout for N pending orders of
 // three items each, all ticked: key list, customer, product and order files,
 // the integration records and the search of the lists afterwards; against the
-// same statements run raw on the same connection (every row read) plus
-// writing the same bytes. Counters: "ratio" (form's time over the raw time)
-// and "us_per_order"; the complexity fit over N shows how the time grows.
-// Memory: "form_MiB" (resident with the pending list loaded), "peak_MiB" (its
-// peak from "Selecionar Todos" to the end of "&Gerar") and "memory_ratio"
-// (the peak over the form alone).
+// least raw work that gives the same result: the plain statements as the
+// stand-in translates them, prepared once on its SQLite handle (every column
+// of every row read as its type gives, the writes in one transaction), the
+// sequence through the stand-in (only it has sequences), the same bytes
+// published as the product publishes them (hidden file, fsync, rename). The
+// raw side checks it read the same orders and items and wrote the same bytes.
+// Each runs on a database in memory (/0) and in a file (/1, as the demo and a
+// user run it). Counters: "ratio" (elapsed: the work waits on the disk),
+// "us_per_order"; the complexity fit over N shows how the time grows.
+// Memory, in a run of its own (sampled, nothing trimmed): "form_MiB" (resident
+// with the pending list loaded), "peak_MiB" (the peak from "Selecionar Todos"
+// to the end of "&Gerar") and "memory_ratio" (the peak over the form alone).
 #include "bench/support/BenchSupport.h"
+#include "platform/core/PublishedFile.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "routing/route_planning/ConsultasRemessa.h"
@@ -20,6 +27,7 @@
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -28,15 +36,21 @@ namespace {
 
 using bench::Clock;
 using bench::exige;
-using bench::leTudo;
 const QDate kHoje = bench::PedidosDemo::hoje();
 const int kEmpresa = bench::PedidosDemo::empresa();
 
 // The demo database with n more pending orders of the Pathfind company.
 class Cenario {
 public:
-    explicit Cenario(int n) : pedidos_(n, 3), db_(pedidos_.db())
+    Cenario(int n, bench::Banco banco) : pedidos_(n, 3, banco), db_(pedidos_.db())
     {
+        saida_ = QDir(pedidos_.pasta()).filePath(QStringLiteral("saida"));
+        QDir().mkpath(saida_);
+        pedidos_.exec(
+            QStringLiteral(
+                "UPDATE KARVO_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '%1' WHERE CODIGO_EMPRESA = %2")
+                .arg(saida_)
+                .arg(kEmpresa));
         form_ = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
         form_->FormShow();
     }
@@ -53,9 +67,7 @@ public:
     void localiza()
     {
         pedidos_.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
-        const QDir pasta(pedidos_.pasta());
-        for (const QString &f : pasta.entryList(QDir::Files))
-            QFile::remove(pasta.filePath(f));
+        limpaSaida();
         form_->B_LocalizarClick();
     }
     // "Selecionar Todos", and "&Gerar"'s question answered.
@@ -68,20 +80,37 @@ public:
 
     void gera() { form_->B_GerarClick(); }
 
-    // The bytes the generation wrote, file by file.
-    std::vector<QByteArray> bytes() const
+    void limpaSaida()
     {
-        std::vector<QByteArray> r;
-        const QDir pasta(pedidos_.pasta());
+        const QDir pasta(saida_);
+        for (const QString &f : pasta.entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(pasta.filePath(f));
+    }
+
+    // The files the generation wrote, by name.
+    std::vector<std::pair<QString, QByteArray>> arquivos() const
+    {
+        std::vector<std::pair<QString, QByteArray>> r;
+        const QDir pasta(saida_);
         for (const QString &nome : pasta.entryList(QDir::Files, QDir::Name)) {
             QFile f(pasta.filePath(nome));
             if (f.open(QIODevice::ReadOnly))
-                r.push_back(f.readAll());
+                r.emplace_back(nome, f.readAll());
         }
         return r;
     }
 
     int pedidos() const { return form_->Q_Pedidos->recordCount(); }
+    // The order numbers listed (what the form ticks), read before the raw run.
+    std::vector<qint64> numeros() const
+    {
+        std::vector<qint64> r;
+        kv::Query &q = *form_->Q_Pedidos;
+        const int campo = q.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->index();
+        for (int i = 0; i < q.recordCount(); ++i)
+            r.push_back(q.valueAt(i, campo).toInt64());
+        return r;
+    }
     int gravados() const
     {
         QSqlQuery q(db_);
@@ -89,129 +118,167 @@ public:
         return q.next() ? q.value(0).toInt() : -1;
     }
 
-    // The same statements run raw, then the same bytes written.
-    void bruto(const std::vector<QByteArray> &arquivos)
+    // What the raw run read: orders and their items.
+    struct Lido {
+        int pedidos = 0;
+        int itens = 0;
+    };
+
+    // The same result raw: the key list, the files' statements, the same
+    // bytes published, the records, the lists searched again.
+    Lido bruto(const std::vector<qint64> &numeros, const std::vector<std::pair<QString, QByteArray>> &arquivos)
     {
         using routing::ConsultaRemessa;
-        QSqlQuery q(db_);
-        // Key list 1.
-        exige(q.exec(QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = 1")), q);
-        QSqlQuery chave(db_);
-        exige(chave.prepare(QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)")), chave);
-        QSqlQuery lista(db_);
-        exige(lista.exec(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM KARVO_VEN.PEDIDO WHERE CODIGO_EMPRESA = %1")
-                             .arg(kEmpresa)),
-              lista);
-        std::vector<double> numeros;
-        while (lista.next())
-            numeros.push_back(lista.value(0).toDouble());
-        for (double n : numeros) {
-            chave.bindValue(QStringLiteral(":N"), n);
-            exige(chave.exec(), chave);
+        prepara_();
+        Lido lido;
+        // Key list 1, in one transaction.
+        bench::nativo(db_, "BEGIN");
+        limpaChave_->bind("C", qint64(1)).executa();
+        for (qint64 n : numeros)
+            chave_->bind("N", n).executa();
+        bench::nativo(db_, "COMMIT");
+        // The files' statements, each row read once.
+        cliente_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).executa();
+        produto_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).executa();
+        std::vector<qint64> doArquivo;
+        const int coluna = pedido_->coluna("SEQUENCIAL_PEDIDO");
+        lido.pedidos = pedido_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).executa([&](sqlite3_stmt *s) {
+            doArquivo.push_back(sqlite3_column_int64(s, coluna));
+        });
+        for (qint64 n : doArquivo)
+            lido.itens += itens_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).bind("SEQUENCIAL_PEDIDO", n).executa();
+        // The bytes, published as the writers publish.
+        for (const auto &[nome, bytes] : arquivos) {
+            kv::PublishedFile f(saida_, QStringLiteral("bruto"), nome);
+            f.write(bytes);
+            f.publishNew([&](int i) { return QDir(saida_).filePath(QStringLiteral("bruto-%1-%2").arg(i).arg(nome)); },
+                         10);
         }
-        // The files' queries.
-        for (ConsultaRemessa c : {ConsultaRemessa::RemessaCliente, ConsultaRemessa::RemessaProduto}) {
-            QSqlQuery s(db_);
-            exige(s.prepare(routing::sqlConsulta(c).join(QLatin1Char('\n'))), s);
-            s.bindValue(QStringLiteral(":CODIGO_EMPRESA"), kEmpresa);
-            exige(s.exec(), s);
-            benchmark::DoNotOptimize(leTudo(s));
+        // The records, in one transaction: a new record per order (none had one).
+        bench::nativo(db_, "BEGIN");
+        const QString nomeArquivo = QDir(saida_).filePath(arquivos.empty() ? QString() : arquivos.back().first);
+        for (qint64 n : doArquivo) {
+            bench::exige(seq_->exec() && seq_->next(), *seq_);
+            atualiza_->bind("SITUACAO_PEDIDO", QStringLiteral("A"))
+                .bind("SITUACAO_INTEGRACAO", QStringLiteral("E"))
+                .bind("NOME_ARQUIVO", nomeArquivo)
+                .bind("SEQUENCIAL_PEDIDO", n)
+                .executa();
+            if (atualiza_->alteradas() == 0)
+                insere_->bind("ID_PEDIDO_INTEGRACAO", seq_->value(0).toLongLong())
+                    .bind("SEQUENCIAL_PEDIDO", n)
+                    .bind("SITUACAO_PEDIDO", QStringLiteral("A"))
+                    .bind("SITUACAO_INTEGRACAO", QStringLiteral("E"))
+                    .bind("NOME_ARQUIVO", nomeArquivo)
+                    .executa();
+            seq_->finish();
         }
-        QSqlQuery pedido(db_);
-        exige(pedido.prepare(routing::sqlConsulta(ConsultaRemessa::RemessaPedido).join(QLatin1Char('\n'))), pedido);
-        pedido.bindValue(QStringLiteral(":CODIGO_EMPRESA"), kEmpresa);
-        exige(pedido.exec(), pedido);
-        QSqlQuery itens(db_);
-        exige(itens.prepare(routing::sqlConsulta(ConsultaRemessa::RemessaItensPedido).join(QLatin1Char('\n'))), itens);
-        const int colunasPedido = pedido.record().count();
-        while (pedido.next()) {
-            for (int c = 0; c < colunasPedido; ++c)
-                benchmark::DoNotOptimize(pedido.value(c).toString());
-            itens.bindValue(QStringLiteral(":CODIGO_EMPRESA"), kEmpresa);
-            itens.bindValue(QStringLiteral(":SEQUENCIAL_PEDIDO"), pedido.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
-            exige(itens.exec(), itens);
-            benchmark::DoNotOptimize(leTudo(itens));
-        }
-        // The bytes.
-        for (size_t i = 0; i < arquivos.size(); ++i) {
-            QFile f(QDir(pedidos_.pasta()).filePath(QStringLiteral("bruto-%1.txt").arg(i)));
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(arquivos[i]) != arquivos[i].size())
-                std::abort();
-        }
-        // The records, in one transaction.
-        db_.transaction();
-        QSqlQuery seq(db_);
-        exige(seq.prepare(QStringLiteral("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL")), seq);
-        QSqlQuery bloco(db_);
-        exige(bloco.prepare(form_->Q_AtualizaPedidoIntegracao->sqlText()), bloco);
-        for (double n : numeros) {
-            exige(seq.exec() && seq.next(), seq);
-            bloco.bindValue(QStringLiteral(":ID_PEDIDO_INTEGRACAO"), seq.value(0));
-            bloco.bindValue(QStringLiteral(":SEQUENCIAL_PEDIDO"), n);
-            bloco.bindValue(QStringLiteral(":SITUACAO_PEDIDO"), QStringLiteral("A"));
-            bloco.bindValue(QStringLiteral(":SITUACAO_INTEGRACAO"), QStringLiteral("E"));
-            bloco.bindValue(QStringLiteral(":NOME_ARQUIVO"), QStringLiteral("REMESSA_PEDIDO-15-03-2024.txt"));
-            exige(bloco.exec(), bloco);
-        }
-        db_.commit();
-        // The pending list searched again.
-        QSqlQuery pendentes(db_);
-        exige(pendentes.prepare(TF_IntegracaoPedidosRoteirizacao::sqlPedidos(
-                                    TF_IntegracaoPedidosRoteirizacao::ListaPedidos::Pendentes)
-                                    .join(QLatin1Char('\n'))),
-              pendentes);
-        pendentes.bindValue(QStringLiteral(":CODIGO_EMPRESA"), kEmpresa);
-        pendentes.bindValue(QStringLiteral(":DATA_INICIAL"), kHoje.addDays(-30).startOfDay());
-        pendentes.bindValue(QStringLiteral(":DATA_FINAL"), kHoje.startOfDay());
-        exige(pendentes.exec(), pendentes);
-        benchmark::DoNotOptimize(leTudo(pendentes));
-        pedidos_.exec(QStringLiteral("DELETE FROM KARVO_VEN.PEDIDO_INTEGRACAO"));
+        bench::nativo(db_, "COMMIT");
+        // The pending list searched again, and the route returns.
+        const QDateTime de = kHoje.addDays(-30).startOfDay(), ate = kHoje.startOfDay();
+        pendentes_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).bindData("DATA_INICIAL", de).bindData("DATA_FINAL", ate);
+        pendentes_->executa();
+        retorno_->bind("codigo_empresa", qint64(kEmpresa)).bindData("data_inicial", de).bindData("data_final", ate);
+        retorno_->executa();
+        return lido;
     }
 
+    double soma() const { return pedido_ ? pedido_->soma() + itens_->soma() + pendentes_->soma() : 0; }
+
 private:
+    void prepara_()
+    {
+        if (chave_)
+            return;
+        using routing::ConsultaRemessa;
+        const auto direto = [this](const QString &sql) { return std::make_unique<bench::Direto>(db_, sql); };
+        const auto texto = [](ConsultaRemessa c) { return routing::sqlConsulta(c).join(QLatin1Char('\n')); };
+        limpaChave_ = direto(QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = :C"));
+        chave_ = direto(QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)"));
+        cliente_ = direto(texto(ConsultaRemessa::RemessaCliente));
+        produto_ = direto(texto(ConsultaRemessa::RemessaProduto));
+        pedido_ = direto(texto(ConsultaRemessa::RemessaPedido));
+        itens_ = direto(texto(ConsultaRemessa::RemessaItensPedido));
+        atualiza_ = direto(QStringLiteral("UPDATE KARVO_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"
+                                          " SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO"
+                                          " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+        insere_ = direto(QStringLiteral("INSERT INTO KARVO_VEN.PEDIDO_INTEGRACAO"
+                                        " (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO,"
+                                        "  SITUACAO_INTEGRACAO, NOME_ARQUIVO)"
+                                        " VALUES (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,"
+                                        "         :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)"));
+        pendentes_ = direto(
+            TF_IntegracaoPedidosRoteirizacao::sqlPedidos(TF_IntegracaoPedidosRoteirizacao::ListaPedidos::Pendentes)
+                .join(QLatin1Char('\n')));
+        retorno_ = direto(form_->qryRetorno->sqlText());
+        seq_ = std::make_unique<QSqlQuery>(db_);
+        seq_->setForwardOnly(true);
+        exige(seq_->prepare(QStringLiteral("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL")), *seq_);
+    }
+
     bench::PedidosDemo pedidos_;
     QSqlDatabase &db_;
+    QString saida_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
+    std::unique_ptr<bench::Direto> limpaChave_, chave_, cliente_, produto_, pedido_, itens_, atualiza_, insere_,
+        pendentes_, retorno_;
+    std::unique_ptr<QSqlQuery> seq_;
 };
 
 void BM_GerarPathfind(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    const auto banco = state.range(1) ? bench::Banco::Arquivo : bench::Banco::Memoria;
     kv::ScriptedDialogs dialogs;
     kv::DialogsScope scope(dialogs);
-    Cenario cenario(n);
+    Cenario cenario(n, banco);
 
     Clock::duration form{}, raw{};
-    double memoriaForm = 0, pico = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        cenario.localiza();
-        bench::reiniciaPico();
-        memoriaForm = std::max(memoriaForm, bench::memoriaMiB());
-        cenario.seleciona(dialogs);
+        cenario.prepara(dialogs);
         if (cenario.pedidos() != n) {
             state.SkipWithError("the pending list does not hold every order");
             return;
         }
+        const std::vector<qint64> numeros = cenario.numeros();
         state.ResumeTiming();
         const auto t0 = Clock::now();
         cenario.gera();
         const auto t1 = Clock::now();
         state.PauseTiming();
-        pico = std::max(pico, bench::picoMiB());
         if (cenario.gravados() != n) {
             state.SkipWithError("not every order was recorded");
             return;
         }
-        const std::vector<QByteArray> arquivos = cenario.bytes();
-        cenario.prepara(dialogs);
+        const auto arquivos = cenario.arquivos();
+        cenario.localiza(); // records and files gone: the raw run makes them again
         const auto t2 = Clock::now();
-        cenario.bruto(arquivos);
+        const Cenario::Lido lido = cenario.bruto(numeros, arquivos);
         const auto t3 = Clock::now();
+        const auto brutos = cenario.arquivos();
+        bool mesmos = brutos.size() == arquivos.size();
+        for (size_t i = 0; mesmos && i < brutos.size(); ++i)
+            mesmos = brutos[i].second == arquivos[i].second;
+        if (lido.pedidos != n || lido.itens != 3 * n || cenario.gravados() != n || !mesmos) {
+            state.SkipWithError("the raw run did not read, record and write what the form did");
+            return;
+        }
         form += t1 - t0;
         raw += t3 - t2;
         state.ResumeTiming();
     }
+    // Memory, untimed: the form with its list, then its peak through "&Gerar".
+    cenario.localiza();
+    const double memoriaForm = bench::memoriaMiB();
+    double pico = 0;
+    {
+        bench::PicoMemoria medida;
+        cenario.seleciona(dialogs);
+        cenario.gera();
+        pico = medida.fim();
+    }
+    benchmark::DoNotOptimize(cenario.soma());
     state.SetComplexityN(n);
     state.counters["ratio"] = bench::ratio(form, raw);
     state.counters["form_MiB"] = memoriaForm;
@@ -222,8 +289,11 @@ void BM_GerarPathfind(benchmark::State &state)
 }
 
 BENCHMARK(BM_GerarPathfind)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"orders", "file"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->Complexity(benchmark::oN);

@@ -4,10 +4,15 @@
 // database stand-in translates them, prepared once on its SQLite handle, every
 // column of every row read. Of the N orders a tenth are blocked at SEFAZ and a
 // tenth already sent, so each list has rows to load.
-// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the form's best CPU
-// time over the raw one's, the elapsed totals' ratio), "rows" (of the three lists), the resident memory
-// with the lists closed ("base_MiB") and its peak during the form's search
-// ("peak_MiB") and during the raw one ("raw_peak_MiB").
+// Each timed run is the first search of a form just made and shown (cold: its
+// lists never held rows), the heap as the runs before left it (nothing
+// trimmed); then a second search on the same form (warm).
+// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the cold search's best
+// CPU time over the raw one's, the elapsed totals' ratio), "warm_ratio",
+// "rows" (of the three lists) and "text_bytes" (the bytes of their texts, the
+// same on both sides). Memory, in runs of their own after the timed ones: the
+// resident memory of a form with the lists closed ("base_MiB"), its peak
+// during its first search ("peak_MiB") and during the raw one ("raw_peak_MiB").
 #include "bench/support/BenchSupport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -45,21 +50,21 @@ public:
                                      "  WHERE CODIGO_EMPRESA = %1 AND MOD(SEQUENCIAL_PEDIDO - %2, 10) = 0")
                           .arg(bench::PedidosDemo::empresa())
                           .arg(primeiro));
-        form_.resize(1000, 700);
-        form_.show();
-        QApplication::processEvents();
+        novoForm();
         for (Lista l : {Lista::Pendentes, Lista::Inconsistentes, Lista::Enviados})
             diretos_.push_back(std::make_unique<bench::Direto>(
                 pedidos_.db(), TF_IntegracaoPedidosRoteirizacao::sqlPedidos(l).join(QLatin1Char('\n'))));
-        retorno_ = std::make_unique<bench::Direto>(pedidos_.db(), form_.qryRetorno->sqlText());
+        retorno_ = std::make_unique<bench::Direto>(pedidos_.db(), form_->qryRetorno->sqlText());
     }
 
-    // The three lists closed: what the form holds before a search.
-    void fecha()
+    // A new route form, shown: its lists have never held rows.
+    void novoForm()
     {
-        for (kv::Query *q : listas())
-            q->close();
-        form_.qryRetorno->close();
+        form_.reset();
+        QApplication::processEvents();
+        form_ = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
+        form_->resize(1000, 700);
+        form_->show();
         QApplication::processEvents();
     }
 
@@ -67,30 +72,47 @@ public:
     int localiza()
     {
         int linhas = 0;
-        const QWidget *abas[] = {form_.tabPedidoPendente, form_.tabPedidosInconsistente, form_.tabPedidoEnviado};
+        const QWidget *abas[] = {form_->tabPedidoPendente, form_->tabPedidosInconsistente, form_->tabPedidoEnviado};
         for (int i = 0; i < 3; ++i) {
-            form_.pgPedidos->setActivePage(const_cast<QWidget *>(abas[i]));
-            form_.B_LocalizarClick();
+            form_->pgPedidos->setActivePage(const_cast<QWidget *>(abas[i]));
+            form_->B_LocalizarClick();
             linhas += listas()[size_t(i)]->recordCount();
         }
         return linhas;
     }
 
+    // The bytes of the texts of the three lists (UTF-8), as the raw side counts them.
+    qint64 bytesForm()
+    {
+        qint64 total = 0;
+        for (kv::Query *q : listas())
+            for (int r = 0; r < q->recordCount(); ++r)
+                for (int c = 0; c < q->fieldCount(); ++c) {
+                    const kv::Variant v = q->valueAt(r, c);
+                    if (v.isText())
+                        total += v.toString().toUtf8().size();
+                }
+        return total;
+    }
+
     // The same statements, raw: each list, then the route returns (as each search does).
     int direto()
     {
-        const QDateTime de = form_.edtDataInicial->date().startOfDay();
-        const QDateTime ate = form_.edtDataFinal->date().startOfDay();
+        const QDateTime de = form_->edtDataInicial->date().startOfDay();
+        const QDateTime ate = form_->edtDataFinal->date().startOfDay();
         const qint64 empresa = bench::PedidosDemo::empresa();
         int linhas = 0;
+        bytesDireto_ = 0;
         for (auto &d : diretos_) {
             d->bind("CODIGO_EMPRESA", empresa).bindData("DATA_INICIAL", de).bindData("DATA_FINAL", ate);
             linhas += d->executa();
+            bytesDireto_ += d->bytesTexto();
             retorno_->bind("codigo_empresa", empresa).bindData("data_inicial", de).bindData("data_final", ate);
             retorno_->executa();
         }
         return linhas;
     }
+    qint64 bytesDireto() const { return bytesDireto_; }
 
     double soma() const
     {
@@ -103,13 +125,14 @@ public:
 private:
     std::array<kv::Query *, 3> listas()
     {
-        return {form_.Q_Pedidos, form_.Q_PedidosInconsistente, form_.Q_PedidosEnviados};
+        return {form_->Q_Pedidos, form_->Q_PedidosInconsistente, form_->Q_PedidosEnviados};
     }
 
     bench::PedidosDemo pedidos_;
-    TF_IntegracaoPedidosRoteirizacao form_;
+    std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
     std::vector<std::unique_ptr<bench::Direto>> diretos_;
     std::unique_ptr<bench::Direto> retorno_;
+    qint64 bytesDireto_ = 0;
 };
 
 void BM_LocalizarPedidos(benchmark::State &state)
@@ -119,36 +142,56 @@ void BM_LocalizarPedidos(benchmark::State &state)
     kv::DialogsScope scope(dialogs);
     Busca busca(n);
 
-    bench::Comparacao comparacao;
-    double base = 0, pico = 0, picoDireto = 0;
+    bench::Comparacao fria, quente;
     int linhas = 0;
+    qint64 bytes = 0;
+    const auto confere = [&](int diretas) {
+        if (diretas != linhas || busca.bytesDireto() != bytes || !dialogs.messages().empty()) {
+            state.SkipWithError("the form did not list what the statements give");
+            return false;
+        }
+        return true;
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        busca.fecha();
-        bench::reiniciaPico();
-        base = std::max(base, bench::memoriaMiB());
+        busca.novoForm();
         state.ResumeTiming();
         const bench::Cronometro form;
         linhas = busca.localiza();
         const bench::Tempo tempoForm = form.fim();
         state.PauseTiming();
-        pico = std::max(pico, bench::picoMiB());
-        busca.fecha();
-        bench::reiniciaPico();
+        bytes = busca.bytesForm();
         const bench::Cronometro raw;
         const int diretas = busca.direto();
         const bench::Tempo tempoRaw = raw.fim();
-        picoDireto = std::max(picoDireto, bench::picoMiB());
-        if (diretas != linhas || !dialogs.messages().empty()) {
-            state.SkipWithError("the form did not list what the statements give");
+        if (!confere(diretas))
             return;
-        }
-        comparacao.adiciona(tempoForm, tempoRaw);
+        fria.adiciona(tempoForm, tempoRaw);
+        // The same form searching again: its lists' room is there from the first time.
+        const bench::Cronometro form2;
+        busca.localiza();
+        const bench::Tempo tempoForm2 = form2.fim();
+        const bench::Cronometro raw2;
+        busca.direto();
+        quente.adiciona(tempoForm2, raw2.fim());
         state.ResumeTiming();
     }
+    // Memory, untimed: a new form's first search, then the raw statements.
+    busca.novoForm();
+    const double base = bench::memoriaMiB();
+    bench::PicoMemoria picoForm;
+    busca.localiza();
+    const double pico = picoForm.fim();
+    bench::PicoMemoria picoRaw;
+    if (!confere(busca.direto()))
+        return;
+    const double picoDireto = picoRaw.fim();
+
     benchmark::DoNotOptimize(busca.soma());
     state.counters["rows"] = linhas;
-    comparacao.publica(state);
+    state.counters["text_bytes"] = double(bytes);
+    fria.publica(state);
+    state.counters["warm_ratio"] = quente.razaoCpu();
     state.counters["base_MiB"] = base;
     state.counters["peak_MiB"] = pico;
     state.counters["raw_peak_MiB"] = picoDireto;

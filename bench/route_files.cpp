@@ -2,22 +2,25 @@
 // through the route form's progress panel, against the same work done raw in
 // the same run: the same translated statements on the stand-in's own SQLite
 // handle, prepared once, plus the same bytes written with the same fsync and
-// publication. A second benchmark runs the writer with and without the panel.
+// publication (the raw side checks it read every order and published the same
+// bytes). A second benchmark runs the writer with and without the progress
+// panel of the real route form, shown with its order lists loaded.
 // Counters: "ratio" (writer over raw, or with the panel over without).
 #include "bench/support/BenchSupport.h"
 #include "platform/core/PublishedFile.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ArquivoRemessa.h"
 #include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
+#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -56,7 +59,8 @@ public:
 
     // The writer's two statements as the stand-in translates them, run on its
     // SQLite handle: prepared once, the order list read, then each order's items.
-    void consultasDiretas()
+    // Answers the orders read.
+    int consultasDiretas()
     {
         if (!diretoPedidos_) {
             diretoPedidos_ = std::make_unique<bench::Direto>(pedidos_.db(), pedido_->sqlText());
@@ -70,6 +74,7 @@ public:
         });
         for (qint64 seq : sequenciais)
             diretoItens_->bind("CODIGO_EMPRESA", empresa).bind("SEQUENCIAL_PEDIDO", seq).executa();
+        return int(sequenciais.size());
     }
 
     double soma() const { return diretoPedidos_ ? diretoPedidos_->soma() + diretoItens_->soma() : 0; }
@@ -97,19 +102,28 @@ void limpa(const QString &pasta)
         d.remove(f);
 }
 
-// The route form's progress parts: a window with the panel, shown.
+// The route form, shown, its three order lists searched (the rows a paced
+// repaint of it draws), and its progress panel.
 struct Tela {
-    QWidget form;
-    kv::ProgressPanel *painel = new kv::ProgressPanel(&form);
+    std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
     Tela()
     {
-        auto *l = new QVBoxLayout(&form);
-        l->addWidget(painel);
-        form.resize(800, 600);
-        form.show();
+        form->resize(1000, 700);
+        form->show();
+        QApplication::processEvents();
+        for (QWidget *aba : {form->tabPedidoPendente, form->tabPedidosInconsistente, form->tabPedidoEnviado}) {
+            form->pgPedidos->setActivePage(aba);
+            form->B_LocalizarClick();
+        }
+        form->pgPedidos->setActivePage(form->tabPedidoPendente);
         QApplication::processEvents();
     }
-    routing::ProgressoRemessa progresso() { return {&form, painel, painel->bar(), painel->label()}; }
+    ~Tela() { form.reset(); }
+    int linhas() const { return form->Q_Pedidos->recordCount(); }
+    routing::ProgressoRemessa progresso()
+    {
+        return {form.get(), form->pnlProgressBar, form->cxProgressBar, form->cxLblProgressBar};
+    }
 };
 
 void BM_PathfindOrderFile(benchmark::State &state)
@@ -137,10 +151,17 @@ void BM_PathfindOrderFile(benchmark::State &state)
         const auto t0 = Clock::now();
         pedidos.gera(pasta.path(), tela.progresso());
         const auto t1 = Clock::now();
-        pedidos.consultasDiretas();
+        const int lidos = pedidos.consultasDiretas();
         publicaBruto(pasta.path(), bytes);
         const auto t2 = Clock::now();
         state.PauseTiming();
+        // Both sides did the same work: every order read, the same bytes published.
+        const QStringList brutos = QDir(pasta.path()).entryList({QStringLiteral("bruto*")}, QDir::Files);
+        QFile publicado(QDir(pasta.path()).filePath(brutos.value(0)));
+        if (lidos != n || brutos.size() != 1 || !publicado.open(QIODevice::ReadOnly) || publicado.readAll() != bytes) {
+            state.SkipWithError("the raw side did not read every order or publish the same bytes");
+            return;
+        }
         limpa(pasta.path()); // the next run takes the same names
         dialogs.clear();
         escritor += t1 - t0;
@@ -163,6 +184,10 @@ void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
     QTemporaryDir pasta;
     Pedidos pedidos(n);
     Tela tela;
+    if (tela.linhas() != n) {
+        state.SkipWithError("the route form did not list the orders");
+        return;
+    }
 
     Clock::duration com{}, sem{};
     for (auto _ : state) {

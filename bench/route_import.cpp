@@ -3,8 +3,13 @@
 // against the same statements sent raw in the same run: the statements the
 // import sent, with their values, from the stand-in's statement log, each text
 // prepared once, in one transaction. The database is put back between runs.
-// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the import's best CPU
-// time over the raw one's, the elapsed totals' ratio), "us_per_order" (elapsed), "statements".
+// Each runs on a database in memory (/0) and in a file (/1, as the demo and a
+// user run it). Counters: "ratio" and "wall_ratio" (bench::Comparacao: the
+// import's best CPU time over the raw one's, the elapsed totals' ratio),
+// "us_per_order" (elapsed) and "cpu_us_per_order" (the import's CPU time),
+// "statements"; memory, measured on a run of its own before any statement is
+// recorded (the recording is kept out of it): "base_MiB" (resident before the
+// import) and "peak_MiB" (its peak during the import, sampled).
 #include "bench/support/BenchSupport.h"
 #include "platform/ui/Dialogs.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
@@ -44,7 +49,7 @@ QByteArray placa(int rota)
 // route form shown; the return file written.
 class Retorno {
 public:
-    explicit Retorno(int n) : pedidos_(n, 1)
+    Retorno(int n, bench::Banco banco) : pedidos_(n, 1, banco)
     {
         standin::erpdb::Builder b(pedidos_.db());
         const int rotas = n / kPedidosPorRota;
@@ -166,13 +171,29 @@ private:
 void BM_ImportaRetornoPathfind(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    const auto banco = state.range(1) ? bench::Banco::Arquivo : bench::Banco::Memoria;
     kv::ScriptedDialogs dialogs;
     kv::DialogsScope scope(dialogs);
-    Retorno retorno(n);
+    Retorno retorno(n, banco);
+
+    // Memory first, before anything is recorded: the import's peak (sampled)
+    // over the process as it stands before it.
+    const double base = bench::memoriaMiB();
+    double pico = 0;
+    bool ok = false;
+    {
+        bench::PicoMemoria medida;
+        ok = retorno.importa(dialogs);
+        pico = medida.fim();
+    }
+    if (!ok || retorno.vinculados() != n) {
+        state.SkipWithError("the import did not link every order");
+        return;
+    }
+    retorno.desfaz();
 
     // The statements of one import, for the raw runs.
     bench::Gravacao gravacao;
-    bool ok = false;
     gravacao.grava(retorno.db(), [&] { ok = retorno.importa(dialogs); });
     if (!ok || retorno.vinculados() != n) {
         state.SkipWithError("the import did not link every order");
@@ -181,6 +202,7 @@ void BM_ImportaRetornoPathfind(benchmark::State &state)
     retorno.desfaz();
 
     bench::Comparacao comparacao;
+    bench::CpuClock::duration cpu{};
     for (auto _ : state) {
         const bench::Cronometro form;
         ok = retorno.importa(dialogs);
@@ -198,16 +220,29 @@ void BM_ImportaRetornoPathfind(benchmark::State &state)
             return;
         }
         comparacao.adiciona(tempoForm, tempoRaw);
+        cpu += tempoForm.cpu;
         state.ResumeTiming();
     }
     state.counters["statements"] = double(gravacao.comandos());
     state.counters["us_per_order"] =
         double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoTotal()).count())
         / double(state.iterations()) / n;
+    state.counters["cpu_us_per_order"] =
+        double(std::chrono::duration_cast<std::chrono::microseconds>(cpu).count()) / double(state.iterations()) / n;
+    state.counters["base_MiB"] = base;
+    state.counters["peak_MiB"] = pico;
     comparacao.publica(state);
 }
 
-BENCHMARK(BM_ImportaRetornoPathfind)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportaRetornoPathfind)
+    ->ArgNames({"orders", "file"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({30000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,30 +1,26 @@
-// Start-up of the host with the routing plug-in, a process started per run:
-// from starting the host (erp_host routing on a demo database) to the route
-// form shown, against a process that shows an empty Qt window (this program
-// with --janela-vazia), both on the offscreen platform. Each shows its window,
-// writes "Shown: <name>" once what the showing queued has run, and closes it.
-// Counters: "ratio" (the host's time over the empty window's), "host_ms" and
-// "empty_ms" (means per run).
+// Start-up of the host with each plug-in, a process started per run: from
+// starting the host (erp_host routing|sales on a demo database) to the
+// plug-in's form shown, against the least Qt program that shows a main window
+// (bench_janela_minima: Qt Widgets only, an empty QMainWindow), both on the
+// offscreen platform, alternating. Each shows its window, writes
+// "Shown: <name>" once what the showing queued has run, and closes it.
+// Counters: "ratio" (the host's mean time over the minimal window's), "host_ms"
+// and "minimal_ms" (means per run).
 #include "bench/support/BenchSupport.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/demo/DemoData.h"
-#include "standin/host/Host.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
-
-#include <cstring>
 
 namespace demo = standin::erpdb::demo;
 
 namespace {
 
 using bench::Clock;
-const char kJanelaVazia[] = "--janela-vazia";
 
 // The time from starting the program to its "Shown: " line; the name it gave.
 std::optional<Clock::duration> ateMostrar(const QStringList &comando, QString &nome)
@@ -49,9 +45,9 @@ std::optional<Clock::duration> ateMostrar(const QStringList &comando, QString &n
     return tempo;
 }
 
-void BM_InicioRoteirizacao(benchmark::State &state)
+// The host on a demo database of its own, showing `plugin`'s form (named `forma`).
+void inicio(benchmark::State &state, const QString &plugin, const QString &forma)
 {
-    // The demo database the host opens, on the Pathfind company.
     QTemporaryDir pasta;
     const QString banco = QDir(pasta.path()).filePath(QStringLiteral("erp.db"));
     {
@@ -59,68 +55,60 @@ void BM_InicioRoteirizacao(benchmark::State &state)
         demo::build(db, QDate::currentDate(), pasta.path());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-inicio"));
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QStringList host{QDir(dir).filePath(QStringLiteral("../erp_host")),
-                           QStringLiteral("routing"),
+    const QDir dir(QCoreApplication::applicationDirPath());
+    const QStringList host{dir.filePath(QStringLiteral("../erp_host")),
+                           plugin,
                            QStringLiteral("--database"),
                            banco,
                            QStringLiteral("--company"),
                            QString::number(demo::kEmpresaPathfind),
                            QStringLiteral("--until-shown")};
-    const QStringList vazia{QCoreApplication::applicationFilePath(), QString::fromLatin1(kJanelaVazia)};
+    const QStringList minima{dir.filePath(QStringLiteral("bench_janela_minima"))};
 
-    Clock::duration tHost{}, tVazia{};
+    Clock::duration tHost{}, tMinima{};
     int n = 0;
     for (auto _ : state) {
-        QString nomeHost, nomeVazia;
+        QString nomeHost, nomeMinima;
         // Alternating which goes first, so neither always finds the caches warm.
         std::optional<Clock::duration> a, b;
         if (n % 2) {
             a = ateMostrar(host, nomeHost);
-            b = ateMostrar(vazia, nomeVazia);
+            b = ateMostrar(minima, nomeMinima);
         } else {
-            b = ateMostrar(vazia, nomeVazia);
+            b = ateMostrar(minima, nomeMinima);
             a = ateMostrar(host, nomeHost);
         }
-        if (!a || !b || nomeHost != QLatin1String("F_IntegracaoPedidosRoteirizacao")) {
-            state.SkipWithError("the host did not show the route form");
+        if (!a || !b || nomeHost != forma || nomeMinima != QLatin1String("JanelaMinima")) {
+            state.SkipWithError(qPrintable(
+                QStringLiteral("the host showed \"%1\", the minimal program \"%2\"").arg(nomeHost, nomeMinima)));
             return;
         }
         tHost += *a;
-        tVazia += *b;
+        tMinima += *b;
         ++n;
     }
     const auto ms = [n](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
     state.counters["host_ms"] = ms(tHost);
-    state.counters["empty_ms"] = ms(tVazia);
-    state.counters["ratio"] = bench::ratio(tHost, tVazia);
+    state.counters["minimal_ms"] = ms(tMinima);
+    state.counters["ratio"] = bench::ratio(tHost, tMinima);
+}
+
+void BM_InicioRoteirizacao(benchmark::State &state)
+{
+    inicio(state, QStringLiteral("routing"), QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
+}
+
+void BM_InicioParamVendas(benchmark::State &state)
+{
+    inicio(state, QStringLiteral("sales"), QStringLiteral("F_ParametrosVenda"));
 }
 
 BENCHMARK(BM_InicioRoteirizacao)->Iterations(6)->Unit(benchmark::kMillisecond);
-
-// An empty window shown, then closed as the host's form is.
-int janelaVazia(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    standin::host::closeWhenShown(QString());
-    QWidget janela;
-    janela.setObjectName(QStringLiteral("JanelaVazia"));
-    janela.resize(800, 600);
-    janela.show();
-    return app.exec();
-}
+BENCHMARK(BM_InicioParamVendas)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::run(
-        argc, argv,
-        [](int argc, char **argv) -> std::optional<int> {
-            for (int i = 1; i < argc; ++i)
-                if (std::strcmp(argv[i], kJanelaVazia) == 0)
-                    return janelaVazia(argc, argv);
-            return std::nullopt;
-        },
-        3);
+    return bench::run(argc, argv, {}, 3);
 }

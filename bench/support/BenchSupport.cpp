@@ -8,16 +8,21 @@
 #include "standin/erpdb/demo/DemoData.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -85,9 +90,14 @@ void Comparacao::adiciona(const Tempo &trabalho, const Tempo &direto)
     diretoParede_ += direto.parede;
 }
 
+double Comparacao::razaoCpu() const
+{
+    return melhorDireto_ == CpuClock::duration::max() ? 0.0 : ratio(melhorTrabalho_, melhorDireto_);
+}
+
 void Comparacao::publica(benchmark::State &state) const
 {
-    state.counters["ratio"] = melhorDireto_ == CpuClock::duration::max() ? 0.0 : ratio(melhorTrabalho_, melhorDireto_);
+    state.counters["ratio"] = razaoCpu();
     state.counters["wall_ratio"] = ratio(trabalhoParede_, diretoParede_);
 }
 
@@ -109,43 +119,70 @@ qint64 leTudo(QSqlQuery &q)
     return soma;
 }
 
-namespace {
-// A line "Name:   N kB" of /proc/self/status, in MiB.
-double statusMiB(const char *nome)
+double memoriaMiB()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
+    QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const QByteArray chave = QByteArray(nome) + ':';
-    for (const QByteArray &linha : f.readAll().split('\n'))
-        if (linha.startsWith(chave))
-            return linha.mid(chave.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+    const QList<QByteArray> campos = f.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0.0;
+}
+
+struct PicoMemoria::Estado {
+    std::atomic<bool> parar{false};
+    std::atomic<long> paginas{0};
+    std::thread leitor;
+};
+
+namespace {
+long paginasResidentes(int fd)
+{
+    char buf[128];
+    const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0)
+        return 0;
+    buf[n] = 0;
+    const char *espaco = std::strchr(buf, ' ');
+    return espaco ? std::strtol(espaco + 1, nullptr, 10) : 0;
 }
 } // namespace
 
-double memoriaMiB()
+PicoMemoria::PicoMemoria() : estado_(std::make_unique<Estado>())
 {
-    return statusMiB("VmRSS");
+    Estado *e = estado_.get();
+    const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    e->paginas = paginasResidentes(fd);
+    e->leitor = std::thread([e, fd] {
+        while (!e->parar.load(std::memory_order_relaxed)) {
+            const long agora = paginasResidentes(fd);
+            if (agora > e->paginas.load(std::memory_order_relaxed))
+                e->paginas.store(agora, std::memory_order_relaxed);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        close(fd);
+    });
 }
 
-double picoMiB()
+PicoMemoria::~PicoMemoria()
 {
-    return statusMiB("VmHWM");
+    fim();
 }
 
-void reiniciaPico()
+double PicoMemoria::fim()
 {
-    malloc_trim(0);
-    // "5" sets the peak back to the memory in use now.
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+    if (estado_->leitor.joinable()) {
+        estado_->parar = true;
+        estado_->leitor.join();
+    }
+    return double(estado_->paginas.load()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-PedidosDemo::PedidosDemo(int n, int itens) : n_(n), conexao_(QStringLiteral("bench-demo-%1-%2").arg(n).arg(itens))
+PedidosDemo::PedidosDemo(int n, int itens, Banco banco)
+    : n_(n), conexao_(QStringLiteral("bench-demo-%1-%2-%3").arg(n).arg(itens).arg(int(banco)))
 {
-    db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
+    db_ =
+        standin::erpdb::open(conexao_, banco == Banco::Arquivo ? QDir(pasta_.path()).filePath(QStringLiteral("erp.db"))
+                                                               : QStringLiteral(":memory:"));
     standin::erpdb::setServerTime(db_, QDateTime(hoje(), QTime(10, 30)));
     demo::build(db_, hoje(), pasta_.path());
     standin::erpdb::Builder b(db_);
@@ -269,6 +306,7 @@ int Direto::executa(const std::function<void(sqlite3_stmt *)> &porLinha)
     sqlite3_reset(stmt_);
     const int colunas = sqlite3_column_count(stmt_);
     int linhas = 0;
+    bytesTexto_ = 0;
     for (;;) {
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_DONE)
@@ -283,16 +321,34 @@ int Direto::executa(const std::function<void(sqlite3_stmt *)> &porLinha)
             case SQLITE_INTEGER: soma_ += double(sqlite3_column_int64(stmt_, c)); break;
             case SQLITE_FLOAT: soma_ += sqlite3_column_double(stmt_, c); break;
             case SQLITE_NULL: break;
-            default:
-                soma_ += double(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, c)) != nullptr)
-                         + sqlite3_column_bytes(stmt_, c);
+            default: {
+                const bool texto = sqlite3_column_text(stmt_, c) != nullptr;
+                const int tamanho = sqlite3_column_bytes(stmt_, c);
+                soma_ += double(texto) + tamanho;
+                bytesTexto_ += tamanho;
                 break;
+            }
             }
         }
         if (porLinha)
             porLinha(stmt_);
     }
     return linhas;
+}
+
+int Direto::alteradas() const
+{
+    return sqlite3_changes(sqlite3_db_handle(stmt_));
+}
+
+void nativo(const QSqlDatabase &db, const char *sql)
+{
+    standin::erpdb::Connection *c = standin::erpdb::connectionOf(db);
+    char *erro = nullptr;
+    if (!c || sqlite3_exec(c->handle(), sql, nullptr, nullptr, &erro) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, erro ? erro : "no connection");
+        std::abort();
+    }
 }
 
 int Direto::coluna(const char *nome) const
@@ -322,12 +378,15 @@ void Gravacao::grava(const QSqlDatabase &db, const std::function<void()> &trabal
     c->setLogLimit(limite);
 
     comandos_.clear();
+    // A text or a name sent many times is held once.
+    QSet<QString> textos;
+    const auto unico = [&textos](const QString &t) { return *textos.insert(t); };
     static const QRegularExpression bind(QStringLiteral(":(\\w+)=('(?:[^']|'')*'|[^,]*)(?:, |$)"));
     static const QRegularExpression bytes(QStringLiteral("^<(\\d+) bytes>$"));
     for (const QString &entrada : log) {
         Comando cmd;
         const int corte = entrada.lastIndexOf(QLatin1String(" -- :"));
-        cmd.sql = corte < 0 ? entrada : entrada.left(corte);
+        cmd.sql = unico(corte < 0 ? entrada : entrada.left(corte));
         if (corte >= 0) {
             auto it = bind.globalMatch(entrada.mid(corte + 4));
             while (it.hasNext()) {
@@ -347,11 +406,14 @@ void Gravacao::grava(const QSqlDatabase &db, const std::function<void()> &trabal
                 } else {
                     valor = v.toDouble();
                 }
-                cmd.binds.emplace_back(QLatin1Char(':') + m.captured(1), valor);
+                if (valor.typeId() == QMetaType::QString)
+                    valor = unico(valor.toString());
+                cmd.binds.emplace_back(unico(QLatin1Char(':') + m.captured(1)), valor);
             }
         }
         comandos_.push_back(std::move(cmd));
     }
+    comandos_.shrink_to_fit();
 }
 
 void Gravacao::repete(const QSqlDatabase &db, bool emTransacao)

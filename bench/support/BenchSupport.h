@@ -78,6 +78,8 @@ class Comparacao {
 public:
     void adiciona(const Tempo &trabalho, const Tempo &direto);
     void publica(benchmark::State &state) const;
+    // The best CPU time of the work over the best raw one.
+    double razaoCpu() const;
     Clock::duration trabalhoTotal() const { return trabalhoParede_; }
 
 private:
@@ -92,20 +94,40 @@ void exige(bool ok, const QSqlQuery &q);
 // Reads every column of every row; the total length read.
 qint64 leTudo(QSqlQuery &q);
 
-// Resident memory of the process, in MiB: now, and the peak since the last
-// reiniciaPico() (which first gives the heap's free pages back).
+// Resident memory of the process now, in MiB.
 double memoriaMiB();
-double picoMiB();
-void reiniciaPico();
+
+// The peak of the resident memory while it exists, in MiB: a thread reads it
+// every few hundred microseconds. The process's own peak (VmHWM, what
+// /usr/bin/time reports) is left as it is, and the heap as it is (nothing
+// trimmed), so a run measured this way is a run as the program makes it.
+// Measured runs are apart from timed ones (the thread takes a little CPU).
+class PicoMemoria {
+public:
+    PicoMemoria();
+    ~PicoMemoria();
+    PicoMemoria(const PicoMemoria &) = delete;
+    PicoMemoria &operator=(const PicoMemoria &) = delete;
+    // Stops reading; the peak seen.
+    double fim();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+// Where a benchmark's database is: in memory, or in a file (as the demo and a
+// user run it: every commit synced to the disk).
+enum class Banco { Memoria, Arquivo };
 
 // The demo database (every company, customer, product and vehicle of the
-// demo), in memory, with the demo's own orders of the Pathfind company
-// replaced by n closed orders of `itens` items each, dated two days before
-// hoje(), under the connection "Data_Base" of the plug-ins. Order numbers
-// run from primeiroPedido().
+// demo), in memory or in a file of pasta(), with the demo's own orders of the
+// Pathfind company replaced by n closed orders of `itens` items each, dated
+// two days before hoje(), under the connection "Data_Base" of the plug-ins.
+// Order numbers run from primeiroPedido().
 class PedidosDemo {
 public:
-    PedidosDemo(int n, int itens);
+    PedidosDemo(int n, int itens, Banco banco = Banco::Memoria);
     ~PedidosDemo();
     PedidosDemo(const PedidosDemo &) = delete;
     PedidosDemo &operator=(const PedidosDemo &) = delete;
@@ -147,16 +169,24 @@ public:
     // Runs it, reading every column of every row as its type gives
     // (porLinha sees each row); the rows read.
     int executa(const std::function<void(sqlite3_stmt *)> &porLinha = {});
+    // Rows the last run wrote.
+    int alteradas() const;
     // Index of a result column by name; aborts when there is none.
     int coluna(const char *nome) const;
     // A sum of what was read, so nothing is optimised away.
     double soma() const { return soma_; }
+    // The bytes of the texts read by the last run (UTF-8).
+    qint64 bytesTexto() const { return bytesTexto_; }
 
 private:
     int indice(const char *nome) const;
     sqlite3_stmt *stmt_ = nullptr;
     double soma_ = 0;
+    qint64 bytesTexto_ = 0;
 };
+
+// Runs a statement as it stands on the stand-in's SQLite handle (BEGIN, COMMIT).
+void nativo(const QSqlDatabase &db, const char *sql);
 
 // The statements one piece of work sends, taken from the stand-in's statement
 // log with their bound values, and sent again raw: through Qt SQL on the same
