@@ -1,10 +1,11 @@
 // "&Gerar" of the route form on the Pathfind layout for N pending orders of
 // three items each, all ticked: key list, customer, product and order files,
 // the integration records and the search of the lists afterwards; against the
-// least raw work that gives the same result: the plain statements as the
-// stand-in translates them, prepared once on its SQLite handle (every column
-// of every row read as its type gives, the writes in one transaction), the
-// sequence through the stand-in (only it has sequences), the same bytes
+// least raw work that gives the same result: the plain reads as the stand-in
+// translates them, prepared once on its SQLite handle (every column of every
+// row read as its type gives), the writes and the sequence through the
+// stand-in (only it checks column sizes and has sequences), each text prepared
+// once, in one transaction per step, the same bytes
 // published as the product publishes them (hidden file, fsync, rename). The
 // raw side checks it read the same orders and items and wrote the same bytes.
 // Each runs on a database in memory (/0) and in a file (/1, as the demo and a
@@ -132,11 +133,13 @@ public:
         prepara_();
         Lido lido;
         // Key list 1, in one transaction.
-        bench::nativo(db_, "BEGIN");
-        limpaChave_->bind("C", qint64(1)).executa();
-        for (qint64 n : numeros)
-            chave_->bind("N", n).executa();
-        bench::nativo(db_, "COMMIT");
+        db_.transaction();
+        exige(limpaChave_->exec(), *limpaChave_);
+        for (qint64 n : numeros) {
+            chave_->bindValue(QStringLiteral(":N"), n);
+            exige(chave_->exec(), *chave_);
+        }
+        db_.commit();
         // The files' statements, each row read once.
         cliente_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).executa();
         produto_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).executa();
@@ -155,25 +158,28 @@ public:
                          10);
         }
         // The records, in one transaction: a new record per order (none had one).
-        bench::nativo(db_, "BEGIN");
+        db_.transaction();
         const QString nomeArquivo = QDir(saida_).filePath(arquivos.empty() ? QString() : arquivos.back().first);
         for (qint64 n : doArquivo) {
             bench::exige(seq_->exec() && seq_->next(), *seq_);
-            atualiza_->bind("SITUACAO_PEDIDO", QStringLiteral("A"))
-                .bind("SITUACAO_INTEGRACAO", QStringLiteral("E"))
-                .bind("NOME_ARQUIVO", nomeArquivo)
-                .bind("SEQUENCIAL_PEDIDO", n)
-                .executa();
-            if (atualiza_->alteradas() == 0)
-                insere_->bind("ID_PEDIDO_INTEGRACAO", seq_->value(0).toLongLong())
-                    .bind("SEQUENCIAL_PEDIDO", n)
-                    .bind("SITUACAO_PEDIDO", QStringLiteral("A"))
-                    .bind("SITUACAO_INTEGRACAO", QStringLiteral("E"))
-                    .bind("NOME_ARQUIVO", nomeArquivo)
-                    .executa();
+            const QVariant id = seq_->value(0);
             seq_->finish();
+            const std::pair<QString, QVariant> valores[] = {
+                {QStringLiteral(":SITUACAO_PEDIDO"), QStringLiteral("A")},
+                {QStringLiteral(":SITUACAO_INTEGRACAO"), QStringLiteral("E")},
+                {QStringLiteral(":NOME_ARQUIVO"), nomeArquivo},
+                {QStringLiteral(":SEQUENCIAL_PEDIDO"), n}};
+            for (const auto &[nome, valor] : valores)
+                atualiza_->bindValue(nome, valor);
+            exige(atualiza_->exec(), *atualiza_);
+            if (atualiza_->numRowsAffected() == 0) {
+                insere_->bindValue(QStringLiteral(":ID_PEDIDO_INTEGRACAO"), id);
+                for (const auto &[nome, valor] : valores)
+                    insere_->bindValue(nome, valor);
+                exige(insere_->exec(), *insere_);
+            }
         }
-        bench::nativo(db_, "COMMIT");
+        db_.commit();
         // The pending list searched again, and the route returns.
         const QDateTime de = kHoje.addDays(-30).startOfDay(), ate = kHoje.startOfDay();
         pendentes_->bind("CODIGO_EMPRESA", qint64(kEmpresa)).bindData("DATA_INICIAL", de).bindData("DATA_FINAL", ate);
@@ -193,20 +199,26 @@ private:
         using routing::ConsultaRemessa;
         const auto direto = [this](const QString &sql) { return std::make_unique<bench::Direto>(db_, sql); };
         const auto texto = [](ConsultaRemessa c) { return routing::sqlConsulta(c).join(QLatin1Char('\n')); };
-        limpaChave_ = direto(QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = :C"));
-        chave_ = direto(QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)"));
+        // Writes go through the stand-in (it alone checks what a column takes), each prepared once.
+        const auto escrita = [this](const QString &sql) {
+            auto q = std::make_unique<QSqlQuery>(db_);
+            exige(q->prepare(sql), *q);
+            return q;
+        };
+        limpaChave_ = escrita(QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = 1"));
+        chave_ = escrita(QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)"));
         cliente_ = direto(texto(ConsultaRemessa::RemessaCliente));
         produto_ = direto(texto(ConsultaRemessa::RemessaProduto));
         pedido_ = direto(texto(ConsultaRemessa::RemessaPedido));
         itens_ = direto(texto(ConsultaRemessa::RemessaItensPedido));
-        atualiza_ = direto(QStringLiteral("UPDATE KARVO_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"
-                                          " SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO"
-                                          " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-        insere_ = direto(QStringLiteral("INSERT INTO KARVO_VEN.PEDIDO_INTEGRACAO"
-                                        " (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO,"
-                                        "  SITUACAO_INTEGRACAO, NOME_ARQUIVO)"
-                                        " VALUES (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,"
-                                        "         :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)"));
+        atualiza_ = escrita(QStringLiteral("UPDATE KARVO_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"
+                                           " SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO"
+                                           " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+        insere_ = escrita(QStringLiteral("INSERT INTO KARVO_VEN.PEDIDO_INTEGRACAO"
+                                         " (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO,"
+                                         "  SITUACAO_INTEGRACAO, NOME_ARQUIVO)"
+                                         " VALUES (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,"
+                                         "         :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)"));
         pendentes_ = direto(
             TF_IntegracaoPedidosRoteirizacao::sqlPedidos(TF_IntegracaoPedidosRoteirizacao::ListaPedidos::Pendentes)
                 .join(QLatin1Char('\n')));
@@ -220,9 +232,8 @@ private:
     QSqlDatabase &db_;
     QString saida_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
-    std::unique_ptr<bench::Direto> limpaChave_, chave_, cliente_, produto_, pedido_, itens_, atualiza_, insere_,
-        pendentes_, retorno_;
-    std::unique_ptr<QSqlQuery> seq_;
+    std::unique_ptr<bench::Direto> cliente_, produto_, pedido_, itens_, pendentes_, retorno_;
+    std::unique_ptr<QSqlQuery> limpaChave_, chave_, atualiza_, insere_, seq_;
 };
 
 void BM_GerarPathfind(benchmark::State &state)
