@@ -13,7 +13,6 @@
 #include <exception>
 #include <functional>
 
-
 namespace kv {
 
 // True when the host runs a widget application (forms can be made).
