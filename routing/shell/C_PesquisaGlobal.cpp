@@ -19,10 +19,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-FormularioGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
-FormularioGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-FormularioGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-FormularioGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+kv::FormularioGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
+kv::FormularioGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+kv::FormularioGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+kv::FormularioGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 PesquisaBase::PesquisaBase(const QString &name, QWidget *parent) : QDialog(parent)
 {

@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-FormularioGlobal<TF_Erro> F_Erro;
+kv::FormularioGlobal<TF_Erro> F_Erro;
 
 TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent)
 {

@@ -20,8 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-sales::FormularioGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
-sales::FormularioGlobal<TF_PesquisaGlobal7> F_PesquisaGlobal7;
+kv::FormularioGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+kv::FormularioGlobal<TF_PesquisaGlobal7> F_PesquisaGlobal7;
 
 namespace sales {
 

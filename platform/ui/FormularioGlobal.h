@@ -1,10 +1,10 @@
 #pragma once
-// A global form of the library made the first time it is used (no parent,
-// like every global form) and freed by LibExit: a session that never opens it
-// never pays for it, and one never made is not there to free.
+// A global form of a plug-in library that is made the first time it is used (no
+// parent, like every global form) and freed by the library's exit: a session that never
+// uses it never pays for it, and one never made is not there to free.
 #include <QPointer>
 
-namespace sales {
+namespace kv {
 
 template <typename Form> class FormularioGlobal {
 public:
@@ -17,6 +17,7 @@ public:
     }
     Form *operator->() { return get(); }
     Form &operator*() { return *get(); }
+    operator Form *() { return get(); }
 
     // The form if it was made (null otherwise); never makes it.
     Form *data() const { return form_.data(); }
@@ -34,4 +35,4 @@ private:
     QPointer<Form> form_;
 };
 
-} // namespace sales
+} // namespace kv
