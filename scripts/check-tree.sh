@@ -44,4 +44,13 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     fi
 fi
 
+# Members are named as .clang-tidy states: a trailing underscore ("form_"),
+# never an "m_" prefix.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    if git grep -nE '\bm_[A-Za-z0-9_]+' -- '*.cpp' '*.h'; then
+        echo "check-tree: member names with an m_ prefix (above); members end in an underscore (.clang-tidy)" >&2
+        status=1
+    fi
+fi
+
 exit $status

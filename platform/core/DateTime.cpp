@@ -107,22 +107,22 @@ Clock &Clock::server()
 
 QDateTime Clock::now() const
 {
-    return m_source ? m_source() : QDateTime::currentDateTime();
+    return source_ ? source_() : QDateTime::currentDateTime();
 }
 
 void Clock::set(const QDateTime &fixed)
 {
-    m_source = [fixed] { return fixed; };
+    source_ = [fixed] { return fixed; };
 }
 
 void Clock::setSource(Source source)
 {
-    m_source = std::move(source);
+    source_ = std::move(source);
 }
 
 void Clock::reset()
 {
-    m_source = nullptr;
+    source_ = nullptr;
 }
 
 } // namespace kv

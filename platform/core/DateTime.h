@@ -45,7 +45,7 @@ public:
     void reset(); // back to the system clock
 
 private:
-    Source m_source;
+    Source source_;
 };
 
 } // namespace kv

@@ -10,13 +10,13 @@ namespace kv {
 
 class Error : public std::exception {
 public:
-    explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-    const QString &message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return m_utf8.constData(); }
+    explicit Error(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString &message() const noexcept { return message_; }
+    const char *what() const noexcept override { return utf8_.constData(); }
 
 private:
-    QString m_message;
-    QByteArray m_utf8;
+    QString message_;
+    QByteArray utf8_;
 };
 
 // A value that cannot be converted to the type asked for.

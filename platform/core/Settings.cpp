@@ -93,34 +93,34 @@ bool Settings::load(const QString &file)
 void Settings::set(const QString &key, const QString &value)
 {
     const QString k = key.toLower();
-    m_values.insert(k, value);
+    values_.insert(k, value);
     if (isSecretKey(k))
         registerSecret(value);
     const QString prefix = QString::fromLatin1(setting::PathsSection) + u'/';
     if (k.startsWith(prefix)) {
         const QString from = normalizeFolder(key.mid(prefix.size()));
-        m_paths.removeIf(
+        paths_.removeIf(
             [&](const QPair<QString, QString> &p) { return p.first.compare(from, Qt::CaseInsensitive) == 0; });
-        m_paths.append({from, normalizeFolder(value)});
-        std::sort(m_paths.begin(), m_paths.end(),
+        paths_.append({from, normalizeFolder(value)});
+        std::sort(paths_.begin(), paths_.end(),
                   [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     }
 }
 
 void Settings::clear()
 {
-    m_values.clear();
-    m_paths.clear();
+    values_.clear();
+    paths_.clear();
 }
 
 bool Settings::contains(const QString &key) const
 {
-    return m_values.contains(key.toLower());
+    return values_.contains(key.toLower());
 }
 
 QString Settings::value(const QString &key, const QString &fallback) const
 {
-    return m_values.value(key.toLower(), fallback);
+    return values_.value(key.toLower(), fallback);
 }
 
 QString Settings::secret(const QString &key) const
@@ -133,7 +133,7 @@ QString Settings::secret(const QString &key) const
 QString Settings::mapPath(const QString &windowsPath) const
 {
     const QString p = QString(windowsPath).replace(u'\\', u'/');
-    for (const auto &[from, to] : m_paths) {
+    for (const auto &[from, to] : paths_) {
         if (p.size() >= from.size() && p.left(from.size()).compare(from, Qt::CaseInsensitive) == 0
             && (p.size() == from.size() || p.at(from.size()) == u'/')) {
             return to + p.mid(from.size());

@@ -75,8 +75,8 @@ public:
     static bool isSecretKey(const QString &key) { return isSecretName(key); }
 
 private:
-    QHash<QString, QString> m_values; // lower-case key
-    QList<QPair<QString, QString>> m_paths;
+    QHash<QString, QString> values_; // lower-case key
+    QList<QPair<QString, QString>> paths_;
 };
 
 // Loads the deployment settings now, so their secrets are registered before

@@ -9,59 +9,59 @@
 
 namespace kv {
 
-Variant::Variant(bool v) : m_type(VarType::Boolean), m_v(v) {}
-Variant::Variant(int v) : m_type(VarType::Integer), m_v(qint64(v)) {}
-Variant::Variant(qint64 v) : m_type(VarType::Int64), m_v(v) {}
-Variant::Variant(double v) : m_type(VarType::Double), m_v(v) {}
-Variant::Variant(const QString &v) : m_type(VarType::UString), m_v(v) {}
-Variant::Variant(const char *v) : m_type(VarType::UString), m_v(QString::fromUtf8(v)) {}
+Variant::Variant(bool v) : type_(VarType::Boolean), v_(v) {}
+Variant::Variant(int v) : type_(VarType::Integer), v_(qint64(v)) {}
+Variant::Variant(qint64 v) : type_(VarType::Int64), v_(v) {}
+Variant::Variant(double v) : type_(VarType::Double), v_(v) {}
+Variant::Variant(const QString &v) : type_(VarType::UString), v_(v) {}
+Variant::Variant(const char *v) : type_(VarType::UString), v_(QString::fromUtf8(v)) {}
 
 Variant Variant::null()
 {
     Variant r;
-    r.m_type = VarType::Null;
+    r.type_ = VarType::Null;
     return r;
 }
 
 Variant Variant::fromSmallInt(qint16 v)
 {
     Variant r{int(v)};
-    r.m_type = VarType::SmallInt;
+    r.type_ = VarType::SmallInt;
     return r;
 }
 
 Variant Variant::fromByte(quint8 v)
 {
     Variant r{int(v)};
-    r.m_type = VarType::Byte;
+    r.type_ = VarType::Byte;
     return r;
 }
 
 Variant Variant::fromWord(quint16 v)
 {
     Variant r{int(v)};
-    r.m_type = VarType::Word;
+    r.type_ = VarType::Word;
     return r;
 }
 
 Variant Variant::fromSingle(float v)
 {
     Variant r{double(v)};
-    r.m_type = VarType::Single;
+    r.type_ = VarType::Single;
     return r;
 }
 
 Variant Variant::fromCurrency(double v)
 {
     Variant r(std::round(v * 10000.0) / 10000.0);
-    r.m_type = VarType::Currency;
+    r.type_ = VarType::Currency;
     return r;
 }
 
 Variant Variant::fromDate(double days)
 {
     Variant r(days);
-    r.m_type = VarType::Date;
+    r.type_ = VarType::Date;
     return r;
 }
 
@@ -82,13 +82,13 @@ Variant Variant::fromDate(const QDate &v)
 Variant Variant::fromAnsiString(const QString &v)
 {
     Variant r(v);
-    r.m_type = VarType::String;
+    r.type_ = VarType::String;
     return r;
 }
 
 bool Variant::isInteger() const
 {
-    switch (m_type) {
+    switch (type_) {
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
@@ -100,26 +100,26 @@ bool Variant::isInteger() const
 
 bool Variant::isNumeric() const
 {
-    return isInteger() || m_type == VarType::Single || m_type == VarType::Double || m_type == VarType::Currency;
+    return isInteger() || type_ == VarType::Single || type_ == VarType::Double || type_ == VarType::Currency;
 }
 
 QString Variant::toString() const
 {
-    switch (m_type) {
+    switch (type_) {
     case VarType::Empty:
     case VarType::Null: return QString();
-    case VarType::Boolean: return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
+    case VarType::Boolean: return std::get<bool>(v_) ? QStringLiteral("True") : QStringLiteral("False");
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64: return QString::number(std::get<qint64>(m_v));
+    case VarType::Int64: return QString::number(std::get<qint64>(v_));
     case VarType::Single:
     case VarType::Double:
-    case VarType::Currency: return floatToStr(std::get<double>(m_v));
-    case VarType::Date: return dateTimeToStr(fromDateValue(std::get<double>(m_v)));
+    case VarType::Currency: return floatToStr(std::get<double>(v_));
+    case VarType::Date: return dateTimeToStr(fromDateValue(std::get<double>(v_)));
     case VarType::String:
-    case VarType::UString: return std::get<QString>(m_v);
+    case VarType::UString: return std::get<QString>(v_);
     }
     return QString();
 }
@@ -139,37 +139,37 @@ static double textToDouble(const QString &text)
 
 double Variant::toDouble() const
 {
-    switch (m_type) {
+    switch (type_) {
     case VarType::Empty:
     case VarType::Null: return 0;
-    case VarType::Boolean: return std::get<bool>(m_v) ? -1 : 0;
+    case VarType::Boolean: return std::get<bool>(v_) ? -1 : 0;
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64: return double(std::get<qint64>(m_v));
+    case VarType::Int64: return double(std::get<qint64>(v_));
     case VarType::Single:
     case VarType::Double:
     case VarType::Currency:
-    case VarType::Date: return std::get<double>(m_v);
+    case VarType::Date: return std::get<double>(v_);
     case VarType::String:
-    case VarType::UString: return textToDouble(std::get<QString>(m_v));
+    case VarType::UString: return textToDouble(std::get<QString>(v_));
     }
     return 0;
 }
 
 qint64 Variant::toInt64() const
 {
-    switch (m_type) {
+    switch (type_) {
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
     case VarType::Word:
-    case VarType::Int64: return std::get<qint64>(m_v);
+    case VarType::Int64: return std::get<qint64>(v_);
     case VarType::String:
     case VarType::UString: {
         bool ok = false;
-        const QString t = std::get<QString>(m_v).trimmed();
+        const QString t = std::get<QString>(v_).trimmed();
         const qint64 n = t.toLongLong(&ok);
         if (ok)
             return n;
@@ -196,13 +196,13 @@ int Variant::toInt() const
 
 bool Variant::toBool() const
 {
-    switch (m_type) {
+    switch (type_) {
     case VarType::Empty:
     case VarType::Null: return false;
-    case VarType::Boolean: return std::get<bool>(m_v);
+    case VarType::Boolean: return std::get<bool>(v_);
     case VarType::String:
     case VarType::UString: {
-        const QString t = std::get<QString>(m_v).trimmed();
+        const QString t = std::get<QString>(v_).trimmed();
         if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return true;
         if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
@@ -217,9 +217,9 @@ double Variant::toDateValue() const
 {
     if (isText()) {
         QDateTime dt;
-        if (tryStrToDateTime(std::get<QString>(m_v), dt, formatSettings()))
+        if (tryStrToDateTime(std::get<QString>(v_), dt, formatSettings()))
             return kv::toDateValue(dt);
-        throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(std::get<QString>(m_v)));
+        throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(std::get<QString>(v_)));
     }
     return toDouble();
 }
@@ -233,21 +233,21 @@ QDateTime Variant::toDateTime() const
 
 QVariant Variant::toQVariant() const
 {
-    switch (m_type) {
+    switch (type_) {
     case VarType::Empty:
     case VarType::Null: return QVariant();
-    case VarType::Boolean: return QVariant(std::get<bool>(m_v));
+    case VarType::Boolean: return QVariant(std::get<bool>(v_));
     case VarType::SmallInt:
     case VarType::Integer:
     case VarType::Byte:
-    case VarType::Word: return QVariant(int(std::get<qint64>(m_v)));
-    case VarType::Int64: return QVariant(qlonglong(std::get<qint64>(m_v)));
+    case VarType::Word: return QVariant(int(std::get<qint64>(v_)));
+    case VarType::Int64: return QVariant(qlonglong(std::get<qint64>(v_)));
     case VarType::Single:
     case VarType::Double:
-    case VarType::Currency: return QVariant(std::get<double>(m_v));
-    case VarType::Date: return QVariant(fromDateValue(std::get<double>(m_v)));
+    case VarType::Currency: return QVariant(std::get<double>(v_));
+    case VarType::Date: return QVariant(fromDateValue(std::get<double>(v_)));
     case VarType::String:
-    case VarType::UString: return QVariant(std::get<QString>(m_v));
+    case VarType::UString: return QVariant(std::get<QString>(v_));
     }
     return QVariant();
 }
@@ -296,17 +296,17 @@ static int family(VarType t)
 
 bool Variant::operator==(const Variant &o) const
 {
-    const int f = family(m_type);
-    if (f != family(o.m_type))
+    const int f = family(type_);
+    if (f != family(o.type_))
         return false;
     switch (f) {
     case 0:
     case 1: return true;
-    case 2: return std::get<bool>(m_v) == std::get<bool>(o.m_v);
-    case 3: return std::get<QString>(m_v) == std::get<QString>(o.m_v);
+    case 2: return std::get<bool>(v_) == std::get<bool>(o.v_);
+    case 3: return std::get<QString>(v_) == std::get<QString>(o.v_);
     default:
         if (isInteger() && o.isInteger())
-            return std::get<qint64>(m_v) == std::get<qint64>(o.m_v);
+            return std::get<qint64>(v_) == std::get<qint64>(o.v_);
         return toDouble() == o.toDouble();
     }
 }

@@ -49,14 +49,14 @@ public:
     static Variant fromDate(const QDate &v);         // invalid -> Null
     static Variant fromAnsiString(const QString &v); // 8-bit text
 
-    VarType type() const { return m_type; }
-    bool isEmpty() const { return m_type == VarType::Empty; }
-    bool isNull() const { return m_type == VarType::Null; }
+    VarType type() const { return type_; }
+    bool isEmpty() const { return type_ == VarType::Empty; }
+    bool isNull() const { return type_ == VarType::Null; }
     bool isNullOrEmpty() const { return isEmpty() || isNull(); }
     bool isNumeric() const; // integers, floats, currency
     bool isInteger() const; // SmallInt, Integer, Byte, Word, Int64
-    bool isText() const { return m_type == VarType::String || m_type == VarType::UString; }
-    bool isDate() const { return m_type == VarType::Date; }
+    bool isText() const { return type_ == VarType::String || type_ == VarType::UString; }
+    bool isDate() const { return type_ == VarType::Date; }
 
     // Conversions. Null and Empty give "", 0, false or an invalid date; text
     // that is not a number raises ConvertError (numbers are read with the
@@ -81,8 +81,8 @@ public:
     static QString typeName(VarType t);
 
 private:
-    VarType m_type = VarType::Empty;
-    std::variant<std::monostate, bool, qint64, double, QString> m_v;
+    VarType type_ = VarType::Empty;
+    std::variant<std::monostate, bool, qint64, double, QString> v_;
 };
 
 } // namespace kv

@@ -40,18 +40,18 @@ QString errorText(const QSqlError &e)
 }
 } // namespace
 
-Database::Database(const QString &databaseName, QObject *parent) : QObject(parent), m_name(databaseName)
+Database::Database(const QString &databaseName, QObject *parent) : QObject(parent), name_(databaseName)
 {
     registry().append(this);
 }
 
 Database::~Database()
 {
-    for (Dataset *d : std::vector<Dataset *>(m_datasets)) {
+    for (Dataset *d : std::vector<Dataset *>(datasets_)) {
         d->close();
         d->releaseStatement();
     }
-    if (m_own)
+    if (own_)
         disconnect();
     registry().removeAll(QPointer<Database>(this));
     registry().removeAll(QPointer<Database>());
@@ -62,7 +62,7 @@ Database *Database::find(const QString &databaseName)
     // The latest of that name wins (tests may hold several).
     const auto &r = registry();
     for (auto it = r.crbegin(); it != r.crend(); ++it)
-        if (*it && (*it)->m_name.compare(databaseName, Qt::CaseInsensitive) == 0)
+        if (*it && (*it)->name_.compare(databaseName, Qt::CaseInsensitive) == 0)
             return *it;
     return nullptr;
 }
@@ -78,25 +78,25 @@ void Database::attach(const QString &connectionName)
 {
     if (!QSqlDatabase::contains(connectionName) || !QSqlDatabase::database(connectionName, false).isOpen())
         throw Error(QStringLiteral("Connection '%1' is not open").arg(connectionName));
-    if (m_own)
+    if (own_)
         disconnect();
-    m_connection = connectionName;
-    m_own = false;
+    connection_ = connectionName;
+    own_ = false;
 }
 
 void Database::detach()
 {
     closeDatasets();
-    if (m_own) {
+    if (own_) {
         disconnect();
         return;
     }
-    m_connection.clear();
+    connection_.clear();
 }
 
 QString Database::param(const QString &name) const
 {
-    for (const QString &p : m_params) {
+    for (const QString &p : params_) {
         const int eq = p.indexOf(u'=');
         if (eq >= 0 && p.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return p.mid(eq + 1);
@@ -106,23 +106,23 @@ QString Database::param(const QString &name) const
 
 void Database::setParam(const QString &name, const QString &value)
 {
-    for (QString &p : m_params) {
+    for (QString &p : params_) {
         const int eq = p.indexOf(u'=');
         if (eq >= 0 && p.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
             p = name + u'=' + value;
             return;
         }
     }
-    m_params << name + u'=' + value;
+    params_ << name + u'=' + value;
 }
 
 void Database::connect()
 {
     if (connected())
         return;
-    const QString conn = QStringLiteral("kv_%1_%2").arg(m_name).arg(quintptr(this), 0, 16);
+    const QString conn = QStringLiteral("kv_%1_%2").arg(name_).arg(quintptr(this), 0, 16);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(m_driver, conn);
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver_, conn);
         QString name = param(QStringLiteral("SERVER NAME"));
         if (name.isEmpty())
             name = param(QStringLiteral("DATABASE NAME"));
@@ -140,8 +140,8 @@ void Database::connect()
             throw DbError(msg);
         }
     }
-    m_connection = conn;
-    m_own = true;
+    connection_ = conn;
+    own_ = true;
     if (afterConnect)
         afterConnect(*this);
 }
@@ -149,38 +149,38 @@ void Database::connect()
 void Database::disconnect()
 {
     closeDatasets();
-    if (m_connection.isEmpty())
+    if (connection_.isEmpty())
         return;
-    transactions().remove(m_connection);
-    if (m_own) {
-        const QString conn = m_connection;
+    transactions().remove(connection_);
+    if (own_) {
+        const QString conn = connection_;
         {
             QSqlDatabase db = QSqlDatabase::database(conn, false);
             db.close();
         }
         QSqlDatabase::removeDatabase(conn);
     }
-    m_connection.clear();
-    m_own = false;
+    connection_.clear();
+    own_ = false;
 }
 
 bool Database::connected() const
 {
-    return !m_connection.isEmpty() && QSqlDatabase::contains(m_connection)
-           && QSqlDatabase::database(m_connection, false).isOpen();
+    return !connection_.isEmpty() && QSqlDatabase::contains(connection_)
+           && QSqlDatabase::database(connection_, false).isOpen();
 }
 
 QSqlDatabase Database::connection() const
 {
     if (!connected())
-        throw Error(QStringLiteral("Database '%1' is not connected").arg(m_name));
-    return QSqlDatabase::database(m_connection, false);
+        throw Error(QStringLiteral("Database '%1' is not connected").arg(name_));
+    return QSqlDatabase::database(connection_, false);
 }
 
 void Database::startTransaction()
 {
     QSqlDatabase db = connection();
-    TxnState &t = transactions()[m_connection];
+    TxnState &t = transactions()[connection_];
     if (t.active)
         throw Error(QStringLiteral("A transaction is already active"));
     if (!db.transaction())
@@ -192,7 +192,7 @@ void Database::startTransaction()
 void Database::commit()
 {
     QSqlDatabase db = connection();
-    TxnState &t = transactions()[m_connection];
+    TxnState &t = transactions()[connection_];
     if (!t.active)
         return;
     if (!db.commit())
@@ -200,23 +200,23 @@ void Database::commit()
     const quint64 serial = t.serial;
     t = TxnState();
     for (const QPointer<Database> &d : registry())
-        if (d && d->m_connection == m_connection)
-            for (Dataset *ds : std::vector<Dataset *>(d->m_datasets))
+        if (d && d->connection_ == connection_)
+            for (Dataset *ds : std::vector<Dataset *>(d->datasets_))
                 ds->transactionCommitted(serial);
 }
 
 void Database::rollback()
 {
     QSqlDatabase db = connection();
-    TxnState &t = transactions()[m_connection];
+    TxnState &t = transactions()[connection_];
     if (!t.active)
         return;
     const quint64 serial = t.serial;
     t = TxnState();
     const bool ok = db.rollback();
     for (const QPointer<Database> &d : registry())
-        if (d && d->m_connection == m_connection)
-            for (Dataset *ds : std::vector<Dataset *>(d->m_datasets))
+        if (d && d->connection_ == connection_)
+            for (Dataset *ds : std::vector<Dataset *>(d->datasets_))
                 ds->transactionRolledBack(serial);
     if (!ok)
         throw DbError(errorText(db.lastError()));
@@ -224,32 +224,32 @@ void Database::rollback()
 
 bool Database::inTransaction() const
 {
-    if (m_connection.isEmpty())
+    if (connection_.isEmpty())
         return false;
-    return transactions().value(m_connection).active;
+    return transactions().value(connection_).active;
 }
 
 quint64 Database::transactionSerial() const
 {
-    if (m_connection.isEmpty())
+    if (connection_.isEmpty())
         return 0;
-    return transactions().value(m_connection).serial;
+    return transactions().value(connection_).serial;
 }
 
 void Database::registerDataset(Dataset *d)
 {
-    if (std::find(m_datasets.begin(), m_datasets.end(), d) == m_datasets.end())
-        m_datasets.push_back(d);
+    if (std::find(datasets_.begin(), datasets_.end(), d) == datasets_.end())
+        datasets_.push_back(d);
 }
 
 void Database::unregisterDataset(Dataset *d)
 {
-    m_datasets.erase(std::remove(m_datasets.begin(), m_datasets.end(), d), m_datasets.end());
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), d), datasets_.end());
 }
 
 void Database::closeDatasets()
 {
-    for (Dataset *d : std::vector<Dataset *>(m_datasets)) {
+    for (Dataset *d : std::vector<Dataset *>(datasets_)) {
         d->close();
         d->releaseStatement();
     }

@@ -34,7 +34,7 @@ public:
     // Same, raising Error "Database 'X' not found" when there is none.
     static Database *byName(const QString &databaseName);
 
-    const QString &databaseName() const { return m_name; }
+    const QString &databaseName() const { return name_; }
 
     // --- attach to an open connection ------------------------------------------
     // Uses the Qt connection of that name, which must be open. Fires no
@@ -45,12 +45,12 @@ public:
     // --- own connection ---------------------------------------------------------
     // Parameter list "NAME=VALUE" (names case-insensitive), for example
     // "SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY".
-    QStringList &params() { return m_params; }
+    QStringList &params() { return params_; }
     QString param(const QString &name) const;
     void setParam(const QString &name, const QString &value);
     // Qt driver of the own connection (default "QOCI").
-    void setDriverName(const QString &driver) { m_driver = driver; }
-    const QString &driverName() const { return m_driver; }
+    void setDriverName(const QString &driver) { driver_ = driver; }
+    const QString &driverName() const { return driver_; }
     // Runs after every connect through the parameters.
     std::function<void(Database &)> afterConnect;
     // Opens a connection of its own from the parameters: "SERVER NAME" (or
@@ -60,7 +60,7 @@ public:
 
     bool connected() const;
     QSqlDatabase connection() const; // raises Error when not connected
-    const QString &connectionName() const { return m_connection; }
+    const QString &connectionName() const { return connection_; }
 
     // --- transactions -----------------------------------------------------------
     void startTransaction();
@@ -75,12 +75,12 @@ public:
     void closeDatasets();
 
 private:
-    QString m_name;
-    QString m_connection;
-    bool m_own = false;
-    QString m_driver = QStringLiteral("QOCI");
-    QStringList m_params;
-    std::vector<Dataset *> m_datasets;
+    QString name_;
+    QString connection_;
+    bool own_ = false;
+    QString driver_ = QStringLiteral("QOCI");
+    QStringList params_;
+    std::vector<Dataset *> datasets_;
 };
 
 } // namespace kv

@@ -11,47 +11,47 @@ namespace {
 class Cells {
 public:
     Cells() = default;
-    Cells(Variant *data, size_t n) : m_data(data), m_n(n) {}
+    Cells(Variant *data, size_t n) : data_(data), n_(n) {}
     Cells(const Cells &) = delete;
     Cells &operator=(const Cells &) = delete;
-    Cells(Cells &&o) noexcept : m_data(o.m_data), m_n(o.m_n), m_own(std::move(o.m_own))
+    Cells(Cells &&o) noexcept : data_(o.data_), n_(o.n_), own_(std::move(o.own_))
     {
-        o.m_data = nullptr;
-        o.m_n = 0;
+        o.data_ = nullptr;
+        o.n_ = 0;
     }
     Cells &operator=(Cells &&o) noexcept
     {
-        m_own = std::move(o.m_own);
-        m_data = std::exchange(o.m_data, nullptr);
-        m_n = std::exchange(o.m_n, 0);
+        own_ = std::move(o.own_);
+        data_ = std::exchange(o.data_, nullptr);
+        n_ = std::exchange(o.n_, 0);
         return *this;
     }
 
     void own(std::vector<Variant> values)
     {
-        m_own = std::move(values);
-        m_data = m_own.data();
-        m_n = m_own.size();
+        own_ = std::move(values);
+        data_ = own_.data();
+        n_ = own_.size();
     }
 
-    size_t size() const { return m_n; }
-    Variant &operator[](size_t i) { return m_data[i]; }
-    const Variant &operator[](size_t i) const { return m_data[i]; }
+    size_t size() const { return n_; }
+    Variant &operator[](size_t i) { return data_[i]; }
+    const Variant &operator[](size_t i) const { return data_[i]; }
     const Variant &at(size_t i) const
     {
-        if (i >= m_n)
+        if (i >= n_)
             throw Error(QStringLiteral("Field index %1 out of range").arg(i));
-        return m_data[i];
+        return data_[i];
     }
-    const Variant *begin() const { return m_data; }
-    const Variant *end() const { return m_data + m_n; }
+    const Variant *begin() const { return data_; }
+    const Variant *end() const { return data_ + n_; }
     std::vector<Variant> toVector() const { return std::vector<Variant>(begin(), end()); }
     bool operator==(const std::vector<Variant> &o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
 
 private:
-    Variant *m_data = nullptr;
-    size_t m_n = 0;
-    std::vector<Variant> m_own;
+    Variant *data_ = nullptr;
+    size_t n_ = 0;
+    std::vector<Variant> own_;
 };
 
 // Another state of a row, kept as the cells where it differs from the row's
@@ -59,36 +59,36 @@ private:
 // copy of its values; its other states cost only the cells changed since.
 class OldCells {
 public:
-    bool empty() const { return m_cells.empty(); }
-    void clear() { m_cells.clear(); }
+    bool empty() const { return cells_.empty(); }
+    void clear() { cells_.clear(); }
 
     // The cell's value in this state is `old` unless it had changed before.
     void remember(size_t i, const Variant &old)
     {
-        for (const auto &c : m_cells)
+        for (const auto &c : cells_)
             if (c.first == i)
                 return;
-        m_cells.emplace_back(i, old);
+        cells_.emplace_back(i, old);
     }
 
     bool sameAs(const Cells &values) const
     {
-        return std::all_of(m_cells.begin(), m_cells.end(),
+        return std::all_of(cells_.begin(), cells_.end(),
                            [&values](const auto &c) { return values[c.first] == c.second; });
     }
 
     std::vector<Variant> full(const Cells &values) const
     {
         std::vector<Variant> out = values.toVector();
-        for (const auto &[i, v] : m_cells)
+        for (const auto &[i, v] : cells_)
             out[i] = v;
         return out;
     }
 
-    const std::vector<std::pair<size_t, Variant>> &cells() const { return m_cells; }
+    const std::vector<std::pair<size_t, Variant>> &cells() const { return cells_; }
 
 private:
-    std::vector<std::pair<size_t, Variant>> m_cells;
+    std::vector<std::pair<size_t, Variant>> cells_;
 };
 
 bool identical(const Variant &a, const Variant &b)
@@ -164,7 +164,7 @@ Dataset::~Dataset() = default;
 
 #define KV_NOTIFY(call)                                                                                                \
     do {                                                                                                               \
-        if (m_disabled == 0)                                                                                           \
+        if (disabled_ == 0)                                                                                            \
             emit call;                                                                                                 \
     } while (0)
 
@@ -176,22 +176,22 @@ static void fire(const Dataset::Handler &h, Dataset &d)
 
 void Dataset::setState(DatasetState s)
 {
-    if (m_state == s)
+    if (state_ == s)
         return;
-    m_state = s;
+    state_ = s;
     KV_NOTIFY(stateChanged(s));
 }
 
 void Dataset::disableControls()
 {
-    ++m_disabled;
+    ++disabled_;
 }
 
 void Dataset::enableControls()
 {
-    if (m_disabled > 0 && --m_disabled == 0) {
+    if (disabled_ > 0 && --disabled_ == 0) {
         emit reset();
-        emit currentChanged(m_cur);
+        emit currentChanged(cur_);
     }
 }
 
@@ -203,21 +203,21 @@ void Dataset::open()
         return;
     fire(beforeOpen, *this);
     dropRows();
-    m_applyErrors.clear();
+    applyErrors_.clear();
     try {
         openData();
     } catch (...) {
         dropRows();
         throw;
     }
-    m_cur = m_rows.empty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.empty();
-    m_modified = false;
-    m_changeSeq = 0;
+    cur_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    modified_ = false;
+    changeSeq_ = 0;
     setState(DatasetState::Browse);
     KV_NOTIFY(reset());
-    KV_NOTIFY(currentChanged(m_cur));
+    KV_NOTIFY(currentChanged(cur_));
     fire(afterOpen, *this);
     fire(afterScroll, *this);
 }
@@ -228,10 +228,10 @@ void Dataset::close()
         return;
     fire(beforeClose, *this);
     dropRows();
-    m_editStart.clear();
-    m_cur = -1;
-    m_bof = m_eof = true;
-    m_modified = false;
+    editStart_.clear();
+    cur_ = -1;
+    bof_ = eof_ = true;
+    modified_ = false;
     setState(DatasetState::Inactive);
     KV_NOTIFY(reset());
     fire(afterClose, *this);
@@ -240,13 +240,13 @@ void Dataset::close()
 // Every row goes; the blocks no row is kept from are emptied for the next rows.
 void Dataset::dropRows()
 {
-    m_rows.clear();
-    m_deleted.clear();
-    m_deletedInTxn.clear();
-    for (auto &b : m_blocks)
+    rows_.clear();
+    deleted_.clear();
+    deletedInTxn_.clear();
+    for (auto &b : blocks_)
         if (b.use_count() == 1)
             b->clear();
-    m_blocksUsed = 0;
+    blocksUsed_ = 0;
 }
 
 void Dataset::openData() {}
@@ -265,18 +265,18 @@ void Dataset::addField(const QString &name, FieldType type, int size)
 
 void Dataset::clearFields()
 {
-    m_fields.clear();
-    m_fieldIndex.clear();
+    fields_.clear();
+    fieldIndex_.clear();
 }
 
 Field *Dataset::createField(const QString &name, FieldType type, int size)
 {
     if (findField(name))
         throw Error(QStringLiteral("Duplicate field name '%1'").arg(name));
-    m_fieldIndex.insert(name.toCaseFolded(), int(m_fields.size()));
-    m_fields.push_back(std::make_unique<Field>(this, int(m_fields.size()), name, type));
-    m_fields.back()->setSize(size);
-    return m_fields.back().get();
+    fieldIndex_.insert(name.toCaseFolded(), int(fields_.size()));
+    fields_.push_back(std::make_unique<Field>(this, int(fields_.size()), name, type));
+    fields_.back()->setSize(size);
+    return fields_.back().get();
 }
 
 void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes)
@@ -285,19 +285,19 @@ void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType>
     next.reserve(size_t(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         std::unique_ptr<Field> f;
-        const auto old = m_fieldIndex.constFind(names[i].toCaseFolded());
-        if (old != m_fieldIndex.constEnd()) {
-            f = std::move(m_fields[size_t(*old)]);
+        const auto old = fieldIndex_.constFind(names[i].toCaseFolded());
+        if (old != fieldIndex_.constEnd()) {
+            f = std::move(fields_[size_t(*old)]);
             if (!f) // a name the result repeats: the next old field of that name, if any
-                for (auto &other : m_fields)
+                for (auto &other : fields_)
                     if (other && other->name().compare(names[i], Qt::CaseInsensitive) == 0) {
                         f = std::move(other);
                         break;
                     }
         }
         if (f) {
-            f->m_index = i;
-            f->m_name = names[i];
+            f->index_ = i;
+            f->name_ = names[i];
             f->setDataType(types[size_t(i)]);
         } else {
             f = std::make_unique<Field>(this, i, names[i], types[size_t(i)]);
@@ -305,36 +305,36 @@ void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType>
         f->setSize(sizes[size_t(i)]);
         next.push_back(std::move(f));
     }
-    m_fields = std::move(next);
+    fields_ = std::move(next);
     indexFields();
 }
 
 void Dataset::indexFields()
 {
-    m_fieldIndex.clear();
-    m_fieldIndex.reserve(qsizetype(m_fields.size()));
+    fieldIndex_.clear();
+    fieldIndex_.reserve(qsizetype(fields_.size()));
     // The first of a repeated name is the one found, as a scan from the front would.
-    for (size_t i = m_fields.size(); i-- > 0;)
-        m_fieldIndex.insert(m_fields[i]->name().toCaseFolded(), int(i));
+    for (size_t i = fields_.size(); i-- > 0;)
+        fieldIndex_.insert(fields_[i]->name().toCaseFolded(), int(i));
 }
 
 void Dataset::appendLoadedRow(std::vector<Variant> values)
 {
-    values.resize(m_fields.size(), Variant::null());
+    values.resize(fields_.size(), Variant::null());
     appendLoadedRow(values.data(), values.size());
 }
 
 void Dataset::appendLoadedRow(Variant *values, size_t count)
 {
-    Block *block = m_blocksUsed > 0 ? m_blocks[m_blocksUsed - 1].get() : nullptr;
+    Block *block = blocksUsed_ > 0 ? blocks_[blocksUsed_ - 1].get() : nullptr;
     if (!block || !block->fits(count)) {
         // The next block free of rows (a row kept elsewhere keeps its block as it is).
-        while (m_blocksUsed < m_blocks.size() && m_blocks[m_blocksUsed].use_count() != 1)
-            ++m_blocksUsed;
-        if (m_blocksUsed == m_blocks.size())
-            m_blocks.push_back(std::make_shared<Block>());
-        const size_t rows = std::min(Block::kRows, size_t(8) << std::min<size_t>(m_blocksUsed, 5));
-        block = m_blocks[m_blocksUsed++].get();
+        while (blocksUsed_ < blocks_.size() && blocks_[blocksUsed_].use_count() != 1)
+            ++blocksUsed_;
+        if (blocksUsed_ == blocks_.size())
+            blocks_.push_back(std::make_shared<Block>());
+        const size_t rows = std::min(Block::kRows, size_t(8) << std::min<size_t>(blocksUsed_, 5));
+        block = blocks_[blocksUsed_++].get();
         block->clear();
         block->rows.reserve(rows);
         block->cells.reserve(block->rows.capacity() * std::max<size_t>(count, 1));
@@ -343,15 +343,15 @@ void Dataset::appendLoadedRow(Variant *values, size_t count)
     for (size_t i = 0; i < count; ++i)
         block->cells.push_back(std::move(values[i]));
     block->rows.emplace_back().values = Cells(at, count);
-    m_rows.emplace_back(m_blocks[m_blocksUsed - 1], &block->rows.back());
+    rows_.emplace_back(blocks_[blocksUsed_ - 1], &block->rows.back());
 }
 
 // --- fields ----------------------------------------------------------------------
 
 Field *Dataset::findField(const QString &name) const
 {
-    const auto it = m_fieldIndex.constFind(name.toCaseFolded());
-    return it == m_fieldIndex.constEnd() ? nullptr : m_fields[size_t(*it)].get();
+    const auto it = fieldIndex_.constFind(name.toCaseFolded());
+    return it == fieldIndex_.constEnd() ? nullptr : fields_[size_t(*it)].get();
 }
 
 Field *Dataset::fieldByName(const QString &name) const
@@ -364,22 +364,22 @@ Field *Dataset::fieldByName(const QString &name) const
 QStringList Dataset::fieldNames() const
 {
     QStringList out;
-    for (const auto &f : m_fields)
+    for (const auto &f : fields_)
         out << f->name();
     return out;
 }
 
 Variant Dataset::currentValue(int fieldIndex) const
 {
-    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+    if (cur_ < 0 || cur_ >= int(rows_.size()))
         return Variant::null();
-    return m_rows[size_t(m_cur)]->values.at(size_t(fieldIndex));
+    return rows_[size_t(cur_)]->values.at(size_t(fieldIndex));
 }
 
 Variant Dataset::editStartValue(int fieldIndex) const
 {
-    if (isEditing() && size_t(fieldIndex) < m_editStart.size())
-        return m_editStart[size_t(fieldIndex)];
+    if (isEditing() && size_t(fieldIndex) < editStart_.size())
+        return editStart_[size_t(fieldIndex)];
     return currentValue(fieldIndex);
 }
 
@@ -387,20 +387,20 @@ void Dataset::setCurrentValue(int fieldIndex, const Variant &v)
 {
     if (!isEditing())
         throw Error(QStringLiteral("Dataset not in edit or insert mode"));
-    Row &row = *m_rows[size_t(m_cur)];
+    Row &row = *rows_[size_t(cur_)];
     const Variant &slot = row.values.at(size_t(fieldIndex));
     const bool changed = slot != v || slot.type() != v.type();
     row.set(size_t(fieldIndex), v);
-    m_modified = true;
+    modified_ = true;
     if (changed)
-        KV_NOTIFY(fieldChanged(m_cur, fieldIndex));
+        KV_NOTIFY(fieldChanged(cur_, fieldIndex));
 }
 
 Variant Dataset::valueAt(int row, int fieldIndex) const
 {
-    if (row < 0 || row >= int(m_rows.size()) || fieldIndex < 0 || fieldIndex >= int(m_fields.size()))
+    if (row < 0 || row >= int(rows_.size()) || fieldIndex < 0 || fieldIndex >= int(fields_.size()))
         return Variant::null();
-    return m_rows[size_t(row)]->values[size_t(fieldIndex)];
+    return rows_[size_t(row)]->values[size_t(fieldIndex)];
 }
 
 // --- cursor ------------------------------------------------------------------------
@@ -413,22 +413,22 @@ void Dataset::requireBrowsable() const
 
 void Dataset::moveCursor(int row, bool atEnd)
 {
-    const int old = m_cur;
-    const int n = int(m_rows.size());
+    const int old = cur_;
+    const int n = int(rows_.size());
     if (n == 0) {
-        m_cur = -1;
-        m_bof = m_eof = true;
+        cur_ = -1;
+        bof_ = eof_ = true;
         return;
     }
     row = std::clamp(row, 0, n - 1);
     if (row != old)
         fire(beforeScroll, *this);
-    m_cur = row;
-    m_bof = false;
-    m_eof = false;
+    cur_ = row;
+    bof_ = false;
+    eof_ = false;
     (void)atEnd;
     if (row != old) {
-        KV_NOTIFY(currentChanged(m_cur));
+        KV_NOTIFY(currentChanged(cur_));
         fire(afterScroll, *this);
     }
 }
@@ -438,27 +438,27 @@ void Dataset::first()
     requireBrowsable();
     checkBrowseMode();
     moveCursor(0, false);
-    m_bof = true;
-    m_eof = m_rows.empty();
+    bof_ = true;
+    eof_ = rows_.empty();
 }
 
 void Dataset::last()
 {
     requireBrowsable();
     checkBrowseMode();
-    moveCursor(int(m_rows.size()) - 1, true);
-    m_eof = true;
-    m_bof = m_rows.empty();
+    moveCursor(int(rows_.size()) - 1, true);
+    eof_ = true;
+    bof_ = rows_.empty();
 }
 
 void Dataset::next()
 {
     requireBrowsable();
     checkBrowseMode();
-    if (m_cur + 1 < int(m_rows.size())) {
-        moveCursor(m_cur + 1, false);
+    if (cur_ + 1 < int(rows_.size())) {
+        moveCursor(cur_ + 1, false);
     } else {
-        m_eof = true;
+        eof_ = true;
     }
 }
 
@@ -466,10 +466,10 @@ void Dataset::prior()
 {
     requireBrowsable();
     checkBrowseMode();
-    if (m_cur > 0) {
-        moveCursor(m_cur - 1, false);
+    if (cur_ > 0) {
+        moveCursor(cur_ - 1, false);
     } else {
-        m_bof = true;
+        bof_ = true;
     }
 }
 
@@ -477,13 +477,13 @@ void Dataset::moveBy(int distance)
 {
     requireBrowsable();
     checkBrowseMode();
-    const int target = m_cur + distance;
-    if (target >= int(m_rows.size())) {
+    const int target = cur_ + distance;
+    if (target >= int(rows_.size())) {
         moveCursor(target, true);
-        m_eof = true;
+        eof_ = true;
     } else if (target < 0) {
         moveCursor(0, false);
-        m_bof = true;
+        bof_ = true;
     } else {
         moveCursor(target, false);
     }
@@ -493,7 +493,7 @@ void Dataset::moveTo(int row)
 {
     requireBrowsable();
     checkBrowseMode();
-    if (row < 0 || row >= int(m_rows.size()))
+    if (row < 0 || row >= int(rows_.size()))
         return;
     moveCursor(row, false);
 }
@@ -523,10 +523,10 @@ bool Dataset::locate(const QString &names, const QList<Variant> &values, LocateO
     std::vector<int> idx;
     for (const QString &n : list)
         idx.push_back(fieldByName(n.trimmed())->index());
-    for (int r = 0; r < int(m_rows.size()); ++r) {
+    for (int r = 0; r < int(rows_.size()); ++r) {
         bool ok = true;
         for (size_t k = 0; k < idx.size() && ok; ++k)
-            ok = matches(m_rows[size_t(r)]->values[size_t(idx[k])], values[int(k)], opt);
+            ok = matches(rows_[size_t(r)]->values[size_t(idx[k])], values[int(k)], opt);
         if (ok) {
             moveCursor(r, false);
             return true;
@@ -545,15 +545,15 @@ bool Dataset::locate(const QString &fieldName, const Variant &value, LocateOptio
 void Dataset::requireWritable() const
 {
     requireBrowsable();
-    if (m_readOnly)
+    if (readOnly_)
         throw Error(QStringLiteral("Cannot modify a read-only dataset"));
 }
 
 void Dataset::checkBrowseMode()
 {
-    if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) {
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {
         emit updateRecord();
-        if (m_modified)
+        if (modified_)
             post();
         else
             cancel();
@@ -575,33 +575,33 @@ void Dataset::doInsert(bool atEnd)
     requireWritable();
     checkBrowseMode();
     fire(beforeInsert, *this);
-    if (!m_rows.empty())
+    if (!rows_.empty())
         fire(beforeScroll, *this);
     auto row = std::make_shared<Row>();
-    row->values.own(std::vector<Variant>(m_fields.size(), Variant::null()));
+    row->values.own(std::vector<Variant>(fields_.size(), Variant::null()));
     row->loadedExists = false;
     row->inDb = false;
-    const int pos = atEnd || m_cur < 0 ? int(m_rows.size()) : m_cur;
-    m_rows.insert(m_rows.begin() + pos, row);
-    const int oldCur = m_cur;
-    m_cur = pos;
-    m_editStart = row->values.toVector();
-    m_modified = false;
+    const int pos = atEnd || cur_ < 0 ? int(rows_.size()) : cur_;
+    rows_.insert(rows_.begin() + pos, row);
+    const int oldCur = cur_;
+    cur_ = pos;
+    editStart_ = row->values.toVector();
+    modified_ = false;
     setState(DatasetState::Insert);
     KV_NOTIFY(rowInserted(pos));
     KV_NOTIFY(currentChanged(pos));
     try {
         fire(onNewRecord, *this);
     } catch (...) {
-        m_rows.erase(m_rows.begin() + pos);
-        m_cur = m_rows.empty() ? -1 : std::clamp(oldCur, 0, int(m_rows.size()) - 1);
+        rows_.erase(rows_.begin() + pos);
+        cur_ = rows_.empty() ? -1 : std::clamp(oldCur, 0, int(rows_.size()) - 1);
         setState(DatasetState::Browse);
         KV_NOTIFY(rowRemoved(pos));
-        KV_NOTIFY(currentChanged(m_cur));
+        KV_NOTIFY(currentChanged(cur_));
         throw;
     }
-    m_modified = false;
-    m_bof = m_eof = false;
+    modified_ = false;
+    bof_ = eof_ = false;
     fire(afterInsert, *this);
     fire(afterScroll, *this);
 }
@@ -611,13 +611,13 @@ void Dataset::edit()
     requireWritable();
     if (isEditing())
         return;
-    if (m_rows.empty()) {
+    if (rows_.empty()) {
         append();
         return;
     }
     fire(beforeEdit, *this);
-    m_editStart = m_rows[size_t(m_cur)]->values.toVector();
-    m_modified = false;
+    editStart_ = rows_[size_t(cur_)]->values.toVector();
+    modified_ = false;
     setState(DatasetState::Edit);
     fire(afterEdit, *this);
 }
@@ -629,23 +629,23 @@ void Dataset::post()
         return;
     emit updateRecord();
     fire(beforePost, *this);
-    const RowPtr row = m_rows[size_t(m_cur)];
-    if (m_checkRequired) {
-        for (const auto &f : m_fields)
+    const RowPtr row = rows_[size_t(cur_)];
+    if (checkRequired_) {
+        for (const auto &f : fields_)
             if (f->required() && row->values[size_t(f->index())].isNullOrEmpty())
                 throw Error(QStringLiteral("Field '%1' must have a value").arg(f->displayLabel()));
     }
-    const bool changed = m_state == DatasetState::Insert || !(row->values == m_editStart);
+    const bool changed = state_ == DatasetState::Insert || !(row->values == editStart_);
     if (changed) {
-        if (m_cachedUpdates)
+        if (cachedUpdates_)
             markChanged(row);
         else
             writeNow(row, false);
     }
-    m_editStart.clear();
-    m_modified = false;
+    editStart_.clear();
+    modified_ = false;
     setState(DatasetState::Browse);
-    KV_NOTIFY(rowChanged(m_cur));
+    KV_NOTIFY(rowChanged(cur_));
     fire(afterPost, *this);
 }
 
@@ -654,66 +654,66 @@ void Dataset::cancel()
     if (!isEditing())
         return;
     fire(beforeCancel, *this);
-    const RowPtr row = m_rows[size_t(m_cur)];
-    if (m_state == DatasetState::Insert) {
-        const int pos = m_cur;
-        m_rows.erase(m_rows.begin() + pos);
-        m_cur = m_rows.empty() ? -1 : std::min(pos, int(m_rows.size()) - 1);
-        m_eof = m_rows.empty();
-        m_bof = m_rows.empty();
-        m_editStart.clear();
-        m_modified = false;
+    const RowPtr row = rows_[size_t(cur_)];
+    if (state_ == DatasetState::Insert) {
+        const int pos = cur_;
+        rows_.erase(rows_.begin() + pos);
+        cur_ = rows_.empty() ? -1 : std::min(pos, int(rows_.size()) - 1);
+        eof_ = rows_.empty();
+        bof_ = rows_.empty();
+        editStart_.clear();
+        modified_ = false;
         setState(DatasetState::Browse);
         KV_NOTIFY(rowRemoved(pos));
-        KV_NOTIFY(currentChanged(m_cur));
+        KV_NOTIFY(currentChanged(cur_));
         fire(afterCancel, *this);
         fire(afterScroll, *this);
         return;
     }
-    row->assign(m_editStart);
-    m_editStart.clear();
-    m_modified = false;
+    row->assign(editStart_);
+    editStart_.clear();
+    modified_ = false;
     setState(DatasetState::Browse);
-    KV_NOTIFY(rowChanged(m_cur));
+    KV_NOTIFY(rowChanged(cur_));
     fire(afterCancel, *this);
 }
 
 void Dataset::deleteRecord()
 {
     requireWritable();
-    if (m_state == DatasetState::Insert) {
+    if (state_ == DatasetState::Insert) {
         cancel();
         return;
     }
-    if (m_rows.empty())
+    if (rows_.empty())
         throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    if (m_state == DatasetState::Edit)
+    if (state_ == DatasetState::Edit)
         cancel();
     fire(beforeDelete, *this);
-    const int pos = m_cur;
-    const RowPtr row = m_rows[size_t(pos)];
-    if (m_cachedUpdates) {
+    const int pos = cur_;
+    const RowPtr row = rows_[size_t(pos)];
+    if (cachedUpdates_) {
         row->deleted = true;
         row->deletedAt = pos;
         if (row->inDb || row->loadedExists) {
             markChanged(row);
             row->pending = row->inDb;
-            m_deleted.push_back(row);
+            deleted_.push_back(row);
         }
     } else {
         writeNow(row, true);
         // Deleted inside an open transaction: it comes back if that rolls back.
         if (row->txn != 0) {
             row->deletedAt = pos;
-            m_deletedInTxn.push_back(row);
+            deletedInTxn_.push_back(row);
         }
     }
-    m_rows.erase(m_rows.begin() + pos);
-    m_cur = m_rows.empty() ? -1 : std::min(pos, int(m_rows.size()) - 1);
-    m_eof = m_rows.empty() || pos >= int(m_rows.size());
-    m_bof = m_rows.empty();
+    rows_.erase(rows_.begin() + pos);
+    cur_ = rows_.empty() ? -1 : std::min(pos, int(rows_.size()) - 1);
+    eof_ = rows_.empty() || pos >= int(rows_.size());
+    bof_ = rows_.empty();
     KV_NOTIFY(rowRemoved(pos));
-    KV_NOTIFY(currentChanged(m_cur));
+    KV_NOTIFY(currentChanged(cur_));
     fire(afterDelete, *this);
     fire(afterScroll, *this);
 }
@@ -724,7 +724,7 @@ void Dataset::markChanged(const RowPtr &row)
 {
     row->pending = true;
     if (row->seq == 0)
-        row->seq = ++m_changeSeq;
+        row->seq = ++changeSeq_;
 }
 
 void Dataset::applyRow(const RowPtr &row, bool deleting)
@@ -770,17 +770,17 @@ void Dataset::writeNow(const RowPtr &row, bool deleting)
 
 bool Dataset::updatesPending() const
 {
-    if (!m_deleted.empty())
+    if (!deleted_.empty())
         return true;
-    return std::any_of(m_rows.begin(), m_rows.end(),
+    return std::any_of(rows_.begin(), rows_.end(),
                        [](const RowPtr &r) { return r->pending || !r->loadedExists || !r->loaded.sameAs(r->values); });
 }
 
 UpdateStatus Dataset::updateStatus() const
 {
-    if (m_cur < 0)
+    if (cur_ < 0)
         return UpdateStatus::Unmodified;
-    const RowPtr &r = m_rows[size_t(m_cur)];
+    const RowPtr &r = rows_[size_t(cur_)];
     if (!r->loadedExists)
         return UpdateStatus::Inserted;
     if (!r->loaded.sameAs(r->values))
@@ -790,21 +790,21 @@ UpdateStatus Dataset::updateStatus() const
 
 void Dataset::setCachedUpdates(bool c)
 {
-    if (active() && c != m_cachedUpdates)
+    if (active() && c != cachedUpdates_)
         throw Error(QStringLiteral("Cannot change cached updates of an open dataset"));
-    m_cachedUpdates = c;
+    cachedUpdates_ = c;
 }
 
 int Dataset::applyUpdates(int maxErrors)
 {
     requireBrowsable();
     checkBrowseMode();
-    m_applyErrors.clear();
+    applyErrors_.clear();
     std::vector<std::pair<RowPtr, bool>> work;
-    for (const RowPtr &r : m_rows)
+    for (const RowPtr &r : rows_)
         if (r->pending)
             work.emplace_back(r, false);
-    for (const RowPtr &r : m_deleted)
+    for (const RowPtr &r : deleted_)
         if (r->pending)
             work.emplace_back(r, true);
     std::stable_sort(work.begin(), work.end(),
@@ -818,7 +818,7 @@ int Dataset::applyUpdates(int maxErrors)
         } catch (const std::exception &e) {
             ++errors;
             const auto *ke = dynamic_cast<const Error *>(&e);
-            m_applyErrors << (ke ? ke->message() : QString::fromUtf8(e.what()));
+            applyErrors_ << (ke ? ke->message() : QString::fromUtf8(e.what()));
             if (maxErrors >= 0 && errors > maxErrors)
                 break;
         }
@@ -829,14 +829,14 @@ int Dataset::applyUpdates(int maxErrors)
 void Dataset::commitUpdates()
 {
     checkBrowseMode();
-    for (const RowPtr &r : m_rows) {
+    for (const RowPtr &r : rows_) {
         r->loaded.clear();
         r->loadedExists = true;
         r->pending = false;
         r->seq = 0;
     }
-    m_deleted.clear();
-    m_changeSeq = 0;
+    deleted_.clear();
+    changeSeq_ = 0;
 }
 
 void Dataset::cancelUpdates()
@@ -846,14 +846,14 @@ void Dataset::cancelUpdates()
     if (isEditing())
         cancel();
     std::vector<RowPtr> kept;
-    for (const RowPtr &r : m_rows) {
+    for (const RowPtr &r : rows_) {
         if (!r->loadedExists)
             continue;
         r->restore(r->loaded);
         kept.push_back(r);
     }
     // Deleted rows come back where they stood, earliest deletion last.
-    for (auto it = m_deleted.rbegin(); it != m_deleted.rend(); ++it) {
+    for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
         const RowPtr &r = *it;
         if (!r->loadedExists)
             continue;
@@ -866,14 +866,14 @@ void Dataset::cancelUpdates()
         r->pending = false;
         r->seq = 0;
     }
-    m_rows = std::move(kept);
-    m_deleted.clear();
-    m_changeSeq = 0;
-    m_cur = m_rows.empty() ? -1 : std::clamp(m_cur, 0, int(m_rows.size()) - 1);
-    m_bof = m_cur <= 0;
-    m_eof = m_rows.empty();
+    rows_ = std::move(kept);
+    deleted_.clear();
+    changeSeq_ = 0;
+    cur_ = rows_.empty() ? -1 : std::clamp(cur_, 0, int(rows_.size()) - 1);
+    bof_ = cur_ <= 0;
+    eof_ = rows_.empty();
     KV_NOTIFY(reset());
-    KV_NOTIFY(currentChanged(m_cur));
+    KV_NOTIFY(currentChanged(cur_));
     fire(afterScroll, *this);
 }
 
@@ -881,7 +881,7 @@ void Dataset::transactionRolledBack(quint64 serial)
 {
     if (!active())
         return;
-    if (!m_cachedUpdates) {
+    if (!cachedUpdates_) {
         restoreWrittenAtOnce(serial);
         return;
     }
@@ -893,9 +893,9 @@ void Dataset::transactionRolledBack(quint64 serial)
         r->txn = 0;
         r->pending = r->deleted ? r->inDb : (!r->inDb || !r->db.sameAs(r->values));
     };
-    for (const RowPtr &r : m_rows)
+    for (const RowPtr &r : rows_)
         restore(r);
-    for (const RowPtr &r : m_deleted)
+    for (const RowPtr &r : deleted_)
         restore(r);
 }
 
@@ -904,7 +904,7 @@ void Dataset::transactionRolledBack(quint64 serial)
 // back, deleted rows return where they stood.
 void Dataset::restoreWrittenAtOnce(quint64 serial)
 {
-    const RowPtr current = m_cur >= 0 ? m_rows[size_t(m_cur)] : RowPtr();
+    const RowPtr current = cur_ >= 0 ? rows_[size_t(cur_)] : RowPtr();
     bool changed = false;
     auto putBack = [](const RowPtr &r) {
         r->restore(r->txnDb);
@@ -917,7 +917,7 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
         r->pending = false;
         r->txn = 0;
     };
-    for (auto it = m_rows.begin(); it != m_rows.end();) {
+    for (auto it = rows_.begin(); it != rows_.end();) {
         const RowPtr r = *it;
         if (r->txn != serial) {
             ++it;
@@ -925,54 +925,54 @@ void Dataset::restoreWrittenAtOnce(quint64 serial)
         }
         changed = true;
         if (!r->txnInDb) {
-            it = m_rows.erase(it);
+            it = rows_.erase(it);
             continue;
         }
-        const bool editingThis = r == current && m_state == DatasetState::Edit;
+        const bool editingThis = r == current && state_ == DatasetState::Edit;
         const std::vector<Variant> typed = r->values.toVector();
         putBack(r);
         if (editingThis) {
             // The edit goes on from the database's values.
-            m_editStart = r->values.toVector();
+            editStart_ = r->values.toVector();
             r->assign(typed);
         }
         ++it;
     }
-    for (auto it = m_deletedInTxn.rbegin(); it != m_deletedInTxn.rend(); ++it) {
+    for (auto it = deletedInTxn_.rbegin(); it != deletedInTxn_.rend(); ++it) {
         const RowPtr &r = *it;
         if (r->txn != serial || !r->txnInDb)
             continue;
         changed = true;
         putBack(r);
-        const int at = std::clamp(r->deletedAt, 0, int(m_rows.size()));
-        m_rows.insert(m_rows.begin() + at, r);
+        const int at = std::clamp(r->deletedAt, 0, int(rows_.size()));
+        rows_.insert(rows_.begin() + at, r);
     }
-    m_deletedInTxn.erase(std::remove_if(m_deletedInTxn.begin(), m_deletedInTxn.end(),
-                                        [serial](const RowPtr &r) { return r->txn == serial || r->txn == 0; }),
-                         m_deletedInTxn.end());
+    deletedInTxn_.erase(std::remove_if(deletedInTxn_.begin(), deletedInTxn_.end(),
+                                       [serial](const RowPtr &r) { return r->txn == serial || r->txn == 0; }),
+                        deletedInTxn_.end());
     if (!changed)
         return;
-    const auto found = std::find(m_rows.begin(), m_rows.end(), current);
-    m_cur = m_rows.empty()          ? -1
-            : found != m_rows.end() ? int(found - m_rows.begin())
-                                    : std::clamp(m_cur, 0, int(m_rows.size()) - 1);
-    m_bof = m_cur <= 0;
-    m_eof = m_rows.empty();
+    const auto found = std::find(rows_.begin(), rows_.end(), current);
+    cur_ = rows_.empty()          ? -1
+           : found != rows_.end() ? int(found - rows_.begin())
+                                  : std::clamp(cur_, 0, int(rows_.size()) - 1);
+    bof_ = cur_ <= 0;
+    eof_ = rows_.empty();
     KV_NOTIFY(reset());
-    KV_NOTIFY(currentChanged(m_cur));
+    KV_NOTIFY(currentChanged(cur_));
 }
 
 void Dataset::transactionCommitted(quint64 serial)
 {
-    m_deletedInTxn.erase(std::remove_if(m_deletedInTxn.begin(), m_deletedInTxn.end(),
-                                        [serial](const RowPtr &r) { return r->txn == serial; }),
-                         m_deletedInTxn.end());
-    for (const RowPtr &r : m_rows)
+    deletedInTxn_.erase(std::remove_if(deletedInTxn_.begin(), deletedInTxn_.end(),
+                                       [serial](const RowPtr &r) { return r->txn == serial; }),
+                        deletedInTxn_.end());
+    for (const RowPtr &r : rows_)
         if (r->txn == serial) {
             r->txn = 0;
             r->txnDb.clear();
         }
-    for (const RowPtr &r : m_deleted)
+    for (const RowPtr &r : deleted_)
         if (r->txn == serial) {
             r->txn = 0;
             r->txnDb.clear();

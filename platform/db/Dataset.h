@@ -55,29 +55,29 @@ public:
     // Lets go of what the dataset keeps on its connection (a prepared
     // statement); the connection is about to close.
     virtual void releaseStatement() {}
-    bool active() const { return m_state != DatasetState::Inactive; }
+    bool active() const { return state_ != DatasetState::Inactive; }
     void setActive(bool a) { a ? open() : close(); }
-    DatasetState state() const { return m_state; }
-    bool isEditing() const { return m_state == DatasetState::Edit || m_state == DatasetState::Insert; }
+    DatasetState state() const { return state_; }
+    bool isEditing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
 
     // A dataset without a source: define its fields, then open() gives an
     // empty set to fill with append/post.
     void addField(const QString &name, FieldType type, int size = 0);
 
     // --- fields ---------------------------------------------------------------
-    int fieldCount() const { return int(m_fields.size()); }
-    Field *field(int i) const { return m_fields.at(size_t(i)).get(); }
+    int fieldCount() const { return int(fields_.size()); }
+    Field *field(int i) const { return fields_.at(size_t(i)).get(); }
     Field *findField(const QString &name) const;   // case-insensitive; nullptr when absent
     Field *fieldByName(const QString &name) const; // raises Error "Field 'X' not found"
     Field &operator[](const QString &name) const { return *fieldByName(name); }
     QStringList fieldNames() const;
 
     // --- cursor -----------------------------------------------------------------
-    int recordCount() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
-    int recNo() const { return m_cur; } // 0-based current row, -1 when empty
-    bool eof() const { return m_eof; }
-    bool bof() const { return m_bof; }
+    int recordCount() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int recNo() const { return cur_; } // 0-based current row, -1 when empty
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
     void first();
     void last();
     void next();
@@ -102,16 +102,16 @@ public:
     // Posts a pending edit (or cancels an unmodified insert): the implicit step
     // before every move.
     void checkBrowseMode();
-    bool modified() const { return m_modified; }
+    bool modified() const { return modified_; }
 
-    bool readOnly() const { return m_readOnly; }
-    void setReadOnly(bool r) { m_readOnly = r; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool r) { readOnly_ = r; }
     // Post refuses a row whose required fields are Null (on by default).
-    bool checkRequired() const { return m_checkRequired; }
-    void setCheckRequired(bool c) { m_checkRequired = c; }
+    bool checkRequired() const { return checkRequired_; }
+    void setCheckRequired(bool c) { checkRequired_ = c; }
 
     // --- cached updates ---------------------------------------------------------
-    bool cachedUpdates() const { return m_cachedUpdates; }
+    bool cachedUpdates() const { return cachedUpdates_; }
     void setCachedUpdates(bool c); // only while closed
     bool updatesPending() const;
     UpdateStatus updateStatus() const; // of the current row
@@ -119,7 +119,7 @@ public:
     // of rows that failed; those stay pending, with their messages in
     // applyErrors(). With maxErrors >= 0 it stops once more rows than that failed.
     int applyUpdates(int maxErrors = -1);
-    const QStringList &applyErrors() const { return m_applyErrors; }
+    const QStringList &applyErrors() const { return applyErrors_; }
     // Clears the change log: the rows as they are become the rows as loaded.
     void commitUpdates();
     // Puts every row back as loaded (inserted rows go, deleted rows come back).
@@ -128,7 +128,7 @@ public:
     // Views: suppress the signals while walking rows; enableControls() emits reset().
     void disableControls();
     void enableControls();
-    bool controlsDisabled() const { return m_disabled > 0; }
+    bool controlsDisabled() const { return disabled_ > 0; }
 
 signals:
     // Before a post (and before the implicit post of a move): bound controls
@@ -194,27 +194,27 @@ private:
     void indexFields();
     void dropRows();
 
-    std::vector<std::unique_ptr<Field>> m_fields;
-    QHash<QString, int> m_fieldIndex; // case-folded name -> position in m_fields
-    std::vector<RowPtr> m_rows;
+    std::vector<std::unique_ptr<Field>> fields_;
+    QHash<QString, int> fieldIndex_; // case-folded name -> position in fields_
+    std::vector<RowPtr> rows_;
     // Loaded rows live in blocks of a few hundred, their values side by side;
     // the blocks keep their capacity from one opening to the next.
-    std::vector<std::shared_ptr<Block>> m_blocks;
-    size_t m_blocksUsed = 0;
-    std::vector<RowPtr> m_deleted;      // deleted rows still to be written / restorable
-    std::vector<RowPtr> m_deletedInTxn; // written at once inside an open transaction
-    std::vector<Variant> m_editStart;   // values at the start of edit / insert
-    DatasetState m_state = DatasetState::Inactive;
-    int m_cur = -1;
-    bool m_eof = true;
-    bool m_bof = true;
-    bool m_modified = false;
-    bool m_readOnly = false;
-    bool m_checkRequired = true;
-    bool m_cachedUpdates = false;
-    int m_disabled = 0;
-    QStringList m_applyErrors;
-    quint64 m_changeSeq = 0;
+    std::vector<std::shared_ptr<Block>> blocks_;
+    size_t blocksUsed_ = 0;
+    std::vector<RowPtr> deleted_;      // deleted rows still to be written / restorable
+    std::vector<RowPtr> deletedInTxn_; // written at once inside an open transaction
+    std::vector<Variant> editStart_;   // values at the start of edit / insert
+    DatasetState state_ = DatasetState::Inactive;
+    int cur_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool modified_ = false;
+    bool readOnly_ = false;
+    bool checkRequired_ = true;
+    bool cachedUpdates_ = false;
+    int disabled_ = 0;
+    QStringList applyErrors_;
+    quint64 changeSeq_ = 0;
 };
 
 } // namespace kv

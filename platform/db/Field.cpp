@@ -10,17 +10,17 @@
 namespace kv {
 
 Field::Field(Dataset *dataset, int index, QString name, FieldType type)
-    : m_dataset(dataset), m_index(index), m_name(std::move(name)), m_type(type)
+    : dataset_(dataset), index_(index), name_(std::move(name)), type_(type)
 {}
 
 Variant Field::value() const
 {
-    return m_dataset->currentValue(m_index);
+    return dataset_->currentValue(index_);
 }
 
 Variant Field::oldValue() const
 {
-    return m_dataset->editStartValue(m_index);
+    return dataset_->editStartValue(index_);
 }
 
 // The value in the field's own type.
@@ -65,14 +65,14 @@ static Variant convertTo(FieldType type, const Variant &v)
 
 void Field::setValue(const Variant &v)
 {
-    if (m_readOnly)
-        throw Error(QStringLiteral("Field '%1' cannot be modified").arg(m_name));
-    m_dataset->setCurrentValue(m_index, convertTo(m_type, v));
+    if (readOnly_)
+        throw Error(QStringLiteral("Field '%1' cannot be modified").arg(name_));
+    dataset_->setCurrentValue(index_, convertTo(type_, v));
 }
 
 bool Field::canModify() const
 {
-    return m_dataset->active() && !m_dataset->readOnly() && !m_readOnly;
+    return dataset_->active() && !dataset_->readOnly() && !readOnly_;
 }
 
 QString Field::asString() const
@@ -134,13 +134,13 @@ QString Field::displayText(const Variant &v) const
 {
     if (v.isNullOrEmpty())
         return QString();
-    if (v.isDate() || m_type == FieldType::DateTime) {
+    if (v.isDate() || type_ == FieldType::DateTime) {
         const QDateTime dt = v.toDateTime();
-        return m_displayFormat.isEmpty() ? dateTimeToStr(dt) : formatDateTime(m_displayFormat, dt);
+        return displayFormat_.isEmpty() ? dateTimeToStr(dt) : formatDateTime(displayFormat_, dt);
     }
     if (v.isNumeric()) {
-        if (!m_displayFormat.isEmpty())
-            return formatFloat(m_displayFormat, v.toDouble());
+        if (!displayFormat_.isEmpty())
+            return formatFloat(displayFormat_, v.toDouble());
         return v.toString();
     }
     return v.toString();

@@ -23,11 +23,11 @@ class Field {
 public:
     Field(Dataset *dataset, int index, QString name, FieldType type);
 
-    Dataset *dataset() const { return m_dataset; }
-    int index() const { return m_index; }
-    const QString &name() const { return m_name; }
-    FieldType dataType() const { return m_type; }
-    void setDataType(FieldType t) { m_type = t; }
+    Dataset *dataset() const { return dataset_; }
+    int index() const { return index_; }
+    const QString &name() const { return name_; }
+    FieldType dataType() const { return type_; }
+    void setDataType(FieldType t) { type_ = t; }
 
     // Value of the current row (Null when the dataset is empty or closed).
     Variant value() const;
@@ -56,34 +56,34 @@ public:
     QString displayText() const;
     QString displayText(const Variant &v) const;
 
-    const QString &displayFormat() const { return m_displayFormat; }
-    void setDisplayFormat(const QString &f) { m_displayFormat = f; }
-    const QString &displayLabel() const { return m_displayLabel.isEmpty() ? m_name : m_displayLabel; }
-    void setDisplayLabel(const QString &l) { m_displayLabel = l; }
-    bool required() const { return m_required; }
-    void setRequired(bool r) { m_required = r; }
-    bool readOnly() const { return m_readOnly; }
-    void setReadOnly(bool r) { m_readOnly = r; }
-    ProviderFlags providerFlags() const { return m_flags; }
-    void setProviderFlags(ProviderFlags f) { m_flags = f; }
-    bool visible() const { return m_visible; }
-    void setVisible(bool v) { m_visible = v; }
-    int size() const { return m_size; }
-    void setSize(int s) { m_size = s; }
+    const QString &displayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString &f) { displayFormat_ = f; }
+    const QString &displayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
+    void setDisplayLabel(const QString &l) { displayLabel_ = l; }
+    bool required() const { return required_; }
+    void setRequired(bool r) { required_ = r; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool r) { readOnly_ = r; }
+    ProviderFlags providerFlags() const { return flags_; }
+    void setProviderFlags(ProviderFlags f) { flags_ = f; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    int size() const { return size_; }
+    void setSize(int s) { size_ = s; }
 
 private:
     friend class Dataset;
-    Dataset *m_dataset;
-    int m_index;
-    QString m_name;
-    FieldType m_type;
-    QString m_displayFormat;
-    QString m_displayLabel;
-    bool m_required = false;
-    bool m_readOnly = false;
-    bool m_visible = true;
-    int m_size = 0;
-    ProviderFlags m_flags = ProviderFlags(ProviderFlag::InUpdate) | ProviderFlag::InWhere;
+    Dataset *dataset_;
+    int index_;
+    QString name_;
+    FieldType type_;
+    QString displayFormat_;
+    QString displayLabel_;
+    bool required_ = false;
+    bool readOnly_ = false;
+    bool visible_ = true;
+    int size_ = 0;
+    ProviderFlags flags_ = ProviderFlags(ProviderFlag::InUpdate) | ProviderFlag::InWhere;
 };
 
 } // namespace kv

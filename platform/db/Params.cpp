@@ -85,26 +85,26 @@ static QVariant typedNull(ParamType t)
 
 QVariant Param::toQVariant() const
 {
-    if (m_type == ParamType::Blob && !m_value.isNullOrEmpty())
-        return QVariant(m_blob);
-    if (m_value.isNullOrEmpty())
-        return typedNull(m_type);
-    switch (m_type) {
-    case ParamType::Float: return QVariant(m_value.toDouble());
-    case ParamType::Integer: return QVariant(m_value.toInt());
-    case ParamType::String: return QVariant(m_value.toString());
-    case ParamType::Date: return QVariant(QDateTime(m_value.toDateTime().date(), QTime(0, 0)));
-    case ParamType::DateTime: return QVariant(m_value.toDateTime());
-    case ParamType::Boolean: return QVariant(m_value.toBool());
+    if (type_ == ParamType::Blob && !value_.isNullOrEmpty())
+        return QVariant(blob_);
+    if (value_.isNullOrEmpty())
+        return typedNull(type_);
+    switch (type_) {
+    case ParamType::Float: return QVariant(value_.toDouble());
+    case ParamType::Integer: return QVariant(value_.toInt());
+    case ParamType::String: return QVariant(value_.toString());
+    case ParamType::Date: return QVariant(QDateTime(value_.toDateTime().date(), QTime(0, 0)));
+    case ParamType::DateTime: return QVariant(value_.toDateTime());
+    case ParamType::Boolean: return QVariant(value_.toBool());
     case ParamType::Blob:
     case ParamType::Unknown: break;
     }
-    return m_value.toQVariant();
+    return value_.toQVariant();
 }
 
 Param *Params::find(const QString &name)
 {
-    for (Param &p : m_items)
+    for (Param &p : items_)
         if (p.name().compare(name, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
@@ -132,7 +132,7 @@ void Params::assignNames(const QStringList &names)
         else
             next.emplace_back(n);
     }
-    m_items = std::move(next);
+    items_ = std::move(next);
 }
 
 } // namespace kv

@@ -16,71 +16,71 @@ enum class ParamType { Unknown, Float, Integer, String, Date, DateTime, Boolean,
 
 class Param {
 public:
-    explicit Param(QString name) : m_name(std::move(name)) {}
+    explicit Param(QString name) : name_(std::move(name)) {}
 
-    const QString &name() const { return m_name; }
-    ParamType dataType() const { return m_type; }
-    void setDataType(ParamType t) { m_type = t; }
-    const Variant &value() const { return m_value; }
-    bool isNull() const { return m_value.isNullOrEmpty(); }
-    bool bound() const { return !m_value.isEmpty(); }
+    const QString &name() const { return name_; }
+    ParamType dataType() const { return type_; }
+    void setDataType(ParamType t) { type_ = t; }
+    const Variant &value() const { return value_; }
+    bool isNull() const { return value_.isNullOrEmpty(); }
+    bool bound() const { return !value_.isEmpty(); }
 
     void setAsFloat(double v)
     {
-        m_type = ParamType::Float;
-        m_value = v;
+        type_ = ParamType::Float;
+        value_ = v;
     }
     void setAsInteger(int v)
     {
-        m_type = ParamType::Integer;
-        m_value = v;
+        type_ = ParamType::Integer;
+        value_ = v;
     }
     void setAsString(const QString &v)
     {
-        m_type = ParamType::String;
-        m_value = v;
+        type_ = ParamType::String;
+        value_ = v;
     }
     void setAsDate(const QDate &v)
     {
-        m_type = ParamType::Date;
-        m_value = Variant::fromDate(v);
+        type_ = ParamType::Date;
+        value_ = Variant::fromDate(v);
     }
     void setAsDateTime(const QDateTime &v)
     {
-        m_type = ParamType::DateTime;
-        m_value = Variant::fromDateTime(v);
+        type_ = ParamType::DateTime;
+        value_ = Variant::fromDateTime(v);
     }
     void setAsBoolean(bool v)
     {
-        m_type = ParamType::Boolean;
-        m_value = v;
+        type_ = ParamType::Boolean;
+        value_ = v;
     }
     void setAsBlob(const QByteArray &v)
     {
-        m_type = ParamType::Blob;
-        m_blob = v;
-        m_value = Variant(QString());
+        type_ = ParamType::Blob;
+        blob_ = v;
+        value_ = Variant(QString());
     }
     // Keeps the declared type when there is one; otherwise the value's own.
-    void setValue(const Variant &v) { m_value = v; }
-    void clear() { m_value = Variant::null(); }
+    void setValue(const Variant &v) { value_ = v; }
+    void clear() { value_ = Variant::null(); }
 
     // What is handed to Qt SQL: the value converted to the declared type, or a
     // typed null.
     QVariant toQVariant() const;
 
 private:
-    QString m_name;
-    ParamType m_type = ParamType::Unknown;
-    Variant m_value;
-    QByteArray m_blob;
+    QString name_;
+    ParamType type_ = ParamType::Unknown;
+    Variant value_;
+    QByteArray blob_;
 };
 
 class Params {
 public:
-    int count() const { return int(m_items.size()); }
-    Param &at(int i) { return m_items.at(size_t(i)); }
-    const Param &at(int i) const { return m_items.at(size_t(i)); }
+    int count() const { return int(items_.size()); }
+    Param &at(int i) { return items_.at(size_t(i)); }
+    const Param &at(int i) const { return items_.at(size_t(i)); }
     Param *find(const QString &name);
     const Param *find(const QString &name) const;
     Param &byName(const QString &name); // raises Error "Parameter 'X' not found"
@@ -88,10 +88,10 @@ public:
     // Rebuilds the list from the names of a statement, keeping the values and
     // types of names that stay.
     void assignNames(const QStringList &names);
-    void clear() { m_items.clear(); }
+    void clear() { items_.clear(); }
 
 private:
-    std::vector<Param> m_items;
+    std::vector<Param> items_;
 };
 
 // The ":name" placeholders of a statement in order of first appearance (each

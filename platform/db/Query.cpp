@@ -73,21 +73,21 @@ QString columnName(const QString &name)
 
 Query::Query(QObject *parent) : Dataset(parent) {}
 
-Query::Query(const QString &databaseName, QObject *parent) : Dataset(parent), m_databaseName(databaseName) {}
+Query::Query(const QString &databaseName, QObject *parent) : Dataset(parent), databaseName_(databaseName) {}
 
 Query::~Query()
 {
-    if (m_registeredWith)
-        m_registeredWith->unregisterDataset(this);
+    if (registeredWith_)
+        registeredWith_->unregisterDataset(this);
     releaseStatement();
 }
 
 void Query::releaseStatement()
 {
-    m_statement.reset();
-    m_statementText.clear();
-    m_statementPlaceholders.clear();
-    m_statementConnection.clear();
+    statement_.reset();
+    statementText_.clear();
+    statementPlaceholders_.clear();
+    statementConnection_.clear();
 }
 
 QSqlQuery &Query::runStatement(const DirectRows::Sink &sink, bool *direct)
@@ -95,25 +95,25 @@ QSqlQuery &Query::runStatement(const DirectRows::Sink &sink, bool *direct)
     params();
     const QString text = sqlText();
     const QSqlDatabase connection = database()->connection();
-    const bool reuse = m_statement && m_statementText == text && m_statementDriver
-                       && m_statementDriver == connection.driver()
-                       && m_statementConnection == connection.connectionName() && connection.isOpen();
+    const bool reuse = statement_ && statementText_ == text && statementDriver_
+                       && statementDriver_ == connection.driver() && statementConnection_ == connection.connectionName()
+                       && connection.isOpen();
     if (!reuse) {
         releaseStatement();
         auto statement = std::make_unique<QSqlQuery>(connection);
         statement->setForwardOnly(true);
         if (!statement->prepare(text))
             throw DbError(errorText(statement->lastError()));
-        m_statement = std::move(statement);
-        m_statementText = text;
-        m_statementPlaceholders = parsePlaceholders(text);
-        m_statementConnection = connection.connectionName();
-        m_statementDriver = connection.driver();
+        statement_ = std::move(statement);
+        statementText_ = text;
+        statementPlaceholders_ = parsePlaceholders(text);
+        statementConnection_ = connection.connectionName();
+        statementDriver_ = connection.driver();
     }
-    QSqlQuery &q = *m_statement;
+    QSqlQuery &q = *statement_;
     q.finish();
-    for (const QString &placeholder : std::as_const(m_statementPlaceholders)) {
-        const Param *p = m_params.find(placeholder.mid(1));
+    for (const QString &placeholder : std::as_const(statementPlaceholders_)) {
+        const Param *p = params_.find(placeholder.mid(1));
         if (!p || !p->bound())
             throw Error(QStringLiteral("No value for parameter '%1'").arg(placeholder.mid(1)));
         q.bindValue(placeholder, p->toQVariant());
@@ -146,34 +146,34 @@ void Query::setDatabaseName(const QString &name)
 {
     if (active())
         close();
-    if (m_registeredWith)
-        m_registeredWith->unregisterDataset(this);
-    m_databaseName = name;
-    m_database = nullptr;
+    if (registeredWith_)
+        registeredWith_->unregisterDataset(this);
+    databaseName_ = name;
+    database_ = nullptr;
 }
 
 void Query::setDatabase(Database *db)
 {
     if (active())
         close();
-    if (m_registeredWith)
-        m_registeredWith->unregisterDataset(this);
-    m_database = db;
+    if (registeredWith_)
+        registeredWith_->unregisterDataset(this);
+    database_ = db;
     if (db)
-        m_databaseName = db->databaseName();
+        databaseName_ = db->databaseName();
 }
 
 Database *Query::database() const
 {
-    if (m_database)
-        return m_database;
-    return Database::byName(m_databaseName);
+    if (database_)
+        return database_;
+    return Database::byName(databaseName_);
 }
 
 void Query::setSql(const QString &text)
 {
-    m_sql = text.split(u'\n');
-    for (QString &l : m_sql)
+    sql_ = text.split(u'\n');
+    for (QString &l : sql_)
         if (l.endsWith(u'\r'))
             l.chop(1);
 }
@@ -181,11 +181,11 @@ void Query::setSql(const QString &text)
 Params &Query::params()
 {
     const QString text = sqlText();
-    if (text != m_paramsFor || (m_params.count() == 0 && !text.isEmpty())) {
-        m_params.assignNames(parseParamNames(text));
-        m_paramsFor = text;
+    if (text != paramsFor_ || (params_.count() == 0 && !text.isEmpty())) {
+        params_.assignNames(parseParamNames(text));
+        paramsFor_ = text;
     }
-    return m_params;
+    return params_;
 }
 
 QSqlQuery Query::run(const QString &text, const std::function<QVariant(const QString &)> &valueOf, bool forwardOnly)
@@ -232,12 +232,12 @@ void Query::openData()
         sizes.push_back(qMax(0, rec.field(i).length()));
     }
     reuseFields(names, types, sizes);
-    const QStringList keys = m_keyFields.split(u';', Qt::SkipEmptyParts);
+    const QStringList keys = keyFields_.split(u';', Qt::SkipEmptyParts);
     for (int i = 0; i < fieldCount(); ++i) {
         Field *f = field(i);
         // Columns filled by explicit insert statements (SYSDATE, sequences) are
         // not required in memory.
-        f->setRequired(!m_explicit && rec.field(i).requiredStatus() == QSqlField::Required);
+        f->setRequired(!explicit_ && rec.field(i).requiredStatus() == QSqlField::Required);
         bool isKey = false;
         for (const QString &k : keys)
             if (k.trimmed().compare(f->name(), Qt::CaseInsensitive) == 0)
@@ -261,22 +261,22 @@ void Query::openData()
     }
     // The rows are in memory: the statement stays prepared, its cursor closed.
     q.finish();
-    if (m_registeredWith && m_registeredWith != db)
-        m_registeredWith->unregisterDataset(this);
+    if (registeredWith_ && registeredWith_ != db)
+        registeredWith_->unregisterDataset(this);
     db->registerDataset(this);
-    m_registeredWith = db;
+    registeredWith_ = db;
 }
 
 void Query::execSQL()
 {
     QSqlQuery &q = runStatement();
-    m_rowsAffected = q.numRowsAffected();
+    rowsAffected_ = q.numRowsAffected();
     q.finish();
 }
 
 quint64 Query::currentTransactionSerial() const
 {
-    Database *db = m_database ? m_database.data() : Database::find(m_databaseName);
+    Database *db = database_ ? database_.data() : Database::find(databaseName_);
     return db ? db->transactionSerial() : 0;
 }
 
@@ -321,24 +321,24 @@ bool isPlainUpdateOrDelete(const QString &text)
 
 void Query::writeRow(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues)
 {
-    const QStringList &lines = kind == WriteKind::Insert   ? m_insertSql
-                               : kind == WriteKind::Modify ? m_modifySql
-                                                           : m_deleteSql;
-    const QString explicitText = m_explicit ? lines.join(QLatin1Char('\n')) : QString();
-    if (m_explicit && explicitText.trimmed().isEmpty())
+    const QStringList &lines = kind == WriteKind::Insert   ? insertSql_
+                               : kind == WriteKind::Modify ? modifySql_
+                                                           : deleteSql_;
+    const QString explicitText = explicit_ ? lines.join(QLatin1Char('\n')) : QString();
+    if (explicit_ && explicitText.trimmed().isEmpty())
         return;
     // An update or delete must change exactly one row. Outside an open
     // transaction the row is written in one of its own, so a statement that
     // changed none or several is undone before the failure is reported; inside
     // one the caller's rollback undoes it.
-    const bool counted = kind != WriteKind::Insert && (!m_explicit || isPlainUpdateOrDelete(explicitText));
+    const bool counted = kind != WriteKind::Insert && (!explicit_ || isPlainUpdateOrDelete(explicitText));
     Database *db = database();
     std::optional<Transaction> transaction;
     if (counted && db)
         transaction.emplace(*db);
-    const int n = m_explicit ? writeExplicit(explicitText, values, oldValues) : writeGenerated(kind, values, oldValues);
+    const int n = explicit_ ? writeExplicit(explicitText, values, oldValues) : writeGenerated(kind, values, oldValues);
     if (counted && n >= 0 && n != 1) {
-        const QString table = m_updateTable.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(m_updateTable);
+        const QString table = updateTable_.isEmpty() ? QString() : QStringLiteral(" (table %1)").arg(updateTable_);
         if (n == 0)
             throw DbError(QStringLiteral("Record not found or changed by another user%1").arg(table));
         throw DbError(QStringLiteral("%1 records matched instead of one%2").arg(n).arg(table));
@@ -458,7 +458,7 @@ int Query::writeExplicit(const QString &text, const std::vector<Variant> &values
                     return bindValueOf(f, oldValues[size_t(f->index())]);
             if (const Field *f = findField(name))
                 return bindValueOf(f, values[size_t(f->index())]);
-            if (const Param *p = m_params.find(name); p && p->bound())
+            if (const Param *p = params_.find(name); p && p->bound())
                 return p->toQVariant();
             throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
         },

@@ -28,52 +28,52 @@ public:
     ~Query() override;
 
     void setDatabaseName(const QString &name);
-    const QString &databaseName() const { return m_databaseName; }
+    const QString &databaseName() const { return databaseName_; }
     void setDatabase(Database *db);
     Database *database() const; // resolved by name when not set
 
     // --- statement ----------------------------------------------------------------
     // The lines of the statement; edits through sql() are seen at the next run.
-    QStringList &sql() { return m_sql; }
-    const QStringList &sql() const { return m_sql; }
+    QStringList &sql() { return sql_; }
+    const QStringList &sql() const { return sql_; }
     void setSql(const QString &text); // split into lines
-    void setSql(const QStringList &lines) { m_sql = lines; }
-    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+    void setSql(const QStringList &lines) { sql_ = lines; }
+    QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
 
     Params &params(); // refreshed from the text when it changed
     Param &paramByName(const QString &name) { return params().byName(name); }
 
     // Runs a statement that gives no rows. Raises DbError.
     void execSQL();
-    int rowsAffected() const { return m_rowsAffected; }
+    int rowsAffected() const { return rowsAffected_; }
 
     // --- writing back ---------------------------------------------------------------
     // Table for generated INSERT / UPDATE / DELETE ("KARVO_VEN.PARAMETROS").
-    void setUpdateTable(const QString &table) { m_updateTable = table; }
-    const QString &updateTable() const { return m_updateTable; }
+    void setUpdateTable(const QString &table) { updateTable_ = table; }
+    const QString &updateTable() const { return updateTable_; }
     // Key fields (";"-separated). After open they get InUpdate|InWhere|InKey and
     // every other field InUpdate only; without key fields every field gets
     // InUpdate|InWhere.
-    void setKeyFields(const QString &names) { m_keyFields = names; }
-    const QString &keyFields() const { return m_keyFields; }
+    void setKeyFields(const QString &names) { keyFields_ = names; }
+    const QString &keyFields() const { return keyFields_; }
     // Explicit statements (an empty list: that kind is not written). A query
     // with explicit statements takes no required flags from the database.
     void setInsertSql(const QStringList &lines)
     {
-        m_insertSql = lines;
-        m_explicit = true;
+        insertSql_ = lines;
+        explicit_ = true;
     }
     void setModifySql(const QStringList &lines)
     {
-        m_modifySql = lines;
-        m_explicit = true;
+        modifySql_ = lines;
+        explicit_ = true;
     }
     void setDeleteSql(const QStringList &lines)
     {
-        m_deleteSql = lines;
-        m_explicit = true;
+        deleteSql_ = lines;
+        explicit_ = true;
     }
-    bool usesExplicitStatements() const { return m_explicit; }
+    bool usesExplicitStatements() const { return explicit_; }
 
     // The statement generated for a row (for tests and diagnostics).
     QString generatedSql(WriteKind kind, const std::vector<Variant> &values,
@@ -98,22 +98,22 @@ private:
     int writeGenerated(WriteKind kind, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);
     int writeExplicit(const QString &text, const std::vector<Variant> &values, const std::vector<Variant> &oldValues);
 
-    QString m_databaseName = QStringLiteral("Data_Base");
-    QPointer<Database> m_database;
-    QPointer<Database> m_registeredWith; // the database that closes this query
-    QStringList m_sql;
-    QString m_paramsFor;
-    Params m_params;
-    std::unique_ptr<QSqlQuery> m_statement;
-    QString m_statementText;
-    QStringList m_statementPlaceholders;
-    QString m_statementConnection;
-    QPointer<QSqlDriver> m_statementDriver;
-    int m_rowsAffected = -1;
-    QString m_updateTable;
-    QString m_keyFields;
-    QStringList m_insertSql, m_modifySql, m_deleteSql;
-    bool m_explicit = false;
+    QString databaseName_ = QStringLiteral("Data_Base");
+    QPointer<Database> database_;
+    QPointer<Database> registeredWith_; // the database that closes this query
+    QStringList sql_;
+    QString paramsFor_;
+    Params params_;
+    std::unique_ptr<QSqlQuery> statement_;
+    QString statementText_;
+    QStringList statementPlaceholders_;
+    QString statementConnection_;
+    QPointer<QSqlDriver> statementDriver_;
+    int rowsAffected_ = -1;
+    QString updateTable_;
+    QString keyFields_;
+    QStringList insertSql_, modifySql_, deleteSql_;
+    bool explicit_ = false;
 };
 
 } // namespace kv

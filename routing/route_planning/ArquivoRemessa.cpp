@@ -124,70 +124,70 @@ ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &radical)
 {}
 
 ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &base, const QString &extensao)
-    : m_pasta(pasta), m_base(base), m_extensao(extensao)
+    : pasta_(pasta), base_(base), extensao_(extensao)
 {
-    m_pastaLocal = pastaLocal(pasta);
-    if (m_pastaLocal.isEmpty())
+    pastaLocal_ = pastaLocal(pasta);
+    if (pastaLocal_.isEmpty())
         throw kv::Error(QStringLiteral("Pasta de gravação não informada."));
-    if (!QDir().mkpath(m_pastaLocal))
-        throw kv::Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(m_pastaLocal));
+    if (!QDir().mkpath(pastaLocal_))
+        throw kv::Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaLocal_));
 
     int n = 0;
-    while (n < kMaxContador && QFileInfo::exists(QDir(m_pastaLocal).filePath(candidato(n))))
+    while (n < kMaxContador && QFileInfo::exists(QDir(pastaLocal_).filePath(candidato(n))))
         ++n;
-    m_nome = nomeNaPasta(m_pasta, candidato(n));
-    m_caminho = QDir(m_pastaLocal).filePath(candidato(n));
-    m_temp = std::make_unique<kv::PublishedFile>(m_pastaLocal, m_base, m_caminho);
+    nome_ = nomeNaPasta(pasta_, candidato(n));
+    caminho_ = QDir(pastaLocal_).filePath(candidato(n));
+    temp_ = std::make_unique<kv::PublishedFile>(pastaLocal_, base_, caminho_);
 }
 
 ArquivoRemessa::~ArquivoRemessa() = default; // an unpublished temporary file is removed
 
 QString ArquivoRemessa::candidato(int n) const
 {
-    return n == 0 ? m_base + m_extensao : m_base + QLatin1Char('_') + QString::number(n) + m_extensao;
+    return n == 0 ? base_ + extensao_ : base_ + QLatin1Char('_') + QString::number(n) + extensao_;
 }
 
 QString ArquivoRemessa::nomeSemPasta() const
 {
-    return QFileInfo(m_caminho).fileName();
+    return QFileInfo(caminho_).fileName();
 }
 
 void ArquivoRemessa::escreveBytes(const QByteArray &bytes)
 {
-    m_buffer += bytes;
-    if (m_buffer.size() >= 1 << 16)
+    buffer_ += bytes;
+    if (buffer_.size() >= 1 << 16)
         descarrega();
 }
 
 void ArquivoRemessa::escreve(const QString &texto)
 {
-    m_buffer += kv::cp1252::encode(texto);
-    if (m_buffer.size() >= 1 << 16)
+    buffer_ += kv::cp1252::encode(texto);
+    if (buffer_.size() >= 1 << 16)
         descarrega();
 }
 
 void ArquivoRemessa::fimDeLinha()
 {
-    m_buffer += "\r\n";
-    if (m_buffer.size() >= 1 << 16)
+    buffer_ += "\r\n";
+    if (buffer_.size() >= 1 << 16)
         descarrega();
 }
 
 void ArquivoRemessa::descarrega()
 {
-    if (m_buffer.isEmpty())
+    if (buffer_.isEmpty())
         return;
-    m_temp->write(m_buffer);
-    m_buffer.clear();
+    temp_->write(buffer_);
+    buffer_.clear();
 }
 
 void ArquivoRemessa::publica()
 {
     descarrega();
-    const QDir pasta(m_pastaLocal);
-    const int n = m_temp->publishNew([&](int i) { return pasta.filePath(candidato(i)); }, kMaxContador);
-    m_nome = nomeNaPasta(m_pasta, candidato(n));
-    m_caminho = pasta.filePath(candidato(n));
+    const QDir pasta(pastaLocal_);
+    const int n = temp_->publishNew([&](int i) { return pasta.filePath(candidato(i)); }, kMaxContador);
+    nome_ = nomeNaPasta(pasta_, candidato(n));
+    caminho_ = pasta.filePath(candidato(n));
 }
 
 // --- writers -------------------------------------------------------------------------

@@ -66,12 +66,12 @@ struct ProgressoRemessa {
 // stops the caller's operation as a silent abort.
 class RemessaNaoGerada : public kv::Abort {
 public:
-    explicit RemessaNaoGerada(QString mensagem) : m_mensagem(std::move(mensagem)) {}
+    explicit RemessaNaoGerada(QString mensagem) : mensagem_(std::move(mensagem)) {}
     // The text of the error box.
-    const QString &mensagem() const { return m_mensagem; }
+    const QString &mensagem() const { return mensagem_; }
 
 private:
-    QString m_mensagem;
+    QString mensagem_;
 };
 
 // The local folder of a folder as the parameter row names it: Windows folders
@@ -100,9 +100,9 @@ public:
 
     // The full name (see nomeNaPasta): the first free one when the file was
     // opened, the one taken once published.
-    const QString &nome() const { return m_nome; }
+    const QString &nome() const { return nome_; }
     // The local path of that name.
-    const QString &caminho() const { return m_caminho; }
+    const QString &caminho() const { return caminho_; }
     // The name without the folder.
     QString nomeSemPasta() const;
 
@@ -116,14 +116,14 @@ private:
     QString candidato(int n) const;
     void descarrega();
 
-    QString m_pasta;
-    QString m_pastaLocal;
-    QString m_base;
-    QString m_extensao;
-    QString m_nome;
-    QString m_caminho;
-    std::unique_ptr<kv::PublishedFile> m_temp;
-    QByteArray m_buffer;
+    QString pasta_;
+    QString pastaLocal_;
+    QString base_;
+    QString extensao_;
+    QString nome_;
+    QString caminho_;
+    std::unique_ptr<kv::PublishedFile> temp_;
+    QByteArray buffer_;
 };
 
 // Runs the body of a writer. Any failure shows the error box

@@ -130,24 +130,24 @@ struct PedidoIntegracao {
 // Records in the order they were added, each key once.
 template <typename T> class ListaRegistros {
 public:
-    bool contem(const QString &chave) const { return m_indice.contains(chave); }
+    bool contem(const QString &chave) const { return indice_.contains(chave); }
     // Adds the record unless its key is already there.
     void adiciona(const QString &chave, T registro)
     {
         if (contem(chave))
             return;
-        m_indice.insert(chave, int(m_registros.size()));
-        m_registros.push_back(std::move(registro));
+        indice_.insert(chave, int(registros_.size()));
+        registros_.push_back(std::move(registro));
     }
-    int tamanho() const { return int(m_registros.size()); }
-    bool vazia() const { return m_registros.empty(); }
-    const T &operator[](int i) const { return m_registros[size_t(i)]; }
-    auto begin() const { return m_registros.begin(); }
-    auto end() const { return m_registros.end(); }
+    int tamanho() const { return int(registros_.size()); }
+    bool vazia() const { return registros_.empty(); }
+    const T &operator[](int i) const { return registros_[size_t(i)]; }
+    auto begin() const { return registros_.begin(); }
+    auto end() const { return registros_.end(); }
 
 private:
-    std::vector<T> m_registros;
-    QHash<QString, int> m_indice;
+    std::vector<T> registros_;
+    QHash<QString, int> indice_;
 };
 
 // A column of the row a record is built from (Null when the row lacks it).

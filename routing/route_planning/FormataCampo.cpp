@@ -58,17 +58,17 @@ QString campoNumerico(const QString &texto, const QString &tipo, int tamanho, co
 }
 
 RegistroRemessa::RegistroRemessa(const kv::Dataset &linha, const QString &prefixo, const char *campoChave)
-    : m_linha(linha), m_dono(prefixo + valor(campoChave).trimmed())
+    : linha_(linha), dono_(prefixo + valor(campoChave).trimmed())
 {}
 
 QString RegistroRemessa::valor(const char *campo) const
 {
-    return m_linha.fieldByName(QLatin1String(campo))->asString();
+    return linha_.fieldByName(QLatin1String(campo))->asString();
 }
 
 QString RegistroRemessa::numero(const char *campo, const char *tipo, int tamanho) const
 {
-    return campoNumerico(valor(campo), QLatin1String(tipo), tamanho, m_dono, QLatin1String(campo));
+    return campoNumerico(valor(campo), QLatin1String(tipo), tamanho, dono_, QLatin1String(campo));
 }
 
 } // namespace routing

@@ -28,15 +28,15 @@ public:
     // The owner is prefixo followed by the trimmed value of campoChave.
     RegistroRemessa(const kv::Dataset &linha, const QString &prefixo, const char *campoChave);
 
-    const QString &dono() const { return m_dono; }
+    const QString &dono() const { return dono_; }
     // The field's value as text.
     QString valor(const char *campo) const;
     // The field through campoNumerico, named after the field.
     QString numero(const char *campo, const char *tipo, int tamanho) const;
 
 private:
-    const kv::Dataset &m_linha;
-    QString m_dono;
+    const kv::Dataset &linha_;
+    QString dono_;
 };
 
 } // namespace routing

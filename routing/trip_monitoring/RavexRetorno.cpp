@@ -95,7 +95,7 @@ void executa(const QString &sql, std::initializer_list<std::pair<const char *, k
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
 {
     // A failed import leaves the period where it was.
-    m_falhaMovePonteiro = false;
+    falhaMovePonteiro_ = false;
     const double api = vIdApi;
     const QString layout = layoutIntegracao();
     if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
@@ -259,9 +259,9 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
              {"id_rota", kv::Variant(vIdRota)},
              {"id_retorno", kv::Variant(idRetorno)}});
 
-        m_pedidosAceitos = 0;
+        pedidosAceitos_ = 0;
         obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
-        if (m_pedidosAceitos == 0) {
+        if (pedidosAceitos_ == 0) {
             transacao.rollback();
             gravaLogsPendentes();
             exibirLog(QStringLiteral("Roteirização id: ") + vIdRota
@@ -350,8 +350,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
             if (!recusa.isEmpty()) {
                 resultado = false;
                 exibirLog(recusa, Qt::red);
-                m_logsPendentes.push_back({ARecurso, QStringLiteral("Atualização de Ítens Rotas Pendente"), r.texto,
-                                           enviado, chave, vStatusCode, AIdAPI});
+                logsPendentes_.push_back({ARecurso, QStringLiteral("Atualização de Ítens Rotas Pendente"), r.texto,
+                                          enviado, chave, vStatusCode, AIdAPI});
                 continue;
             }
             executa(
@@ -375,7 +375,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
                      {"pedido", kv::Variant(*pedido)}});
             gravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização de Ítens Rotas Concluído"), r.texto, enviado,
                                chave, vStatusCode, AIdAPI);
-            ++m_pedidosAceitos;
+            ++pedidosAceitos_;
         }
         return resultado;
     } catch (const kv::Abort &) {
@@ -397,7 +397,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
 void TF_IntegracaoMonitoramentoViagens::gravaLogsPendentes()
 {
     std::vector<LogPendente> pendentes;
-    pendentes.swap(m_logsPendentes);
+    pendentes.swap(logsPendentes_);
     for (const LogPendente &l : pendentes)
         gravaLogIntegracao(l.recurso, 0, l.identificador, l.recebido, l.enviado, l.chave, l.status, l.api);
 }

@@ -523,10 +523,10 @@ bool TF_IntegracaoMonitoramentoViagens::checaRecurso(double api, const QString &
 
 kv::HttpResponse TF_IntegracaoMonitoramentoViagens::envia(kv::HttpRequest request) const
 {
-    request.timeoutMs = m_timeoutMs;
+    request.timeoutMs = timeoutMs_;
     request.followRedirects = true;
     if (request.auth.scheme == kv::HttpAuth::Scheme::None)
-        request.auth = m_autenticacao;
+        request.auth = autenticacao_;
     request.headers.emplace_back(QStringLiteral("Accept"), QStringLiteral("application/json"));
     return kv::HttpClient().send(request);
 }
@@ -538,10 +538,10 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     if (!checaRecurso(AIdAPI, ARecurso, true))
         resultado = false;
 
-    m_provedor = provedorDoLayout(layoutIntegracao());
-    if (!m_provedor->usaToken()) {
-        m_autenticacao = m_provedor->credenciais(Q_ParametrosIntegracao);
-        kv::registerSecret(m_autenticacao.password);
+    provedor_ = provedorDoLayout(layoutIntegracao());
+    if (!provedor_->usaToken()) {
+        autenticacao_ = provedor_->credenciais(Q_ParametrosIntegracao);
+        kv::registerSecret(autenticacao_.password);
         return resultado;
     }
     if (!Q_ParametrosIntegracao->isEmpty())
@@ -571,14 +571,14 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
             pedido.method = QStringLiteral("POST");
             pedido.url = Q_ParametrosIntegracao->isEmpty() ? QString() : texto(Q_ParametrosIntegracao, "recurso");
             pedido.auth = {}; // the token request carries no earlier credential
-            m_provedor->pedidoToken(Q_ParametrosIntegracao, pedido, enviado);
+            provedor_->pedidoToken(Q_ParametrosIntegracao, pedido, enviado);
             // The token request goes out without the frame's authenticator.
-            pedido.timeoutMs = m_timeoutMs;
+            pedido.timeoutMs = timeoutMs_;
             pedido.headers.emplace_back(QStringLiteral("Accept"), QStringLiteral("application/json"));
             resposta = kv::HttpClient().send(pedido);
             respondeu = true;
             const auto json = kv::parseJson(resposta.body);
-            const char *membro = m_provedor->membroToken();
+            const char *membro = provedor_->membroToken();
             if (!json || !json->is_object() || !json->contains(membro) || !(*json)[membro].is_string())
                 throw FalhaChamada(QStringLiteral("Resposta sem token"));
             const QString novo = kv::fromUtf8((*json)[membro].get<std::string>()).trimmed();
@@ -613,7 +613,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
             return resultado;
         }
     }
-    m_autenticacao = kv::HttpAuth::bearer(accessToken);
+    autenticacao_ = kv::HttpAuth::bearer(accessToken);
     return resultado;
 }
 
@@ -890,7 +890,7 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
                                                     void (TF_IntegracaoMonitoramentoViagens::*operacao)())
 {
     actionButton = acao;
-    m_falhaMovePonteiro = true;
+    falhaMovePonteiro_ = true;
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
@@ -915,7 +915,7 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
             if (!Q_ParametrosIntegracao->active() || Q_ParametrosIntegracao->isEmpty())
                 return;
             gravaLog(texto(Q_ParametrosIntegracao, "nome_recurso"), 0, vIdentificador, vJsonRetorno, vJsonEnvio,
-                     QString::number(qint64(vSequencialRomaneio)), vStatusCode, vIdApi, m_falhaMovePonteiro);
+                     QString::number(qint64(vSequencialRomaneio)), vStatusCode, vIdApi, falhaMovePonteiro_);
         } catch (const std::exception &e2) {
             exibirLog(kv::redactSecrets(QString::fromUtf8(e2.what())), Qt::red);
         }
@@ -929,20 +929,20 @@ void TF_IntegracaoMonitoramentoViagens::mostraModal()
     const Qt::WindowModality antes = windowModality();
     hide();
     setWindowModality(Qt::ApplicationModal);
-    m_lacoModal = &laco;
+    lacoModal_ = &laco;
     show();
     laco.exec();
     if (!eu)
         return;
-    m_lacoModal = nullptr;
+    lacoModal_ = nullptr;
     setWindowModality(antes);
 }
 
 void TF_IntegracaoMonitoramentoViagens::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_lacoModal)
-        m_lacoModal->quit();
+    if (lacoModal_)
+        lacoModal_->quit();
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()

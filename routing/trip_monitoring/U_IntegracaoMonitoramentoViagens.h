@@ -191,8 +191,8 @@ public:
     bool vErro = false;
 
     // Timeout of every call (the whole call, redirects included).
-    int timeoutMs() const { return m_timeoutMs; }
-    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return timeoutMs_; }
+    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
     void FormShow();
     bool ValidaParametrizacao(double AIdAPI, const QString &AIntegracao);
@@ -369,20 +369,20 @@ private:
         int status;
         double api;
     };
-    std::vector<LogPendente> m_logsPendentes;
-    int m_pedidosAceitos = 0; // orders of the route being imported
+    std::vector<LogPendente> logsPendentes_;
+    int pedidosAceitos_ = 0; // orders of the route being imported
     void gravaLogsPendentes();
     // A failed action leaves the last-call time of its resource alone (the
     // route period moves only with a complete import).
-    bool m_falhaMovePonteiro = true;
+    bool falhaMovePonteiro_ = true;
 
-    QEventLoop *m_lacoModal = nullptr;
+    QEventLoop *lacoModal_ = nullptr;
 
     // What differs between the providers when authenticating (chosen by the
     // layout at each authentication).
-    std::unique_ptr<routing::monitoramento::Provedor> m_provedor;
-    kv::HttpAuth m_autenticacao;
-    int m_timeoutMs = 30000;
+    std::unique_ptr<routing::monitoramento::Provedor> provedor_;
+    kv::HttpAuth autenticacao_;
+    int timeoutMs_ = 30000;
 };
 
 extern QPointer<TF_IntegracaoMonitoramentoViagens> F_IntegracaoMonitoramentoViagens;

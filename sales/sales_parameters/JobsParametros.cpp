@@ -80,15 +80,15 @@ std::unique_ptr<kv::Query> consulta(const QStringList &sql)
 
 class Linha {
 public:
-    explicit Linha(kv::Dataset &ds) : m_ds(ds) {}
-    kv::Field &campo(const char *c) const { return *m_ds.fieldByName(QString::fromLatin1(c)); }
+    explicit Linha(kv::Dataset &ds) : ds_(ds) {}
+    kv::Field &campo(const char *c) const { return *ds_.fieldByName(QString::fromLatin1(c)); }
     double num(const char *c) const { return campo(c).asFloat(); }
     bool nulo(const char *c) const { return campo(c).isNull(); }
-    bool novo() const { return m_ds.state() == kv::DatasetState::Insert; }
+    bool novo() const { return ds_.state() == kv::DatasetState::Insert; }
     double empresa() const { return num("CODIGO_EMPRESA"); }
 
 private:
-    kv::Dataset &m_ds;
+    kv::Dataset &ds_;
 };
 
 [[noreturn]] void recusa(const QString &texto)

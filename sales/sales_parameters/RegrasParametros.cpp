@@ -41,9 +41,9 @@ struct Foco {
 
 class Linha {
 public:
-    Linha(kv::Dataset &ds, const Editor &editor) : m_ds(ds), m_editor(editor) {}
+    Linha(kv::Dataset &ds, const Editor &editor) : ds_(ds), editor_(editor) {}
 
-    kv::Field &campo(const char *coluna) const { return *m_ds.fieldByName(QString::fromLatin1(coluna)); }
+    kv::Field &campo(const char *coluna) const { return *ds_.fieldByName(QString::fromLatin1(coluna)); }
     kv::Variant valor(const char *coluna) const { return campo(coluna).value(); }
     bool nulo(const char *coluna) const { return campo(coluna).isNull(); }
     bool vazio(const char *coluna) const { return campo(coluna).asString().trimmed().isEmpty(); }
@@ -56,10 +56,10 @@ public:
         if (vazio(coluna))
             poe(coluna, kv::Variant(0));
     }
-    bool novo() const { return m_ds.state() == kv::DatasetState::Insert; }
+    bool novo() const { return ds_.state() == kv::DatasetState::Insert; }
     // The column differs from its value when the edit began.
     bool mudou(const char *coluna) const { return campo(coluna).value() != campo(coluna).oldValue(); }
-    const Editor &editor() const { return m_editor; }
+    const Editor &editor() const { return editor_; }
 
     // Shows the message, takes the user to the control, stops the save.
     [[noreturn]] void recusa(Tipo tipo, const QString &texto, const Foco &foco = {}) const
@@ -78,7 +78,7 @@ public:
     }
     void leva(const Foco &foco) const
     {
-        QWidget *janela = m_editor.janela;
+        QWidget *janela = editor_.janela;
         if (!janela)
             return;
         for (const auto &[paginas, legenda] : foco.abas)
@@ -102,51 +102,51 @@ public:
     // The control of the editor has the focus.
     bool temFoco(const char *controle) const
     {
-        QWidget *w = m_editor.janela ? m_editor.janela->findChild<QWidget *>(QString::fromLatin1(controle)) : nullptr;
+        QWidget *w = editor_.janela ? editor_.janela->findChild<QWidget *>(QString::fromLatin1(controle)) : nullptr;
         return w && w->hasFocus();
     }
     // The text a control of the editor shows ("" without one).
     QString textoDe(const char *controle) const
     {
-        if (m_editor.janela)
-            if (auto *e = m_editor.janela->findChild<QLineEdit *>(QString::fromLatin1(controle)))
+        if (editor_.janela)
+            if (auto *e = editor_.janela->findChild<QLineEdit *>(QString::fromLatin1(controle)))
                 return e->text();
         return {};
     }
 
 private:
-    kv::Dataset &m_ds;
-    const Editor &m_editor;
+    kv::Dataset &ds_;
+    const Editor &editor_;
 };
 
 // A query on the library's connection, its values bound by name.
 class Consulta {
 public:
-    explicit Consulta(const QStringList &sql) : m_q(QString::fromLatin1(TGlobal_Library::DatabaseName))
+    explicit Consulta(const QStringList &sql) : q_(QString::fromLatin1(TGlobal_Library::DatabaseName))
     {
-        m_q.setSql(sql);
+        q_.setSql(sql);
     }
     Consulta &bind(const char *nome, const kv::Variant &v)
     {
-        m_q.paramByName(QString::fromLatin1(nome)).setValue(v);
+        q_.paramByName(QString::fromLatin1(nome)).setValue(v);
         return *this;
     }
     Consulta &bindNum(const char *nome, double v)
     {
-        m_q.paramByName(QString::fromLatin1(nome)).setAsFloat(v);
+        q_.paramByName(QString::fromLatin1(nome)).setAsFloat(v);
         return *this;
     }
     // Opens it: true when it has a row.
     bool temLinha()
     {
-        m_q.open();
-        return !m_q.isEmpty();
+        q_.open();
+        return !q_.isEmpty();
     }
-    kv::Field &operator[](const char *coluna) { return *m_q.fieldByName(QString::fromLatin1(coluna)); }
-    void executa() { m_q.execSQL(); }
+    kv::Field &operator[](const char *coluna) { return *q_.fieldByName(QString::fromLatin1(coluna)); }
+    void executa() { q_.execSQL(); }
 
 private:
-    kv::Query m_q;
+    kv::Query q_;
 };
 
 } // namespace

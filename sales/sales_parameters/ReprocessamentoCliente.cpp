@@ -23,7 +23,7 @@ ReprocessamentoCliente::ReprocessamentoCliente(QWidget *parent) : TCF_Single_For
     if (auto *bar = qobject_cast<QHBoxLayout *>(ToolBar1->layout()))
         bar->insertWidget(bar->indexOf(B_Sair), B_OK);
 
-    m_campos = new QFormLayout();
+    campos_ = new QFormLayout();
     auto *linha = new QHBoxLayout();
     edtClienteMac = new kv::sales::TNumEdit(this);
     edtClienteMac->setObjectName(QStringLiteral("edtClienteMac"));
@@ -37,8 +37,8 @@ ReprocessamentoCliente::ReprocessamentoCliente(QWidget *parent) : TCF_Single_For
     linha->addWidget(edtClienteMac);
     linha->addWidget(btn_ClienteMac);
     linha->addWidget(lblClienteMac, 1);
-    body()->addLayout(m_campos);
-    m_campos->addRow(QStringLiteral("Cliente"), linha);
+    body()->addLayout(campos_);
+    campos_->addRow(QStringLiteral("Cliente"), linha);
 
     pnlReprocesso = new kv::Panel(this, QStringLiteral("pnlReprocesso"));
     pnlReprocesso->setFrameShape(QFrame::Box);

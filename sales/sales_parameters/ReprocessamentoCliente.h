@@ -43,10 +43,10 @@ protected:
     virtual void FormShow() = 0;
     virtual void B_OKClick() = 0;
     QDateEdit *novaData(const QString &name);
-    QFormLayout *campos() const { return m_campos; }
+    QFormLayout *campos() const { return campos_; }
     // Runs the block (it commits) with the panel shown, then reports the success.
     void executa(kv::Query &block);
 
 private:
-    QFormLayout *m_campos = nullptr;
+    QFormLayout *campos_ = nullptr;
 };

@@ -428,14 +428,14 @@ void TF_ParametrosVenda::btnLocalizaClick()
 
 TCF_DetailGridXE *TF_ParametrosVenda::novoDetalhe(QWidget *owner)
 {
-    m_detalhe = criaDetalhe ? criaDetalhe(owner) : new TF_ParametrosVendaDetalhe(owner);
-    return m_detalhe;
+    detalhe_ = criaDetalhe ? criaDetalhe(owner) : new TF_ParametrosVendaDetalhe(owner);
+    return detalhe_;
 }
 
 void TF_ParametrosVenda::liberaDetalhe()
 {
-    TCF_DetailGridXE *detalhe = m_detalhe;
-    m_detalhe = nullptr;
+    TCF_DetailGridXE *detalhe = detalhe_;
+    detalhe_ = nullptr;
     delete detalhe;
 }
 
@@ -513,7 +513,7 @@ void TF_ParametrosVenda::MainTableBeforePost()
 sales::parametros::Editor TF_ParametrosVenda::editorDasRegras() const
 {
     sales::parametros::Editor e;
-    e.janela = m_detalhe ? static_cast<QWidget *>(m_detalhe.data()) : F_ParametrosVendaDetalhe;
+    e.janela = detalhe_ ? static_cast<QWidget *>(detalhe_.data()) : F_ParametrosVendaDetalhe;
     e.textoDanfe = textoDadosAdicionais();
     e.observacaoBloqueio = Q_ObservacaoBloqueioDevolucao;
     if (auto *detalhe = qobject_cast<TF_ParametrosVendaDetalhe *>(e.janela)) {
@@ -562,8 +562,8 @@ void TF_ParametrosVenda::MainTableAfterOpen()
 
 QString TF_ParametrosVenda::textoDadosAdicionais() const
 {
-    if (m_detalhe)
-        if (auto *memo = m_detalhe->findChild<QPlainTextEdit *>(QStringLiteral("mmDados")))
+    if (detalhe_)
+        if (auto *memo = detalhe_->findChild<QPlainTextEdit *>(QStringLiteral("mmDados")))
             return memo->toPlainText();
     return MainTable->fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE"))->asString();
 }

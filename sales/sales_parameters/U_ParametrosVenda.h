@@ -68,7 +68,7 @@ public:
     // deletions, none for alterations). The editor's unit sets it.
     static std::function<TCF_DetailGridXE *(QWidget *owner)> criaDetalhe;
     // The detail editor while a protocol call runs.
-    TCF_DetailGridXE *detalhe() const { return m_detalhe; }
+    TCF_DetailGridXE *detalhe() const { return detalhe_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -81,7 +81,7 @@ private:
     QString textoDadosAdicionais() const;
     // What the save rules reach of the open detail editor.
     sales::parametros::Editor editorDasRegras() const;
-    QPointer<TCF_DetailGridXE> m_detalhe;
+    QPointer<TCF_DetailGridXE> detalhe_;
 };
 
 // The list form while it exists.

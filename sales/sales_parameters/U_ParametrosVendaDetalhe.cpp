@@ -219,22 +219,22 @@ void TF_ParametrosVendaDetalhe::FormCreate()
     for (const auto &[name, make] : subDialogFactories()) {
         QDialog *d = make(this);
         if (d)
-            m_subDialogs[name] = d;
+            subDialogs_[name] = d;
     }
 }
 
 void TF_ParametrosVendaDetalhe::FormDestroy()
 {
-    for (auto &entry : m_subDialogs)
+    for (auto &entry : subDialogs_)
         if (entry.second)
             entry.second->deleteLater();
-    m_subDialogs.clear();
+    subDialogs_.clear();
 }
 
 QDialog *TF_ParametrosVendaDetalhe::subDialog(const QString &name) const
 {
-    const auto it = m_subDialogs.find(sales::subdialogos::nomeRegistrado(name));
-    return it == m_subDialogs.end() ? nullptr : it->second.data();
+    const auto it = subDialogs_.find(sales::subdialogos::nomeRegistrado(name));
+    return it == subDialogs_.end() ? nullptr : it->second.data();
 }
 
 QDialog *TF_ParametrosVendaDetalhe::novoSubDialog(const QString &name, QWidget *owner)
@@ -383,7 +383,7 @@ void TF_ParametrosVendaDetalhe::FormShow()
         engine->setRecord(MainTable);
     if (DBLookupComboBox1->link().dataset() != MainTable)
         DBLookupComboBox1->setDataSource(MainTable, S("CODIGO_EMPRESA"));
-    for (const ShowStep &step : m_showSequence)
+    for (const ShowStep &step : showSequence_)
         step.run();
 }
 
@@ -391,7 +391,7 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
 {
     auto &e = *engine;
     auto routine = [&e](const char *name) { e.runRoutine(S(name)); };
-    m_showSequence = {
+    showSequence_ = {
         {[this, routine] {
             if (kv::Query *obs = observacao()) {
                 obs->close();

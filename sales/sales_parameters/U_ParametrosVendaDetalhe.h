@@ -86,7 +86,7 @@ public:
     struct ShowStep {
         std::function<void()> run;
     };
-    const std::vector<ShowStep> &showSequence() const { return m_showSequence; }
+    const std::vector<ShowStep> &showSequence() const { return showSequence_; }
 
     // Sub-dialogs owned by the editor, created in this order at create time by
     // the factories their units register (name = the dialog's global name; the
@@ -152,8 +152,8 @@ private:
     void fechaListas();
     kv::Query *observacao() const;
 
-    std::vector<ShowStep> m_showSequence;
-    std::map<QString, QPointer<QDialog>> m_subDialogs;
+    std::vector<ShowStep> showSequence_;
+    std::map<QString, QPointer<QDialog>> subDialogs_;
 };
 
 extern TF_ParametrosVendaDetalhe *F_ParametrosVendaDetalhe;

@@ -36,7 +36,7 @@ TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(QWidget *pa
         SetFlagField(&d, {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO")}, kv::ProviderFlags());
     };
     q->afterInsert = [this](kv::Dataset &d) {
-        d[QStringLiteral("CODIGO_EMPRESA")].setAsFloat(double(m_empresa));
+        d[QStringLiteral("CODIGO_EMPRESA")].setAsFloat(double(empresa_));
         d[QStringLiteral("ID_PARAMETRO_EXPEDICAO_TENDAL")].setAsFloat(
             RotinasXE::ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_PARAMETRO_EXPEDICAO_TENDAL")));
     };
@@ -68,7 +68,7 @@ TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(QWidget *pa
 
 void TF_ParametrosVendaDetalheExcecoes::abre(qint64 codigoEmpresa)
 {
-    m_empresa = codigoEmpresa;
+    empresa_ = codigoEmpresa;
     Q_ParametrosProdutoExpedicao->close();
     Q_ParametrosProdutoExpedicao->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(codigoEmpresa));
     Q_ParametrosProdutoExpedicao->open();
@@ -85,7 +85,7 @@ void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick()
                        "WHERE P.TIPO_CLASSIFICACAO = 'CCO' "
                        "AND NOT EXISTS (SELECT 1 FROM KARVO_VEN.PARAMETRO_EXPEDICAO_TENDAL T "
                        "WHERE T.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND T.CODIGO_EMPRESA = %1)")
-            .arg(m_empresa);
+            .arg(empresa_);
     const kv::Variant codigo = sales::subdialogos::pesquisa(sql, 1, 2, 1);
     if (codigo.isNullOrEmpty())
         return;
@@ -95,7 +95,7 @@ void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick()
     q[QStringLiteral("SEQUENCIAL_PRODUTO")].setAsFloat(id.toString().toDouble());
     q.post();
     desfaz.dismiss();
-    abre(m_empresa);
+    abre(empresa_);
 }
 
 void TF_ParametrosVendaDetalheExcecoes::btnExcluirProdutoClick()

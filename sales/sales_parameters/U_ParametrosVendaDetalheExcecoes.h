@@ -25,5 +25,5 @@ public:
     void btnExcluirProdutoClick();
 
 private:
-    qint64 m_empresa = 0;
+    qint64 empresa_ = 0;
 };

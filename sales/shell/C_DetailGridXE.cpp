@@ -92,7 +92,7 @@ void TCF_DetailGridXE::LeDireitos()
 
 void TCF_DetailGridXE::exigeGravacao()
 {
-    if (m_podeGravar)
+    if (podeGravar_)
         return;
     kv::dialogs().warning(QString::fromUtf8(kSemDireitoAlterar));
     throw kv::Abort();
@@ -134,7 +134,7 @@ void TCF_DetailGridXE::NovoRegistro(kv::Query *dataset)
     }
     restoreSavedObjects();
     SaveObjectsNow = false;
-    m_podeGravar = true;
+    podeGravar_ = true;
     Novo();
     runModal();
     if (MainTable && MainTable->isEditing())
@@ -148,7 +148,7 @@ void TCF_DetailGridXE::AlteraRegistro(kv::Query *dataset)
     if (!OnShow && !SavedObjects.empty() && SavedObjects[0].OnShow)
         OnShow = std::move(SavedObjects[0].OnShow);
     SaveObjectsNow = NO_Update;
-    m_podeGravar = !NO_Update;
+    podeGravar_ = !NO_Update;
     Altera();
     runModal();
     if (MainTable && MainTable->isEditing())
@@ -188,7 +188,7 @@ void TCF_DetailGridXE::ConsultaRegistro(kv::Query *dataset)
     // Save and new are off; the close guard may still save what was typed,
     // when the user has the update right.
     LeDireitos();
-    m_podeGravar = !NO_Update;
+    podeGravar_ = !NO_Update;
     const bool grava = B_Grava->isEnabled(), novo = B_Novo->isEnabled();
     const bool grava1 = Grava1->isEnabled(), novo1 = Novo1->isEnabled();
     B_Grava->setEnabled(false);

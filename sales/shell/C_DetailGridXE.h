@@ -84,7 +84,7 @@ public:
 
     // The editor was opened so that the user may write (a new record, or an
     // existing one with the update right). Every write path checks it.
-    bool podeGravar() const { return m_podeGravar; }
+    bool podeGravar() const { return podeGravar_; }
     // Raises (and tells the user) when the editor may not write.
     void exigeGravacao();
 
@@ -118,5 +118,5 @@ private:
     int runModal();
     // Runs a user action; a failure is shown and the editor stays as it is.
     void guarded(const std::function<void()> &action);
-    bool m_podeGravar = false;
+    bool podeGravar_ = false;
 };

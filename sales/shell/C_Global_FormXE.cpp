@@ -31,13 +31,13 @@ TCF_Global_FormXE::TCF_Global_FormXE(QWidget *parent) : QDialog(parent)
     Bevel_Panel->setFrameShape(QFrame::HLine);
     bar->addWidget(Bevel_Panel);
     layout->addWidget(Panel_ToolBar);
-    m_body = new QVBoxLayout();
-    layout->addLayout(m_body, 1);
+    body_ = new QVBoxLayout();
+    layout->addLayout(body_, 1);
 
     // Key preview: Enter moves on, memos included; grids move their column.
-    m_keys = new kv::FormKeys(this);
-    m_keys->setEnterAsTab(true);
-    m_keys->setMemoKeepsEnter(false);
+    keys_ = new kv::FormKeys(this);
+    keys_->setEnterAsTab(true);
+    keys_->setMemoKeepsEnter(false);
 }
 
 void TCF_Global_FormXE::SetFlagField(kv::Dataset *dataset, const QStringList &fields, kv::ProviderFlags flags)

@@ -34,14 +34,14 @@ public:
     QFrame *Bevel_Panel = nullptr;
 
     // Where descendants put their controls, below the tool bar.
-    QVBoxLayout *body() const { return m_body; }
-    kv::FormKeys *formKeys() const { return m_keys; }
+    QVBoxLayout *body() const { return body_; }
+    kv::FormKeys *formKeys() const { return keys_; }
 
 protected:
     // Escape does not close these forms (a dialog would reject on it).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QVBoxLayout *m_body = nullptr;
-    kv::FormKeys *m_keys = nullptr;
+    QVBoxLayout *body_ = nullptr;
+    kv::FormKeys *keys_ = nullptr;
 };

@@ -208,7 +208,7 @@ QString TF_PesquisaGlobalXE::Predicado(const QString &operador, const QString &v
         comparison = known.contains(operador) ? operador : QStringLiteral("=");
         bound = v;
     }
-    m_searchValue = bound;
+    searchValue_ = bound;
     return comparison + QStringLiteral(" :") + QString::fromLatin1(SearchParam);
 }
 
@@ -294,7 +294,7 @@ void TF_PesquisaGlobalXE::B_LocalizaClick()
     sql.insert(order, kWhereMark);
     sql.insert(order + 1,
                QStringLiteral("WHERE ") + expression + QLatin1Char(' ') + Predicado(ComboBox2->currentText(), value));
-    query->paramByName(QString::fromLatin1(SearchParam)).setAsString(m_searchValue);
+    query->paramByName(QString::fromLatin1(SearchParam)).setAsString(searchValue_);
     reopen();
     if (cdsMain->recordCount() == 1)
         B_OK->click();

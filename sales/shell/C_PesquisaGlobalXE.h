@@ -93,7 +93,7 @@ private:
     void reopen();
     // Runs a user action; a failure is shown and the dialog stays open.
     void guarded(const std::function<void()> &action);
-    QString m_searchValue;
+    QString searchValue_;
 };
 
 // Same form and behaviour; no operation opens it.

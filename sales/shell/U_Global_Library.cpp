@@ -109,8 +109,8 @@ void TGlobal_Library::SetEmpresa(double empresa)
 
 QString TGlobal_Library::logFolder() const
 {
-    if (!m_logFolder.isEmpty())
-        return m_logFolder;
+    if (!logFolder_.isEmpty())
+        return logFolder_;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("LogPDV"));
 }
 

@@ -37,11 +37,11 @@ public:
     void SaveLog(const QString &mensagem, const QString &nome);
     // Folder of SaveLog: "LogPDV" beside the host executable unless set.
     QString logFolder() const;
-    void setLogFolder(const QString &folder) { m_logFolder = folder; }
+    void setLogFolder(const QString &folder) { logFolder_ = folder; }
 
 private:
     void prepareSession(kv::Database &db);
-    QString m_logFolder;
+    QString logFolder_;
 };
 
 extern TGlobal_Library *Global_Library;

@@ -106,8 +106,9 @@ TEST_F(PreCadastroTest, AttendanceTypeFillsTheCommercialDefaultsAndTheSalesChann
             SCOPED_TRACE(QStringLiteral("tipo %1, atendimento %2")
                              .arg(S(c.tipoCliente ? c.tipoCliente : "-"), S(c.atendimento))
                              .toStdString());
-            if (c.tipoCliente)
+            if (c.tipoCliente) {
                 ASSERT_TRUE(saiCom(f, "CODIGO_TIPO_CLIENTE", "edtTipoCliente", c.tipoCliente));
+            }
             EXPECT_EQ(saiCom(f, "ID_TIPO_ATENDIMENTO", "edtTipoAtendimento", c.atendimento), c.sai);
             EXPECT_EQ(ditos(), std::string(c.mensagem ? c.mensagem : ""));
             EXPECT_EQ(f.text(S("ID_CLIENTE_METRAGEM")), S(c.metragem));

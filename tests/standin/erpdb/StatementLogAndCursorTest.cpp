@@ -120,11 +120,13 @@ TEST_F(StandIn, RepeatedValuesDownAColumnReadBackAsWritten)
         ASSERT_TRUE(q.next());
         SCOPED_TRACE(i);
         EXPECT_EQ(q.value(0).isNull(), nomes[i].isNull() || nomes[i].toString().isEmpty());
-        if (!q.value(0).isNull())
+        if (!q.value(0).isNull()) {
             EXPECT_EQ(q.value(0).toString(), nomes[i].toString());
+        }
         EXPECT_EQ(q.value(1).isNull(), datas[i].isNull());
-        if (!datas[i].isNull())
+        if (!datas[i].isNull()) {
             EXPECT_EQ(q.value(1).toDateTime(), datas[i].toDateTime());
+        }
     }
     EXPECT_FALSE(q.next());
 }
