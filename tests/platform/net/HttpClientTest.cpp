@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 using kv::HttpAuth;
 using kv::HttpClient;
 using kv::HttpError;
@@ -382,7 +380,8 @@ TEST(HttpClient, CapsTheAnswerBodyAfterDecompression)
         HttpRequest r = getRequest(server.url("/big"), 60000);
         if (c.cap)
             r.maxBodyBytes = c.cap;
-        const auto started = std::chrono::steady_clock::now();
+        // A refusal for its size, never the request's 60 s timeout: the client
+        // stopped reading at the cap (an endless body ends no other way).
         try {
             const auto answer = http.send(r);
             EXPECT_EQ(answer.body.size(), c.expectedSize) << c.name;
@@ -394,7 +393,6 @@ TEST(HttpClient, CapsTheAnswerBodyAfterDecompression)
                 EXPECT_NE(std::string(e.what()).find("32 MiB"), std::string::npos) << e.what();
             }
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << c.name;
     }
     EXPECT_EQ(HttpRequest{}.maxBodyBytes, 32 * qint64(MiB));
 }

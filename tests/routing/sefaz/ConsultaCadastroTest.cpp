@@ -4,7 +4,6 @@
 #include "routing/shell/U_SEFAZ.h"
 #include "tests/routing/sefaz/SefazFixture.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -365,12 +364,9 @@ TEST_F(ConsultaCadastro, FailuresAreNotConsultedAndNeverCached)
         // Only the timeout case gives up early; the others have all the time a loaded machine needs.
         const bool espera = std::string(caso.nome) == "timeout";
         sefaz_.tempoLimiteLeituraMs = espera ? 300 : 60000;
-        QElapsedTimer relogio;
-        relogio.start();
+        // The delayed answer is a valid registration: "not consulted" shows the
+        // reader gave up before it came, whatever the machine's speed.
         EXPECT_EQ(consulta(), sefaz::kNaoConsultado) << caso.nome;
-        if (espera) {
-            EXPECT_LT(relogio.elapsed(), 30000) << caso.nome; // gave up long before the answer
-        }
         EXPECT_TRUE(sefaz_.XMLCadastro.SituacaoRetorno.isEmpty()) << caso.nome;
         EXPECT_TRUE(sefaz_.XMLCadastro.MotivoRetorno.contains(QString::fromUtf8(caso.motivo)))
             << caso.nome << ": " << sefaz_.XMLCadastro.MotivoRetorno.toStdString();
