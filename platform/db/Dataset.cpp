@@ -1,5 +1,7 @@
 #include "platform/db/Dataset.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <utility>
 
@@ -204,11 +206,11 @@ void Dataset::open()
     fire(beforeOpen, *this);
     dropRows();
     applyErrors_.clear();
-    try {
+    {
+        // A failed read leaves no half-read rows behind.
+        auto descarta = qScopeGuard([this] { dropRows(); });
         openData();
-    } catch (...) {
-        dropRows();
-        throw;
+        descarta.dismiss();
     }
     cur_ = rows_.empty() ? -1 : 0;
     bof_ = true;
@@ -590,15 +592,17 @@ void Dataset::doInsert(bool atEnd)
     setState(DatasetState::Insert);
     KV_NOTIFY(rowInserted(pos));
     KV_NOTIFY(currentChanged(pos));
-    try {
+    {
+        // A new-record handler that fails takes the row back out.
+        auto retira = qScopeGuard([&] {
+            rows_.erase(rows_.begin() + pos);
+            cur_ = rows_.empty() ? -1 : std::clamp(oldCur, 0, int(rows_.size()) - 1);
+            setState(DatasetState::Browse);
+            KV_NOTIFY(rowRemoved(pos));
+            KV_NOTIFY(currentChanged(cur_));
+        });
         fire(onNewRecord, *this);
-    } catch (...) {
-        rows_.erase(rows_.begin() + pos);
-        cur_ = rows_.empty() ? -1 : std::clamp(oldCur, 0, int(rows_.size()) - 1);
-        setState(DatasetState::Browse);
-        KV_NOTIFY(rowRemoved(pos));
-        KV_NOTIFY(currentChanged(cur_));
-        throw;
+        retira.dismiss();
     }
     modified_ = false;
     bof_ = eof_ = false;

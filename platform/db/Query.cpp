@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -125,15 +126,13 @@ QSqlQuery &Query::runStatement(const DirectRows::Sink &sink, bool *direct)
     if (rows)
         rows->setRowSink(sink);
     bool ok = false;
-    try {
+    {
+        const auto soltaSink = qScopeGuard([rows] {
+            if (rows)
+                rows->setRowSink({});
+        });
         ok = q.exec();
-    } catch (...) {
-        if (rows)
-            rows->setRowSink({});
-        throw;
     }
-    if (rows)
-        rows->setRowSink({});
     if (!ok) {
         const QString error = errorText(q.lastError());
         releaseStatement();

@@ -1,5 +1,6 @@
 #include "routing/shell/U_Erro.h"
 
+#include "platform/core/Cleanup.h"
 #include "platform/core/Secrets.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -137,36 +138,35 @@ void TF_Erro::mostraMensagem(const QString &texto, const QString &tecnica)
 
 void TF_Erro::contabilizacaoOnline(const QString &texto, const QString &tecnica)
 {
-    std::exception_ptr falha;
     bool mostrou = false;
     QPointer<TF_ProcessarContabilizacaoInconsistencia> dialogo;
-    try {
-        kv::Query grava(QStringLiteral("Data_Base"));
-        grava.sql() = QStringList{QStringLiteral("BEGIN"),
-                                  QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
-                                  QStringLiteral("END;")};
-        grava.execSQL();
-        dialogo = new TF_ProcessarContabilizacaoInconsistencia();
-        F_ProcessarContabilizacaoInconsistencia = dialogo;
-        dialogo->Q_Inconsistencia->close();
-        dialogo->Q_Inconsistencia->open();
-        if (!dialogo->Q_Inconsistencia->isEmpty()) {
-            dialogo->exec();
-            mostrou = true;
-        }
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    // Always: release the dialog and clear what the accounting run recorded.
-    if (dialogo)
-        dialogo->deleteLater();
-    kv::Query zera(QStringLiteral("Data_Base"));
-    zera.sql() = QStringList{
-        QStringLiteral("BEGIN"), QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
-        QStringLiteral("  DELETE KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")};
-    zera.execSQL();
-    if (falha)
-        std::rethrow_exception(falha);
+    // Always, also when the accounting run failed: release the dialog and
+    // clear what the run recorded (a write, so it runs after the work).
+    kv::thenAlways(
+        [&] {
+            kv::Query grava(QStringLiteral("Data_Base"));
+            grava.sql() = QStringList{QStringLiteral("BEGIN"),
+                                      QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+                                      QStringLiteral("END;")};
+            grava.execSQL();
+            dialogo = new TF_ProcessarContabilizacaoInconsistencia();
+            F_ProcessarContabilizacaoInconsistencia = dialogo;
+            dialogo->Q_Inconsistencia->close();
+            dialogo->Q_Inconsistencia->open();
+            if (!dialogo->Q_Inconsistencia->isEmpty()) {
+                dialogo->exec();
+                mostrou = true;
+            }
+        },
+        [&] {
+            if (dialogo)
+                dialogo->deleteLater();
+            kv::Query zera(QStringLiteral("Data_Base"));
+            zera.sql() = QStringList{
+                QStringLiteral("BEGIN"), QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+                QStringLiteral("  DELETE KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")};
+            zera.execSQL();
+        });
     // Nothing recorded: the operation still failed, so the user is told.
     if (!mostrou)
         mostraMensagem(texto, tecnica);

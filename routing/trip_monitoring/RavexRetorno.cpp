@@ -6,6 +6,7 @@
 // leaves nothing, one imported before stays. A route already on a load is
 // skipped. Refused orders are reported, and their log rows written once the
 // route's transaction has ended, so they stay whatever happens to the route.
+#include "platform/core/Cleanup.h"
 #include "platform/core/Secrets.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -226,56 +227,62 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
         throw kv::Abort();
     }
 
-    // The transaction of one route (the session's own when one is open).
+    // The transaction of one route (the session's own when one is open). The
+    // refused orders' log rows are written once it has ended, on every path.
     kv::Transaction transacao(kv::Database::byName(kDataBase));
-    try {
-        const QDateTime agora = DataHoraServidor();
-        const double idRetorno = Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
-        executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
+    bool aceita = false;
+    kv::thenAlways(
+        [&] {
+            const QDateTime agora = DataHoraServidor();
+            const double idRetorno = Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+            executa(
+                QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
                                "  (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)\n"
                                "VALUES (:id, :empresa, :data, 'Retorno Integração RAVEX', 'F')"),
                 {{"id", kv::Variant(idRetorno)},
                  {"empresa", kv::Variant(vCodigoEmpresa)},
                  {"data", kv::Variant::fromDateTime(agora)}});
-        executa(
-            QStringLiteral(
-                "INSERT INTO KARVO_VEN.ROMANEIO\n"
-                "  (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, "
-                "POSSUI_ROMANEIO_TRANSBORDO,\n"
-                "   KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,\n"
-                "   NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, "
-                "LIBERADO,\n"
-                "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
-                "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA, ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR)\n"
-                "VALUES (:romaneio, :empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
-                "   'PR', 'L', 'E', :frete, :km_final, 0, :usuario, :veiculo, :data, :data, :id_rota, :id_retorno)"),
-            {{"romaneio", kv::Variant(vSequencialRomaneio)},
-             {"empresa", kv::Variant(vCodigoEmpresa)},
-             {"frete", kv::Variant(frete)},
-             {"km_final", metros ? kv::Variant(*metros / 1000) : kv::Variant::null()},
-             {"usuario", kv::Variant(GetDbUser())},
-             {"veiculo", kv::Variant(codigoVeiculo)},
-             {"data", kv::Variant::fromDateTime(agora)},
-             {"id_rota", kv::Variant(vIdRota)},
-             {"id_retorno", kv::Variant(idRetorno)}});
+            executa(
+                QStringLiteral(
+                    "INSERT INTO KARVO_VEN.ROMANEIO\n"
+                    "  (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, "
+                    "POSSUI_ROMANEIO_TRANSBORDO,\n"
+                    "   KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,\n"
+                    "   NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, "
+                    "LIBERADO,\n"
+                    "   TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, KM_FINAL, VALOR_PEDAGIO,\n"
+                    "   USUARIO_VISTO, CODIGO_VEICULO, DATA, DATA_SAIDA, ID_INTEGRACAO_RAVEX, "
+                    "ID_RETORNO_ROTEIRIZADOR)\n"
+                    "VALUES (:romaneio, :empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
+                    "   'PR', 'L', 'E', :frete, :km_final, 0, :usuario, :veiculo, :data, :data, :id_rota, "
+                    ":id_retorno)"),
+                {{"romaneio", kv::Variant(vSequencialRomaneio)},
+                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                 {"frete", kv::Variant(frete)},
+                 {"km_final", metros ? kv::Variant(*metros / 1000) : kv::Variant::null()},
+                 {"usuario", kv::Variant(GetDbUser())},
+                 {"veiculo", kv::Variant(codigoVeiculo)},
+                 {"data", kv::Variant::fromDateTime(agora)},
+                 {"id_rota", kv::Variant(vIdRota)},
+                 {"id_retorno", kv::Variant(idRetorno)}});
 
-        pedidosAceitos_ = 0;
-        obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
-        if (pedidosAceitos_ == 0) {
+            pedidosAceitos_ = 0;
+            obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
+            if (pedidosAceitos_ == 0)
+                return;
+            transacao.commit();
+            aceita = true;
+        },
+        [&] {
             transacao.rollback();
             gravaLogsPendentes();
-            exibirLog(QStringLiteral("Roteirização id: ") + vIdRota
-                          + QStringLiteral(" sem pedidos aceitos, nenhum romaneio gerado"),
-                      destaque());
-            return false;
-        }
-        transacao.commit();
-    } catch (...) {
-        transacao.rollback();
-        gravaLogsPendentes();
-        throw;
+        });
+    if (!aceita) {
+        exibirLog(QStringLiteral("Roteirização id: ") + vIdRota
+                      + QStringLiteral(" sem pedidos aceitos, nenhum romaneio gerado"),
+                  destaque());
+        return false;
     }
-    gravaLogsPendentes();
     exibirLog(QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída... (romaneio ")
                   + numeroTexto(vSequencialRomaneio) + QLatin1Char(')'),
               Qt::darkGreen);
