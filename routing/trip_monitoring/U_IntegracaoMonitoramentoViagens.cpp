@@ -1,6 +1,7 @@
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/Provedores.h"
+#include "routing/trip_monitoring/ViagemPathfind.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
@@ -170,7 +171,8 @@ using namespace routing::monitoramento;
 
 using namespace routing::monitoramento::interno;
 
-TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent) : QWidget(parent, Qt::Window)
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent)
+    : QWidget(parent, Qt::Window), pathfind_(std::make_unique<ViagemPathfind>(*this))
 {
     setObjectName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
     setWindowTitle(QStringLiteral("Integração Monitoramento de Viagens"));

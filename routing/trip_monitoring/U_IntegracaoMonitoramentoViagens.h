@@ -106,6 +106,8 @@ struct ChamadaRecurso {
 enum class EntidadeTrafegus { Veiculo, Motorista, Ajudante, Transportador };
 struct CadastroTrafegus;
 class Provedor;
+// The providers' work, each behind a class the form owns.
+class ViagemPathfind;
 
 // What a call gave.
 struct RespostaRecurso {
@@ -119,6 +121,9 @@ struct RespostaRecurso {
 
 class TF_IntegracaoMonitoramentoViagens : public QWidget {
     Q_OBJECT
+    // The providers' operations use the form's call frame, data sets and log.
+    friend class routing::monitoramento::ViagemPathfind;
+
 public:
     explicit TF_IntegracaoMonitoramentoViagens(QWidget *parent = nullptr);
     ~TF_IntegracaoMonitoramentoViagens() override;
@@ -341,10 +346,6 @@ private:
     // The status a failed step leaves: the answer's, 999 for a 2xx answer
     // that did not pass, 0 without answer.
     static int statusFalha(const routing::monitoramento::RespostaRecurso &r);
-    // Notes a failed step for the frame's log row (status, what was sent, the pending identifier) and shows
-    // the failure text followed by the answer in red.
-    void anotaFalha(const routing::monitoramento::RespostaRecurso &r, const QString &enviado,
-                    const QString &identificador, const QString &falha);
     // Runs the writes in one transaction (unless one is already open): all or
     // none.
     void emTransacao(const std::function<void()> &escritas);
@@ -381,6 +382,7 @@ private:
     // What differs between the providers when authenticating (chosen by the
     // layout at each authentication).
     std::unique_ptr<routing::monitoramento::Provedor> provedor_;
+    std::unique_ptr<routing::monitoramento::ViagemPathfind> pathfind_;
     kv::HttpAuth autenticacao_;
     int timeoutMs_ = 30000;
 };

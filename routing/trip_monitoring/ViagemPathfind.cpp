@@ -1,6 +1,5 @@
-// The Pathfind trip of a load: confirm the loading of its orders on their
-// planned route (state 1), request the release of the trip (2), ask whether
-// the release is done (3), revert a release (0).
+#include "routing/trip_monitoring/ViagemPathfind.h"
+
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
@@ -27,16 +26,16 @@ QString statusResposta(const RespostaRecurso &r)
 
 } // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const QString &ARecurso)
+bool ViagemPathfind::ConfirmarCarregamento(double AIdAPI, const QString &ARecurso)
 {
-    abreCarga(Q_ValidaRotaMonitoramentoPOI);
+    f_.abreCarga(f_.Q_ValidaRotaMonitoramentoPOI);
     kv::Json pois = kv::Json::array();
     QString rota;
-    for (Q_ValidaRotaMonitoramentoPOI->first(); !Q_ValidaRotaMonitoramentoPOI->eof();
-         Q_ValidaRotaMonitoramentoPOI->next()) {
-        if (Q_ValidaRotaMonitoramentoPOI->recNo() == 0)
-            rota = texto(Q_ValidaRotaMonitoramentoPOI, "rota_monitoramento_id");
-        pois.push_back(kv::utf8(texto(Q_ValidaRotaMonitoramentoPOI, "rota_monitoramento_poi")));
+    for (f_.Q_ValidaRotaMonitoramentoPOI->first(); !f_.Q_ValidaRotaMonitoramentoPOI->eof();
+         f_.Q_ValidaRotaMonitoramentoPOI->next()) {
+        if (f_.Q_ValidaRotaMonitoramentoPOI->recNo() == 0)
+            rota = texto(f_.Q_ValidaRotaMonitoramentoPOI, "rota_monitoramento_id");
+        pois.push_back(kv::utf8(texto(f_.Q_ValidaRotaMonitoramentoPOI, "rota_monitoramento_poi")));
     }
     // Every point of interest goes under the first route id.
     kv::JsonObjectWriter carga;
@@ -50,25 +49,25 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
         if (r.status != 200 || !respostaBemFormada(r))
             throw FalhaChamada(QStringLiteral("Carregamento não confirmado"));
-        vStatusCode = r.status;
-        gravaEstadoComLog(1, nullptr, [&] {
-            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Confirmação de Careregamento Concluído"), r.texto, enviado,
-                               romaneioTexto(), vStatusCode, AIdAPI);
+        f_.vStatusCode = r.status;
+        f_.gravaEstadoComLog(1, nullptr, [&] {
+            f_.gravaLogIntegracao(ARecurso, 0, QStringLiteral("Confirmação de Careregamento Concluído"), r.texto,
+                                  enviado, f_.romaneioTexto(), f_.vStatusCode, AIdAPI);
         });
-        exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), Qt::darkGreen);
+        f_.exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), Qt::darkGreen);
         return true;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = enviado;
-        vIdentificador = QStringLiteral("Confirmação de Careregamento Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + r.texto
-                      + QStringLiteral(", verique no console de integração"),
-                  Qt::red);
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = enviado;
+        f_.vIdentificador = QStringLiteral("Confirmação de Careregamento Pendente");
+        f_.exibirLog(QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + r.texto
+                         + QStringLiteral(", verique no console de integração"),
+                     Qt::red);
         throw kv::Abort();
     }
 }
@@ -92,23 +91,24 @@ ChamadaRecurso chamadaLiberacao(kv::Query *romaneio, const QString &recurso, con
 
 } // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QString &ARecurso)
+bool ViagemPathfind::LiberarViagem(double AIdAPI, const QString &ARecurso)
 {
-    const ChamadaRecurso c = chamadaLiberacao(Q_Romaneio, ARecurso, "Enviando Liberação de Viagem", "POST");
+    const ChamadaRecurso c = chamadaLiberacao(f_.Q_Romaneio, ARecurso, "Enviando Liberação de Viagem", "POST");
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
         if (r.status != 202 || !respostaBemFormada(r))
             throw FalhaChamada(QStringLiteral("Liberação não aceita"));
-        vStatusCode = r.status;
-        gravaEstadoComLog(2, nullptr, [&] {
-            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Liberação de Viagem Concluído"), r.texto, endereco,
-                               romaneioTexto(), vStatusCode, AIdAPI);
+        f_.vStatusCode = r.status;
+        f_.gravaEstadoComLog(2, nullptr, [&] {
+            f_.gravaLogIntegracao(ARecurso, 0, QStringLiteral("Liberação de Viagem Concluído"), r.texto, endereco,
+                                  f_.romaneioTexto(), f_.vStatusCode, AIdAPI);
         });
-        exibirLog(QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
-                                 "Liberada pelo sistema de monitoramento"),
-                  destaque());
+        f_.exibirLog(
+            QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
+                           "Liberada pelo sistema de monitoramento"),
+            destaque());
         return true;
     } catch (const kv::Abort &) {
         throw;
@@ -119,23 +119,23 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QStri
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso)
+bool ViagemPathfind::ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso)
 {
-    const ChamadaRecurso c = chamadaLiberacao(Q_Romaneio, ARecurso, "Consultando Liberação de Viagem", "GET");
+    const ChamadaRecurso c = chamadaLiberacao(f_.Q_Romaneio, ARecurso, "Consultando Liberação de Viagem", "GET");
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
         if (statusResposta(r) != QLatin1String("DONE")) {
-            exibirLog(QStringLiteral("Processo de Liberação Viagem pendente no Pathfind"), destaque());
+            f_.exibirLog(QStringLiteral("Processo de Liberação Viagem pendente no Pathfind"), destaque());
             return true;
         }
-        vStatusCode = r.status;
-        gravaEstadoComLog(3, nullptr, [&] {
-            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Processo de Liberação de Viagem Concluído"), r.texto,
-                               endereco, romaneioTexto(), vStatusCode, AIdAPI);
+        f_.vStatusCode = r.status;
+        f_.gravaEstadoComLog(3, nullptr, [&] {
+            f_.gravaLogIntegracao(ARecurso, 0, QStringLiteral("Processo de Liberação de Viagem Concluído"), r.texto,
+                                  endereco, f_.romaneioTexto(), f_.vStatusCode, AIdAPI);
         });
-        exibirLog(QStringLiteral("Processo de Liberação de Viagem Concluído"), Qt::darkGreen);
+        f_.exibirLog(QStringLiteral("Processo de Liberação de Viagem Concluído"), Qt::darkGreen);
         return true;
     } catch (const kv::Abort &) {
         throw;
@@ -147,24 +147,26 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, 
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso)
+bool ViagemPathfind::ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso)
 {
-    const ChamadaRecurso c = chamadaLiberacao(Q_Romaneio, ARecurso, "Cancelando Liberação de Viagem", "POST");
+    const ChamadaRecurso c = chamadaLiberacao(f_.Q_Romaneio, ARecurso, "Cancelando Liberação de Viagem", "POST");
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
         if (statusResposta(r) != QLatin1String("REVERTED")) {
-            exibirLog(QStringLiteral("statuscode: ") + QString::number(r.status) + QStringLiteral(" error: ") + r.texto,
-                      Qt::red);
+            f_.exibirLog(QStringLiteral("statuscode: ") + QString::number(r.status) + QStringLiteral(" error: ")
+                             + r.texto,
+                         Qt::red);
             return true;
         }
-        vStatusCode = r.status;
-        gravaEstadoComLog(0, nullptr, [&] {
-            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"),
-                               r.texto, endereco, romaneioTexto(), vStatusCode, AIdAPI);
+        f_.vStatusCode = r.status;
+        f_.gravaEstadoComLog(0, nullptr, [&] {
+            f_.gravaLogIntegracao(ARecurso, 0,
+                                  QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"), r.texto,
+                                  endereco, f_.romaneioTexto(), f_.vStatusCode, AIdAPI);
         });
-        exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), Qt::darkGreen);
+        f_.exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), Qt::darkGreen);
         return true;
     } catch (const kv::Abort &) {
         throw;
@@ -176,12 +178,33 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
     }
 }
 
-void TF_IntegracaoMonitoramentoViagens::anotaFalha(const routing::monitoramento::RespostaRecurso &r,
-                                                   const QString &enviado, const QString &identificador,
-                                                   const QString &falha)
+void ViagemPathfind::anotaFalha(const RespostaRecurso &r, const QString &enviado, const QString &identificador,
+                                const QString &falha)
 {
-    vStatusCode = statusFalha(r);
-    vJsonEnvio = enviado;
-    vIdentificador = identificador;
-    exibirLog(falha + r.texto, Qt::red);
+    f_.vStatusCode = f_.statusFalha(r);
+    f_.vJsonEnvio = enviado;
+    f_.vIdentificador = identificador;
+    f_.exibirLog(falha + r.texto, Qt::red);
+}
+
+// The form's Pathfind operations.
+
+bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const QString &ARecurso)
+{
+    return pathfind_->ConfirmarCarregamento(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QString &ARecurso)
+{
+    return pathfind_->LiberarViagem(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso)
+{
+    return pathfind_->ConsultarLiberacaoViagem(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso)
+{
+    return pathfind_->ReverterLiberacaoViagem(AIdAPI, ARecurso);
 }
