@@ -2,6 +2,7 @@
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/Provedores.h"
 #include "routing/trip_monitoring/ViagemPathfind.h"
+#include "routing/trip_monitoring/ViagemTrafegus.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
@@ -172,7 +173,8 @@ using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
 
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent)
-    : QWidget(parent, Qt::Window), pathfind_(std::make_unique<ViagemPathfind>(*this))
+    : QWidget(parent, Qt::Window), pathfind_(std::make_unique<ViagemPathfind>(*this)),
+      trafegus_(std::make_unique<ViagemTrafegus>(*this))
 {
     setObjectName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
     setWindowTitle(QStringLiteral("Integração Monitoramento de Viagens"));

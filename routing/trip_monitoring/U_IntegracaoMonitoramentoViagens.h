@@ -102,12 +102,10 @@ struct ChamadaRecurso {
     QString textoFechamento;
 };
 
-// The four entities a Trafegus trip needs.
-enum class EntidadeTrafegus { Veiculo, Motorista, Ajudante, Transportador };
-struct CadastroTrafegus;
 class Provedor;
 // The providers' work, each behind a class the form owns.
 class ViagemPathfind;
+class ViagemTrafegus;
 
 // What a call gave.
 struct RespostaRecurso {
@@ -123,6 +121,7 @@ class TF_IntegracaoMonitoramentoViagens : public QWidget {
     Q_OBJECT
     // The providers' operations use the form's call frame, data sets and log.
     friend class routing::monitoramento::ViagemPathfind;
+    friend class routing::monitoramento::ViagemTrafegus;
 
 public:
     explicit TF_IntegracaoMonitoramentoViagens(QWidget *parent = nullptr);
@@ -354,15 +353,6 @@ private:
     void gravaEstadoComLog(int estado, const QString *idViagem, const std::function<void()> &log);
     void abreCarga(kv::Query *q);
     QString romaneioTexto() const;
-    // Trafegus calls carry the application code header.
-    routing::monitoramento::ChamadaRecurso chamadaTrafegus(const QString &recurso, const QString &progresso) const;
-    routing::monitoramento::CadastroTrafegus cadastroTrafegus(routing::monitoramento::EntidadeTrafegus entidade);
-    // Lookup, send and update of one entity.
-    bool buscaTrafegus(double api, const QString &recurso, routing::monitoramento::EntidadeTrafegus entidade);
-    bool enviaTrafegus(double api, const QString &recurso, routing::monitoramento::EntidadeTrafegus entidade);
-    bool atualizaTrafegus(double api, const QString &recurso, routing::monitoramento::EntidadeTrafegus entidade);
-    // PUT of the trip's new status at Trafegus (1 effective, 2 cancelled).
-    bool mudaStatusViagemTrafegus(double api, const QString &recurso, bool cancela);
 
     // Log rows of refused orders, written once the route's transaction ended.
     struct LogPendente {
@@ -383,6 +373,7 @@ private:
     // layout at each authentication).
     std::unique_ptr<routing::monitoramento::Provedor> provedor_;
     std::unique_ptr<routing::monitoramento::ViagemPathfind> pathfind_;
+    std::unique_ptr<routing::monitoramento::ViagemTrafegus> trafegus_;
     kv::HttpAuth autenticacao_;
     int timeoutMs_ = 30000;
 };

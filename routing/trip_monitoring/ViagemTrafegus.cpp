@@ -1,9 +1,3 @@
-// The Trafegus trip of a load. The vehicle, the driver, the driver's
-// assistant and the carrier must exist at Trafegus before the trip: each is
-// looked up and created when missing, and the codes Trafegus answers are
-// stored on the ERP's rows. Then the trip is created from the load's
-// documents, made effective, and possibly cancelled.
-//
 // A code is read only from a 2xx answer, outside its "error" member: an
 // error answer never leaves a code on a row.
 #include "platform/core/Format.h"
@@ -11,6 +5,7 @@
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/ViagemTrafegus.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
@@ -131,8 +126,7 @@ void gravaCodigo(const char *tabela, const char *coluna, const char *chave, cons
 
 } // namespace
 
-ChamadaRecurso TF_IntegracaoMonitoramentoViagens::chamadaTrafegus(const QString &recurso,
-                                                                  const QString &progresso) const
+ChamadaRecurso ViagemTrafegus::chamadaTrafegus(const QString &recurso, const QString &progresso) const
 {
     ChamadaRecurso c;
     c.recurso = recurso;
@@ -142,14 +136,14 @@ ChamadaRecurso TF_IntegracaoMonitoramentoViagens::chamadaTrafegus(const QString 
     return c;
 }
 
-CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTrafegus entidade)
+CadastroTrafegus ViagemTrafegus::cadastroTrafegus(EntidadeTrafegus entidade)
 {
-    const QString romaneio = romaneioTexto();
+    const QString romaneio = f_.romaneioTexto();
     CadastroTrafegus c;
     switch (entidade) {
     case EntidadeTrafegus::Veiculo: {
-        const QString placa = primeira(Q_Romaneio, "placa_veiculo");
-        const QString equipamento = primeira(Q_Romaneio, "codigo_veiculo");
+        const QString placa = primeira(f_.Q_Romaneio, "placa_veiculo");
+        const QString equipamento = primeira(f_.Q_Romaneio, "codigo_veiculo");
         c.progressoBusca = QStringLiteral("Buscando veículo");
         c.progressoEnvio = QStringLiteral("Enviando veículo");
         c.progressoAtualiza = QStringLiteral("Atualizando veículo");
@@ -162,7 +156,7 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
         c.falhaBusca = QStringLiteral("Atenção! Falha na Busca de Veículo - ");
         c.falhaEnvio = QStringLiteral("Atenção! Falha no Envio de Veículo - ");
         c.membroEnvio = "veiculo";
-        c.objeto = {{"placa", kv::utf8(placa)}, {"tipo_veiculo", kv::utf8(primeira(Q_Romaneio, "tipo_rodado"))}};
+        c.objeto = {{"placa", kv::utf8(placa)}, {"tipo_veiculo", kv::utf8(primeira(f_.Q_Romaneio, "tipo_rodado"))}};
         c.codigoEnvio = "codigo_veiculo";
         c.identificadorEnvio = QStringLiteral("EnviarVeiculo Placa: ") + placa;
         c.chaveLogRecusa = QStringLiteral("Romaneio: ") + romaneio;
@@ -179,8 +173,8 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
         break;
     }
     case EntidadeTrafegus::Motorista: {
-        const QString cpf = primeira(Q_Romaneio, "cpf_cnpj_motorista");
-        const QString idEntidade = primeira(Q_Romaneio, "id_entidade_motorista");
+        const QString cpf = primeira(f_.Q_Romaneio, "cpf_cnpj_motorista");
+        const QString idEntidade = primeira(f_.Q_Romaneio, "id_entidade_motorista");
         c.progressoBusca = QStringLiteral("Buscando motorista");
         c.progressoEnvio = QStringLiteral("Enviando Motorista");
         c.progressoAtualiza = QStringLiteral("Atualizando motorista");
@@ -193,12 +187,12 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
         c.falhaEnvio = QStringLiteral("Atenção! Falha no Envio do Motorista - ");
         c.falhaAtualiza = QStringLiteral("Atenção! Falha na Atualização do Motorista - ");
         c.membroEnvio = "motorista";
-        c.objeto = {{"cpf_motorista", kv::utf8(cpf)}, {"nome", kv::utf8(primeira(Q_Romaneio, "nome"))}};
+        c.objeto = {{"cpf_motorista", kv::utf8(cpf)}, {"nome", kv::utf8(primeira(f_.Q_Romaneio, "nome"))}};
         c.codigoEnvio = "codigo_motorista";
         c.identificadorEnvio = QStringLiteral("EnviarMotorista Romaneio: ") + romaneio;
         c.chaveLogRecusa = idEntidade;
         c.textoEnviado = QStringLiteral("Motorista enviado com sucesso!");
-        c.chaveAtualiza = primeira(Q_Romaneio, "id_motorista_trafegus");
+        c.chaveAtualiza = primeira(f_.Q_Romaneio, "id_motorista_trafegus");
         c.identificadorAtualiza = romaneio;
         c.chaveLogAtualiza = idEntidade;
         c.grava = [idEntidade](const QString &codigo) {
@@ -210,10 +204,10 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
     }
     case EntidadeTrafegus::Ajudante: {
         // Only the first assistant goes to Trafegus.
-        if (!Q_BuscaAjudanteRomaneio->active())
-            abreCarga(Q_BuscaAjudanteRomaneio);
-        const QString cpf = primeira(Q_BuscaAjudanteRomaneio, "cpf_cnpj_entregador");
-        const QString idEntidade = primeira(Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
+        if (!f_.Q_BuscaAjudanteRomaneio->active())
+            f_.abreCarga(f_.Q_BuscaAjudanteRomaneio);
+        const QString cpf = primeira(f_.Q_BuscaAjudanteRomaneio, "cpf_cnpj_entregador");
+        const QString idEntidade = primeira(f_.Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
         c.progressoBusca = QStringLiteral("Buscando Ajudante");
         c.progressoEnvio = QStringLiteral("Enviando ajudante");
         c.progressoAtualiza = QStringLiteral("Atualizando judante");
@@ -230,7 +224,7 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
         c.falhaAtualiza = QStringLiteral("Atenção! Falha na Atualização do Ajudante - ");
         c.membroEnvio = "ajudante";
         c.objeto = {{"cpf_ajudante", kv::utf8(cpf)},
-                    {"nome", kv::utf8(primeira(Q_BuscaAjudanteRomaneio, "entregador_nome"))}};
+                    {"nome", kv::utf8(primeira(f_.Q_BuscaAjudanteRomaneio, "entregador_nome"))}};
         c.codigoEnvio = "codigo_vazorovizi";
         c.identificadorEnvio = QStringLiteral("EnviarAjudante Romaneio: ") + romaneio;
         c.chaveLogRecusa = idEntidade;
@@ -250,10 +244,10 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
         break;
     }
     case EntidadeTrafegus::Transportador: {
-        if (!Q_InserirViagemTrafegus->active())
-            abreCarga(Q_InserirViagemTrafegus);
-        const QString documento = primeira(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
-        const QString razao = primeira(Q_InserirViagemTrafegus, "RAZAO_SOCIAL");
+        if (!f_.Q_InserirViagemTrafegus->active())
+            f_.abreCarga(f_.Q_InserirViagemTrafegus);
+        const QString documento = primeira(f_.Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
+        const QString razao = primeira(f_.Q_InserirViagemTrafegus, "RAZAO_SOCIAL");
         c.progressoBusca = QStringLiteral("Buscando Transportador");
         c.progressoEnvio = QStringLiteral("Enviando Transportador");
         c.chaveBusca = documento;
@@ -282,7 +276,7 @@ CadastroTrafegus TF_IntegracaoMonitoramentoViagens::cadastroTrafegus(EntidadeTra
     return c;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::buscaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
+bool ViagemTrafegus::buscaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
 {
     const CadastroTrafegus e = cadastroTrafegus(entidade);
     ChamadaRecurso c = chamadaTrafegus(recurso, e.progressoBusca);
@@ -295,33 +289,33 @@ bool TF_IntegracaoMonitoramentoViagens::buscaTrafegus(double api, const QString 
     try {
         if (e.chaveBusca.trimmed().isEmpty()) {
             // Without a key the lookup would list every entity.
-            exibirLog(e.progressoBusca, Qt::black);
+            f_.exibirLog(e.progressoBusca, Qt::black);
             motivo = QStringLiteral("chave de busca vazia");
             throw FalhaChamada(motivo);
         }
-        chamaSemTeste(api, c, r, &endereco, &enviado);
-        gravaLogIntegracao(recurso, 2, e.identificadorBusca, r.texto, endereco, e.chaveLog, r.status, api);
+        f_.chamaSemTeste(api, c, r, &endereco, &enviado);
+        f_.gravaLogIntegracao(recurso, 2, e.identificadorBusca, r.texto, endereco, e.chaveLog, r.status, api);
         const QString codigo = codigoResposta(r, "codigo", e.codigoNoTopo);
         if (!codigo.isEmpty()) {
-            exibirLog(e.textoEncontrado, e.encontradoVerde ? QColor(Qt::darkGreen) : QColor(Qt::black));
+            f_.exibirLog(e.textoEncontrado, e.encontradoVerde ? QColor(Qt::darkGreen) : QColor(Qt::black));
             if (e.grava)
                 e.grava(codigo);
         } else {
-            exibirLog(e.textoNaoEncontrado, e.naoEncontradoVerde ? QColor(Qt::darkGreen) : QColor(Qt::black));
-            (this->*e.envia)(api, QString::fromLatin1(e.recursoEnvio));
+            f_.exibirLog(e.textoNaoEncontrado, e.naoEncontradoVerde ? QColor(Qt::darkGreen) : QColor(Qt::black));
+            (f_.*e.envia)(api, QString::fromLatin1(e.recursoEnvio));
         }
         return true;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = e.falhaBusca999 || !motivo.isEmpty() ? 999 : statusFalha(r);
-        vIdentificador = e.identificadorBusca;
-        exibirLog(e.falhaBusca + (motivo.isEmpty() ? r.texto : motivo), Qt::red);
+        f_.vStatusCode = e.falhaBusca999 || !motivo.isEmpty() ? 999 : f_.statusFalha(r);
+        f_.vIdentificador = e.identificadorBusca;
+        f_.exibirLog(e.falhaBusca + (motivo.isEmpty() ? r.texto : motivo), Qt::red);
         throw kv::Abort();
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
+bool ViagemTrafegus::enviaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
 {
     const CadastroTrafegus e = cadastroTrafegus(entidade);
     ChamadaRecurso c = chamadaTrafegus(recurso, e.progressoEnvio);
@@ -332,35 +326,35 @@ bool TF_IntegracaoMonitoramentoViagens::enviaTrafegus(double api, const QString 
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(api, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(api, c, r, &endereco, &enviado);
         if (e.logAntes)
-            gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLog, r.status, api);
+            f_.gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLog, r.status, api);
         const QString codigo = codigoResposta(r, e.codigoEnvio, false);
         if (!codigo.isEmpty()) {
             if (e.grava)
                 e.grava(codigo);
-            exibirLog(e.textoEnviado, Qt::darkGreen);
+            f_.exibirLog(e.textoEnviado, Qt::darkGreen);
             if (!e.logAntes)
-                gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLog, r.status, api);
+                f_.gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLog, r.status, api);
         } else {
-            exibirLog(QStringLiteral("Falha! ") + erroResposta(r, e.erroEmArray), Qt::red);
+            f_.exibirLog(QStringLiteral("Falha! ") + erroResposta(r, e.erroEmArray), Qt::red);
             if (e.marcaErro)
-                vErro = true;
-            gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLogRecusa, 999, api);
+                f_.vErro = true;
+            f_.gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLogRecusa, 999, api);
         }
         return true;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = enviado;
-        vIdentificador = e.identificadorEnvio;
-        exibirLog(e.falhaEnvio + r.texto, Qt::red);
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = enviado;
+        f_.vIdentificador = e.identificadorEnvio;
+        f_.exibirLog(e.falhaEnvio + r.texto, Qt::red);
         throw kv::Abort();
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
+bool ViagemTrafegus::atualizaTrafegus(double api, const QString &recurso, EntidadeTrafegus entidade)
 {
     const CadastroTrafegus e = cadastroTrafegus(entidade);
     ChamadaRecurso c = chamadaTrafegus(recurso, e.progressoAtualiza);
@@ -370,113 +364,114 @@ bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double api, const QStri
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(api, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(api, c, r, &endereco, &enviado);
         if (r.status != 200)
             return true;
         if (e.repeteProgresso)
-            exibirLog(e.progressoAtualiza, Qt::black);
+            f_.exibirLog(e.progressoAtualiza, Qt::black);
         const QString codigo = codigoResposta(r, "codigo", e.atualizaNoTopo);
         if (!codigo.isEmpty() && e.grava)
             e.grava(codigo);
-        gravaLogIntegracao(recurso, 1, e.identificadorAtualiza, r.texto, enviado, e.chaveLogAtualiza, r.status, api);
+        f_.gravaLogIntegracao(recurso, 1, e.identificadorAtualiza, r.texto, enviado, e.chaveLogAtualiza, r.status, api);
         return true;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        exibirLog(e.falhaAtualiza + r.texto, Qt::red);
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.exibirLog(e.falhaAtualiza + r.texto, Qt::red);
         throw kv::Abort();
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso)
 {
     return buscaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Veiculo);
 }
-bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso)
 {
     return enviaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Veiculo);
 }
-bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::AtualizarVeiculo(double AIdAPI, const QString &ARecurso)
 {
     return atualizaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Veiculo);
 }
-bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::BuscarMotorista(double AIdAPI, const QString &ARecurso)
 {
     return buscaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Motorista);
 }
-bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::EnviarMotorista(double AIdAPI, const QString &ARecurso)
 {
     return enviaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Motorista);
 }
-bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::AtualizarMotorista(double AIdAPI, const QString &ARecurso)
 {
     return atualizaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Motorista);
 }
-bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::BuscarAjudante(double AIdAPI, const QString &ARecurso)
 {
     return buscaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Ajudante);
 }
-bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::EnviarAjudante(double AIdAPI, const QString &ARecurso)
 {
     return enviaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Ajudante);
 }
-bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::AtualizarAjudante(double AIdAPI, const QString &ARecurso)
 {
     return atualizaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Ajudante);
 }
-bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::BuscarTransportador(double AIdAPI, const QString &ARecurso)
 {
     return buscaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Transportador);
 }
-bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::EnviarTransportador(double AIdAPI, const QString &ARecurso)
 {
     return enviaTrafegus(AIdAPI, ARecurso, EntidadeTrafegus::Transportador);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::InserirViagem(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c = chamadaTrafegus(ARecurso, QStringLiteral("Enviando Viagem"));
     c.metodo = QStringLiteral("POST");
     c.corpoTexto = documentoViagemTrafegus();
-    const QString identificador = QStringLiteral("InserirViagem Romaneio: ") + romaneioTexto();
+    const QString identificador = QStringLiteral("InserirViagem Romaneio: ") + f_.romaneioTexto();
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
         const QString viagem = codigoResposta(r, "cod_viagem", false);
         if (!viagem.isEmpty()) {
-            vStatusCode = r.status;
-            gravaEstadoComLog(1, &viagem, [&] {
-                gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, romaneioTexto(), vStatusCode, AIdAPI);
+            f_.vStatusCode = r.status;
+            f_.gravaEstadoComLog(1, &viagem, [&] {
+                f_.gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, f_.romaneioTexto(), f_.vStatusCode,
+                                      AIdAPI);
             });
-            exibirLog(QStringLiteral("Viagem enviado com sucesso!"), Qt::darkGreen);
+            f_.exibirLog(QStringLiteral("Viagem enviado com sucesso!"), Qt::darkGreen);
         } else {
-            exibirLog(erroResposta(r, true), Qt::red);
-            vErro = true;
-            gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, romaneioTexto(), 999, AIdAPI);
+            f_.exibirLog(erroResposta(r, true), Qt::red);
+            f_.vErro = true;
+            f_.gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, f_.romaneioTexto(), 999, AIdAPI);
         }
         return true;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = c.corpoTexto;
-        vIdentificador = identificador;
-        exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + r.texto
-                      + QStringLiteral(", verique no console de integração"),
-                  Qt::red);
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = c.corpoTexto;
+        f_.vIdentificador = identificador;
+        f_.exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + r.texto
+                         + QStringLiteral(", verique no console de integração"),
+                     Qt::red);
         throw kv::Abort();
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::mudaStatusViagemTrafegus(double api, const QString &recurso, bool cancela)
+bool ViagemTrafegus::mudaStatusViagemTrafegus(double api, const QString &recurso, bool cancela)
 {
-    abreCarga(Q_Romaneio);
+    f_.abreCarga(f_.Q_Romaneio);
     ChamadaRecurso c =
         chamadaTrafegus(recurso, cancela ? QStringLiteral("CancelarViagem") : QStringLiteral("Efetivando Viagem"));
     c.metodo = QStringLiteral("PUT");
-    const QString viagem = primeira(Q_Romaneio, "id_viagem_trafegus");
+    const QString viagem = primeira(f_.Q_Romaneio, "id_viagem_trafegus");
     c.marcadores = {{QStringLiteral(":id_viagem"), viagem.isEmpty() ? QStringLiteral("0") : viagem}};
     c.corpoTexto = cancela ? QStringLiteral(R"( {"status_viagem": {"id_novo_status": 2}})")
                            : QStringLiteral(R"( {"status_viagem": {"id_novo_status": 1}})");
@@ -484,43 +479,115 @@ bool TF_IntegracaoMonitoramentoViagens::mudaStatusViagemTrafegus(double api, con
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(api, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(api, c, r, &endereco, &enviado);
         if (r.status == 201) {
-            vStatusCode = 201;
-            gravaEstadoComLog(cancela ? 3 : 2, nullptr, [&] {
-                gravaLogIntegracao(recurso, 0, identificador, r.texto, enviado, romaneioTexto(), 201, api);
+            f_.vStatusCode = 201;
+            f_.gravaEstadoComLog(cancela ? 3 : 2, nullptr, [&] {
+                f_.gravaLogIntegracao(recurso, 0, identificador, r.texto, enviado, f_.romaneioTexto(), 201, api);
             });
-            exibirLog(cancela ? QStringLiteral("Viagem Cancelada com sucesso!")
-                              : QStringLiteral("Viagem Efetivada com sucesso!"),
-                      Qt::darkGreen);
+            f_.exibirLog(cancela ? QStringLiteral("Viagem Cancelada com sucesso!")
+                                 : QStringLiteral("Viagem Efetivada com sucesso!"),
+                         Qt::darkGreen);
             return true;
         }
-        exibirLog(r.texto, Qt::red);
+        f_.exibirLog(r.texto, Qt::red);
         if (!cancela)
-            gravaLogIntegracao(recurso, 0, identificador, r.texto, enviado, romaneioTexto(), r.status, api);
+            f_.gravaLogIntegracao(recurso, 0, identificador, r.texto, enviado, f_.romaneioTexto(), r.status, api);
         return true;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = c.corpoTexto;
-        vIdentificador = identificador + QStringLiteral(" Pendente");
-        exibirLog((cancela ? QStringLiteral("Atenção! Falha no cancelamento da viagem - ")
-                           : QStringLiteral("Atenção! Falha na efetivação da viagem - "))
-                      + r.texto + QStringLiteral(", verique no console de integração"),
-                  Qt::red);
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = c.corpoTexto;
+        f_.vIdentificador = identificador + QStringLiteral(" Pendente");
+        f_.exibirLog((cancela ? QStringLiteral("Atenção! Falha no cancelamento da viagem - ")
+                              : QStringLiteral("Atenção! Falha na efetivação da viagem - "))
+                         + r.texto + QStringLiteral(", verique no console de integração"),
+                     Qt::red);
         if (cancela)
             return false;
         throw kv::Abort();
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::AtualizarViagem(double AIdAPI, const QString &ARecurso)
 {
     return mudaStatusViagemTrafegus(AIdAPI, ARecurso, false);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(double AIdAPI, const QString &ARecurso)
+bool ViagemTrafegus::CancelarViagem(double AIdAPI, const QString &ARecurso)
 {
     return mudaStatusViagemTrafegus(AIdAPI, ARecurso, true);
+}
+
+// The form's Trafegus operations.
+
+bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->BuscarVeiculoTrafegus(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->EnviarVeiculoTrafegus(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->AtualizarVeiculo(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->BuscarMotorista(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->EnviarMotorista(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->AtualizarMotorista(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->BuscarAjudante(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->EnviarAjudante(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->AtualizarAjudante(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->BuscarTransportador(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->EnviarTransportador(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->InserirViagem(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->AtualizarViagem(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(double AIdAPI, const QString &ARecurso)
+{
+    return trafegus_->CancelarViagem(AIdAPI, ARecurso);
 }

@@ -6,6 +6,7 @@
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/ViagemTrafegus.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
@@ -185,28 +186,28 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesTrafegus()
               QStringLiteral(" ORDER BY nf.numero_documento")});
 }
 
-QString TF_IntegracaoMonitoramentoViagens::documentoViagemTrafegus()
+QString ViagemTrafegus::documentoViagemTrafegus()
 {
-    for (kv::Query *q : {Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
-                         Q_ClienteUltimaEntregaTrafegus, Q_LocalEntregaTrafegus})
-        abreCarga(q);
+    for (kv::Query *q : {f_.Q_InserirViagemTrafegus, f_.Q_VeiculoTrafegus, f_.Q_MotoristaTrafegus,
+                         f_.Q_OrigemEmpresaTrafegus, f_.Q_ClienteUltimaEntregaTrafegus, f_.Q_LocalEntregaTrafegus})
+        f_.abreCarga(q);
 
     // The transport documents of a query, each with its invoices.
     auto listaConhecimentos = [this](kv::Query *q, bool soPrimeiro) {
         kv::Json lista = kv::Json::array();
         for (q->first(); !q->eof(); q->next()) {
-            Q_NFeConhecimentosTrafegus->close();
-            Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("ID_CTE"))
+            f_.Q_NFeConhecimentosTrafegus->close();
+            f_.Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("ID_CTE"))
                 .setAsFloat(q->fieldByName(QStringLiteral("ID_CTE"))->asFloat());
-            Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("sequencial_romaneio"))
-                .setAsFloat(vSequencialRomaneio);
-            Q_NFeConhecimentosTrafegus->open();
+            f_.Q_NFeConhecimentosTrafegus->paramByName(QStringLiteral("sequencial_romaneio"))
+                .setAsFloat(f_.vSequencialRomaneio);
+            f_.Q_NFeConhecimentosTrafegus->open();
             kv::Json notas = kv::Json::array();
-            for (Q_NFeConhecimentosTrafegus->first(); !Q_NFeConhecimentosTrafegus->eof();
-                 Q_NFeConhecimentosTrafegus->next())
-                notas.push_back({{"vnfi_numero", numero(Q_NFeConhecimentosTrafegus, "vnfi_numero")},
-                                 {"vnfi_pedido", numero(Q_NFeConhecimentosTrafegus, "vnfi_pedido")},
-                                 {"vnfi_valor", numero(Q_NFeConhecimentosTrafegus, "vnfi_valor")}});
+            for (f_.Q_NFeConhecimentosTrafegus->first(); !f_.Q_NFeConhecimentosTrafegus->eof();
+                 f_.Q_NFeConhecimentosTrafegus->next())
+                notas.push_back({{"vnfi_numero", numero(f_.Q_NFeConhecimentosTrafegus, "vnfi_numero")},
+                                 {"vnfi_pedido", numero(f_.Q_NFeConhecimentosTrafegus, "vnfi_pedido")},
+                                 {"vnfi_valor", numero(f_.Q_NFeConhecimentosTrafegus, "vnfi_valor")}});
             lista.push_back({{"vlco_numero", numero(q, "NUMERO_DOCUMENTO")},
                              {"vlco_valor", numero(q, "VALOR_PRESTACAO_SERVICO_TOTAL")},
                              {"notas_fiscais", notas}});
@@ -217,30 +218,31 @@ QString TF_IntegracaoMonitoramentoViagens::documentoViagemTrafegus()
     };
 
     kv::Json viagem = kv::Json::object();
-    for (Q_InserirViagemTrafegus->first(); !Q_InserirViagemTrafegus->eof(); Q_InserirViagemTrafegus->next()) {
-        viagem["viag_codigo_externo"] = numero(Q_InserirViagemTrafegus, "viag_codigo_externo");
-        viagem["viag_ttra_codigo"] = kv::utf8(texto(Q_InserirViagemTrafegus, "viag_ttra_codigo"));
-        viagem["viag_pgpg_codigo"] = kv::utf8(texto(Q_InserirViagemTrafegus, "viag_pgpg_codigo"));
-        viagem["documento_transportador"] = kv::utf8(texto(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR"));
+    for (f_.Q_InserirViagemTrafegus->first(); !f_.Q_InserirViagemTrafegus->eof(); f_.Q_InserirViagemTrafegus->next()) {
+        viagem["viag_codigo_externo"] = numero(f_.Q_InserirViagemTrafegus, "viag_codigo_externo");
+        viagem["viag_ttra_codigo"] = kv::utf8(texto(f_.Q_InserirViagemTrafegus, "viag_ttra_codigo"));
+        viagem["viag_pgpg_codigo"] = kv::utf8(texto(f_.Q_InserirViagemTrafegus, "viag_pgpg_codigo"));
+        viagem["documento_transportador"] = kv::utf8(texto(f_.Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR"));
 
         kv::Json veiculos = kv::Json::array();
-        for (Q_VeiculoTrafegus->first(); !Q_VeiculoTrafegus->eof(); Q_VeiculoTrafegus->next())
-            veiculos.push_back({{"placa", kv::utf8(texto(Q_VeiculoTrafegus, "placa"))}});
+        for (f_.Q_VeiculoTrafegus->first(); !f_.Q_VeiculoTrafegus->eof(); f_.Q_VeiculoTrafegus->next())
+            veiculos.push_back({{"placa", kv::utf8(texto(f_.Q_VeiculoTrafegus, "placa"))}});
         viagem["veiculos"] = veiculos;
         kv::Json motoristas = kv::Json::array();
-        for (Q_MotoristaTrafegus->first(); !Q_MotoristaTrafegus->eof(); Q_MotoristaTrafegus->next())
-            motoristas.push_back({{"cpf_moto", kv::utf8(texto(Q_MotoristaTrafegus, "cpf_moto"))}});
+        for (f_.Q_MotoristaTrafegus->first(); !f_.Q_MotoristaTrafegus->eof(); f_.Q_MotoristaTrafegus->next())
+            motoristas.push_back({{"cpf_moto", kv::utf8(texto(f_.Q_MotoristaTrafegus, "cpf_moto"))}});
         viagem["motoristas"] = motoristas;
 
         const QDateTime agora = DataHoraServidor();
         viagem["viag_previsao_inicio"] = kv::utf8(kv::isoDateTime(agora.addSecs(600)));
         viagem["viag_previsao_fim"] = kv::utf8(kv::isoDateTime(agora.addSecs(24 * 3600)));
-        viagem["coordenadas"] = kv::utf8(
-            Q_Romaneio->active() && !Q_Romaneio->isEmpty() ? texto(Q_Romaneio, "polyline_roteirizador") : QString());
+        viagem["coordenadas"] = kv::utf8(f_.Q_Romaneio->active() && !f_.Q_Romaneio->isEmpty()
+                                             ? texto(f_.Q_Romaneio, "polyline_roteirizador")
+                                             : QString());
 
-        const bool temOrigem = !Q_OrigemEmpresaTrafegus->isEmpty();
+        const bool temOrigem = !f_.Q_OrigemEmpresaTrafegus->isEmpty();
         auto o = [&](const char *campo) {
-            return kv::utf8(temOrigem ? texto(Q_OrigemEmpresaTrafegus, campo) : QString());
+            return kv::utf8(temOrigem ? texto(f_.Q_OrigemEmpresaTrafegus, campo) : QString());
         };
         kv::Json origem = kv::Json::object();
         origem["vloc_descricao"] = o("nome_fantasia");
@@ -252,34 +254,40 @@ QString TF_IntegracaoMonitoramentoViagens::documentoViagemTrafegus()
         origem["cida_descricao_ibge"] = o("cidade");
         origem["sigla_estado"] = o("uf");
         origem["pais"] = "";
-        origem["refe_latitude"] = temOrigem ? numero(Q_OrigemEmpresaTrafegus, "refe_latitude") : std::string();
-        origem["refe_longitude"] = temOrigem ? numero(Q_OrigemEmpresaTrafegus, "refe_longitude") : std::string();
+        origem["refe_latitude"] = temOrigem ? numero(f_.Q_OrigemEmpresaTrafegus, "refe_latitude") : std::string();
+        origem["refe_longitude"] = temOrigem ? numero(f_.Q_OrigemEmpresaTrafegus, "refe_longitude") : std::string();
         viagem["origem"] = origem;
 
         kv::Json locais = kv::Json::array();
-        for (Q_LocalEntregaTrafegus->first(); !Q_LocalEntregaTrafegus->eof(); Q_LocalEntregaTrafegus->next()) {
-            kv::Json l = local(Q_LocalEntregaTrafegus, true);
-            Q_ConhecimentosTrafegus->close();
-            Q_ConhecimentosTrafegus->paramByName(QStringLiteral("CODIGO_CLIENTE"))
-                .setAsFloat(Q_LocalEntregaTrafegus->fieldByName(QStringLiteral("CODIGO_CLIENTE"))->asFloat());
-            Q_ConhecimentosTrafegus->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
-            Q_ConhecimentosTrafegus->open();
-            if (!Q_ConhecimentosTrafegus->isEmpty())
-                l["conhecimentos"] = listaConhecimentos(Q_ConhecimentosTrafegus, false);
+        for (f_.Q_LocalEntregaTrafegus->first(); !f_.Q_LocalEntregaTrafegus->eof(); f_.Q_LocalEntregaTrafegus->next()) {
+            kv::Json l = local(f_.Q_LocalEntregaTrafegus, true);
+            f_.Q_ConhecimentosTrafegus->close();
+            f_.Q_ConhecimentosTrafegus->paramByName(QStringLiteral("CODIGO_CLIENTE"))
+                .setAsFloat(f_.Q_LocalEntregaTrafegus->fieldByName(QStringLiteral("CODIGO_CLIENTE"))->asFloat());
+            f_.Q_ConhecimentosTrafegus->paramByName(QStringLiteral("sequencial_romaneio"))
+                .setAsFloat(f_.vSequencialRomaneio);
+            f_.Q_ConhecimentosTrafegus->open();
+            if (!f_.Q_ConhecimentosTrafegus->isEmpty())
+                l["conhecimentos"] = listaConhecimentos(f_.Q_ConhecimentosTrafegus, false);
             locais.push_back(l);
         }
         viagem["locais"] = locais;
 
-        kv::Json destino = local(Q_ClienteUltimaEntregaTrafegus, !Q_ClienteUltimaEntregaTrafegus->isEmpty());
-        Q_ConhecimentoUltimaEntregaTrafegus->close();
-        Q_ConhecimentoUltimaEntregaTrafegus->paramByName(QStringLiteral("sequencial_romaneio"))
-            .setAsFloat(vSequencialRomaneio);
-        Q_ConhecimentoUltimaEntregaTrafegus->open();
-        if (!Q_ConhecimentoUltimaEntregaTrafegus->isEmpty())
-            destino["conhecimentos"] = listaConhecimentos(Q_ConhecimentoUltimaEntregaTrafegus, true);
+        kv::Json destino = local(f_.Q_ClienteUltimaEntregaTrafegus, !f_.Q_ClienteUltimaEntregaTrafegus->isEmpty());
+        f_.Q_ConhecimentoUltimaEntregaTrafegus->close();
+        f_.Q_ConhecimentoUltimaEntregaTrafegus->paramByName(QStringLiteral("sequencial_romaneio"))
+            .setAsFloat(f_.vSequencialRomaneio);
+        f_.Q_ConhecimentoUltimaEntregaTrafegus->open();
+        if (!f_.Q_ConhecimentoUltimaEntregaTrafegus->isEmpty())
+            destino["conhecimentos"] = listaConhecimentos(f_.Q_ConhecimentoUltimaEntregaTrafegus, true);
         viagem["destino"] = destino;
     }
     kv::Json documento = kv::Json::object();
     documento["viagem"] = kv::Json::array({viagem});
     return QString::fromStdString(documento.dump(2));
+}
+
+QString TF_IntegracaoMonitoramentoViagens::documentoViagemTrafegus()
+{
+    return trafegus_->documentoViagemTrafegus();
 }
