@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/RavexPedido.h"
 
 #include <QRegularExpression>
 
@@ -150,67 +151,68 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesRavex()
                  + deVeiculo);
 }
 
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido()
+void RavexPedido::OperacaoEnviaPedido()
 {
-    const double api = vIdApi;
-    const QString layout = layoutIntegracao();
-    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+    const double api = f_.vIdApi;
+    const QString layout = f_.layoutIntegracao();
+    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
         return;
 
-    openQuerys(QStringLiteral("EnviaPedidoRavex"));
-    if (Q_Pedido->isEmpty() || Q_ValidaClienteRavex->isEmpty()) {
-        exibirLog(QStringLiteral("Atenção! Pedido ") + numeroTexto(vSequencialPedido)
-                      + QStringLiteral(" não encontrado na empresa ") + QString::number(vCodigoEmpresa),
-                  Qt::red);
-        vErro = true;
+    f_.openQuerys(QStringLiteral("EnviaPedidoRavex"));
+    if (f_.Q_Pedido->isEmpty() || f_.Q_ValidaClienteRavex->isEmpty()) {
+        f_.exibirLog(QStringLiteral("Atenção! Pedido ") + numeroTexto(f_.vSequencialPedido)
+                         + QStringLiteral(" não encontrado na empresa ") + QString::number(f_.vCodigoEmpresa),
+                     Qt::red);
+        f_.vErro = true;
         return;
     }
-    if (nulo(Q_ValidaClienteRavex, "sequencial_tipo_cliente")) {
-        exibirLog(QStringLiteral("Atenção! Cliente ") + texto(Q_ValidaClienteRavex, "codigo_cliente")
-                      + QStringLiteral(" sem tipo de cliente, verifique o cadastro do cliente"),
-                  Qt::red);
-        vErro = true;
+    if (nulo(f_.Q_ValidaClienteRavex, "sequencial_tipo_cliente")) {
+        f_.exibirLog(QStringLiteral("Atenção! Cliente ") + texto(f_.Q_ValidaClienteRavex, "codigo_cliente")
+                         + QStringLiteral(" sem tipo de cliente, verifique o cadastro do cliente"),
+                     Qt::red);
+        f_.vErro = true;
         return;
     }
 
     // The customer's type, then the customer.
-    if (nulo(Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex")
-        && !enviarGrupoReferencia(api, QStringLiteral("enviarGrupoReferencia")))
+    if (nulo(f_.Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex")
+        && !f_.enviarGrupoReferencia(api, QStringLiteral("enviarGrupoReferencia")))
         return;
-    openQuerys(QStringLiteral("EnviaPedidoRavex"));
-    if (nulo(Q_ValidaClienteRavex, "cliente_integracao_ravex")
-        && !enviarPontoReferencia(api, QStringLiteral("enviarPontoReferencia")))
+    f_.openQuerys(QStringLiteral("EnviaPedidoRavex"));
+    if (nulo(f_.Q_ValidaClienteRavex, "cliente_integracao_ravex")
+        && !f_.enviarPontoReferencia(api, QStringLiteral("enviarPontoReferencia")))
         return;
 
     // The products of the items, each once.
     auto abreItens = [this] {
-        Q_ItemPedido->close();
-        Q_ItemPedido->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
-        Q_ItemPedido->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(vSequencialPedido);
-        Q_ItemPedido->open();
+        f_.Q_ItemPedido->close();
+        f_.Q_ItemPedido->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
+        f_.Q_ItemPedido->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(f_.vSequencialPedido);
+        f_.Q_ItemPedido->open();
     };
     abreItens();
     std::set<double> enviados;
-    for (Q_ItemPedido->first(); !Q_ItemPedido->eof(); Q_ItemPedido->next()) {
-        vSequencialProduto = Q_ItemPedido->fieldByName(QStringLiteral("sequencial_produto"))->asFloat();
-        if (!nulo(Q_ItemPedido, "prod_integracao_ravex") || enviados.count(vSequencialProduto))
+    for (f_.Q_ItemPedido->first(); !f_.Q_ItemPedido->eof(); f_.Q_ItemPedido->next()) {
+        f_.vSequencialProduto = f_.Q_ItemPedido->fieldByName(QStringLiteral("sequencial_produto"))->asFloat();
+        if (!nulo(f_.Q_ItemPedido, "prod_integracao_ravex") || enviados.count(f_.vSequencialProduto))
             continue;
-        if (!enviarProdutos(api, QStringLiteral("enviarProdutos")))
+        if (!f_.enviarProdutos(api, QStringLiteral("enviarProdutos")))
             return;
-        enviados.insert(vSequencialProduto);
+        enviados.insert(f_.vSequencialProduto);
     }
 
     // The order, then its items.
-    openQuerys(QStringLiteral("EnviaPedidoRavex"));
-    if (nulo(Q_Pedido, "ped_integracao_ravex") && !enviarPedido(api, QStringLiteral("enviarPedido")))
+    f_.openQuerys(QStringLiteral("EnviaPedidoRavex"));
+    if (nulo(f_.Q_Pedido, "ped_integracao_ravex") && !f_.enviarPedido(api, QStringLiteral("enviarPedido")))
         return;
     abreItens();
     const int total =
-        Q_ItemPedido->isEmpty() ? 0 : Q_ItemPedido->fieldByName(QStringLiteral("total_registro"))->asInteger();
+        f_.Q_ItemPedido->isEmpty() ? 0 : f_.Q_ItemPedido->fieldByName(QStringLiteral("total_registro"))->asInteger();
     int contados = 0;
-    for (Q_ItemPedido->first(); !Q_ItemPedido->eof(); Q_ItemPedido->next()) {
-        vSequencialItemPedido = Q_ItemPedido->fieldByName(QStringLiteral("sequencial_item_pedido"))->asFloat();
-        if (nulo(Q_ItemPedido, "item_integracao_ravex") && !enviarItensPedido(api, QStringLiteral("enviarItensPedido")))
+    for (f_.Q_ItemPedido->first(); !f_.Q_ItemPedido->eof(); f_.Q_ItemPedido->next()) {
+        f_.vSequencialItemPedido = f_.Q_ItemPedido->fieldByName(QStringLiteral("sequencial_item_pedido"))->asFloat();
+        if (nulo(f_.Q_ItemPedido, "item_integracao_ravex")
+            && !f_.enviarItensPedido(api, QStringLiteral("enviarItensPedido")))
             return;
         ++contados;
     }
@@ -218,16 +220,16 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido()
         return;
 
     // The order is sent.
-    Q_PedidoIntegracao->close();
-    Q_PedidoIntegracao->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(vSequencialPedido);
-    Q_PedidoIntegracao->open();
+    f_.Q_PedidoIntegracao->close();
+    f_.Q_PedidoIntegracao->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(f_.vSequencialPedido);
+    f_.Q_PedidoIntegracao->open();
     kv::Query grava(QStringLiteral("Data_Base"));
-    if (!Q_PedidoIntegracao->isEmpty()) {
-        if (texto(Q_PedidoIntegracao, "situacao_integracao") != QLatin1String("E")) {
+    if (!f_.Q_PedidoIntegracao->isEmpty()) {
+        if (texto(f_.Q_PedidoIntegracao, "situacao_integracao") != QLatin1String("E")) {
             grava.setSql(QStringList{QStringLiteral("UPDATE KARVO_VEN.PEDIDO_INTEGRACAO SET SITUACAO_INTEGRACAO = 'E'"),
                                      QStringLiteral(" WHERE ID_PEDIDO_INTEGRACAO = :id_pedido_integracao")});
             grava.paramByName(QStringLiteral("id_pedido_integracao"))
-                .setAsFloat(Q_PedidoIntegracao->fieldByName(QStringLiteral("id_pedido_integracao"))->asFloat());
+                .setAsFloat(f_.Q_PedidoIntegracao->fieldByName(QStringLiteral("id_pedido_integracao"))->asFloat());
             grava.execSQL();
         }
     } else {
@@ -237,21 +239,21 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido()
                 "  (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"),
             QStringLiteral("VALUES (:id_pedido_integracao, :sequencial_pedido, 'F', 'E', 'API')")});
         grava.paramByName(QStringLiteral("id_pedido_integracao"))
-            .setAsFloat(Sequence(QStringLiteral("karvo_ven.sq_pedido_integracao")));
-        grava.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(vSequencialPedido);
+            .setAsFloat(f_.Sequence(QStringLiteral("karvo_ven.sq_pedido_integracao")));
+        grava.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(f_.vSequencialPedido);
         grava.execSQL();
     }
-    exibirLog(QStringLiteral("Pedido integrado com sucesso..."), Qt::darkGreen);
+    f_.exibirLog(QStringLiteral("Pedido integrado com sucesso..."), Qt::darkGreen);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, const QString &ARecurso)
+bool RavexPedido::enviarGrupoReferencia(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Enviando Tipo de Cliente...");
     c.metodo = QStringLiteral("POST");
-    c.corpo["nome"] = kv::utf8(texto(Q_ValidaClienteRavex, "descricao_tipo_cliente"));
-    const double tipo = vSequencialTipoCliente;
+    c.corpo["nome"] = kv::utf8(texto(f_.Q_ValidaClienteRavex, "descricao_tipo_cliente"));
+    const double tipo = f_.vSequencialTipoCliente;
     c.gravaId = [tipo](const QString &id) {
         gravaIdRavex("KARVO_FIN.TIPO_CLIENTE", QStringLiteral("CODIGO_TIPO_CLIENTE = :tipo"), {{"tipo", tipo}}, id);
     };
@@ -261,7 +263,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, con
     c.identificadorPendente = QStringLiteral("Envio de Grupo de Referência Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
 namespace {
@@ -291,14 +293,14 @@ kv::Json corpoPontoReferencia(kv::Query *q)
 
 } // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const QString &ARecurso)
+bool RavexPedido::enviarPontoReferencia(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Enviando Ponto de Referencia...");
     c.metodo = QStringLiteral("POST");
-    c.corpo = corpoPontoReferencia(Q_Pedido);
-    const double cliente = vCodigoCliente;
+    c.corpo = corpoPontoReferencia(f_.Q_Pedido);
+    const double cliente = f_.vCodigoCliente;
     c.gravaId = [cliente](const QString &id) {
         gravaIdRavex("KARVO_FIN.CLIENTE", QStringLiteral("CODIGO_CLIENTE = :cliente"), {{"cliente", cliente}}, id);
     };
@@ -308,84 +310,84 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, con
     c.identificadorPendente = QStringLiteral("Envio de Ponto de Referência Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI, const QString &ARecurso)
+bool RavexPedido::alterarPontoReferencia(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Alterando Ponto de Referência...");
     c.metodo = QStringLiteral("PUT");
-    c.sufixo = kv::percentEncode(texto(Q_Pedido, "pontoReferenciaId"));
-    c.corpo = corpoPontoReferencia(Q_Pedido);
+    c.sufixo = kv::percentEncode(texto(f_.Q_Pedido, "pontoReferenciaId"));
+    c.corpo = corpoPontoReferencia(f_.Q_Pedido);
     c.campoId = QStringLiteral("id");
-    const double cliente = vCodigoCliente;
+    const double cliente = f_.vCodigoCliente;
     c.gravaId = [cliente](const QString &id) {
         gravaIdRavex("KARVO_FIN.CLIENTE", QStringLiteral("CODIGO_CLIENTE = :cliente"), {{"cliente", cliente}}, id);
     };
     c.textoSucesso = QStringLiteral("Ponto de Referência alterado com sucesso...");
     c.identificador = QStringLiteral("Update de Ponto de Referência Concluído");
     c.chaveId = true;
-    c.identificadorPendente = romaneioTexto();
+    c.identificadorPendente = f_.romaneioTexto();
     c.textoFalha = QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - ");
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const QString &ARecurso)
+bool RavexPedido::enviarProdutos(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
-    c.progresso = QStringLiteral("Enviando Produto: ") + numeroTexto(vSequencialProduto);
+    c.progresso = QStringLiteral("Enviando Produto: ") + numeroTexto(f_.vSequencialProduto);
     c.metodo = QStringLiteral("POST");
-    c.corpo["codigo"] = kv::utf8(texto(Q_ItemPedido, "codigo_produto"));
-    c.corpo["descricao"] = kv::utf8(texto(Q_ItemPedido, "descricao"));
-    c.corpo["unidade"] = kv::utf8(texto(Q_ItemPedido, "unidade_medida_indea"));
-    c.corpo["pesoLiquido"] = kv::utf8(texto(Q_ItemPedido, "peso_liquido"));
-    c.corpo["pesoBruto"] = kv::utf8(texto(Q_ItemPedido, "peso_bruto"));
-    const double produto = Q_ItemPedido->fieldByName(QStringLiteral("codigo_produto"))->asFloat();
+    c.corpo["codigo"] = kv::utf8(texto(f_.Q_ItemPedido, "codigo_produto"));
+    c.corpo["descricao"] = kv::utf8(texto(f_.Q_ItemPedido, "descricao"));
+    c.corpo["unidade"] = kv::utf8(texto(f_.Q_ItemPedido, "unidade_medida_indea"));
+    c.corpo["pesoLiquido"] = kv::utf8(texto(f_.Q_ItemPedido, "peso_liquido"));
+    c.corpo["pesoBruto"] = kv::utf8(texto(f_.Q_ItemPedido, "peso_bruto"));
+    const double produto = f_.Q_ItemPedido->fieldByName(QStringLiteral("codigo_produto"))->asFloat();
     c.gravaId = [produto](const QString &id) {
         gravaIdRavex("KARVO_VEN.PRODUTO", QStringLiteral("CODIGO_PRODUTO = :produto"), {{"produto", produto}}, id);
     };
     c.textoSucesso =
-        QStringLiteral("Produto: ") + numeroTexto(vSequencialProduto) + QStringLiteral(" enviado com sucesso!");
+        QStringLiteral("Produto: ") + numeroTexto(f_.vSequencialProduto) + QStringLiteral(" enviado com sucesso!");
     c.identificador = QStringLiteral("Envio de Produto Concluído");
-    c.chave = numeroTexto(vSequencialProduto);
+    c.chave = numeroTexto(f_.vSequencialProduto);
     c.identificadorPendente = QStringLiteral("Envio de Produto Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Produto - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
     c.excecao = Excecao::Falso;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const QString &ARecurso)
+bool RavexPedido::enviarPedido(double AIdAPI, const QString &ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Pedido"), Qt::black);
+    f_.exibirLog(QStringLiteral("Enviando Pedido"), Qt::black);
     // The order's weights: the sums over its products.
-    Q_Peso->close();
-    Q_Peso->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
-    Q_Peso->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(vSequencialPedido);
-    Q_Peso->open();
+    f_.Q_Peso->close();
+    f_.Q_Peso->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
+    f_.Q_Peso->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(f_.vSequencialPedido);
+    f_.Q_Peso->open();
     double bruto = 0, liquido = 0;
-    for (Q_Peso->first(); !Q_Peso->eof(); Q_Peso->next()) {
-        bruto += Q_Peso->fieldByName(QStringLiteral("peso_bruto"))->asFloat();
-        liquido += Q_Peso->fieldByName(QStringLiteral("peso_liquido"))->asFloat();
+    for (f_.Q_Peso->first(); !f_.Q_Peso->eof(); f_.Q_Peso->next()) {
+        bruto += f_.Q_Peso->fieldByName(QStringLiteral("peso_bruto"))->asFloat();
+        liquido += f_.Q_Peso->fieldByName(QStringLiteral("peso_liquido"))->asFloat();
     }
 
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.metodo = QStringLiteral("POST");
     const auto campo = [&](const char *chave, const QString &valor) { c.corpo[chave] = kv::utf8(valor); };
-    campo("numero", texto(Q_Pedido, "SEQUENCIAL_PEDIDO"));
-    campo("estimativaEntrega", dataRavex(Q_Pedido, "DATA_ENTREGA"));
-    campo("dataPedido", dataRavex(Q_Pedido, "DATA_EMISSAO"));
+    campo("numero", texto(f_.Q_Pedido, "SEQUENCIAL_PEDIDO"));
+    campo("estimativaEntrega", dataRavex(f_.Q_Pedido, "DATA_ENTREGA"));
+    campo("dataPedido", dataRavex(f_.Q_Pedido, "DATA_EMISSAO"));
     campo("pesoBruto", QString::number(bruto, 'f', 2));
     campo("pesoLiquido", QString::number(liquido, 'f', 2));
-    campo("valorPedido", texto(Q_Pedido, "valor"));
-    campo("observacoes", texto(Q_Pedido, "OBSERVACAO"));
-    campo("unidadeId", texto(Q_Parametros, "id_empresa_ravex"));
-    campo("pontoReferenciaId", texto(Q_Pedido, "pontoReferenciaId"));
-    const double pedido = vSequencialPedido;
+    campo("valorPedido", texto(f_.Q_Pedido, "valor"));
+    campo("observacoes", texto(f_.Q_Pedido, "OBSERVACAO"));
+    campo("unidadeId", texto(f_.Q_Parametros, "id_empresa_ravex"));
+    campo("pontoReferenciaId", texto(f_.Q_Pedido, "pontoReferenciaId"));
+    const double pedido = f_.vSequencialPedido;
     c.gravaId = [pedido](const QString &id) {
         gravaIdRavex("KARVO_VEN.PEDIDO", QStringLiteral("SEQUENCIAL_PEDIDO = :pedido"), {{"pedido", pedido}}, id);
     };
@@ -395,33 +397,70 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const QStrin
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Pedido - ");
     c.textoFechamento = QStringLiteral(", verique no console de integração");
     c.excecao = Excecao::Falso;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI, const QString &ARecurso)
+bool RavexPedido::enviarItensPedido(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
-    c.progresso = QStringLiteral("Enviando Item: ") + numeroTexto(vSequencialItemPedido);
+    c.progresso = QStringLiteral("Enviando Item: ") + numeroTexto(f_.vSequencialItemPedido);
     c.metodo = QStringLiteral("POST");
-    c.marcadores = {{QStringLiteral(":id_pedido"), texto(Q_ItemPedido, "ped_integracao_ravex")}};
-    c.corpo["quantidade"] = kv::utf8(texto(Q_ItemPedido, "quantidade"));
-    c.corpo["valorUnitario"] = kv::utf8(comPonto(texto(Q_ItemPedido, "valor_unitario")));
-    c.corpo["produtoId"] = kv::utf8(texto(Q_ItemPedido, "prod_integracao_ravex"));
-    const double pedido = vSequencialPedido, item = vSequencialItemPedido;
+    c.marcadores = {{QStringLiteral(":id_pedido"), texto(f_.Q_ItemPedido, "ped_integracao_ravex")}};
+    c.corpo["quantidade"] = kv::utf8(texto(f_.Q_ItemPedido, "quantidade"));
+    c.corpo["valorUnitario"] = kv::utf8(comPonto(texto(f_.Q_ItemPedido, "valor_unitario")));
+    c.corpo["produtoId"] = kv::utf8(texto(f_.Q_ItemPedido, "prod_integracao_ravex"));
+    const double pedido = f_.vSequencialPedido, item = f_.vSequencialItemPedido;
     c.gravaId = [pedido, item](const QString &id) {
         gravaIdRavex("KARVO_VEN.ITEM_PEDIDO", QStringLiteral("SEQUENCIAL_PEDIDO = :pedido AND SEQUENCIAL_ITEM = :item"),
                      {{"pedido", pedido}, {"item", item}}, id);
     };
-    c.textoSucesso = QStringLiteral("Itens do Pedido: ") + numeroTexto(vSequencialItemPedido)
+    c.textoSucesso = QStringLiteral("Itens do Pedido: ") + numeroTexto(f_.vSequencialItemPedido)
                      + QStringLiteral(" enviado com sucesso...");
     c.identificador = QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído");
-    c.chave = numeroTexto(vSequencialItemPedido);
+    c.chave = numeroTexto(f_.vSequencialItemPedido);
     c.identificadorPendente = QStringLiteral("Envio de Itens do Pedido Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
     // A refused item stops the send; the order stays pending and says why.
     c.negativa = Negativa::Excecao;
     c.excecao = Excecao::Falso;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
+}
+
+// The form's operations.
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido()
+{
+    ravexPedido_->OperacaoEnviaPedido();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, const QString &ARecurso)
+{
+    return ravexPedido_->enviarGrupoReferencia(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const QString &ARecurso)
+{
+    return ravexPedido_->enviarPontoReferencia(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI, const QString &ARecurso)
+{
+    return ravexPedido_->alterarPontoReferencia(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const QString &ARecurso)
+{
+    return ravexPedido_->enviarProdutos(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const QString &ARecurso)
+{
+    return ravexPedido_->enviarPedido(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI, const QString &ARecurso)
+{
+    return ravexPedido_->enviarItensPedido(AIdAPI, ARecurso);
 }

@@ -15,6 +15,7 @@
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/RavexRetorno.h"
 
 #include <QLocale>
 
@@ -93,92 +94,92 @@ void executa(const QString &sql, std::initializer_list<std::pair<const char *, k
 
 } // namespace
 
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
+void RavexRetorno::OperacaoRoteirizadorRetorno()
 {
     // A failed import leaves the period where it was.
-    falhaMovePonteiro_ = false;
-    const double api = vIdApi;
-    const QString layout = layoutIntegracao();
-    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+    f_.falhaMovePonteiro_ = false;
+    const double api = f_.vIdApi;
+    const QString layout = f_.layoutIntegracao();
+    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
         return;
-    obterRotas(api, QStringLiteral("obterRotas"));
+    f_.obterRotas(api, QStringLiteral("obterRotas"));
 }
 
-bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString &ARecurso)
+bool RavexRetorno::obterRotas(double AIdAPI, const QString &ARecurso)
 {
-    exibirLog(QStringLiteral("Localizando Rotas"), Qt::black);
-    abreParametrosIntegracao(AIdAPI, ARecurso);
-    if (!checaRecurso(AIdAPI, ARecurso, false))
+    f_.exibirLog(QStringLiteral("Localizando Rotas"), Qt::black);
+    f_.abreParametrosIntegracao(AIdAPI, ARecurso);
+    if (!f_.checaRecurso(AIdAPI, ARecurso, false))
         throw kv::Abort();
 
     // One day from the end of the last complete import; the first import
     // starts a day before now.
     const QDateTime agoraServidor = DataHoraServidor();
-    QDateTime inicio = QDateTime::fromString(texto(Q_ParametrosIntegracao, "dataInicial"), kFormatoPonteiro);
+    QDateTime inicio = QDateTime::fromString(texto(f_.Q_ParametrosIntegracao, "dataInicial"), kFormatoPonteiro);
     if (!inicio.isValid())
         inicio = agoraServidor.addDays(-1);
     const QDateTime fim = inicio.addDays(1);
-    const QString endereco = texto(Q_ParametrosIntegracao, "recurso") + QStringLiteral("pDataInicial=")
+    const QString endereco = texto(f_.Q_ParametrosIntegracao, "recurso") + QStringLiteral("pDataInicial=")
                              + kv::percentEncode(dataPeriodo(inicio)) + QStringLiteral("&pDataFinal=")
                              + kv::percentEncode(dataPeriodo(fim));
-    const double idRecurso = Q_ParametrosIntegracao->fieldByName(QStringLiteral("id_integracao_recurso"))->asFloat();
+    const double idRecurso = f_.Q_ParametrosIntegracao->fieldByName(QStringLiteral("id_integracao_recurso"))->asFloat();
 
     ChamadaRecurso c;
     c.recurso = ARecurso;
     RespostaRecurso r;
     const QString enviado = QStringLiteral("{}");
     try {
-        executaChamada(c, endereco, enviado, r);
+        f_.executaChamada(c, endereco, enviado, r);
         if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
-        vStatusCode = r.status;
+        f_.vStatusCode = r.status;
         const kv::Json *rotas = r.json ? membro(*r.json, "data") : nullptr;
         if (!rotas || !rotas->is_array())
             throw FalhaChamada(QStringLiteral("Resposta sem rotas"));
         if (rotas->empty()) {
-            exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), destaque());
+            f_.exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), destaque());
         } else {
-            exibirLog(QStringLiteral("Rotas Localizadas"), Qt::black);
+            f_.exibirLog(QStringLiteral("Rotas Localizadas"), Qt::black);
             for (const kv::Json &rota : *rotas)
                 importaRotaRavex(AIdAPI, rota, r.texto);
         }
         // Every route handled: the next import starts where this period
         // ended (or now, for a period that reaches the future).
-        gravaLogIntegracao(ARecurso, 0, QStringLiteral("Rotas finalizada e Concluído"), r.texto, enviado,
-                           rotas->empty() ? QString() : valorJson(rotas->front(), "id"), vStatusCode, AIdAPI);
+        f_.gravaLogIntegracao(ARecurso, 0, QStringLiteral("Rotas finalizada e Concluído"), r.texto, enviado,
+                              rotas->empty() ? QString() : valorJson(rotas->front(), "id"), f_.vStatusCode, AIdAPI);
         executa(QStringLiteral("UPDATE karvo_mat.integracao_recurso SET ponteiro_integracao = :ponteiro\n"
                                " WHERE id_integracao_recurso = :id_integracao_recurso"),
                 {{"ponteiro", kv::Variant(std::min(fim, agoraServidor).toString(kFormatoPonteiro))},
                  {"id_integracao_recurso", kv::Variant(idRecurso)}});
         return true;
     } catch (const std::exception &e) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = enviado;
-        vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = enviado;
+        f_.vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
         QString detalhe = textoSeguro(r.texto);
         if (!dynamic_cast<const kv::Abort *>(&e) && detalhe.isEmpty())
             detalhe = kv::redactSecrets(QString::fromUtf8(e.what()));
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas - ") + detalhe
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
-        vErro = true;
+        f_.exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas - ") + detalhe
+                         + QStringLiteral(", verifique no console de integração"),
+                     Qt::red);
+        f_.vErro = true;
         throw kv::Abort();
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::Json &rota, const QString &)
+bool RavexRetorno::importaRotaRavex(double api, const kv::Json &rota, const QString &)
 {
-    exibirLog(QStringLiteral("Iniciando Roteirização"), Qt::black);
+    f_.exibirLog(QStringLiteral("Iniciando Roteirização"), Qt::black);
     const kv::Json *veiculo = membro(rota, "veiculo");
     const QString placa = veiculo ? valorJson(*veiculo, "placa") : valorJson(rota, "placa");
     const std::optional<double> metros = numeroJson(rota, "distanciaAjustadaemMetros");
-    vIdRota = valorJson(rota, "id").trimmed();
-    if (vIdRota.isEmpty())
+    f_.vIdRota = valorJson(rota, "id").trimmed();
+    if (f_.vIdRota.isEmpty())
         throw FalhaChamada(QStringLiteral("Rota sem id"));
     if (metros && !cabeNaColuna(*metros / 1000, routing::kLimiteNumber)) {
-        exibirLog(QStringLiteral("Atenção! Distância inválida na roteirização id: ") + vIdRota
-                      + QStringLiteral(" (distanciaAjustadaemMetros ") + textoNumero(*metros) + QLatin1Char(')'),
-                  Qt::red);
+        f_.exibirLog(QStringLiteral("Atenção! Distância inválida na roteirização id: ") + f_.vIdRota
+                         + QStringLiteral(" (distanciaAjustadaemMetros ") + textoNumero(*metros) + QLatin1Char(')'),
+                     Qt::red);
         throw FalhaChamada(QStringLiteral("Distância inválida"));
     }
 
@@ -188,13 +189,13 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
         q.setSql(QStringList{QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM KARVO_VEN.ROMANEIO"),
                              QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa"),
                              QStringLiteral("   AND ID_INTEGRACAO_RAVEX = :id_integracao_ravex")});
-        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
-        q.paramByName(QStringLiteral("id_integracao_ravex")).setAsString(vIdRota);
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
+        q.paramByName(QStringLiteral("id_integracao_ravex")).setAsString(f_.vIdRota);
         q.open();
         if (!q.isEmpty()) {
-            exibirLog(QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" já importada no romaneio ")
-                          + q.field(0)->asString(),
-                      destaque());
+            f_.exibirLog(QStringLiteral("Roteirização id: ") + f_.vIdRota + QStringLiteral(" já importada no romaneio ")
+                             + q.field(0)->asString(),
+                         destaque());
             return true;
         }
     }
@@ -203,27 +204,27 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
         kv::Query q(kDataBase);
         q.setSql(
             QStringLiteral("SELECT FRETE_PADRAO FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"));
-        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
         q.open();
         const QString f = q.isEmpty() ? QString() : q.field(0)->asString().trimmed();
         return f.isEmpty() ? QStringLiteral("0") : f;
     }();
     const int codigoVeiculo = routing::ImportacaoRotas::codigoVeiculo(placa);
-    vSequencialRomaneio = Sequence(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
+    f_.vSequencialRomaneio = f_.Sequence(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
     if (codigoVeiculo == 0) {
         // The refusal stays; the load is never written.
         executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\n"
                                "  (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA,\n"
                                "   DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)\n"
                                "VALUES (:id, :romaneio, 'Veículo não cadastrado.', :empresa, :data, 0, :placa)"),
-                {{"id", kv::Variant(Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON")))},
-                 {"romaneio", kv::Variant(vSequencialRomaneio)},
-                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                {{"id", kv::Variant(f_.Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON")))},
+                 {"romaneio", kv::Variant(f_.vSequencialRomaneio)},
+                 {"empresa", kv::Variant(f_.vCodigoEmpresa)},
                  {"data", kv::Variant::fromDateTime(DataHoraServidor())},
                  {"placa", kv::Variant(placa)}});
-        exibirLog(QStringLiteral("Atenção! Veículo não cadastrado, verifique no console de integração (placa ") + placa
-                      + QStringLiteral(", roteirização id: ") + vIdRota + QLatin1Char(')'),
-                  Qt::red);
+        f_.exibirLog(QStringLiteral("Atenção! Veículo não cadastrado, verifique no console de integração (placa ")
+                         + placa + QStringLiteral(", roteirização id: ") + f_.vIdRota + QLatin1Char(')'),
+                     Qt::red);
         throw kv::Abort();
     }
 
@@ -234,13 +235,13 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
     kv::thenAlways(
         [&] {
             const QDateTime agora = DataHoraServidor();
-            const double idRetorno = Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+            const double idRetorno = f_.Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
             executa(
                 QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"
                                "  (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)\n"
                                "VALUES (:id, :empresa, :data, 'Retorno Integração RAVEX', 'F')"),
                 {{"id", kv::Variant(idRetorno)},
-                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                 {"empresa", kv::Variant(f_.vCodigoEmpresa)},
                  {"data", kv::Variant::fromDateTime(agora)}});
             executa(
                 QStringLiteral(
@@ -256,18 +257,18 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
                     "VALUES (:romaneio, :empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,\n"
                     "   'PR', 'L', 'E', :frete, :km_final, 0, :usuario, :veiculo, :data, :data, :id_rota, "
                     ":id_retorno)"),
-                {{"romaneio", kv::Variant(vSequencialRomaneio)},
-                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                {{"romaneio", kv::Variant(f_.vSequencialRomaneio)},
+                 {"empresa", kv::Variant(f_.vCodigoEmpresa)},
                  {"frete", kv::Variant(frete)},
                  {"km_final", metros ? kv::Variant(*metros / 1000) : kv::Variant::null()},
                  {"usuario", kv::Variant(GetDbUser())},
                  {"veiculo", kv::Variant(codigoVeiculo)},
                  {"data", kv::Variant::fromDateTime(agora)},
-                 {"id_rota", kv::Variant(vIdRota)},
+                 {"id_rota", kv::Variant(f_.vIdRota)},
                  {"id_retorno", kv::Variant(idRetorno)}});
 
             pedidosAceitos_ = 0;
-            obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
+            f_.obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
             if (pedidosAceitos_ == 0)
                 return;
             transacao.commit();
@@ -278,36 +279,36 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotaRavex(double api, const kv::J
             gravaLogsPendentes();
         });
     if (!aceita) {
-        exibirLog(QStringLiteral("Roteirização id: ") + vIdRota
-                      + QStringLiteral(" sem pedidos aceitos, nenhum romaneio gerado"),
-                  destaque());
+        f_.exibirLog(QStringLiteral("Roteirização id: ") + f_.vIdRota
+                         + QStringLiteral(" sem pedidos aceitos, nenhum romaneio gerado"),
+                     destaque());
         return false;
     }
-    exibirLog(QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída... (romaneio ")
-                  + numeroTexto(vSequencialRomaneio) + QLatin1Char(')'),
-              Qt::darkGreen);
+    f_.exibirLog(QStringLiteral("Roteirização id: ") + f_.vIdRota + QStringLiteral(" concluída... (romaneio ")
+                     + numeroTexto(f_.vSequencialRomaneio) + QLatin1Char(')'),
+                 Qt::darkGreen);
     return true;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca,
-                                                       double idRetornoRoterizador)
+bool RavexRetorno::obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca,
+                                  double idRetornoRoterizador)
 {
-    exibirLog(QStringLiteral("Localizando Ítens Rotas..."), Qt::black);
-    abreParametrosIntegracao(AIdAPI, ARecurso);
-    if (!checaRecurso(AIdAPI, ARecurso, false))
+    f_.exibirLog(QStringLiteral("Localizando Ítens Rotas..."), Qt::black);
+    f_.abreParametrosIntegracao(AIdAPI, ARecurso);
+    if (!f_.checaRecurso(AIdAPI, ARecurso, false))
         throw kv::Abort();
     ChamadaRecurso c;
     c.recurso = ARecurso;
-    c.marcadores = {{QStringLiteral(":id_rota"), vIdRota}};
-    const QString endereco = enderecoChamada(c);
+    c.marcadores = {{QStringLiteral(":id_rota"), f_.vIdRota}};
+    const QString endereco = f_.enderecoChamada(c);
     const QString enviado = QStringLiteral("{}");
     RespostaRecurso r;
     bool resultado = true;
     try {
-        executaChamada(c, endereco, enviado, r);
+        f_.executaChamada(c, endereco, enviado, r);
         if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
-        vStatusCode = r.status;
+        f_.vStatusCode = r.status;
         const kv::Json *itens = r.json ? membro(*r.json, "data") : nullptr;
         if (!itens || !itens->is_array())
             throw FalhaChamada(QStringLiteral("Resposta sem pedidos"));
@@ -319,7 +320,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
             const kv::Json &pedidoJson = dados && dados->is_object() ? *dados : item;
             const std::optional<double> pedido = numeroJson(pedidoJson, "numero");
             const QString numero = pedido ? numeroTexto(*pedido) : valorJson(pedidoJson, "numero");
-            exibirLog(QStringLiteral("Pedido: ") + numero, Qt::black);
+            f_.exibirLog(QStringLiteral("Pedido: ") + numero, Qt::black);
 
             // A number no column can hold refuses the order; a refused
             // position leaves the previous one in force.
@@ -344,7 +345,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
                     QStringLiteral("  LEFT JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"),
                     QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.CODIGO_EMPRESA = :empresa")});
                 q.paramByName(QStringLiteral("pedido")).setAsFloat(*pedido);
-                q.paramByName(QStringLiteral("empresa")).setAsInteger(vCodigoEmpresa);
+                q.paramByName(QStringLiteral("empresa")).setAsInteger(f_.vCodigoEmpresa);
                 q.open();
                 const QString situacao = q.isEmpty() ? QString() : q.field(0)->asString();
                 if (q.isEmpty())
@@ -356,9 +357,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
             }
             if (!recusa.isEmpty()) {
                 resultado = false;
-                exibirLog(recusa, Qt::red);
+                f_.exibirLog(recusa, Qt::red);
                 logsPendentes_.push_back({ARecurso, QStringLiteral("Atualização de Ítens Rotas Pendente"), r.texto,
-                                          enviado, chave, vStatusCode, AIdAPI});
+                                          enviado, chave, f_.vStatusCode, AIdAPI});
                 continue;
             }
             executa(
@@ -366,9 +367,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
                                "  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA,\n"
                                "   ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
                                "VALUES (:id, :id_retorno, :empresa, :placa, :ordem, :pedido)"),
-                {{"id", kv::Variant(Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")))},
+                {{"id", kv::Variant(f_.Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")))},
                  {"id_retorno", kv::Variant(idRetornoRoterizador)},
-                 {"empresa", kv::Variant(vCodigoEmpresa)},
+                 {"empresa", kv::Variant(f_.vCodigoEmpresa)},
                  {"placa", kv::Variant(APlaca)},
                  {"ordem", kv::Variant(ordem)},
                  {"pedido", kv::Variant(*pedido)}});
@@ -376,46 +377,46 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
                                    "   SET SEQUENCIAL_ROMANEIO = :romaneio, USUARIO_INCLUSAO_ROMANEIO = :usuario,\n"
                                    "       DATA_INCLUSAO_ROMANEIO = :data\n"
                                    " WHERE SEQUENCIAL_PEDIDO = :pedido"),
-                    {{"romaneio", kv::Variant(vSequencialRomaneio)},
+                    {{"romaneio", kv::Variant(f_.vSequencialRomaneio)},
                      {"usuario", kv::Variant(usuario)},
                      {"data", kv::Variant::fromDateTime(DataHoraServidor())},
                      {"pedido", kv::Variant(*pedido)}});
-            gravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização de Ítens Rotas Concluído"), r.texto, enviado,
-                               chave, vStatusCode, AIdAPI);
+            f_.gravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização de Ítens Rotas Concluído"), r.texto, enviado,
+                                  chave, f_.vStatusCode, AIdAPI);
             ++pedidosAceitos_;
         }
         return resultado;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &e) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = enviado;
-        vIdentificador = QStringLiteral("Atualização de Ítens Rotas Pendente");
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = enviado;
+        f_.vIdentificador = QStringLiteral("Atualização de Ítens Rotas Pendente");
         QString detalhe = textoSeguro(r.texto);
         if (detalhe.isEmpty())
             detalhe = kv::redactSecrets(QString::fromUtf8(e.what()));
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + detalhe
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
+        f_.exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + detalhe
+                         + QStringLiteral(", verifique no console de integração"),
+                     Qt::red);
         throw kv::Abort();
     }
 }
 
-void TF_IntegracaoMonitoramentoViagens::gravaLogsPendentes()
+void RavexRetorno::gravaLogsPendentes()
 {
     std::vector<LogPendente> pendentes;
     pendentes.swap(logsPendentes_);
     for (const LogPendente &l : pendentes)
-        gravaLogIntegracao(l.recurso, 0, l.identificador, l.recebido, l.enviado, l.chave, l.status, l.api);
+        f_.gravaLogIntegracao(l.recurso, 0, l.identificador, l.recebido, l.enviado, l.chave, l.status, l.api);
 }
 
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
+void RavexRetorno::OperacaoRoteirizadorCancelaRotas()
 {
-    const double api = vIdApi;
-    const QString layout = layoutIntegracao();
-    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+    const double api = f_.vIdApi;
+    const QString layout = f_.layoutIntegracao();
+    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
         return;
-    cancelarRota(api, QStringLiteral("cancelarRota"));
+    f_.cancelarRota(api, QStringLiteral("cancelarRota"));
 }
 
 namespace {
@@ -428,53 +429,86 @@ QString equipamentoVeiculo(kv::Query *veiculo)
 
 } // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QString &ARecurso)
+bool RavexRetorno::cancelarRota(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Cancelando Rota...");
     c.metodo = QStringLiteral("PUT");
-    c.marcadores = {{QStringLiteral(":roteiro_integracao_ravex"), numeroTexto(vidRetornoRoteirizador)}};
+    c.marcadores = {{QStringLiteral(":roteiro_integracao_ravex"), numeroTexto(f_.vidRetornoRoteirizador)}};
     RespostaRecurso r;
     QString endereco, enviado;
     try {
-        chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
+        f_.chamaSemTeste(AIdAPI, c, r, &endereco, &enviado);
         if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
-        vStatusCode = r.status;
+        f_.vStatusCode = r.status;
     } catch (const kv::Abort &) {
         throw;
     } catch (const std::exception &) {
-        vStatusCode = statusFalha(r);
-        vJsonEnvio = enviado;
-        vIdentificador = QStringLiteral("Cancelamento da Roteirização Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ") + textoSeguro(r.texto)
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = enviado;
+        f_.vIdentificador = QStringLiteral("Cancelamento da Roteirização Pendente");
+        f_.exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ") + textoSeguro(r.texto)
+                         + QStringLiteral(", verifique no console de integração"),
+                     Qt::red);
         throw kv::Abort();
     }
     // The route is cancelled; its row is written once its orders are too.
-    if (!cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")))
+    if (!f_.cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")))
         return true;
-    gravaLogIntegracao(ARecurso, 0, camposJsonString(r.texto, QStringLiteral("data")), r.texto, enviado,
-                       equipamentoVeiculo(Q_Veiculo), vStatusCode, AIdAPI);
+    f_.gravaLogIntegracao(ARecurso, 0, camposJsonString(r.texto, QStringLiteral("data")), r.texto, enviado,
+                          equipamentoVeiculo(f_.Q_Veiculo), f_.vStatusCode, AIdAPI);
     return true;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QString &ARecurso)
+bool RavexRetorno::cancelarPedido(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Cancelando Pedidos...");
     c.metodo = QStringLiteral("PUT");
-    c.marcadores = {{QStringLiteral(":roteiro_integracao_ravex"), numeroTexto(vidRetornoRoteirizador)}};
+    c.marcadores = {{QStringLiteral(":roteiro_integracao_ravex"), numeroTexto(f_.vidRetornoRoteirizador)}};
     c.textoSucesso = QStringLiteral("Roteirização Cancelada com sucesso...");
     c.identificadorId = true;
-    c.chave = equipamentoVeiculo(Q_Veiculo);
+    c.chave = equipamentoVeiculo(f_.Q_Veiculo);
     c.identificadorPendente = QStringLiteral("Cancelamento da Roteirização Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos() {}
+
+// The form's operations.
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno()
+{
+    ravexRetorno_->OperacaoRoteirizadorRetorno();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas()
+{
+    ravexRetorno_->OperacaoRoteirizadorCancelaRotas();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString &ARecurso)
+{
+    return ravexRetorno_->obterRotas(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca,
+                                                       double idRetornoRoterizador)
+{
+    return ravexRetorno_->obterItensRota(AIdAPI, ARecurso, APlaca, idRetornoRoterizador);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QString &ARecurso)
+{
+    return ravexRetorno_->cancelarRota(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QString &ARecurso)
+{
+    return ravexRetorno_->cancelarPedido(AIdAPI, ARecurso);
+}

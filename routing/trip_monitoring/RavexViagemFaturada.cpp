@@ -1,7 +1,7 @@
 // The invoiced trip of a load at Ravex: the trip, its deliveries (one per
 // order), its invoices and their items, each id Ravex answers stored on the
 // ERP's row together with its log row; the cancel of the trip, which clears
-// them all again. Also the cancel of a planned route with its orders.
+// them all again.
 //
 // Every invoice, and every invoice item, goes under its own trip, delivery and
 // invoice ids: the data sets carry them per row.
@@ -9,6 +9,7 @@
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/RavexViagemFaturada.h"
 
 #include <QLocale>
 
@@ -203,56 +204,56 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesViagemFaturada()
               QStringLiteral(" ORDER BY ") + itemOrdem});
 }
 
-void TF_IntegracaoMonitoramentoViagens::abreItensNota(double idNotaFiscal)
+void RavexViagemFaturada::abreItensNota(double idNotaFiscal)
 {
-    Q_ItensNotasFiscais->close();
-    Q_ItensNotasFiscais->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(idNotaFiscal);
-    Q_ItensNotasFiscais->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
-    Q_ItensNotasFiscais->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
-    Q_ItensNotasFiscais->open();
+    f_.Q_ItensNotasFiscais->close();
+    f_.Q_ItensNotasFiscais->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(idNotaFiscal);
+    f_.Q_ItensNotasFiscais->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(f_.vSequencialRomaneio);
+    f_.Q_ItensNotasFiscais->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
+    f_.Q_ItensNotasFiscais->open();
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviaItensPendentes(double api)
+bool RavexViagemFaturada::enviaItensPendentes(double api)
 {
-    for (Q_ItensNotasFiscais->first(); !Q_ItensNotasFiscais->eof(); Q_ItensNotasFiscais->next()) {
-        const double item = Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_item_nota"))->asFloat();
-        if (!Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_integracao_monitoramento"))->isNull()) {
-            exibirLog(QStringLiteral("Item Nota Fiscal: ") + numeroTexto(item)
-                          + QStringLiteral(" já está integrado com Ravex"),
-                      destaque());
+    for (f_.Q_ItensNotasFiscais->first(); !f_.Q_ItensNotasFiscais->eof(); f_.Q_ItensNotasFiscais->next()) {
+        const double item = f_.Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_item_nota"))->asFloat();
+        if (!f_.Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_integracao_monitoramento"))->isNull()) {
+            f_.exibirLog(QStringLiteral("Item Nota Fiscal: ") + numeroTexto(item)
+                             + QStringLiteral(" já está integrado com Ravex"),
+                         destaque());
             continue;
         }
-        vSequencialItemNota = item;
-        exibirLog(QStringLiteral("Item Nota Fiscal: ") + numeroTexto(item), Qt::black);
-        if (!enviarItensNotasFiscais(api, QStringLiteral("enviarItensNotasFiscais")))
+        f_.vSequencialItemNota = item;
+        f_.exibirLog(QStringLiteral("Item Nota Fiscal: ") + numeroTexto(item), Qt::black);
+        if (!f_.enviarItensNotasFiscais(api, QStringLiteral("enviarItensNotasFiscais")))
             return false;
     }
     return true;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Localizando Viagem Faturada");
-    c.sufixo = kv::percentEncode(texto(Q_ViagemFaturada, "identificador"));
+    c.sufixo = kv::percentEncode(texto(f_.Q_ViagemFaturada, "identificador"));
     c.checagem = Checagem::Continua;
     c.negativa = Negativa::Mostra;
     c.textoNegativa = QStringLiteral("Viagem Faturada não encontrada");
     c.textoSucesso = QStringLiteral("Viagem Faturada encontrada");
     c.identificador = QStringLiteral("Localiza Viagem Faturada");
-    c.chave = texto(Q_ViagemFaturada, "identificador");
+    c.chave = texto(f_.Q_ViagemFaturada, "identificador");
     c.identificadorPendente = QStringLiteral("Localiza Viagem Faturada Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
     c.excecao = Excecao::Falso;
     c.excecaoMarcaErro = true;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::enviarViagemFaturada(double AIdAPI, const QString &ARecurso)
 {
-    kv::Query *q = Q_ViagemFaturada;
+    kv::Query *q = f_.Q_ViagemFaturada;
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Enviando Viagem Faturada");
@@ -288,7 +289,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, cons
     j["veiculoId"] = de(q, "veiculoid");
     j["viagemPlanejadaId"] = de(q, "viagemplanejadaid");
     j["projetoId"] = de(q, "projetoid");
-    const double romaneio = vSequencialRomaneio;
+    const double romaneio = f_.vSequencialRomaneio;
     c.gravaId = [romaneio](const QString &id) {
         gravaIdMonitoramento("KARVO_VEN.ROMANEIO", "ID_VIAGEM_MONITORAMENTO", "SEQUENCIAL_ROMANEIO", romaneio,
                              idNumerico(id));
@@ -303,36 +304,36 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, cons
     c.textoFechamento = QStringLiteral(", verique no console de integração");
     c.excecao = Excecao::Falso;
     c.excecaoMarcaErro = true;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::localizarEntrega(double AIdAPI, const QString &ARecurso)
 {
     ChamadaRecurso c;
     c.recurso = ARecurso;
-    c.marcadores = {{QStringLiteral(":id_viagem_monitoramento"), idEndereco(Q_ViagemFaturada, "id_monitoramento")},
-                    {QStringLiteral(":id_integracao_ravex_pedido"), texto(Q_Entregas, "pontoReferenciaID")}};
+    c.marcadores = {{QStringLiteral(":id_viagem_monitoramento"), idEndereco(f_.Q_ViagemFaturada, "id_monitoramento")},
+                    {QStringLiteral(":id_integracao_ravex_pedido"), texto(f_.Q_Entregas, "pontoReferenciaID")}};
     c.checagem = Checagem::Continua;
     c.negativa = Negativa::Mostra;
     c.textoNegativa = QStringLiteral("Entrega não encontrada");
     c.textoSucesso = QStringLiteral("Entrega encontrada");
     c.identificador = QStringLiteral("Localiza Entrega");
-    c.chave = texto(Q_ViagemFaturada, "identificador");
+    c.chave = texto(f_.Q_ViagemFaturada, "identificador");
     c.identificadorPendente = QStringLiteral("Localiza Entrega Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Localiza Entrega - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
     c.excecao = Excecao::Falso;
     c.excecaoMarcaErro = true;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::enviarEntrega(double AIdAPI, const QString &ARecurso)
 {
-    kv::Query *q = Q_Entregas;
+    kv::Query *q = f_.Q_Entregas;
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.metodo = QStringLiteral("POST");
-    c.marcadores = {{QStringLiteral(":id_viagem_monitoramento"), idEndereco(Q_ViagemFaturada, "id_monitoramento")}};
+    c.marcadores = {{QStringLiteral(":id_viagem_monitoramento"), idEndereco(f_.Q_ViagemFaturada, "id_monitoramento")}};
     c.checagem = Checagem::Continua;
     kv::Json &j = c.corpo;
     j["sequencia"] = de(q, "sequencia");
@@ -349,7 +350,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QStri
     j["bairro"] = de(q, "bairro");
     j["pontoReferenciaId"] = de(q, "pontoreferenciaid");
     j["agendamentoDataHora"] = nullptr;
-    const double pedido = vSequencialPedido;
+    const double pedido = f_.vSequencialPedido;
     c.gravaId = [pedido](const QString &id) {
         gravaIdMonitoramento("KARVO_VEN.PEDIDO", "ID_ENTREGA_MONITORAMENTO", "SEQUENCIAL_PEDIDO", pedido,
                              idNumerico(id));
@@ -365,12 +366,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QStri
     c.textoFechamento = QStringLiteral(", verique no console de integração");
     c.excecao = Excecao::Falso;
     c.excecaoMarcaErro = true;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::enviarNotasFiscais(double AIdAPI, const QString &ARecurso)
 {
-    kv::Query *q = Q_NotasFiscais;
+    kv::Query *q = f_.Q_NotasFiscais;
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.metodo = QStringLiteral("POST");
@@ -403,7 +404,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const 
     j["supervisorId"] = 0;
     j["vendedorId"] = 0;
     j["numeroPedido"] = de(q, "numeroPedido");
-    const double nota = vSequencialNota;
+    const double nota = f_.vSequencialNota;
     c.gravaId = [nota](const QString &id) {
         gravaIdMonitoramento("KARVO_NFE.NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO", "ID_NOTA_FISCAL", nota,
                              idNumerico(id));
@@ -416,20 +417,20 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const 
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - ");
     c.textoFechamento = QStringLiteral(", verique no console de integração");
     c.excecao = Excecao::Falso;
-    if (!chamaRecurso(AIdAPI, c))
+    if (!f_.chamaRecurso(AIdAPI, c))
         return false;
 
     // Its items, read again with the id just stored; the walk over the
     // invoices goes on where it was.
     abreItensNota(nota);
-    exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), Qt::black);
+    f_.exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), Qt::black);
     enviaItensPendentes(AIdAPI);
     return true;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso)
 {
-    kv::Query *q = Q_ItensNotasFiscais;
+    kv::Query *q = f_.Q_ItensNotasFiscais;
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.metodo = QStringLiteral("POST");
@@ -450,7 +451,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, c
     j["validoAte"] = nullptr;
     j["dataFabricacao"] = nullptr;
     j["produtoId"] = de(q, "produtoId");
-    const double item = vSequencialItemNota;
+    const double item = f_.vSequencialItemNota;
     c.gravaId = [item](const QString &id) {
         gravaIdMonitoramento("KARVO_NFE.ITEM_NOTA", "ID_INTEGRACAO_MONITORAMENTO", "ID_ITEM_NOTA", item,
                              idNumerico(id));
@@ -464,41 +465,41 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, c
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - ");
     c.textoFechamento = QStringLiteral(", verique no console de integração");
     c.excecao = Excecao::Falso;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const QString &ARecurso)
+bool RavexViagemFaturada::cancelarViagemFaturada(double AIdAPI, const QString &ARecurso)
 {
-    Q_ViagemFaturada->close();
-    Q_ViagemFaturada->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
-    Q_ViagemFaturada->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
-    Q_ViagemFaturada->open();
+    f_.Q_ViagemFaturada->close();
+    f_.Q_ViagemFaturada->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(f_.vSequencialRomaneio);
+    f_.Q_ViagemFaturada->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
+    f_.Q_ViagemFaturada->open();
 
     ChamadaRecurso c;
     c.recurso = ARecurso;
     c.progresso = QStringLiteral("Cancelando Viagem Faturada");
     c.metodo = QStringLiteral("PUT");
-    c.marcadores = {{QStringLiteral(":id_viagem_monitoramento"), idEndereco(Q_ViagemFaturada, "id_monitoramento")}};
+    c.marcadores = {{QStringLiteral(":id_viagem_monitoramento"), idEndereco(f_.Q_ViagemFaturada, "id_monitoramento")}};
     c.corpo["motivoId"] = 20020;
     // The trip, its deliveries, invoices and items are no longer known to Ravex.
     c.gravaId = [this](const QString &) {
         gravaIdMonitoramento("KARVO_VEN.ROMANEIO", "ID_VIAGEM_MONITORAMENTO", "SEQUENCIAL_ROMANEIO",
-                             vSequencialRomaneio, std::nullopt);
-        openQuerys(QStringLiteral("MonitoramentoRavex"));
-        for (Q_Entregas->first(); !Q_Entregas->eof(); Q_Entregas->next()) {
-            vSequencialPedido = Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
-            gravaIdMonitoramento("KARVO_VEN.PEDIDO", "ID_ENTREGA_MONITORAMENTO", "SEQUENCIAL_PEDIDO", vSequencialPedido,
-                                 std::nullopt);
+                             f_.vSequencialRomaneio, std::nullopt);
+        f_.openQuerys(QStringLiteral("MonitoramentoRavex"));
+        for (f_.Q_Entregas->first(); !f_.Q_Entregas->eof(); f_.Q_Entregas->next()) {
+            f_.vSequencialPedido = f_.Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
+            gravaIdMonitoramento("KARVO_VEN.PEDIDO", "ID_ENTREGA_MONITORAMENTO", "SEQUENCIAL_PEDIDO",
+                                 f_.vSequencialPedido, std::nullopt);
         }
-        for (Q_NotasFiscais->first(); !Q_NotasFiscais->eof(); Q_NotasFiscais->next()) {
-            vSequencialNota = Q_NotasFiscais->fieldByName(QStringLiteral("id_nota_fiscal"))->asFloat();
+        for (f_.Q_NotasFiscais->first(); !f_.Q_NotasFiscais->eof(); f_.Q_NotasFiscais->next()) {
+            f_.vSequencialNota = f_.Q_NotasFiscais->fieldByName(QStringLiteral("id_nota_fiscal"))->asFloat();
             gravaIdMonitoramento("KARVO_NFE.NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO", "ID_NOTA_FISCAL",
-                                 vSequencialNota, std::nullopt);
-            abreItensNota(vSequencialNota);
-            for (Q_ItensNotasFiscais->first(); !Q_ItensNotasFiscais->eof(); Q_ItensNotasFiscais->next()) {
-                vSequencialItemNota = Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_item_nota"))->asFloat();
+                                 f_.vSequencialNota, std::nullopt);
+            abreItensNota(f_.vSequencialNota);
+            for (f_.Q_ItensNotasFiscais->first(); !f_.Q_ItensNotasFiscais->eof(); f_.Q_ItensNotasFiscais->next()) {
+                f_.vSequencialItemNota = f_.Q_ItensNotasFiscais->fieldByName(QStringLiteral("id_item_nota"))->asFloat();
                 gravaIdMonitoramento("KARVO_NFE.ITEM_NOTA", "ID_INTEGRACAO_MONITORAMENTO", "ID_ITEM_NOTA",
-                                     vSequencialItemNota, std::nullopt);
+                                     f_.vSequencialItemNota, std::nullopt);
             }
         }
     };
@@ -510,5 +511,120 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, co
     c.textoFalha = QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - ");
     c.textoFechamento = QStringLiteral(", verique no console de integração");
     c.excecao = Excecao::Falso;
-    return chamaRecurso(AIdAPI, c);
+    return f_.chamaRecurso(AIdAPI, c);
+}
+
+// The invoiced trip of the load: the trip, its deliveries, its invoices and
+// their items, each sent once.
+void RavexViagemFaturada::enviaViagemFaturadaRavex(double api)
+{
+    // The trip.
+    f_.Q_ViagemFaturada->close();
+    f_.Q_ViagemFaturada->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(f_.vSequencialRomaneio);
+    f_.Q_ViagemFaturada->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(f_.vCodigoEmpresa);
+    f_.Q_ViagemFaturada->open();
+    if (f_.Q_ViagemFaturada->isEmpty()) {
+        // A cancelled load, one moved by transshipment or one with a returned
+        // invoice has no invoiced trip to send.
+        f_.recusa(f_.romaneioTexto(),
+                  QStringLiteral("Atenção! Romaneio ") + f_.romaneioTexto()
+                      + QStringLiteral(" sem viagem faturada a enviar (romaneio cancelado, de transbordo "
+                                       "ou com nota fiscal devolvida)"));
+        return;
+    }
+    if (!f_.localizarViagemFaturadaIdentificador(api, QStringLiteral("localizarViagemFaturadaIdentificador")))
+        return;
+    if (f_.Q_ViagemFaturada->fieldByName(QStringLiteral("id_monitoramento"))->asFloat() == 0) {
+        if (!f_.enviarViagemFaturada(api, QStringLiteral("enviarViagemFaturada")))
+            return;
+    } else {
+        f_.exibirLog(QStringLiteral("Viagem já está integrado com Ravex"), destaque());
+    }
+    if (f_.vErro)
+        return;
+
+    // Its deliveries, one per order. A failed step has written its own red
+    // line and ends the walk.
+    f_.openQuerys(QStringLiteral("MonitoramentoRavex"));
+    for (f_.Q_Entregas->first(); !f_.Q_Entregas->eof(); f_.Q_Entregas->next()) {
+        f_.vSequencialPedido = f_.Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
+        f_.exibirLog(QStringLiteral("Localizando Entrega: ") + numeroTexto(f_.vSequencialPedido), Qt::black);
+        if (!f_.localizarEntrega(api, QStringLiteral("localizarEntrega")) || f_.vErro)
+            return;
+        f_.exibirLog(QStringLiteral("Enviando Entrega"), Qt::black);
+        if (!f_.Q_Entregas->fieldByName(QStringLiteral("id_entrega_monitoramento"))->isNull()) {
+            f_.exibirLog(f_.vSequencialPedido == 0
+                             ? QStringLiteral("Entrega já está integrado com Ravex")
+                             : QStringLiteral("Entrega do pedido: ") + numeroTexto(f_.vSequencialPedido)
+                                   + QStringLiteral(" já está integrado com Ravex"),
+                         destaque());
+            continue;
+        }
+        f_.exibirLog(QStringLiteral("Entrega do pedido: ") + numeroTexto(f_.vSequencialPedido), Qt::black);
+        if (!f_.enviarEntrega(api, QStringLiteral("enviarEntregas")) || f_.vErro)
+            return;
+    }
+
+    // Its invoices and their items.
+    f_.openQuerys(QStringLiteral("MonitoramentoRavex"));
+    f_.exibirLog(QStringLiteral("Enviando Notas Fiscais"), Qt::black);
+    for (f_.Q_NotasFiscais->first(); !f_.Q_NotasFiscais->eof(); f_.Q_NotasFiscais->next()) {
+        const QString documento = QStringLiteral("Nota Fiscal Documento: ") + texto(f_.Q_NotasFiscais, "numero")
+                                  + QStringLiteral(" Série: ") + texto(f_.Q_NotasFiscais, "serie");
+        f_.vSequencialNota = f_.Q_NotasFiscais->fieldByName(QStringLiteral("id_nota_fiscal"))->asFloat();
+        if (f_.Q_NotasFiscais->fieldByName(QStringLiteral("id_monitoramento_nota"))->isNull()) {
+            f_.exibirLog(documento, Qt::black);
+            if (!f_.enviarNotasFiscais(api, QStringLiteral("enviarNotasFiscais")))
+                return;
+            continue;
+        }
+        f_.exibirLog(documento + QStringLiteral(" já está integrado com Ravex"), destaque());
+        abreItensNota(f_.vSequencialNota);
+        f_.exibirLog(QStringLiteral("Verificando Itens Pendentes de Nota Fiscal Integrada"), Qt::black);
+        if (!enviaItensPendentes(api))
+            return;
+    }
+    f_.exibirLog(QStringLiteral("Notas Fiscal Concluída"), Qt::darkGreen);
+}
+
+// The form's operations.
+
+void TF_IntegracaoMonitoramentoViagens::enviaViagemFaturadaRavex(double AIdAPI)
+{
+    ravexViagemFaturada_->enviaViagemFaturadaRavex(AIdAPI);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->localizarViagemFaturadaIdentificador(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->enviarViagemFaturada(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->localizarEntrega(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->enviarEntrega(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->enviarNotasFiscais(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->enviarItensNotasFiscais(AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const QString &ARecurso)
+{
+    return ravexViagemFaturada_->cancelarViagemFaturada(AIdAPI, ARecurso);
 }

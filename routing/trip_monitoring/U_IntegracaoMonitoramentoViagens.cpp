@@ -1,6 +1,10 @@
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/Provedores.h"
+#include "routing/trip_monitoring/RavexPedido.h"
+#include "routing/trip_monitoring/RavexVeiculo.h"
+#include "routing/trip_monitoring/RavexRetorno.h"
+#include "routing/trip_monitoring/RavexViagemFaturada.h"
 #include "routing/trip_monitoring/ViagemPathfind.h"
 #include "routing/trip_monitoring/ViagemTrafegus.h"
 
@@ -174,7 +178,9 @@ using namespace routing::monitoramento::interno;
 
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent)
     : QWidget(parent, Qt::Window), pathfind_(std::make_unique<ViagemPathfind>(*this)),
-      trafegus_(std::make_unique<ViagemTrafegus>(*this))
+      trafegus_(std::make_unique<ViagemTrafegus>(*this)), ravexPedido_(std::make_unique<RavexPedido>(*this)),
+      ravexVeiculo_(std::make_unique<RavexVeiculo>(*this)), ravexRetorno_(std::make_unique<RavexRetorno>(*this)),
+      ravexViagemFaturada_(std::make_unique<RavexViagemFaturada>(*this))
 {
     setObjectName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
     setWindowTitle(QStringLiteral("Integração Monitoramento de Viagens"));

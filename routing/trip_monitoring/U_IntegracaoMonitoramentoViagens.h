@@ -106,6 +106,10 @@ class Provedor;
 // The providers' work, each behind a class the form owns.
 class ViagemPathfind;
 class ViagemTrafegus;
+class RavexPedido;
+class RavexVeiculo;
+class RavexRetorno;
+class RavexViagemFaturada;
 
 // What a call gave.
 struct RespostaRecurso {
@@ -122,6 +126,10 @@ class TF_IntegracaoMonitoramentoViagens : public QWidget {
     // The providers' operations use the form's call frame, data sets and log.
     friend class routing::monitoramento::ViagemPathfind;
     friend class routing::monitoramento::ViagemTrafegus;
+    friend class routing::monitoramento::RavexPedido;
+    friend class routing::monitoramento::RavexVeiculo;
+    friend class routing::monitoramento::RavexRetorno;
+    friend class routing::monitoramento::RavexViagemFaturada;
 
 public:
     explicit TF_IntegracaoMonitoramentoViagens(QWidget *parent = nullptr);
@@ -307,17 +315,6 @@ private:
     void criaQueriesTrafegus();
     void criaQueriesRavex();
     void criaQueriesViagemFaturada();
-    // The items of an invoice of the load (Q_ItensNotasFiscais).
-    void abreItensNota(double idNotaFiscal);
-    // The items of the open invoice not yet known to Ravex, each sent under
-    // its own invoice; false when a send failed (the walk stops there).
-    bool enviaItensPendentes(double api);
-    // The vehicle of the vehicle send.
-    double codigoEquipamento() const;
-    void abreVeiculo(kv::Query *q);
-    // The route of the route return: its return record, its load and its
-    // orders in one transaction. False when the import must stop.
-    bool importaRotaRavex(double api, const kv::Json &rota, const QString &resposta);
     // The action frame around one operation.
     void executaAcao(const QString &acao, bool ravex, void (TF_IntegracaoMonitoramentoViagens::*operacao)());
     void abreParametrosIntegracao(double api, const QString &recurso);
@@ -354,15 +351,6 @@ private:
     void abreCarga(kv::Query *q);
     QString romaneioTexto() const;
 
-    // Log rows of refused orders, written once the route's transaction ended.
-    struct LogPendente {
-        QString recurso, identificador, recebido, enviado, chave;
-        int status;
-        double api;
-    };
-    std::vector<LogPendente> logsPendentes_;
-    int pedidosAceitos_ = 0; // orders of the route being imported
-    void gravaLogsPendentes();
     // A failed action leaves the last-call time of its resource alone (the
     // route period moves only with a complete import).
     bool falhaMovePonteiro_ = true;
@@ -374,6 +362,10 @@ private:
     std::unique_ptr<routing::monitoramento::Provedor> provedor_;
     std::unique_ptr<routing::monitoramento::ViagemPathfind> pathfind_;
     std::unique_ptr<routing::monitoramento::ViagemTrafegus> trafegus_;
+    std::unique_ptr<routing::monitoramento::RavexPedido> ravexPedido_;
+    std::unique_ptr<routing::monitoramento::RavexVeiculo> ravexVeiculo_;
+    std::unique_ptr<routing::monitoramento::RavexRetorno> ravexRetorno_;
+    std::unique_ptr<routing::monitoramento::RavexViagemFaturada> ravexViagemFaturada_;
     kv::HttpAuth autenticacao_;
     int timeoutMs_ = 30000;
 };
