@@ -4,10 +4,11 @@
 // stored on the ERP's row at once, so a send stopped half-way goes on from
 // there the next time; the order counts as sent (its integration record) only
 // once every item is known to Ravex.
+#include "routing/trip_monitoring/RavexPedido.h"
+
 #include "platform/db/Query.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "routing/trip_monitoring/RavexPedido.h"
 
 #include <QRegularExpression>
 

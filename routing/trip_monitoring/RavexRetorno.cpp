@@ -6,6 +6,8 @@
 // leaves nothing, one imported before stays. A route already on a load is
 // skipped. Refused orders are reported, and their log rows written once the
 // route's transaction has ended, so they stay whatever happens to the route.
+#include "routing/trip_monitoring/RavexRetorno.h"
+
 #include "platform/core/Cleanup.h"
 #include "platform/core/Secrets.h"
 #include "platform/db/Database.h"
@@ -15,7 +17,6 @@
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "routing/trip_monitoring/RavexRetorno.h"
 
 #include <QLocale>
 

@@ -2,10 +2,11 @@
 // owner looked up at Ravex as a carrier by CNPJ/CPF, then the vehicle itself.
 // A vehicle goes only with a carrier Ravex knows; otherwise the log says why
 // it was not sent.
+#include "routing/trip_monitoring/RavexVeiculo.h"
+
 #include "platform/db/Query.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "routing/trip_monitoring/RavexVeiculo.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;

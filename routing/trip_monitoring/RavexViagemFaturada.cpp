@@ -5,11 +5,12 @@
 //
 // Every invoice, and every invoice item, goes under its own trip, delivery and
 // invoice ids: the data sets carry them per row.
+#include "routing/trip_monitoring/RavexViagemFaturada.h"
+
 #include "platform/db/Query.h"
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "routing/trip_monitoring/RavexViagemFaturada.h"
 
 #include <QLocale>
 

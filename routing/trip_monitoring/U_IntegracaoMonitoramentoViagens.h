@@ -349,6 +349,8 @@ private:
     // given) together with its log row: both or neither.
     void gravaEstadoComLog(int estado, const QString *idViagem, const std::function<void()> &log);
     void abreCarga(kv::Query *q);
+    // The load's monitoring state as the checks read it (0 without a row).
+    int estadoMonitoramento() const;
     QString romaneioTexto() const;
 
     // A failed action leaves the last-call time of its resource alone (the

@@ -15,6 +15,13 @@ class ViagemPathfind {
 public:
     explicit ViagemPathfind(TF_IntegracaoMonitoramentoViagens &form) : f_(form) {}
 
+    // The load's steps of the form's actions: "Envia" confirms the loading
+    // and requests the release; "Resolve" moves one step from the load's
+    // state (1 release, 2 release query); "Cancela" reverts the release.
+    void envia(double api);
+    void resolve(double api, int estado);
+    void cancela(double api);
+
     bool ConfirmarCarregamento(double AIdAPI, const QString &ARecurso);
     bool LiberarViagem(double AIdAPI, const QString &ARecurso);
     bool ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso);

@@ -13,6 +13,8 @@
 #include "platform/db/Transaction.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "routing/trip_monitoring/ViagemPathfind.h"
+#include "routing/trip_monitoring/ViagemTrafegus.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
@@ -72,42 +74,19 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
     const QString layout = layoutIntegracao();
     if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
         return;
-    if (layout == QLatin1String("P")) {
-        exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), Qt::black);
-        if (ConfirmarCarregamento(api, QStringLiteral("confirmarCarregamento")))
-            LiberarViagem(api, QStringLiteral("consultarliberacaoViagem"));
-    } else if (layout == QLatin1String("T")) {
-        // Each step only while nothing failed.
-        bool ok = true;
-        auto passo = [&](bool (TF_IntegracaoMonitoramentoViagens::*op)(double, const QString &), const char *recurso) {
-            if (ok && !vErro)
-                ok = (this->*op)(api, QString::fromLatin1(recurso));
-        };
-        passo(&TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus, "BuscarVeiculo");
-        passo(&TF_IntegracaoMonitoramentoViagens::BuscarMotorista, "BuscarMotorista");
-        if (!Q_BuscaAjudanteRomaneio->active())
-            abreCarga(Q_BuscaAjudanteRomaneio);
-        if (!Q_BuscaAjudanteRomaneio->isEmpty()
-            && Q_BuscaAjudanteRomaneio->fieldByName(QStringLiteral("possui_entregador"))->asInteger() == 1) {
-            // Only the first assistant goes to Trafegus: a load without one
-            // (a second assistant only) goes on without that step.
-            if (Q_BuscaAjudanteRomaneio->fieldByName(QStringLiteral("cpf_cnpj_entregador"))
-                    ->asString()
-                    .trimmed()
-                    .isEmpty()) {
-                if (ok && !vErro)
-                    exibirLog(QStringLiteral("Romaneio sem primeiro ajudante informado, ajudante não enviado"),
-                              destaque());
-            } else {
-                passo(&TF_IntegracaoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante");
-            }
-        }
-        passo(&TF_IntegracaoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador");
-        passo(&TF_IntegracaoMonitoramentoViagens::InserirViagem, "InserirViagem");
-        passo(&TF_IntegracaoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem");
-    } else if (layout == QLatin1String("X")) {
+    if (layout == QLatin1String("P"))
+        pathfind_->envia(api);
+    else if (layout == QLatin1String("T"))
+        trafegus_->envia(api);
+    else if (layout == QLatin1String("X"))
         enviaViagemFaturadaRavex(api);
-    }
+}
+
+int TF_IntegracaoMonitoramentoViagens::estadoMonitoramento() const
+{
+    return Q_ValidaStatusRomaneio->isEmpty()
+               ? 0
+               : Q_ValidaStatusRomaneio->fieldByName(QStringLiteral("status_monitoramento"))->asInteger();
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
@@ -117,18 +96,11 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
     if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
         return;
     // The state read by the checks: one Resolve makes at most one step.
-    const int s = Q_ValidaStatusRomaneio->isEmpty()
-                      ? 0
-                      : Q_ValidaStatusRomaneio->fieldByName(QStringLiteral("status_monitoramento"))->asInteger();
-    if (layout == QLatin1String("P")) {
-        if (s == 1)
-            LiberarViagem(api, QStringLiteral("liberarViagem"));
-        else if (s == 2)
-            ConsultarLiberacaoViagem(api, QStringLiteral("consultaliberacaoViagem"));
-    } else if (layout == QLatin1String("T")) {
-        if (s == 1)
-            AtualizarViagem(api, QStringLiteral("AtualizarViagem"));
-    }
+    const int estado = estadoMonitoramento();
+    if (layout == QLatin1String("P"))
+        pathfind_->resolve(api, estado);
+    else if (layout == QLatin1String("T"))
+        trafegus_->resolve(api, estado);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
@@ -137,15 +109,11 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
     const QString layout = layoutIntegracao();
     if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
         return;
-    const int s = Q_ValidaStatusRomaneio->isEmpty()
-                      ? 0
-                      : Q_ValidaStatusRomaneio->fieldByName(QStringLiteral("status_monitoramento"))->asInteger();
-    if (layout == QLatin1String("P")) {
-        ReverterLiberacaoViagem(api, QStringLiteral("reverterliberacaoViagem"));
-    } else if (layout == QLatin1String("T")) {
-        if (s == 1 || s == 2)
-            CancelarViagem(api, QStringLiteral("cancelarViagem"));
-    } else if (layout == QLatin1String("X")) {
+    const int estado = estadoMonitoramento();
+    if (layout == QLatin1String("P"))
+        pathfind_->cancela(api);
+    else if (layout == QLatin1String("T"))
+        trafegus_->cancela(api, estado);
+    else if (layout == QLatin1String("X"))
         cancelarViagemFaturada(api, QStringLiteral("cancelarViagemFaturada"));
-    }
 }

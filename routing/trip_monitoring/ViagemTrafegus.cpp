@@ -1,11 +1,12 @@
 // A code is read only from a 2xx answer, outside its "error" member: an
 // error answer never leaves a code on a row.
+#include "routing/trip_monitoring/ViagemTrafegus.h"
+
 #include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "routing/trip_monitoring/ViagemTrafegus.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
@@ -518,6 +519,47 @@ bool ViagemTrafegus::AtualizarViagem(double AIdAPI, const QString &ARecurso)
 bool ViagemTrafegus::CancelarViagem(double AIdAPI, const QString &ARecurso)
 {
     return mudaStatusViagemTrafegus(AIdAPI, ARecurso, true);
+}
+
+void ViagemTrafegus::envia(double api)
+{
+    // Each step only while nothing failed.
+    bool ok = true;
+    auto passo = [&](bool (TF_IntegracaoMonitoramentoViagens::*op)(double, const QString &), const char *recurso) {
+        if (ok && !f_.vErro)
+            ok = (f_.*op)(api, QString::fromLatin1(recurso));
+    };
+    passo(&TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus, "BuscarVeiculo");
+    passo(&TF_IntegracaoMonitoramentoViagens::BuscarMotorista, "BuscarMotorista");
+    kv::Query *ajudante = f_.Q_BuscaAjudanteRomaneio;
+    if (!ajudante->active())
+        f_.abreCarga(ajudante);
+    if (!ajudante->isEmpty() && ajudante->fieldByName(QStringLiteral("possui_entregador"))->asInteger() == 1) {
+        // Only the first assistant goes to Trafegus: a load without one
+        // (a second assistant only) goes on without that step.
+        if (ajudante->fieldByName(QStringLiteral("cpf_cnpj_entregador"))->asString().trimmed().isEmpty()) {
+            if (ok && !f_.vErro)
+                f_.exibirLog(QStringLiteral("Romaneio sem primeiro ajudante informado, ajudante não enviado"),
+                             destaque());
+        } else {
+            passo(&TF_IntegracaoMonitoramentoViagens::BuscarAjudante, "BuscarAjudante");
+        }
+    }
+    passo(&TF_IntegracaoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador");
+    passo(&TF_IntegracaoMonitoramentoViagens::InserirViagem, "InserirViagem");
+    passo(&TF_IntegracaoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem");
+}
+
+void ViagemTrafegus::resolve(double api, int estado)
+{
+    if (estado == 1)
+        f_.AtualizarViagem(api, QStringLiteral("AtualizarViagem"));
+}
+
+void ViagemTrafegus::cancela(double api, int estado)
+{
+    if (estado == 1 || estado == 2)
+        f_.CancelarViagem(api, QStringLiteral("cancelarViagem"));
 }
 
 // The form's Trafegus operations.

@@ -20,6 +20,15 @@ class ViagemTrafegus {
 public:
     explicit ViagemTrafegus(TF_IntegracaoMonitoramentoViagens &form) : f_(form) {}
 
+    // The load's steps of the form's actions: "Envia" looks up (or creates)
+    // the vehicle, driver, first assistant and carrier, then creates the trip
+    // and makes it effective, each step only while nothing failed; "Resolve"
+    // makes a created trip (state 1) effective; "Cancela" cancels a created
+    // or effective trip (state 1 or 2).
+    void envia(double api);
+    void resolve(double api, int estado);
+    void cancela(double api, int estado);
+
     bool BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
     bool EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
     bool AtualizarVeiculo(double AIdAPI, const QString &ARecurso);

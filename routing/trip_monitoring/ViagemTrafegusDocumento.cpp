@@ -2,11 +2,12 @@
 // them: the load, its carrier, vehicle and driver, the company's address as
 // the origin, each delivery place with the transport documents (CT-e) of its
 // customer and their invoices, and the last delivery as the destination.
+#include "routing/trip_monitoring/ViagemTrafegus.h"
+
 #include "platform/core/Format.h"
 #include "routing/shell/Rotinas.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
-#include "routing/trip_monitoring/ViagemTrafegus.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
