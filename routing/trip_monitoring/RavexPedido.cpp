@@ -45,18 +45,12 @@ QString tipoPessoa(kv::Query *q)
 
 void TF_IntegracaoMonitoramentoViagens::criaQueriesRavex()
 {
-    auto cria = [this](const char *nome, const QStringList &sql) {
-        auto *q = new kv::Query(QStringLiteral("Data_Base"), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        q->setSql(sql);
-        return q;
-    };
     // The address comes from the delivery place when the order names one.
     const auto endereco = [](const char *coluna) {
         return QStringLiteral("CASE WHEN NVL(P.SEQUENCIAL_LOCAL_ENTREGA, 0) <> 0 THEN L.%1 ELSE C.%1 END")
             .arg(QLatin1String(coluna));
     };
-    Q_Pedido = cria(
+    Q_Pedido = criaQuery(
         "Q_Pedido",
         {QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, P.DATA_ENTREGA, P.DATA_EMISSAO, P.VALOR,"),
          QStringLiteral("       P.OBSERVACAO_PEDIDO OBSERVACAO, C.CODIGO_CLIENTE, C.CGC, C.TIPO_PESSOA,"),
@@ -77,30 +71,30 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesRavex()
          QStringLiteral(
              "  LEFT JOIN KARVO_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"),
          QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido")});
-    Q_ValidaClienteRavex =
-        cria("Q_ValidaClienteRavex",
-             {QStringLiteral("SELECT C.CODIGO_CLIENTE, TC.CODIGO_TIPO_CLIENTE SEQUENCIAL_TIPO_CLIENTE,"),
-              QStringLiteral("       C.ID_INTEGRACAO_RAVEX CLIENTE_INTEGRACAO_RAVEX,"),
-              QStringLiteral(
-                  "       TC.ID_INTEGRACAO_RAVEX TIPO_CLIENTE_INTEGRACAO_RAVEX, TC.DESCRICAO DESCRICAO_TIPO_CLIENTE"),
-              QStringLiteral("  FROM KARVO_FIN.CLIENTE C"),
-              QStringLiteral("  LEFT JOIN KARVO_FIN.TIPO_CLIENTE TC ON TC.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE"),
-              QStringLiteral(" WHERE C.CODIGO_CLIENTE = :codigo_cliente")});
-    Q_ItemPedido =
-        cria("Q_ItemPedido",
-             {QStringLiteral("SELECT IT.QUANTIDADE, IT.VALOR_UNITARIO, IT.SEQUENCIAL_ITEM SEQUENCIAL_ITEM_PEDIDO,"),
-              QStringLiteral(
-                  "       IT.ID_INTEGRACAO_RAVEX ITEM_INTEGRACAO_RAVEX, P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX,"),
-              QStringLiteral("       PR.ID_INTEGRACAO_RAVEX PROD_INTEGRACAO_RAVEX, PR.CODIGO_PRODUTO,"),
-              QStringLiteral("       NVL(PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO) SEQUENCIAL_PRODUTO, PR.DESCRICAO,"),
-              QStringLiteral("       PR.UNIDADE_MEDIDA_INDEA, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.PRECO_VENDA,"),
-              QStringLiteral("       (SELECT COUNT(*) FROM KARVO_VEN.ITEM_PEDIDO X"),
-              QStringLiteral("         WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) TOTAL_REGISTRO"),
-              QStringLiteral("  FROM KARVO_VEN.ITEM_PEDIDO IT"),
-              QStringLiteral("  JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO"),
-              QStringLiteral("  JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO"),
-              QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido"),
-              QStringLiteral(" ORDER BY IT.SEQUENCIAL_ITEM")});
+    Q_ValidaClienteRavex = criaQuery(
+        "Q_ValidaClienteRavex",
+        {QStringLiteral("SELECT C.CODIGO_CLIENTE, TC.CODIGO_TIPO_CLIENTE SEQUENCIAL_TIPO_CLIENTE,"),
+         QStringLiteral("       C.ID_INTEGRACAO_RAVEX CLIENTE_INTEGRACAO_RAVEX,"),
+         QStringLiteral(
+             "       TC.ID_INTEGRACAO_RAVEX TIPO_CLIENTE_INTEGRACAO_RAVEX, TC.DESCRICAO DESCRICAO_TIPO_CLIENTE"),
+         QStringLiteral("  FROM KARVO_FIN.CLIENTE C"),
+         QStringLiteral("  LEFT JOIN KARVO_FIN.TIPO_CLIENTE TC ON TC.CODIGO_TIPO_CLIENTE = C.CODIGO_TIPO_CLIENTE"),
+         QStringLiteral(" WHERE C.CODIGO_CLIENTE = :codigo_cliente")});
+    Q_ItemPedido = criaQuery(
+        "Q_ItemPedido",
+        {QStringLiteral("SELECT IT.QUANTIDADE, IT.VALOR_UNITARIO, IT.SEQUENCIAL_ITEM SEQUENCIAL_ITEM_PEDIDO,"),
+         QStringLiteral(
+             "       IT.ID_INTEGRACAO_RAVEX ITEM_INTEGRACAO_RAVEX, P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX,"),
+         QStringLiteral("       PR.ID_INTEGRACAO_RAVEX PROD_INTEGRACAO_RAVEX, PR.CODIGO_PRODUTO,"),
+         QStringLiteral("       NVL(PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO) SEQUENCIAL_PRODUTO, PR.DESCRICAO,"),
+         QStringLiteral("       PR.UNIDADE_MEDIDA_INDEA, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.PRECO_VENDA,"),
+         QStringLiteral("       (SELECT COUNT(*) FROM KARVO_VEN.ITEM_PEDIDO X"),
+         QStringLiteral("         WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) TOTAL_REGISTRO"),
+         QStringLiteral("  FROM KARVO_VEN.ITEM_PEDIDO IT"),
+         QStringLiteral("  JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO"),
+         QStringLiteral("  JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO"),
+         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido"),
+         QStringLiteral(" ORDER BY IT.SEQUENCIAL_ITEM")});
     // The weight of the goods of each product of the order: shipped items by
     // their weighed quantity, unit items by their average weight.
     const QString peso = QStringLiteral(
@@ -109,19 +103,20 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesRavex()
         "        WHEN UPPER(IT.TIPO_UNIDADE_MEDIDA) = 'U' THEN"
         "          IT.QUANTIDADE * NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))"
         "        ELSE IT.QUANTIDADE END)");
-    Q_Peso =
-        cria("Q_Peso",
-             {QStringLiteral("SELECT IT.CODIGO_PRODUTO, NVL(%1, 0) PESO_BRUTO, NVL(%1, 0) PESO_LIQUIDO,").arg(peso),
-              QStringLiteral("       SUM(IT.QUANTIDADE) QUANTIDADE_CAIXA, 0 VOLUME"),
-              QStringLiteral("  FROM KARVO_VEN.ITEM_PEDIDO IT"),
-              QStringLiteral("  JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO"),
-              QStringLiteral("  LEFT JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO"),
-              QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido"),
-              QStringLiteral(" GROUP BY IT.CODIGO_PRODUTO"), QStringLiteral(" ORDER BY IT.CODIGO_PRODUTO")});
-    Q_PedidoIntegracao = cria("Q_PedidoIntegracao", {QStringLiteral("SELECT ID_PEDIDO_INTEGRACAO, SITUACAO_INTEGRACAO"),
-                                                     QStringLiteral("  FROM KARVO_VEN.PEDIDO_INTEGRACAO"),
-                                                     QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"),
-                                                     QStringLiteral(" ORDER BY ID_PEDIDO_INTEGRACAO")});
+    Q_Peso = criaQuery(
+        "Q_Peso",
+        {QStringLiteral("SELECT IT.CODIGO_PRODUTO, NVL(%1, 0) PESO_BRUTO, NVL(%1, 0) PESO_LIQUIDO,").arg(peso),
+         QStringLiteral("       SUM(IT.QUANTIDADE) QUANTIDADE_CAIXA, 0 VOLUME"),
+         QStringLiteral("  FROM KARVO_VEN.ITEM_PEDIDO IT"),
+         QStringLiteral("  JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO"),
+         QStringLiteral("  LEFT JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO"),
+         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido"),
+         QStringLiteral(" GROUP BY IT.CODIGO_PRODUTO"), QStringLiteral(" ORDER BY IT.CODIGO_PRODUTO")});
+    Q_PedidoIntegracao =
+        criaQuery("Q_PedidoIntegracao", {QStringLiteral("SELECT ID_PEDIDO_INTEGRACAO, SITUACAO_INTEGRACAO"),
+                                         QStringLiteral("  FROM KARVO_VEN.PEDIDO_INTEGRACAO"),
+                                         QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"),
+                                         QStringLiteral(" ORDER BY ID_PEDIDO_INTEGRACAO")});
     // The vehicle with its fleet type and owner (a vehicle without either has
     // no row). The type's kilogram capacity is its weight, the cubic-metre
     // capacity its cubage.
@@ -131,32 +126,31 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesRavex()
         QStringLiteral("  JOIN KARVO_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO"),
         QStringLiteral(" WHERE E.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO")};
     Q_TipoVeiculo =
-        cria("Q_TipoVeiculo",
-             QStringList{QStringLiteral("SELECT PR.CNPJ_CPF, PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID,"),
-                         QStringLiteral("       T.ID_INTEGRACAO_RAVEX TIPOVEICULOID, E.NUMERO_PATRIMONIO FROTA,"),
-                         QStringLiteral("       E.NUMERO_PLACA, T.CAPACIDADE_KG PESO, T.CAPACIDADE_M3 CUBAGEM,"),
-                         QStringLiteral("       (SELECT MAX(X.TARA_KG) FROM KARVO_FRO.EQUIPAMENTO X"),
-                         QStringLiteral("         WHERE X.CODIGO_TIPO = T.CODIGO_TIPO) TARA,"),
-                         QStringLiteral("       T.CODIGO_TIPO, PR.DESCRICAO NOME, PR.CODIGO_PROPRIETARIO,"),
-                         QStringLiteral("       T.ID_INTEGRACAO_RAVEX")}
-                 + deVeiculo);
-    Q_Veiculo =
-        cria("Q_Veiculo",
-             QStringList{
-                 QStringLiteral("SELECT PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID, T.ID_INTEGRACAO_RAVEX TIPOVEICULOID,"),
-                 QStringLiteral("       E.NUMERO_PATRIMONIO FROTA, E.NUMERO_PLACA PLACA, T.CAPACIDADE_KG PESO,"),
-                 QStringLiteral("       T.CAPACIDADE_M3 CUBAGEM, E.TARA_KG TARA,"),
-                 QStringLiteral("       CASE WHEN E.TIPO_RODADO IN ('02', '05') THEN 2 ELSE 3 END TIPO_RODADO,"),
-                 QStringLiteral("       PR.ID_INTEGRACAO_RAVEX, PR.CODIGO_PROPRIETARIO, PR.CNPJ_CPF,"),
-                 QStringLiteral("       E.CODIGO_EQUIPAMENTO, E.ID_INTEGRACAO_RAVEX EQUIPAMENTOID")}
-                 + deVeiculo);
+        criaQuery("Q_TipoVeiculo",
+                  QStringList{QStringLiteral("SELECT PR.CNPJ_CPF, PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID,"),
+                              QStringLiteral("       T.ID_INTEGRACAO_RAVEX TIPOVEICULOID, E.NUMERO_PATRIMONIO FROTA,"),
+                              QStringLiteral("       E.NUMERO_PLACA, T.CAPACIDADE_KG PESO, T.CAPACIDADE_M3 CUBAGEM,"),
+                              QStringLiteral("       (SELECT MAX(X.TARA_KG) FROM KARVO_FRO.EQUIPAMENTO X"),
+                              QStringLiteral("         WHERE X.CODIGO_TIPO = T.CODIGO_TIPO) TARA,"),
+                              QStringLiteral("       T.CODIGO_TIPO, PR.DESCRICAO NOME, PR.CODIGO_PROPRIETARIO,"),
+                              QStringLiteral("       T.ID_INTEGRACAO_RAVEX")}
+                      + deVeiculo);
+    Q_Veiculo = criaQuery(
+        "Q_Veiculo",
+        QStringList{
+            QStringLiteral("SELECT PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID, T.ID_INTEGRACAO_RAVEX TIPOVEICULOID,"),
+            QStringLiteral("       E.NUMERO_PATRIMONIO FROTA, E.NUMERO_PLACA PLACA, T.CAPACIDADE_KG PESO,"),
+            QStringLiteral("       T.CAPACIDADE_M3 CUBAGEM, E.TARA_KG TARA,"),
+            QStringLiteral("       CASE WHEN E.TIPO_RODADO IN ('02', '05') THEN 2 ELSE 3 END TIPO_RODADO,"),
+            QStringLiteral("       PR.ID_INTEGRACAO_RAVEX, PR.CODIGO_PROPRIETARIO, PR.CNPJ_CPF,"),
+            QStringLiteral("       E.CODIGO_EQUIPAMENTO, E.ID_INTEGRACAO_RAVEX EQUIPAMENTOID")}
+            + deVeiculo);
 }
 
 void RavexPedido::OperacaoEnviaPedido()
 {
     const double api = f_.vIdApi;
-    const QString layout = f_.layoutIntegracao();
-    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!f_.iniciaOperacao())
         return;
 
     f_.openQuerys(QStringLiteral("EnviaPedidoRavex"));

@@ -100,8 +100,7 @@ void RavexRetorno::OperacaoRoteirizadorRetorno()
     // A failed import leaves the period where it was.
     f_.falhaMovePonteiro_ = false;
     const double api = f_.vIdApi;
-    const QString layout = f_.layoutIntegracao();
-    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!f_.iniciaOperacao())
         return;
     f_.obterRotas(api, QStringLiteral("obterRotas"));
 }
@@ -414,8 +413,7 @@ void RavexRetorno::gravaLogsPendentes()
 void RavexRetorno::OperacaoRoteirizadorCancelaRotas()
 {
     const double api = f_.vIdApi;
-    const QString layout = f_.layoutIntegracao();
-    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!f_.iniciaOperacao())
         return;
     f_.cancelarRota(api, QStringLiteral("cancelarRota"));
 }

@@ -11,6 +11,24 @@
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
 
+namespace {
+
+// The send and the update of a vehicle store the id Ravex answers on its row,
+// with the same success line and log key.
+void idDoVeiculo(ChamadaRecurso &c, kv::Query *veiculo)
+{
+    const double equipamento = veiculo->fieldByName(QStringLiteral("codigo_equipamento"))->asFloat();
+    c.gravaId = [equipamento](const QString &id) {
+        gravaIdRavex("KARVO_FRO.EQUIPAMENTO", QStringLiteral("CODIGO_EQUIPAMENTO = :equipamento"),
+                     {{"equipamento", equipamento}}, id);
+    };
+    c.textoSucesso = QStringLiteral("Veículo enviado com sucesso...");
+    c.identificadorId = true;
+    c.chave = numeroTexto(equipamento);
+}
+
+} // namespace
+
 double RavexVeiculo::codigoEquipamento() const
 {
     return f_.vCodigoEquipamento;
@@ -26,8 +44,7 @@ void RavexVeiculo::abreVeiculo(kv::Query *q)
 void RavexVeiculo::OperacaoEnviaCarga()
 {
     const double api = f_.vIdApi;
-    const QString layout = f_.layoutIntegracao();
-    if (!f_.ValidaParametrizacao(api, layout) || !f_.Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!f_.iniciaOperacao())
         return;
 
     const QString veiculo = numeroTexto(codigoEquipamento());
@@ -141,14 +158,7 @@ bool RavexVeiculo::enviarVeiculoRavex(double AIdAPI, const QString &ARecurso)
     campo("eixos", texto(f_.Q_Veiculo, "tipo_rodado"));
     c.corpo["spot"] = false;
     c.corpo["estrangeiro"] = false;
-    const double equipamento = f_.Q_Veiculo->fieldByName(QStringLiteral("codigo_equipamento"))->asFloat();
-    c.gravaId = [equipamento](const QString &id) {
-        gravaIdRavex("KARVO_FRO.EQUIPAMENTO", QStringLiteral("CODIGO_EQUIPAMENTO = :equipamento"),
-                     {{"equipamento", equipamento}}, id);
-    };
-    c.textoSucesso = QStringLiteral("Veículo enviado com sucesso...");
-    c.identificadorId = true;
-    c.chave = numeroTexto(equipamento);
+    idDoVeiculo(c, f_.Q_Veiculo);
     c.identificadorPendente = QStringLiteral("Envio de Veículo Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha no Envio do Veículo - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");
@@ -170,14 +180,7 @@ bool RavexVeiculo::alterarVeiculoRavex(double AIdAPI, const QString &ARecurso)
     campo("cubagem", texto(f_.Q_Veiculo, "cubagem"));
     campo("tara", texto(f_.Q_Veiculo, "tara"));
     c.corpo["spot"] = true;
-    const double equipamento = f_.Q_Veiculo->fieldByName(QStringLiteral("codigo_equipamento"))->asFloat();
-    c.gravaId = [equipamento](const QString &id) {
-        gravaIdRavex("KARVO_FRO.EQUIPAMENTO", QStringLiteral("CODIGO_EQUIPAMENTO = :equipamento"),
-                     {{"equipamento", equipamento}}, id);
-    };
-    c.textoSucesso = QStringLiteral("Veículo enviado com sucesso...");
-    c.identificadorId = true;
-    c.chave = numeroTexto(equipamento);
+    idDoVeiculo(c, f_.Q_Veiculo);
     c.identificadorPendente = QStringLiteral("Atualização de Veículo Pendente");
     c.textoFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
     c.textoFechamento = QStringLiteral(", verifique no console de integração");

@@ -73,15 +73,9 @@ const QString kEmpresa = QStringLiteral("(:codigo_empresa = 0 OR R.CODIGO_EMPRES
 
 void TF_IntegracaoMonitoramentoViagens::criaQueriesViagemFaturada()
 {
-    auto cria = [this](const char *nome, const QStringList &sql) {
-        auto *q = new kv::Query(QStringLiteral("Data_Base"), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        q->setSql(sql);
-        return q;
-    };
     // A load still moving as it was invoiced: not cancelled, not moved by
     // transshipment, no invoice of its orders returned.
-    Q_ViagemFaturada = cria(
+    Q_ViagemFaturada = criaQuery(
         "Q_ViagemFaturada",
         {QStringLiteral("SELECT R.SEQUENCIAL_ROMANEIO IDENTIFICADOR, R.DATA_SAIDA ESTIMATIVAINICIO,"),
          QStringLiteral("       R.DATA_SAIDA + 1 ESTIMATIVAFIM, 0 TEMPERATURAMINIMA, 0 TEMPERATURAMAXIMA, 'DIS' TIPO,"),
@@ -124,7 +118,7 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesViagemFaturada()
         return local(QStringLiteral("L.") + QLatin1String(coluna), QStringLiteral("C.") + QLatin1String(coluna));
     };
     const QString ordem = QStringLiteral("NVL(P.ORDEM_CARREGAMENTO, 0) DESC, P.SEQUENCIAL_PEDIDO");
-    Q_Entregas = cria(
+    Q_Entregas = criaQuery(
         "Q_Entregas",
         {QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1) SEQUENCIA, 1 QUANTIDADEESTIMADANOTASFISCAIS,")
              .arg(ordem),
@@ -151,58 +145,58 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesViagemFaturada()
          QStringLiteral("   AND NVL(R.SITUACAO, ' ') <> 'C'"), QStringLiteral(" ORDER BY ") + ordem});
 
     // The active transport document that carries the invoice's order.
-    Q_NotasFiscais =
-        cria("Q_NotasFiscais",
-             {QStringLiteral("SELECT 1 SEQUENCIA, 'E' TIPOOCORRENCIA, NF.NUMERO_DOCUMENTO NUMERO, NF.SERIE,"),
-              QStringLiteral("       NVL(S.PESO_BRUTO, 0) PESOBRUTO, NVL(S.PESO_LIQUIDO, 0) PESOLIQUIDO,"),
-              QStringLiteral("       NVL(S.VALOR_TOTAL, 0) VALOR, NVL(S.QUANTIDADE_VOLUMES, 0) QUANTIDADECAIXAS,"),
-              QStringLiteral("       CT.NUMERO_DOCUMENTO NUMEROCTE, CT.DATA_EMISSAO DATAEMISSAOCTE,"),
-              QStringLiteral(
-                  "       NVL(CT.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALORCTE, PA.ID_VAZOROVIZI_RAVEX REMETENDEID,"),
-              QStringLiteral("       NVL(S.QUANTIDADE_VOLUMES, 0) QUANTIDADEESTIMADAITENS, R.ID_VIAGEM_MONITORAMENTO,"),
-              QStringLiteral("       S.SEQUENCIAL_NOTA_SAIDA, P.ID_ENTREGA_MONITORAMENTO NUMEROPEDIDO,"),
-              QStringLiteral("       NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA, NF.ID_NOTA_FISCAL"),
-              QStringLiteral("  FROM KARVO_MAT.NOTA_SAIDA S"),
-              QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"),
-              QStringLiteral("  JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO"),
-              QStringLiteral("  LEFT JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"),
-              QStringLiteral("  LEFT JOIN KARVO_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"),
-              QStringLiteral("  LEFT JOIN (SELECT VP.SEQUENCIAL_PEDIDO, MAX(X.ID_CTE) ID_CTE"),
-              QStringLiteral("               FROM KARVO_FIS.CTE_VIAGEM_PEDIDO VP"),
-              QStringLiteral("               JOIN KARVO_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM"),
-              QStringLiteral("               JOIN KARVO_FIS.CTE X ON X.ID_CTE = V.ID_CTE AND X.SITUACAO = 'A'"),
-              QStringLiteral(
-                  "              GROUP BY VP.SEQUENCIAL_PEDIDO) LC ON LC.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"),
-              QStringLiteral("  LEFT JOIN KARVO_FIS.CTE CT ON CT.ID_CTE = LC.ID_CTE"),
-              QStringLiteral(" WHERE S.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND ") + kEmpresa,
-              QStringLiteral("   AND NF.SITUACAO = 'A'"),
-              QStringLiteral(" ORDER BY S.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL")});
+    Q_NotasFiscais = criaQuery(
+        "Q_NotasFiscais",
+        {QStringLiteral("SELECT 1 SEQUENCIA, 'E' TIPOOCORRENCIA, NF.NUMERO_DOCUMENTO NUMERO, NF.SERIE,"),
+         QStringLiteral("       NVL(S.PESO_BRUTO, 0) PESOBRUTO, NVL(S.PESO_LIQUIDO, 0) PESOLIQUIDO,"),
+         QStringLiteral("       NVL(S.VALOR_TOTAL, 0) VALOR, NVL(S.QUANTIDADE_VOLUMES, 0) QUANTIDADECAIXAS,"),
+         QStringLiteral("       CT.NUMERO_DOCUMENTO NUMEROCTE, CT.DATA_EMISSAO DATAEMISSAOCTE,"),
+         QStringLiteral(
+             "       NVL(CT.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALORCTE, PA.ID_VAZOROVIZI_RAVEX REMETENDEID,"),
+         QStringLiteral("       NVL(S.QUANTIDADE_VOLUMES, 0) QUANTIDADEESTIMADAITENS, R.ID_VIAGEM_MONITORAMENTO,"),
+         QStringLiteral("       S.SEQUENCIAL_NOTA_SAIDA, P.ID_ENTREGA_MONITORAMENTO NUMEROPEDIDO,"),
+         QStringLiteral("       NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA, NF.ID_NOTA_FISCAL"),
+         QStringLiteral("  FROM KARVO_MAT.NOTA_SAIDA S"),
+         QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"),
+         QStringLiteral("  JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO"),
+         QStringLiteral("  LEFT JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"),
+         QStringLiteral("  LEFT JOIN KARVO_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"),
+         QStringLiteral("  LEFT JOIN (SELECT VP.SEQUENCIAL_PEDIDO, MAX(X.ID_CTE) ID_CTE"),
+         QStringLiteral("               FROM KARVO_FIS.CTE_VIAGEM_PEDIDO VP"),
+         QStringLiteral("               JOIN KARVO_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM"),
+         QStringLiteral("               JOIN KARVO_FIS.CTE X ON X.ID_CTE = V.ID_CTE AND X.SITUACAO = 'A'"),
+         QStringLiteral(
+             "              GROUP BY VP.SEQUENCIAL_PEDIDO) LC ON LC.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"),
+         QStringLiteral("  LEFT JOIN KARVO_FIS.CTE CT ON CT.ID_CTE = LC.ID_CTE"),
+         QStringLiteral(" WHERE S.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND ") + kEmpresa,
+         QStringLiteral("   AND NF.SITUACAO = 'A'"),
+         QStringLiteral(" ORDER BY S.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL")});
 
     // An item weighs its quantity when sold by the kilogram, else its quantity
     // of the product's gross weight.
     const QString itemOrdem = QStringLiteral("S.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA");
     const QString peso = QStringLiteral(
         "CASE WHEN UPPER(I.UNIDADE) = 'KG' THEN I.QUANTIDADE ELSE I.QUANTIDADE * NVL(PR.PESO_BRUTO, 0) END");
-    Q_ItensNotasFiscais =
-        cria("Q_ItensNotasFiscais",
-             {QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1) SEQUENCIA,").arg(itemOrdem),
-              QStringLiteral("       ROW_NUMBER() OVER (ORDER BY %1) PRIORIDADE,").arg(itemOrdem),
-              QStringLiteral("       I.CODIGO_PRODUTO REFERENCIAITEM, I.DESCRICAO DESCRICAOITEM, I.UNIDADE,"),
-              QStringLiteral("       I.VALOR_UNITARIO VALORUNITARIO, I.QUANTIDADE_VOLUMES QUANTIDADE,"),
-              QStringLiteral("       %1 PESOBRUTO, %1 PESOLIQUIDO,").arg(peso),
-              QStringLiteral("       I.ID_ITEM_NOTA, I.ID_INTEGRACAO_MONITORAMENTO, I.ID_NOTA_FISCAL,"),
-              QStringLiteral(
-                  "       PR.ID_INTEGRACAO_RAVEX PRODUTOID, NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA,"),
-              QStringLiteral("       R.ID_VIAGEM_MONITORAMENTO, P.ID_ENTREGA_MONITORAMENTO"),
-              QStringLiteral("  FROM KARVO_NFE.ITEM_NOTA I"),
-              QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
-              QStringLiteral("  JOIN KARVO_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA"),
-              QStringLiteral("  JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO"),
-              QStringLiteral("  LEFT JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"),
-              QStringLiteral("  LEFT JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
-              QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal"),
-              QStringLiteral("   AND S.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND ") + kEmpresa,
-              QStringLiteral(" ORDER BY ") + itemOrdem});
+    Q_ItensNotasFiscais = criaQuery(
+        "Q_ItensNotasFiscais",
+        {QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1) SEQUENCIA,").arg(itemOrdem),
+         QStringLiteral("       ROW_NUMBER() OVER (ORDER BY %1) PRIORIDADE,").arg(itemOrdem),
+         QStringLiteral("       I.CODIGO_PRODUTO REFERENCIAITEM, I.DESCRICAO DESCRICAOITEM, I.UNIDADE,"),
+         QStringLiteral("       I.VALOR_UNITARIO VALORUNITARIO, I.QUANTIDADE_VOLUMES QUANTIDADE,"),
+         QStringLiteral("       %1 PESOBRUTO, %1 PESOLIQUIDO,").arg(peso),
+         QStringLiteral("       I.ID_ITEM_NOTA, I.ID_INTEGRACAO_MONITORAMENTO, I.ID_NOTA_FISCAL,"),
+         QStringLiteral(
+             "       PR.ID_INTEGRACAO_RAVEX PRODUTOID, NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA,"),
+         QStringLiteral("       R.ID_VIAGEM_MONITORAMENTO, P.ID_ENTREGA_MONITORAMENTO"),
+         QStringLiteral("  FROM KARVO_NFE.ITEM_NOTA I"),
+         QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
+         QStringLiteral("  JOIN KARVO_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA"),
+         QStringLiteral("  JOIN KARVO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO"),
+         QStringLiteral("  LEFT JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"),
+         QStringLiteral("  LEFT JOIN KARVO_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
+         QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal"),
+         QStringLiteral("   AND S.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND ") + kEmpresa,
+         QStringLiteral(" ORDER BY ") + itemOrdem});
 }
 
 void RavexViagemFaturada::abreItensNota(double idNotaFiscal)

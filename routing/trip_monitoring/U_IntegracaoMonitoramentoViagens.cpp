@@ -191,20 +191,22 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() = default;
 
+kv::Query *TF_IntegracaoMonitoramentoViagens::criaQuery(const char *nome, const QStringList &sql)
+{
+    auto *q = new kv::Query(QStringLiteral("Data_Base"), this);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->setSql(sql);
+    return q;
+}
+
 void TF_IntegracaoMonitoramentoViagens::criaQueries()
 {
-    auto cria = [this](const char *nome, const QStringList &sql) {
-        auto *q = new kv::Query(QStringLiteral("Data_Base"), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        q->setSql(sql);
-        return q;
-    };
-    Q_Parametros = cria(
+    Q_Parametros = criaQuery(
         "Q_Parametros",
         {QStringLiteral("SELECT layout_integracao, id_api_carga_pathfind, id_api_carga_trafegus,"),
          QStringLiteral("       codigo_pgr_padrao, id_api_ravex, id_empresa_ravex, id_vazorovizi_ravex"),
          QStringLiteral("  FROM KARVO_VEN.PARAMETROS"), QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
-    Q_ParametrosIntegracao = cria(
+    Q_ParametrosIntegracao = criaQuery(
         "Q_ParametrosIntegracao",
         {QStringLiteral("SELECT a.id_integracao_api, a.nome integracao, TRIM(a.dominio) operador, a.usuario, a.senha,"),
          QStringLiteral("       TRIM(a.token) token, UPPER(r.nome_recurso) nome_recurso,"),
@@ -215,33 +217,33 @@ void TF_IntegracaoMonitoramentoViagens::criaQueries()
          QStringLiteral("  JOIN KARVO_MAT.INTEGRACAO_RECURSO r ON r.id_integracao_api = a.id_integracao_api"),
          QStringLiteral(" WHERE a.id_integracao_api = :id_integracao_api"),
          QStringLiteral("   AND UPPER(r.nome_recurso) = UPPER(:nome_recurso)")});
-    Q_ValidaToken =
-        cria("Q_ValidaToken",
-             {QStringLiteral(
-                  "SELECT a.nome integracao, r.nome_recurso, TRIM(a.token) token, r.ponteiro_integracao ponteiro,"),
-              QStringLiteral("       TO_CHAR(TO_DATE(r.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') + 120 / 1440,"),
-              QStringLiteral("               'dd/mm/yyyy hh24:mi:ss') validade_token, r.frequencia"),
-              QStringLiteral("  FROM KARVO_MAT.INTEGRACAO_API a"),
-              QStringLiteral("  JOIN KARVO_MAT.INTEGRACAO_RECURSO r ON r.id_integracao_api = a.id_integracao_api"),
-              QStringLiteral(" WHERE a.id_integracao_api = :id_integracao_api"),
-              QStringLiteral("   AND UPPER(r.nome_recurso) = UPPER(:nome_recurso)")});
-    Q_ValidaStatusRomaneio = cria(
+    Q_ValidaToken = criaQuery(
+        "Q_ValidaToken",
+        {QStringLiteral(
+             "SELECT a.nome integracao, r.nome_recurso, TRIM(a.token) token, r.ponteiro_integracao ponteiro,"),
+         QStringLiteral("       TO_CHAR(TO_DATE(r.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') + 120 / 1440,"),
+         QStringLiteral("               'dd/mm/yyyy hh24:mi:ss') validade_token, r.frequencia"),
+         QStringLiteral("  FROM KARVO_MAT.INTEGRACAO_API a"),
+         QStringLiteral("  JOIN KARVO_MAT.INTEGRACAO_RECURSO r ON r.id_integracao_api = a.id_integracao_api"),
+         QStringLiteral(" WHERE a.id_integracao_api = :id_integracao_api"),
+         QStringLiteral("   AND UPPER(r.nome_recurso) = UPPER(:nome_recurso)")});
+    Q_ValidaStatusRomaneio = criaQuery(
         "Q_ValidaStatusRomaneio",
         {QStringLiteral("SELECT NVL(status_monitoramento, 0) status_monitoramento"),
          QStringLiteral("  FROM KARVO_VEN.ROMANEIO"),
          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio")});
-    Q_ValidaRotaIdRomaneio = cria(
+    Q_ValidaRotaIdRomaneio = criaQuery(
         "Q_ValidaRotaIdRomaneio",
         {QStringLiteral("SELECT rota_monitoramento_id, sequencial_pedido"), QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio"),
          QStringLiteral("   AND rota_monitoramento_id IS NULL")});
-    Q_ValidaRotaMonitoramentoPOI =
-        cria("Q_ValidaRotaMonitoramentoPOI",
-             {QStringLiteral("SELECT DISTINCT rota_monitoramento_poi, rota_monitoramento_id"),
-              QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
-              QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio"),
-              QStringLiteral("   AND rota_monitoramento_poi IS NOT NULL")});
-    Q_Romaneio = cria(
+    Q_ValidaRotaMonitoramentoPOI = criaQuery(
+        "Q_ValidaRotaMonitoramentoPOI",
+        {QStringLiteral("SELECT DISTINCT rota_monitoramento_poi, rota_monitoramento_id"),
+         QStringLiteral("  FROM KARVO_VEN.PEDIDO"),
+         QStringLiteral(" WHERE codigo_empresa = :codigo_empresa AND sequencial_romaneio = :sequencial_romaneio"),
+         QStringLiteral("   AND rota_monitoramento_poi IS NOT NULL")});
+    Q_Romaneio = criaQuery(
         "Q_Romaneio",
         {QStringLiteral("SELECT NVL(r.id_viagem_trafegus, 0) id_viagem_trafegus,"),
          QStringLiteral("       NVL(p.rota_monitoramento_id, 0) rota_monitoramento_id,"),

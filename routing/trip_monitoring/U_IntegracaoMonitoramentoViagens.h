@@ -315,6 +315,8 @@ private:
     void criaQueriesTrafegus();
     void criaQueriesRavex();
     void criaQueriesViagemFaturada();
+    // One data set of the form on "Data_Base", named as its member.
+    kv::Query *criaQuery(const char *nome, const QStringList &sql);
     // The action frame around one operation.
     void executaAcao(const QString &acao, bool ravex, void (TF_IntegracaoMonitoramentoViagens::*operacao)());
     void abreParametrosIntegracao(double api, const QString &recurso);
@@ -349,6 +351,9 @@ private:
     // given) together with its log row: both or neither.
     void gravaEstadoComLog(int estado, const QString *idViagem, const std::function<void()> &log);
     void abreCarga(kv::Query *q);
+    // The checks of the parameter row and the authentication every action
+    // starts with; false stops the action (the checks wrote why).
+    bool iniciaOperacao();
     // The load's monitoring state as the checks read it (0 without a row).
     int estadoMonitoramento() const;
     QString romaneioTexto() const;

@@ -71,15 +71,20 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia()
 {
     vErro = false;
     const double api = vIdApi;
-    const QString layout = layoutIntegracao();
-    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!iniciaOperacao())
         return;
+    const QString layout = layoutIntegracao();
     if (layout == QLatin1String("P"))
         pathfind_->envia(api);
     else if (layout == QLatin1String("T"))
         trafegus_->envia(api);
     else if (layout == QLatin1String("X"))
         enviaViagemFaturadaRavex(api);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::iniciaOperacao()
+{
+    return ValidaParametrizacao(vIdApi, layoutIntegracao()) && Autenticacao(vIdApi, QStringLiteral("Authenticate"));
 }
 
 int TF_IntegracaoMonitoramentoViagens::estadoMonitoramento() const
@@ -92,9 +97,9 @@ int TF_IntegracaoMonitoramentoViagens::estadoMonitoramento() const
 void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
 {
     const double api = vIdApi;
-    const QString layout = layoutIntegracao();
-    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!iniciaOperacao())
         return;
+    const QString layout = layoutIntegracao();
     // The state read by the checks: one Resolve makes at most one step.
     const int estado = estadoMonitoramento();
     if (layout == QLatin1String("P"))
@@ -106,9 +111,9 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve()
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela()
 {
     const double api = vIdApi;
-    const QString layout = layoutIntegracao();
-    if (!ValidaParametrizacao(api, layout) || !Autenticacao(api, QStringLiteral("Authenticate")))
+    if (!iniciaOperacao())
         return;
+    const QString layout = layoutIntegracao();
     const int estado = estadoMonitoramento();
     if (layout == QLatin1String("P"))
         pathfind_->cancela(api);

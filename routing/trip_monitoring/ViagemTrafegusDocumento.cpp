@@ -101,15 +101,9 @@ std::string numero(kv::Query *q, const char *campo)
 
 void TF_IntegracaoMonitoramentoViagens::criaQueriesTrafegus()
 {
-    auto cria = [this](const char *nome, const QStringList &sql) {
-        auto *q = new kv::Query(QStringLiteral("Data_Base"), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        q->setSql(sql);
-        return q;
-    };
     const QString daCarga = QStringLiteral(" WHERE r.sequencial_romaneio = :sequencial_romaneio"
                                            " AND (r.codigo_empresa = :codigo_empresa OR :codigo_empresa = 0)");
-    Q_BuscaAjudanteRomaneio = cria(
+    Q_BuscaAjudanteRomaneio = criaQuery(
         "Q_BuscaAjudanteRomaneio",
         {QStringLiteral("SELECT t.razao_social, m.nome motorista_nome,"),
          QStringLiteral("       a1.id_entidade id_entidade_entregador, a1.cpf_cnpj cpf_cnpj_entregador,"
@@ -126,7 +120,7 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesTrafegus()
          QStringLiteral("  LEFT JOIN KARVO_VEN.ENTIDADE a1 ON a1.codigo_entidade = r.codigo_entregador"),
          QStringLiteral("  LEFT JOIN KARVO_VEN.ENTIDADE a2 ON a2.codigo_entidade = r.codigo_entregador2"), daCarga});
     // One row for a load that has invoices and is not cancelled.
-    Q_InserirViagemTrafegus = cria(
+    Q_InserirViagemTrafegus = criaQuery(
         "Q_InserirViagemTrafegus",
         {QStringLiteral("SELECT r.sequencial_romaneio viag_codigo_externo,"),
          QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM KARVO_MAT.NOTA_SAIDA ni"),
@@ -141,50 +135,50 @@ void TF_IntegracaoMonitoramentoViagens::criaQueriesTrafegus()
          daCarga, QStringLiteral("   AND NVL(r.situacao, ' ') <> 'C'"),
          QStringLiteral("   AND EXISTS (SELECT 1 FROM KARVO_MAT.NOTA_SAIDA n"),
          QStringLiteral("                WHERE n.sequencial_romaneio = r.sequencial_romaneio)")});
-    Q_VeiculoTrafegus =
-        cria("Q_VeiculoTrafegus",
-             {QStringLiteral("SELECT e.numero_placa placa, e.uf_placa UF_PLACA"),
-              QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
-              QStringLiteral("  JOIN KARVO_FRO.EQUIPAMENTO e ON e.codigo_equipamento = r.codigo_veiculo"), daCarga});
+    Q_VeiculoTrafegus = criaQuery(
+        "Q_VeiculoTrafegus",
+        {QStringLiteral("SELECT e.numero_placa placa, e.uf_placa UF_PLACA"),
+         QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
+         QStringLiteral("  JOIN KARVO_FRO.EQUIPAMENTO e ON e.codigo_equipamento = r.codigo_veiculo"), daCarga});
     Q_MotoristaTrafegus =
-        cria("Q_MotoristaTrafegus",
-             {QStringLiteral("SELECT m.nome motorista_nome, m.cpf_cnpj cpf_moto"),
-              QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
-              QStringLiteral("  JOIN KARVO_VEN.ENTIDADE m ON m.codigo_entidade = r.codigo_motorista"), daCarga});
+        criaQuery("Q_MotoristaTrafegus",
+                  {QStringLiteral("SELECT m.nome motorista_nome, m.cpf_cnpj cpf_moto"),
+                   QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
+                   QStringLiteral("  JOIN KARVO_VEN.ENTIDADE m ON m.codigo_entidade = r.codigo_motorista"), daCarga});
     Q_OrigemEmpresaTrafegus =
-        cria("Q_OrigemEmpresaTrafegus",
-             {QStringLiteral("SELECT e.nome_fantasia, e.endereco, e.cep, e.numero, e.bairro, e.cidade, e.uf,"),
-              QStringLiteral("       c.latitude refe_latitude, c.longitude refe_longitude"),
-              QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
-              QStringLiteral("  JOIN KARVO_FIS.EMPRESA e ON e.codigo_empresa = r.codigo_empresa"),
-              QStringLiteral("  LEFT JOIN KARVO_FIN.CLIENTE c ON c.cgc = e.cgc"), daCarga});
-    Q_LocalEntregaTrafegus = cria("Q_LocalEntregaTrafegus",
-                                  locaisEntrega(QStringLiteral("   AND NVL(%1, ' ') <> 'EX'").arg(endereco("uf"))));
+        criaQuery("Q_OrigemEmpresaTrafegus",
+                  {QStringLiteral("SELECT e.nome_fantasia, e.endereco, e.cep, e.numero, e.bairro, e.cidade, e.uf,"),
+                   QStringLiteral("       c.latitude refe_latitude, c.longitude refe_longitude"),
+                   QStringLiteral("  FROM KARVO_VEN.ROMANEIO r"),
+                   QStringLiteral("  JOIN KARVO_FIS.EMPRESA e ON e.codigo_empresa = r.codigo_empresa"),
+                   QStringLiteral("  LEFT JOIN KARVO_FIN.CLIENTE c ON c.cgc = e.cgc"), daCarga});
+    Q_LocalEntregaTrafegus = criaQuery(
+        "Q_LocalEntregaTrafegus", locaisEntrega(QStringLiteral("   AND NVL(%1, ' ') <> 'EX'").arg(endereco("uf"))));
     // The customer loaded first is the last to be delivered.
     Q_ClienteUltimaEntregaTrafegus =
-        cria("Q_ClienteUltimaEntregaTrafegus",
-             locaisEntrega(
-                 QStringLiteral("   AND p.ordem_carregamento = (SELECT MIN(pu.ordem_carregamento)"
-                                " FROM KARVO_VEN.PEDIDO pu WHERE pu.sequencial_romaneio = :sequencial_romaneio)")));
+        criaQuery("Q_ClienteUltimaEntregaTrafegus",
+                  locaisEntrega(QStringLiteral(
+                      "   AND p.ordem_carregamento = (SELECT MIN(pu.ordem_carregamento)"
+                      " FROM KARVO_VEN.PEDIDO pu WHERE pu.sequencial_romaneio = :sequencial_romaneio)")));
     Q_ConhecimentosTrafegus =
-        cria("Q_ConhecimentosTrafegus",
-             conhecimentos(QString(), QStringLiteral("   AND n.codigo_cliente = :CODIGO_CLIENTE"), QString())
-                 + QStringList{QStringLiteral(" ORDER BY ct.id_cte")});
-    Q_ConhecimentoUltimaEntregaTrafegus =
-        cria("Q_ConhecimentoUltimaEntregaTrafegus",
-             conhecimentos(QStringLiteral("  JOIN KARVO_VEN.PEDIDO p ON p.sequencial_pedido = n.sequencial_pedido"),
-                           QString(), QStringLiteral(", p.ordem_carregamento"))
-                 + QStringList{QStringLiteral(" ORDER BY p.ordem_carregamento, ct.id_cte")});
-    Q_NFeConhecimentosTrafegus =
-        cria("Q_NFeConhecimentosTrafegus",
-             {QStringLiteral("SELECT nf.numero_documento vnfi_numero, n.sequencial_pedido vnfi_pedido,"
-                             " nf.valor_total vnfi_valor"),
-              QStringLiteral("  FROM KARVO_FIS.CTE_VIAGEM cv"),
-              QStringLiteral("  JOIN KARVO_FIS.CTE_VIAGEM_PEDIDO cp ON cp.id_cte_viagem = cv.id_cte_viagem"),
-              QStringLiteral("  JOIN KARVO_MAT.NOTA_SAIDA n ON n.sequencial_pedido = cp.sequencial_pedido"),
-              QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL nf ON nf.sequencial_nota_saida = n.sequencial_nota_saida"),
-              QStringLiteral(" WHERE cv.id_cte = :ID_CTE AND n.sequencial_romaneio = :sequencial_romaneio"),
-              QStringLiteral(" ORDER BY nf.numero_documento")});
+        criaQuery("Q_ConhecimentosTrafegus",
+                  conhecimentos(QString(), QStringLiteral("   AND n.codigo_cliente = :CODIGO_CLIENTE"), QString())
+                      + QStringList{QStringLiteral(" ORDER BY ct.id_cte")});
+    Q_ConhecimentoUltimaEntregaTrafegus = criaQuery(
+        "Q_ConhecimentoUltimaEntregaTrafegus",
+        conhecimentos(QStringLiteral("  JOIN KARVO_VEN.PEDIDO p ON p.sequencial_pedido = n.sequencial_pedido"),
+                      QString(), QStringLiteral(", p.ordem_carregamento"))
+            + QStringList{QStringLiteral(" ORDER BY p.ordem_carregamento, ct.id_cte")});
+    Q_NFeConhecimentosTrafegus = criaQuery(
+        "Q_NFeConhecimentosTrafegus",
+        {QStringLiteral("SELECT nf.numero_documento vnfi_numero, n.sequencial_pedido vnfi_pedido,"
+                        " nf.valor_total vnfi_valor"),
+         QStringLiteral("  FROM KARVO_FIS.CTE_VIAGEM cv"),
+         QStringLiteral("  JOIN KARVO_FIS.CTE_VIAGEM_PEDIDO cp ON cp.id_cte_viagem = cv.id_cte_viagem"),
+         QStringLiteral("  JOIN KARVO_MAT.NOTA_SAIDA n ON n.sequencial_pedido = cp.sequencial_pedido"),
+         QStringLiteral("  JOIN KARVO_NFE.NOTA_FISCAL nf ON nf.sequencial_nota_saida = n.sequencial_nota_saida"),
+         QStringLiteral(" WHERE cv.id_cte = :ID_CTE AND n.sequencial_romaneio = :sequencial_romaneio"),
+         QStringLiteral(" ORDER BY nf.numero_documento")});
 }
 
 QString ViagemTrafegus::documentoViagemTrafegus()
