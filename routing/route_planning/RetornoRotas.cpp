@@ -55,7 +55,7 @@ QString salvaCopiaTemporaria(const QString &nomeArquivo, const QByteArray &conte
 
 } // namespace
 
-void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
+void TF_IntegracaoPedidosRoteirizacao::criaConsultasRetorno()
 {
     qryRetorno->sql() = QStringList{
         QStringLiteral("SELECT R.CODIGO_EMPRESA, R.ID_RETORNO_ROTEIRIZADOR, R.DATA_IMPORTACAO,"),
@@ -75,16 +75,34 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
             "  KARVO_VEN.pkg_romaneio.desfazer_roteirizados(p_id_retorno_roteirizador => :p_id_retorno_roteirizador);"),
         QStringLiteral("END;"),
     };
+    // The file button follows the focused route return.
+    qryRetorno->afterScroll = [this](kv::Dataset &) { habilitaArquivoRetorno(); };
+    qryRetorno->afterOpen = qryRetorno->afterScroll;
+}
 
-    auto *l = new QHBoxLayout(tabPedidoRoteirizado);
-    cxGridRota = new QFrame(tabPedidoRoteirizado);
-    cxGridRota->setObjectName(QStringLiteral("cxGridRota"));
-    auto *gl = new QVBoxLayout(cxGridRota);
+void TF_IntegracaoPedidosRoteirizacao::habilitaArquivoRetorno()
+{
+    if (!roteirizadosCriada_)
+        return;
+    const kv::Field *f =
+        qryRetorno->active() && !qryRetorno->isEmpty() ? qryRetorno->findField(QStringLiteral("ARQUIVO")) : nullptr;
+    btnVisualizarArq->setEnabled(f && !f->value().isNullOrEmpty() && !f->asString().isEmpty());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
+{
+    if (roteirizadosCriada_)
+        return;
+    roteirizadosCriada_ = true;
+    QWidget *pagina = tabPedidoRoteirizado;
+    auto *l = new QHBoxLayout(pagina);
+    auto *frame = new QFrame(pagina);
+    frame->setObjectName(QStringLiteral("cxGridRota"));
+    auto *gl = new QVBoxLayout(frame);
     gl->setContentsMargins(0, 0, 0, 0);
-    cxGridRotaDBTableView1 = new kv::GridView(cxGridRota, QStringLiteral("cxGridRotaDBTableView1"));
-    gl->addWidget(cxGridRotaDBTableView1);
-    l->addWidget(cxGridRota, 1);
-    kv::GridView *v = cxGridRotaDBTableView1;
+    auto *v = new kv::GridView(frame, QStringLiteral("cxGridRotaDBTableView1"));
+    gl->addWidget(v);
+    l->addWidget(frame, 1);
     v->setDataset(qryRetorno);
     v->addColumn(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("Código"));
     v->addColumn(QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("Data Importação"));
@@ -97,26 +115,30 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
     v->setUserSorting(true);
 
     auto *painel = new QVBoxLayout;
-    btnDetalhesRota = new kv::SpeedButton(QStringLiteral("btnDetalhesRota"), QStringLiteral("Detalhes"),
-                                          QStringLiteral("Visualizar Detalhes"), tabPedidoRoteirizado);
-    btnExcluirRota = new kv::SpeedButton(QStringLiteral("btnExcluirRota"), QStringLiteral("Excluir"),
-                                         QStringLiteral("Excluir Rota"), tabPedidoRoteirizado);
-    btnVisualizarArq = new kv::SpeedButton(QStringLiteral("btnVisualizarArq"), QStringLiteral("Arquivo"),
-                                           QStringLiteral("Visualizar Arquivo de Retorno"), tabPedidoRoteirizado);
-    for (kv::SpeedButton *b : {btnDetalhesRota, btnExcluirRota, btnVisualizarArq})
+    auto *detalhes = new kv::SpeedButton(QStringLiteral("btnDetalhesRota"), QStringLiteral("Detalhes"),
+                                         QStringLiteral("Visualizar Detalhes"), pagina);
+    auto *excluir = new kv::SpeedButton(QStringLiteral("btnExcluirRota"), QStringLiteral("Excluir"),
+                                        QStringLiteral("Excluir Rota"), pagina);
+    auto *arquivo = new kv::SpeedButton(QStringLiteral("btnVisualizarArq"), QStringLiteral("Arquivo"),
+                                        QStringLiteral("Visualizar Arquivo de Retorno"), pagina);
+    for (kv::SpeedButton *b : {detalhes, excluir, arquivo})
         painel->addWidget(b);
     painel->addStretch(1);
     l->addLayout(painel);
-    btnVisualizarArq->setEnabled(false);
-    // The file button follows the focused route return.
-    qryRetorno->afterScroll = [this](kv::Dataset &d) {
-        const kv::Field *f = d.active() && !d.isEmpty() ? d.findField(QStringLiteral("ARQUIVO")) : nullptr;
-        btnVisualizarArq->setEnabled(f && !f->value().isNullOrEmpty() && !f->asString().isEmpty());
-    };
-    qryRetorno->afterOpen = qryRetorno->afterScroll;
-    routing::liga(btnDetalhesRota, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
-    routing::liga(btnExcluirRota, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
-    routing::liga(btnVisualizarArq, &QAbstractButton::clicked, this, &Self::btnVisualizarArqClick);
+    cxGridRota = frame;
+    cxGridRotaDBTableView1 = v;
+    btnDetalhesRota = detalhes;
+    btnExcluirRota = excluir;
+    btnVisualizarArq = arquivo;
+    arquivo->setEnabled(false);
+    habilitaArquivoRetorno();
+    routing::liga(detalhes, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
+    routing::liga(excluir, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
+    routing::liga(arquivo, &QAbstractButton::clicked, this, &Self::btnVisualizarArqClick);
+    // Made on a page already on screen: shown with it.
+    if (pagina->isVisible())
+        for (QWidget *w : std::initializer_list<QWidget *>{frame, detalhes, excluir, arquivo})
+            w->show();
     // The details viewer is made when first asked for.
 }
 

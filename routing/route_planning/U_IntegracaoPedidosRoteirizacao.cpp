@@ -115,6 +115,36 @@ void colunasPedidos(kv::GridView *v, bool selecao, bool motivo, bool enviados)
     v->setUserFiltering(true);
 }
 
+// Runs `cria` when the page it watches first shows, then leaves.
+class FeitaAoMostrar : public QObject {
+public:
+    FeitaAoMostrar(QWidget *pagina, std::function<void()> cria) : QObject(pagina), cria_(std::move(cria)) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && obj == parent()) {
+            obj->removeEventFilter(this);
+            deleteLater();
+            cria_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> cria_;
+};
+
+// The controls just made on a page already on screen are shown with it.
+void mostraNaPagina(QWidget *pagina)
+{
+    if (!pagina->isVisible())
+        return;
+    for (QWidget *w : pagina->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+}
+
 using routing::liga;
 using Self = TF_IntegracaoPedidosRoteirizacao;
 
@@ -142,11 +172,8 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     criaBarraFerramentas();
     criaFiltros();
     criaPaginas();
-    criaAbaPendentes();
-    criaAbaInconsistentes();
-    criaAbaEnviados();
-    criaAbaRoteirizados();
-    // The "Carga Inicial" tab is made when first shown or used (criaAbaCargaInicial).
+    // The order pages and the "Carga Inicial" tab are made when first shown or
+    // used (criaAbaPendentes ... criaAbaCargaInicial).
     criaPainelProgresso();
 }
 
@@ -180,6 +207,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
         q->afterOpen = [](kv::Dataset &d) { formataTotais(static_cast<kv::Query &>(d)); };
 
     qryRetorno = novaQuery(this, QStringLiteral("qryRetorno"));
+    criaConsultasRetorno();
     qryProdutos = novaQuery(this, QStringLiteral("qryProdutos"), true);
     qryProdutos->sql() = sqlListaProdutos();
     qryVeiculos = novaQuery(this, QStringLiteral("qryVeiculos"), true);
@@ -264,74 +292,105 @@ void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
     tabPedidoEnviado = novaPagina(pgPedidos, QStringLiteral("tabPedidoEnviado"), QStringLiteral("Enviados"));
     tabPedidoRoteirizado =
         novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
+    criaAoMostrar(tabPedidoPendente, &Self::criaAbaPendentes);
+    criaAoMostrar(tabPedidosInconsistente, &Self::criaAbaInconsistentes);
+    criaAoMostrar(tabPedidoEnviado, &Self::criaAbaEnviados);
+    criaAoMostrar(tabPedidoRoteirizado, &Self::criaAbaRoteirizados);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::criaAoMostrar(QWidget *pagina, void (Self::*cria)())
+{
+    pagina->installEventFilter(
+        new FeitaAoMostrar(pagina, [this, cria] { routing::guarded([&] { (this->*cria)(); }); }));
 }
 
 // Pending.
 void TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes()
 {
-    auto *l = new QVBoxLayout(tabPedidoPendente);
+    if (pendentesCriada_)
+        return;
+    pendentesCriada_ = true;
+    QWidget *pagina = tabPedidoPendente;
+    auto *l = new QVBoxLayout(pagina);
     auto *bar = new QHBoxLayout;
-    b_SelecionarTodos =
-        botao(tabPedidoPendente, bar, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos =
-        botao(tabPedidoPendente, bar, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao =
-        botao(tabPedidoPendente, bar, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    btnExportaExcel = botao(tabPedidoPendente, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
-                            QStringLiteral("Gerar arquivo de Conferência no Excel"));
+    auto *selecionar = botao(pagina, bar, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    auto *desmarcar = botao(pagina, bar, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    auto *inverter = botao(pagina, bar, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    auto *excel = botao(pagina, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
+                        QStringLiteral("Gerar arquivo de Conferência no Excel"));
     bar->addStretch(1);
     l->addLayout(bar);
-    cxGridPendentesDBTV = novoGrid(tabPedidoPendente, l, QStringLiteral("cxGridPendentes"),
-                                   QStringLiteral("cxGridPendentesDBTV"), &cxGridPendentes);
-    cxGridPendentesDBTV->setDataset(Q_Pedidos);
-    colunasPedidos(cxGridPendentesDBTV, true, false, false);
-    cxGridPendentesDBTV->onCustomDrawCell = [](const kv::CellInfo &cell, kv::CellStyle &style) {
+    QFrame *frame = nullptr;
+    kv::GridView *view =
+        novoGrid(pagina, l, QStringLiteral("cxGridPendentes"), QStringLiteral("cxGridPendentesDBTV"), &frame);
+    view->setDataset(Q_Pedidos);
+    colunasPedidos(view, true, false, false);
+    view->onCustomDrawCell = [](const kv::CellInfo &cell, kv::CellStyle &style) {
         if (!cell.selected)
             style.text = Qt::black;
     };
-    liga(b_SelecionarTodos, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
-    liga(b_DesmarcarTodos, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
-    liga(b_InverterSelecao, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
-    liga(btnExportaExcel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
+    b_SelecionarTodos = selecionar;
+    b_DesmarcarTodos = desmarcar;
+    b_InverterSelecao = inverter;
+    btnExportaExcel = excel;
+    cxGridPendentes = frame;
+    cxGridPendentesDBTV = view;
+    liga(selecionar, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
+    liga(desmarcar, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
+    liga(inverter, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
+    liga(excel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
+    mostraNaPagina(pagina);
 }
 
 // Blocked at SEFAZ.
 void TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes()
 {
-    auto *l = new QVBoxLayout(tabPedidosInconsistente);
+    if (inconsistentesCriada_)
+        return;
+    inconsistentesCriada_ = true;
+    QWidget *pagina = tabPedidosInconsistente;
+    auto *l = new QVBoxLayout(pagina);
     auto *bar = new QHBoxLayout;
-    SpeedButton3 = botao(tabPedidosInconsistente, bar, QStringLiteral("SpeedButton3"), QStringLiteral("Imprimir"));
+    auto *imprimir = botao(pagina, bar, QStringLiteral("SpeedButton3"), QStringLiteral("Imprimir"));
     bar->addStretch(1);
     l->addLayout(bar);
-    cxGridInsocnsistentesDBTV = novoGrid(tabPedidosInconsistente, l, QStringLiteral("cxGridInconsistentes"),
-                                         QStringLiteral("cxGridInsocnsistentesDBTV"), &cxGridInconsistentes);
-    cxGridInsocnsistentesDBTV->setDataset(Q_PedidosInconsistente);
-    colunasPedidos(cxGridInsocnsistentesDBTV, false, true, false);
-    cxGridInsocnsistentesDBTV->setReadOnly(true);
-    liga(SpeedButton3, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
+    QFrame *frame = nullptr;
+    kv::GridView *view = novoGrid(pagina, l, QStringLiteral("cxGridInconsistentes"),
+                                  QStringLiteral("cxGridInsocnsistentesDBTV"), &frame);
+    view->setDataset(Q_PedidosInconsistente);
+    colunasPedidos(view, false, true, false);
+    view->setReadOnly(true);
+    SpeedButton3 = imprimir;
+    cxGridInconsistentes = frame;
+    cxGridInsocnsistentesDBTV = view;
+    liga(imprimir, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
+    mostraNaPagina(pagina);
 }
 
 // Sent.
 void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
 {
-    auto *l = new QVBoxLayout(tabPedidoEnviado);
+    if (enviadosCriada_)
+        return;
+    enviadosCriada_ = true;
+    QWidget *pagina = tabPedidoEnviado;
+    auto *l = new QVBoxLayout(pagina);
     auto *bar = new QHBoxLayout;
-    b_SelecionarTodosEnviados =
-        botao(tabPedidoEnviado, bar, QStringLiteral("b_SelecionarTodosEnviados"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodosEnviados =
-        botao(tabPedidoEnviado, bar, QStringLiteral("b_DesmarcarTodosEnviados"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecaoEnviados =
-        botao(tabPedidoEnviado, bar, QStringLiteral("b_InverterSelecaoEnviados"), QStringLiteral("Inverter Seleção"));
-    SpeedButton1 = botao(tabPedidoEnviado, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
-                         QStringLiteral("Gerar arquivo de Conferência no Excel"));
+    auto *selecionar =
+        botao(pagina, bar, QStringLiteral("b_SelecionarTodosEnviados"), QStringLiteral("Selecionar Todos"));
+    auto *desmarcar = botao(pagina, bar, QStringLiteral("b_DesmarcarTodosEnviados"), QStringLiteral("Desmarcar Todos"));
+    auto *inverter =
+        botao(pagina, bar, QStringLiteral("b_InverterSelecaoEnviados"), QStringLiteral("Inverter Seleção"));
+    auto *excel = botao(pagina, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
+                        QStringLiteral("Gerar arquivo de Conferência no Excel"));
     bar->addStretch(1);
     l->addLayout(bar);
-    cxGridEnviadosDBTV = novoGrid(tabPedidoEnviado, l, QStringLiteral("cxGridEnviados"),
-                                  QStringLiteral("cxGridEnviadosDBTV"), &cxGridEnviados);
-    cxGridEnviadosDBTV->setDataset(Q_PedidosEnviados);
-    colunasPedidos(cxGridEnviadosDBTV, true, false, true);
-    kv::GridView *enviados = cxGridEnviadosDBTV;
-    cxGridEnviadosDBTV->onCustomDrawCell = [enviados](const kv::CellInfo &cell, kv::CellStyle &style) {
+    QFrame *frame = nullptr;
+    kv::GridView *enviados =
+        novoGrid(pagina, l, QStringLiteral("cxGridEnviados"), QStringLiteral("cxGridEnviadosDBTV"), &frame);
+    enviados->setDataset(Q_PedidosEnviados);
+    colunasPedidos(enviados, true, false, true);
+    enviados->onCustomDrawCell = [enviados](const kv::CellInfo &cell, kv::CellStyle &style) {
         if (cell.selected)
             return;
         kv::Dataset *ds = enviados->dataset();
@@ -340,10 +399,17 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
         style.text =
             situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red) : QColor(Qt::black);
     };
-    liga(b_SelecionarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
-    liga(b_DesmarcarTodosEnviados, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
-    liga(b_InverterSelecaoEnviados, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
-    liga(SpeedButton1, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
+    b_SelecionarTodosEnviados = selecionar;
+    b_DesmarcarTodosEnviados = desmarcar;
+    b_InverterSelecaoEnviados = inverter;
+    SpeedButton1 = excel;
+    cxGridEnviados = frame;
+    cxGridEnviadosDBTV = enviados;
+    liga(selecionar, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
+    liga(desmarcar, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
+    liga(inverter, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
+    liga(excel, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
+    mostraNaPagina(pagina);
 }
 
 // Initial loads: products, vehicles and customers.

@@ -86,33 +86,40 @@ public:
     QWidget *tabPedidoEnviado;
     QWidget *tabPedidoRoteirizado;
 
+    // The controls of each order page, made when the page is first shown or
+    // one of them first used.
+    template <typename T> struct DaPagina : CriadoNoUso<T> {
+        using CriadoNoUso<T>::CriadoNoUso;
+        using CriadoNoUso<T>::operator=;
+    };
+
     // Pending orders.
-    QFrame *cxGridPendentes;
-    kv::GridView *cxGridPendentesDBTV;
-    kv::SpeedButton *b_SelecionarTodos;
-    kv::SpeedButton *b_DesmarcarTodos;
-    kv::SpeedButton *b_InverterSelecao;
-    kv::SpeedButton *btnExportaExcel;
+    DaPagina<QFrame> cxGridPendentes{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
+    DaPagina<kv::GridView> cxGridPendentesDBTV{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
+    DaPagina<kv::SpeedButton> b_SelecionarTodos{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
+    DaPagina<kv::SpeedButton> b_DesmarcarTodos{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
+    DaPagina<kv::SpeedButton> b_InverterSelecao{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
+    DaPagina<kv::SpeedButton> btnExportaExcel{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
 
     // Orders blocked at SEFAZ.
-    QFrame *cxGridInconsistentes;
-    kv::GridView *cxGridInsocnsistentesDBTV;
-    kv::SpeedButton *SpeedButton3;
+    DaPagina<QFrame> cxGridInconsistentes{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes};
+    DaPagina<kv::GridView> cxGridInsocnsistentesDBTV{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes};
+    DaPagina<kv::SpeedButton> SpeedButton3{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes};
 
     // Orders already sent.
-    QFrame *cxGridEnviados;
-    kv::GridView *cxGridEnviadosDBTV;
-    kv::SpeedButton *b_SelecionarTodosEnviados;
-    kv::SpeedButton *b_DesmarcarTodosEnviados;
-    kv::SpeedButton *b_InverterSelecaoEnviados;
-    kv::SpeedButton *SpeedButton1;
+    DaPagina<QFrame> cxGridEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
+    DaPagina<kv::GridView> cxGridEnviadosDBTV{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
+    DaPagina<kv::SpeedButton> b_SelecionarTodosEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
+    DaPagina<kv::SpeedButton> b_DesmarcarTodosEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
+    DaPagina<kv::SpeedButton> b_InverterSelecaoEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
+    DaPagina<kv::SpeedButton> SpeedButton1{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
 
     // Route returns ("Roteirizados").
-    QFrame *cxGridRota;
-    kv::GridView *cxGridRotaDBTableView1;
-    kv::SpeedButton *btnDetalhesRota;
-    kv::SpeedButton *btnExcluirRota;
-    kv::SpeedButton *btnVisualizarArq;
+    DaPagina<QFrame> cxGridRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
+    DaPagina<kv::GridView> cxGridRotaDBTableView1{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
+    DaPagina<kv::SpeedButton> btnDetalhesRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
+    DaPagina<kv::SpeedButton> btnExcluirRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
+    DaPagina<kv::SpeedButton> btnVisualizarArq{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
 
     // Initial loads: products, vehicles, customers and the customer period.
     // Made when the tab is first shown or one of them first used.
@@ -280,10 +287,23 @@ private:
     void criaBarraFerramentas();
     void criaFiltros();
     void criaPaginas();
+    // Each order page is made once, when first shown or when one of its
+    // controls is first asked for.
     void criaAbaPendentes();
     void criaAbaInconsistentes();
     void criaAbaEnviados();
     void criaAbaRoteirizados();
+    bool pendentesCriada_ = false;
+    bool inconsistentesCriada_ = false;
+    bool enviadosCriada_ = false;
+    bool roteirizadosCriada_ = false;
+    // The page made by `cria` the first time it shows.
+    void criaAoMostrar(QWidget *pagina, void (TF_IntegracaoPedidosRoteirizacao::*cria)());
+    // The route-return list and the undo statement (with the form, the page's
+    // controls when the page is made).
+    void criaConsultasRetorno();
+    // The file button as the focused route return has it.
+    void habilitaArquivoRetorno();
     void criaAbaCargaInicial();
     bool cargaInicialCriada_ = false;
     // The customer period FormShow gives before the tab is made.

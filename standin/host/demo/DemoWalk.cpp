@@ -281,7 +281,6 @@ bool geraEmpresa(QWidget *form, int empresa, const QDir &pasta)
     }
     auto *pedidos = filho<QTabWidget>(form, "pgPedidos");
     auto *pendentes = filho<QTableView>(form, "cxGridPendentesDBTV");
-    auto *enviados = filho<QTableView>(form, "cxGridEnviadosDBTV");
     out() << Qt::endl
           << "== " << filho<QComboBox>(form, "cmbEmpresa")->currentText().trimmed() << ": \"" << form->windowTitle()
           << "\"" << Qt::endl;
@@ -304,7 +303,9 @@ bool geraEmpresa(QWidget *form, int empresa, const QDir &pasta)
         if (!antes.contains(f.fileName()))
             out() << "  " << f.absoluteFilePath() << "  (" << f.size() << " bytes)" << Qt::endl;
 
+    // The sent page is made when first shown.
     pedidos->setCurrentWidget(filho<QWidget>(form, "tabPedidoEnviado"));
+    auto *enviados = filho<QTableView>(form, "cxGridEnviadosDBTV");
     clica(form, "B_Localizar");
     const int colEnviado = coluna(enviados, QStringLiteral("Pedido"));
     const int colArquivo = coluna(enviados, QStringLiteral("Arquivo"));

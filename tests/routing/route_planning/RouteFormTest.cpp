@@ -513,6 +513,52 @@ TEST_F(RouteForm, SearchOnRoutedTabOpensNoOrderListAndShowingOrdersReturnsToPend
     EXPECT_EQ(f.pgPedidos->activePage(), f.tabPedidoPendente);
 }
 
+// Each order page is made when it first shows or when one of its controls is
+// first asked for; a list searched before its page was made shows its rows
+// (and its hidden columns) once the page is made.
+TEST_F(RouteForm, EachOrderPageIsMadeWhenFirstShownOrAskedFor)
+{
+    auto &f = abreForm(demo::kEmpresaPathfind);
+    const auto feita = [](QWidget *pagina, const char *grid) {
+        return pagina->findChild<kv::GridView *>(QString::fromLatin1(grid)) != nullptr;
+    };
+    EXPECT_FALSE(feita(f.tabPedidoPendente, "cxGridPendentesDBTV"));
+    EXPECT_FALSE(feita(f.tabPedidosInconsistente, "cxGridInsocnsistentesDBTV"));
+    EXPECT_FALSE(feita(f.tabPedidoEnviado, "cxGridEnviadosDBTV"));
+    EXPECT_FALSE(feita(f.tabPedidoRoteirizado, "cxGridRotaDBTableView1"));
+
+    // A control asked for makes its page, and only that one.
+    EXPECT_EQ(f.SpeedButton3->parentWidget(), f.tabPedidosInconsistente);
+    EXPECT_TRUE(feita(f.tabPedidosInconsistente, "cxGridInsocnsistentesDBTV"));
+    EXPECT_FALSE(feita(f.tabPedidoEnviado, "cxGridEnviadosDBTV"));
+
+    // Searched before its page is made: the page shows the rows.
+    f.pgPedidos->setActivePage(f.tabPedidoEnviado);
+    f.B_LocalizarClick();
+    ASSERT_GT(f.Q_PedidosEnviados->recordCount(), 0);
+    EXPECT_FALSE(feita(f.tabPedidoEnviado, "cxGridEnviadosDBTV"));
+    EXPECT_EQ(f.cxGridEnviadosDBTV->viewRowCount(), f.Q_PedidosEnviados->recordCount());
+    EXPECT_FALSE(f.cxGridEnviadosDBTV->viewValue(0, QStringLiteral("SITUACAO")).isNullOrEmpty());
+
+    // Shown: the page on screen is made with its controls visible.
+    f.pgPedidos->setActivePage(f.tabPedidoPendente);
+    f.show();
+    kv::processMessages();
+    ASSERT_TRUE(feita(f.tabPedidoPendente, "cxGridPendentesDBTV"));
+    EXPECT_TRUE(f.tabPedidoPendente->findChild<kv::GridView *>(QStringLiteral("cxGridPendentesDBTV"))->isVisible());
+    EXPECT_TRUE(f.b_SelecionarTodos->isVisible());
+    EXPECT_FALSE(feita(f.tabPedidoRoteirizado, "cxGridRotaDBTableView1"));
+    f.pgPedidos->setActivePage(f.tabPedidoRoteirizado);
+    ASSERT_TRUE(feita(f.tabPedidoRoteirizado, "cxGridRotaDBTableView1"));
+    auto *rotas = f.tabPedidoRoteirizado->findChild<kv::GridView *>(QStringLiteral("cxGridRotaDBTableView1"));
+    EXPECT_TRUE(rotas->isVisible());
+    EXPECT_TRUE(f.btnDetalhesRota->isVisible());
+    EXPECT_FALSE(f.btnVisualizarArq->isEnabled());
+    f.B_LocalizarClick();
+    EXPECT_EQ(rotas->viewRowCount(), f.qryRetorno->recordCount());
+    f.hide();
+}
+
 TEST_F(RouteForm, PrintPreviewsTheBlockedOrdersOrSaysThereAreNone)
 {
     auto &f = abreForm(demo::kEmpresaPathfind);
