@@ -939,15 +939,19 @@ void TF_IntegracaoMonitoramentoViagens::mostraModal()
     QEventLoop laco;
     QPointer<TF_IntegracaoMonitoramentoViagens> eu(this);
     const Qt::WindowModality antes = windowModality();
+    // The form's modality and its loop are put back on every path (unless
+    // the form itself went while it was shown).
+    const auto restaura = qScopeGuard([this, eu, antes] {
+        if (!eu)
+            return;
+        lacoModal_ = nullptr;
+        setWindowModality(antes);
+    });
     hide();
     setWindowModality(Qt::ApplicationModal);
     lacoModal_ = &laco;
     show();
     laco.exec();
-    if (!eu)
-        return;
-    lacoModal_ = nullptr;
-    setWindowModality(antes);
 }
 
 void TF_IntegracaoMonitoramentoViagens::hideEvent(QHideEvent *event)
