@@ -181,8 +181,17 @@ void Engine::build(const Tab &tab, QWidget *page)
         wireLookup(l);
     for (const Search &s : tab.searches)
         wireSearch(s);
+    // A code edit's search button is also reached with F3.
+    std::set<QString> withKey;
+    for (const FieldRow &f : tab.fields) {
+        if (f.kind != FieldKind::Code || f.button.isEmpty() || !f.searchKey || gridRows_.count(f.control))
+            continue;
+        wireF3({f.control, f.button});
+        withKey.insert(f.control);
+    }
     for (const F3Key &k : tab.f3)
-        wireF3(k);
+        if (!withKey.count(k.control))
+            wireF3(k);
     for (const Switch &s : tab.switches)
         wireSwitch(s);
     for (const GridLookup &g : tab.gridLookups)

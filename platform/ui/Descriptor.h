@@ -57,7 +57,7 @@ struct Section {
 
 enum class FieldKind {
     Edit,  // text edit bound to the column
-    Code,  // code edit with a search button and its description beside it
+    Code,  // code edit with a search button (also reached with F3) and its description beside it
     Check, // check box: values = {checked, unchecked}
     Radio, // radio group: items (captions) and values
     Memo,
@@ -86,6 +86,9 @@ struct FieldRow {
     QString listKey{};
     QString listField{}; // Combo
     QString hint{};
+    // Code with a button: F3 in the edit clicks the button (false: the edit has
+    // no key, e.g. a folder chooser's path).
+    bool searchKey = true;
 };
 
 // What a code lookup does with an empty code.
@@ -149,7 +152,8 @@ struct Search {
     int defaultOperator = 1;
 };
 
-// F3 in an edit clicks the search button beside it.
+// F3 in an edit clicks the search button beside it. A Code row with a button
+// has this key already; the table is for the other edits.
 struct F3Key {
     QString control{};
     QString button{};

@@ -154,6 +154,12 @@ inline FieldRow codigo(const char *section, const char *caption, const char *col
             .button = QString::fromUtf8(button),
             .description = QString::fromUtf8(description)};
 }
+// A code edit whose button F3 does not reach (a folder's path, a code looked up by hand).
+inline FieldRow semF3(FieldRow f)
+{
+    f.searchKey = false;
+    return f;
+}
 // Check box storing 1 / 0 (or the values given).
 inline FieldRow caixa(const char *section, const char *caption, const char *column, const char *control,
                       QList<kv::Variant> values = {})

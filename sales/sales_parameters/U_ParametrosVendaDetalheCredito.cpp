@@ -1032,11 +1032,6 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
          "FROM KARVO.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 1 ORDER BY ATXT.ID_AUTO_TEXTO ASC",
          false, 1, 2, 1},
     };
-    t.f3 = {{"DBEdit3", "B_Situacao"},
-            {"DBEdit8", "SpeedButton2"},
-            {"DBEdit56", "btnSituacaoInativo"},
-            {"DBEdit83", "btn_sitcliprecad"},
-            {"edtAutoTextoLembrete", "btnAutoTextoLembrete"}};
 
     Switch inadimplencia{"chkAtivarBloqueioPorInadimplencia",
                          {"dbChkBloqueioEmRede", "edtMotivoBloqueio", "edtDiasAtraso", "edtHoraInadimplencia",

@@ -183,12 +183,6 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
         {S("B_BaixaPagar"), S("DBEDT_BaixaPagar"), S("TIPO_BAIXA_COMPEN_DEV_PAGAR"),
          S(tiposCompensacao) + S("TB.PAGAR = 1"), false, 1, 1, 2},
     };
-    t.f3 = {
-        {S("DBEdit23"), S("b_BaixaDev")},           {S("DBEdit95"), S("SpeedButton44")},
-        {S("DBEdit96"), S("b_OcorrenciaPagar")},    {S("DBEdit97"), S("b_EspeciedebitoComissao")},
-        {S("DBEDT_Conta"), S("B_ContaBancaria")},   {S("DBEDT_BaixaReceber"), S("B_BaixaReceber")},
-        {S("DBEDT_BaixaPagar"), S("B_BaixaPagar")},
-    };
     // Unchecked, the write-off type is hidden; its value stays in the row.
     t.switches = {
         {.box = S("DBCheckBox16"),

@@ -465,11 +465,6 @@ Tab faturamento(TF_ParametrosVendaDetalhe &f)
            "WHERE PN.ID_PROCESSO_NOTIFICACAO = 7"),
          false, 1, 2, 1},
     };
-    t.f3 = {{S("DBEdit37"), S("SpeedButton22")},
-            {S("DBEdit48"), S("SpeedButton25")},
-            {S("dbeTipoMovEstoqueEstorno"), S("btnPesquisaTipoMovEstoqueEstorno")},
-            {S("edtDestinoRecep"), S("btnDestino")},
-            {S("dbedtAutoTexto"), S("spbPesquisarAutoTexto")}};
     Switch exige{S("chkExigeRecepcaoCancelamento"), {}};
     exige.onClick = [&f](bool marcado) { exigeRecepcaoClick(f, marcado); };
     Switch automatico{S("cxRetornoAutomatico"), {S("edtDestinoRecep"), S("btnDestino")}};

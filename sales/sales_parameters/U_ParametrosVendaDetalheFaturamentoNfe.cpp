@@ -557,7 +557,7 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
     const std::vector<FieldRow> campos = {
         // "Nota Fiscal Eletrônica" / "Geral"
         caixa("tsNfeGeral", "Nota Fiscal Eletrônica", "UTILIZA_NFE", "DBCheckBox47"),
-        codigo("GroupBox17", "Destino", "PASTA_DESTINO_NFE", "edtPastaDestinoNfe", "SpeedButton35", ""),
+        semF3(codigo("GroupBox17", "Destino", "PASTA_DESTINO_NFE", "edtPastaDestinoNfe", "SpeedButton35", "")),
         edit("GroupBox17", "Versão XML", "VERSAO_XML_NFE", "edtVersaoXmlNfe"),
         radio("GroupBox17", "Identificação Ambiente", "IDENTIFICACAO_AMBIENTE_NFE", "cxDBRadioGroup1",
               {S("1 - Produção"), S("2 - Homologação")}, umDois, 2),
@@ -612,8 +612,6 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
                           S("SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", "
                             "m.operacao \"Operação\" FROM KARVO_MAT.TIPO_MOVIMENTACAO M WHERE M.OPERACAO = 'S'"),
                           false, 1, 2, 1});
-    t.f3.push_back({S("DBEdit93"), S("SpeedButton42")});
-    t.f3.push_back({S("DBEdit94"), S("SpeedButton43")});
     t.f3.push_back({S("mmDados"), S("bAdicionaVariavelDados")});
     t.switches.push_back(
         {.box = S("DBCheckBox47"), .dependents = {S("GroupBox17")}, .onClick = [a](bool) { a->VerificaTipoNF(); }});

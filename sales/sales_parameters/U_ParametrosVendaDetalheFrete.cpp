@@ -462,9 +462,6 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
                  "WHERE TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME ASC",
                  2, 3),
     };
-    for (const Search &s : t.searches)
-        t.f3.push_back({s.control, s.button});
-    t.f3.push_back({S("edtInstrucaoCobranca"), S("btnInstrucaoCobranca")});
 
     t.switches = {{.box = S("DBCheckBox57"), .dependents = {S("GroupBox25")}}};
     t.routines = {

@@ -167,8 +167,6 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
          "WHERE ativa = 1 ORDER BY Descricao",
          false, 1, 2, 1},
     };
-    t.f3 = {{"DBEdit5", "SpeedButton1"},   {"DBEdit16", "SpeedButton11"}, {"DBEdit9", "b_almoxarifado"},
-            {"DBEdit46", "SpeedButton24"}, {"DBEdit57", "SpeedButton27"}, {"DBEdit10", "b_CategoriaEntrada"}};
     t.switches = {{"DBCHK_LimitarDias", {"DBEDT_DiasLimiteRomaneio"}}};
     // The days edit starts disabled; only a click on its box changes that.
     t.afterBuild = [](QWidget *page) {

@@ -385,10 +385,6 @@ Tab icms(TF_ParametrosVendaDetalhe &f)
            "WHERE codigo_empresa IN (SELECT codigo_empresa FROM KARVO.empresas_permitidas)"),
          false, 1, 1, 2},
     };
-    t.f3 = {{S("DBEdit12"), S("SpeedButton3")},   {S("DBEdit14"), S("SpeedButton4")},
-            {S("DBEdit15"), S("SpeedButton6")},   {S("DBEdit17"), S("SpeedButton7")},
-            {S("DBEdit85"), S("b_empenho_ant")},  {S("DBEdit87"), S("b_especie_ant")},
-            {S("DBEdit86"), S("b_objeto_custo")}, {S("DBEdit88"), S("b_empresaLocal")}};
     t.switches = {
         {.box = S("DBcheckIncluiICMSAntecipado"),
          .dependents = {S("DBCheckBox68")},

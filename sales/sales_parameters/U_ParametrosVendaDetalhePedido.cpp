@@ -824,13 +824,6 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
         {"btnAutoTextoLiberacaoPreco", "edtAutoTextoLiberacaoPreco", "ID_AUTO_TEXTO_LIBERACAO_PRECO", autoTextos, false,
          1, 1, 2},
     };
-    t.f3 = {{"edt_EspecieCobranca", "B_EspecieCobranca"},
-            {"DBEdit20", "b_indice_taxa"},
-            {"edtAPIIntegracaoSMS", "btnAPIIntegracaoSMS"},
-            {"edtAPIIntegracaoLinkCurto", "btnAPIIntegracaoLinkCurto"},
-            {"edtAutoTextoSMS", "btnAutoTextoSMS"},
-            {"edtAutoTextoEmailCampanhaVenda", "btnAutoTextoEmailCampanhaVenda"},
-            {"edtAutoTextoLiberacaoPreco", "btnAutoTextoLiberacaoPreco"}};
     Switch liberacao{"ckbUtilizaNotificacaoLiberacaoPreco",
                      {"edtAutoTextoLiberacaoPreco", "btnAutoTextoLiberacaoPreco"}};
     liberacao.onClick = [&f](bool marcado) {

@@ -461,20 +461,6 @@ void integracaoPreCadastro(TF_ParametrosVendaDetalhe &f, Tab &t)
     };
     t.searches.insert(t.searches.end(), pesquisas.begin(), pesquisas.end());
 
-    const std::vector<F3Key> f3 = {
-        {S("DBEditagente"), S("btnagente")},
-        {S("dbregiaovendaprecad"), S("btnregiaovenda")},
-        {S("DBEdittipocadastro"), S("btntipocadstro")},
-        {S("edtTipoCliente"), S("btnTipoCliente")},
-        {S("edtTamanho"), S("btnTamanho")},
-        {S("edtTipoAtendimento"), S("btnTipoAtendimento")},
-        {S("edtMetragem"), S("btnMetragem")},
-        {S("edtFuncionarios"), S("btnFuncionarios")},
-        {S("edtNivel"), S("btnNivel")},
-        {S("edtPublico"), S("btnPublico")},
-    };
-    t.f3.insert(t.f3.end(), f3.begin(), f3.end());
-
     t.routines.push_back({S("LembraTiposPreCadastro"), [a] { a->lembraDaLinha(); }});
 
     auto prev = t.afterBuild;

@@ -297,17 +297,6 @@ Tab recepcao(TF_ParametrosVendaDetalhe &f)
            "WHERE M.ATIVO = 1 AND M.TIPO = 'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO"),
          false, 1, 2, 3},
     };
-    t.f3 = {
-        {S("dbPalletRecepcaoPrd"), S("btnPsqPallet")},
-        {S("dbLayoutTesteira"), S("bPsqdbLayoutTesteira")},
-        {S("dbLayoutTendal"), S("bPsqLayoutTendal")},
-        {S("edtAlmoxarifadoPadrao"), S("btnAlmoxarifadoPadrao")},
-        {S("DBEdit49"), S("SpeedButton37")},
-        {S("edtEtiquetaLote"), S("btnEtiquetaLote")},
-        {S("Edit_CodigoSetor"), S("SpB_SetorResponsavel")},
-        {S("Edt_CodigoMotivoBloqueio"), S("SpB_MotivoBloqueio")},
-    };
-
     // The default warehouse is cleared while editing when it is not used.
     const auto almoxarifadoPadrao = [&f] {
         f.engine->applySwitch(S("ckbUtilizaAlmoxarifadoPadrao"));
