@@ -1,6 +1,9 @@
-// Opening the sales-parameter editor on a full parameter row (the form with
-// every tab, the whole show sequence with its queries) and closing it, against
-// the same statements run raw on the stand-in in the same run.
+// Opening the sales-parameter editor on a full parameter row as the user does:
+// from the click on "&Altera" of the list to the editor shown and painted (the
+// form, the show sequence with its queries, the tab in view). The first open
+// of the process (nothing of the editor made before) is timed on its own; the
+// opens after it are timed against the same statements run raw on the
+// stand-in in the same run.
 //
 // The statements of one opening are taken from the stand-in's statement log
 // and replayed with their bound values through QSqlQuery, each text prepared once.
@@ -40,6 +43,8 @@ struct Env {
     std::unique_ptr<kv::DialogsScope> scope;
     TF_ParametrosVenda *lista = nullptr;
     bench::Gravacao statements;
+    std::chrono::steady_clock::time_point mostrado{};
+    double primeira = 0; // ms
 
     Env()
     {
@@ -64,21 +69,36 @@ struct Env {
         sales::runForHost([&] { sales::DBSyncXE(text.constData()); });
         lista = new TF_ParametrosVenda;
         lista->btnLocalizaClick();
+        lista->MainTable->first();
+        TF_ParametrosVenda::criaDetalhe = [this](QWidget *owner) {
+            auto *d = new TF_ParametrosVendaDetalhe(owner);
+            d->showModal = [this](QDialog &dlg) {
+                dlg.show();
+                dlg.repaint();
+                mostrado = Clock::now();
+                dlg.hide();
+                return 0;
+            };
+            return d;
+        };
 
+        // The process's first open, before anything else made an editor.
+        primeira = abreFecha();
         // The statements of one opening, for the raw run.
         statements.grava(sales::dbxConnection().connection(), [this] { abreFecha(); });
     }
 
-    // One opening and closing of the editor on the list's current row.
-    void abreFecha()
+    ~Env() { TF_ParametrosVenda::criaDetalhe = {}; }
+
+    using Clock = std::chrono::steady_clock;
+
+    // One click on "&Altera" on the list's current row until the editor is shown
+    // (milliseconds), then its closing.
+    double abreFecha()
     {
-        auto *d = new TF_ParametrosVendaDetalhe(lista);
-        d->MainTable = lista->MainTable;
-        lista->MainTable->edit();
-        d->FormShow();
-        d->FormClose();
-        lista->MainTable->cancel();
-        delete d;
+        const auto t0 = Clock::now();
+        lista->btnAlteraClick();
+        return std::chrono::duration<double, std::milli>(mostrado - t0).count();
     }
 
     void raw() { statements.repete(sales::dbxConnection().connection(), false); }
@@ -90,16 +110,20 @@ Env &env()
     return e;
 }
 
-double medianMs(const std::function<void()> &fn, int runs)
+double medianMs(const std::function<double()> &fn, int runs)
 {
     std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
+    for (int i = 0; i < runs; ++i)
+        ms.push_back(fn());
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+double tempoMs(const std::function<void()> &fn)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void BM_AbreFechaEditor(benchmark::State &state)
@@ -107,8 +131,10 @@ void BM_AbreFechaEditor(benchmark::State &state)
     Env &e = env();
     for (auto _ : state)
         e.abreFecha();
-    const double editor = medianMs([&] { e.abreFecha(); }, 15);
-    const double raw = medianMs([&] { e.raw(); }, 15);
+    const double editor = medianMs([&] { return e.abreFecha(); }, 15);
+    const double raw = medianMs([&] { return tempoMs([&] { e.raw(); }); }, 15);
+    // Click to shown: the process's first open, and the median of the later ones.
+    state.counters["first_open_ms"] = e.primeira;
     state.counters["median_ms"] = editor;
     state.counters["raw_median_ms"] = raw;
     state.counters["ratio"] = raw > 0 ? editor / raw : 0;

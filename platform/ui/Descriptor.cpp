@@ -88,28 +88,147 @@ void Engine::noteMissing(const QString &name)
 
 QWidget *Engine::widget(const QString &name) const
 {
-    const auto it = widgets_.find(name);
-    if (it != widgets_.end() && it->second)
-        return it->second;
-    return form_->findChild<QWidget *>(name);
+    const auto own = [&]() -> QWidget * {
+        const auto it = widgets_.find(name);
+        return it != widgets_.end() && it->second ? it->second.data() : nullptr;
+    };
+    if (QWidget *w = own())
+        return w;
+    if (buildOwner(name))
+        if (QWidget *w = own())
+            return w;
+    if (QWidget *w = form_->findChild<QWidget *>(name))
+        return w;
+    // A control that hand-written code made on a tab not built yet.
+    for (QWidget *page : tabOrder_) {
+        if (isBuilt(page) || name.isEmpty())
+            continue;
+        const_cast<Engine *>(this)->ensureBuilt(page);
+        if (QWidget *w = form_->findChild<QWidget *>(name))
+            return w;
+    }
+    return nullptr;
 }
 
 Query *Engine::child(const QString &query) const
 {
-    const auto it = children_.find(query);
+    auto it = children_.find(query);
+    if (it == children_.end() && buildOwner(query))
+        it = children_.find(query);
     return it == children_.end() ? nullptr : it->second.data();
 }
 
 VerticalGridRow *Engine::gridRow(const QString &name) const
 {
-    const auto it = gridRows_.find(name);
+    auto it = gridRows_.find(name);
+    if (it == gridRows_.end() && buildOwner(name))
+        it = gridRows_.find(name);
     return it == gridRows_.end() || !it->second.first ? nullptr : it->second.second;
 }
 
 const Lookup *Engine::lookup(const QString &control) const
 {
-    const auto it = lookups_.find(control);
+    auto it = lookups_.find(control);
+    if (it == lookups_.end() && buildOwner(control))
+        it = lookups_.find(control);
     return it == lookups_.end() ? nullptr : &it->second;
+}
+
+// --- tabs built when first needed ---------------------------------------------------
+
+void Engine::addTab(QWidget *page, Tab tab)
+{
+    page->setObjectName(tab.name);
+    widgets_[tab.name] = page;
+    tabOrder_.push_back(page);
+    const auto owns = [&](const QString &name) {
+        if (!name.isEmpty())
+            owners_.emplace(name, page);
+    };
+    owns(tab.name);
+    for (const Section &s : tab.sections)
+        owns(s.name);
+    for (const FieldRow &f : tab.fields) {
+        owns(f.control);
+        owns(f.button);
+        fieldRows_[f.control] = f;
+    }
+    for (const ChildList &c : tab.children) {
+        owns(c.query);
+        owns(c.grid);
+        owns(c.addButton);
+        owns(c.removeButton);
+    }
+    for (const Lookup &l : tab.lookups)
+        owns(l.control);
+    for (const Search &x : tab.searches)
+        owns(x.button);
+    auto &switches = pageSwitches_[page];
+    for (const Switch &x : tab.switches) {
+        owns(x.box);
+        switches.first.push_back(x.box);
+    }
+    for (const GridLookup &g : tab.gridLookups)
+        owns(g.row);
+    for (const GridSwitch &g : tab.gridSwitches) {
+        owns(g.row);
+        switches.second.push_back(g.row);
+    }
+    // Routines run before their tab is built: they ask for what they need.
+    for (const Routine &r : tab.routines)
+        routines_[r.name] = r.run;
+    waiting_[page] = std::move(tab);
+}
+
+QWidget *Engine::pageOf(const QString &name) const
+{
+    const auto it = owners_.find(name);
+    return it == owners_.end() ? nullptr : it->second;
+}
+
+bool Engine::buildOwner(const QString &name) const
+{
+    QWidget *page = pageOf(name);
+    if (!page || isBuilt(page))
+        return false;
+    const_cast<Engine *>(this)->ensureBuilt(page);
+    return true;
+}
+
+void Engine::ensureBuilt(QWidget *page)
+{
+    const auto it = waiting_.find(page);
+    if (it == waiting_.end())
+        return;
+    // Out of the waiting list first: what the build asks for never builds it again.
+    const Tab tab = std::move(it->second);
+    waiting_.erase(it);
+    build(tab, page);
+    if (onBuilt)
+        onBuilt(page);
+}
+
+void Engine::buildAll()
+{
+    for (QWidget *page : std::vector<QWidget *>(tabOrder_))
+        ensureBuilt(page);
+}
+
+const FieldRow *Engine::fieldRow(const QString &control) const
+{
+    const auto it = fieldRows_.find(control);
+    return it == fieldRows_.end() ? nullptr : &it->second;
+}
+
+void Engine::applySwitches(const QWidget *page)
+{
+    const auto it = pageSwitches_.find(page);
+    if (it == pageSwitches_.end())
+        return;
+    for (const QString &box : it->second.first)
+        applySwitch(box);
+    for (const QString &row : it->second.second)
+        applyGridSwitch(row);
 }
 
 // --- building ---------------------------------------------------------------------
@@ -169,6 +288,9 @@ void Engine::build(const Tab &tab, QWidget *page)
 {
     page->setObjectName(tab.name);
     widgets_[tab.name] = page;
+    // A tab asked for while another is being built is built inside it.
+    QWidget *const outer = page_;
+    QWidget *const tabPage = page;
     page = scrollingContents(page);
     page_ = page;
     for (const Section &s : tab.sections)
@@ -202,7 +324,10 @@ void Engine::build(const Tab &tab, QWidget *page)
         routines_[r.name] = r.run;
     if (tab.afterBuild)
         tab.afterBuild(page);
-    page_ = nullptr;
+    page_ = outer;
+    // Controls made on a page already shown are shown now, not once the events are processed.
+    if (QScrollArea *area = scrollArea(tabPage); area && tabPage->isVisible())
+        area->show();
 }
 
 void Engine::buildSection(const Section &s, QWidget *page)
@@ -643,6 +768,7 @@ bool Engine::runRoutine(const QString &name)
 
 void Engine::runLookup(const QString &control)
 {
+    lookup(control);
     pendingLookups_.erase(control);
     const Lookup &l = lookups_.at(control);
     Variant code;
@@ -693,8 +819,34 @@ void Engine::runLookup(const QString &control)
     }
 }
 
+void Engine::runPendingLookups()
+{
+    // One after the other: the first refusal stops the rest. The edit holding
+    // the form's focus is left to its own exit (the save runs it).
+    const std::set<QString> pending = pendingLookups_;
+    QWidget *focused = form_->focusWidget();
+    for (const QString &name : pending) {
+        if (!pendingLookups_.count(name))
+            continue;
+        QWidget *edit = widget(name);
+        if (edit && focused && (edit == focused || edit->isAncestorOf(focused)))
+            continue;
+        if (auto *dc = dynamic_cast<DataControl *>(edit)) {
+            // Writes the typed text, then its exit handler (the lookup).
+            const bool accepted = dc->link().exit();
+            pendingLookups_.erase(name);
+            if (!accepted)
+                throw Abort();
+        } else {
+            runLookup(name);
+        }
+    }
+}
+
 void Engine::runSearch(const QString &button)
 {
+    if (!searches_.count(button))
+        buildOwner(button);
     const Search &s = searches_.at(button);
     if (QWidget *edit = widget(s.control); edit && edit->isEnabled() && edit->isVisible())
         edit->setFocus(Qt::OtherFocusReason);
@@ -762,6 +914,8 @@ bool Engine::checkGridValue(const QString &row)
 
 bool Engine::applyGridSwitch(const QString &row)
 {
+    if (!gridSwitches_.count(row))
+        buildOwner(row);
     const auto it = gridSwitches_.find(row);
     VerticalGridRow *r = gridRow(row);
     if (it == gridSwitches_.end() || !r) {
@@ -798,6 +952,8 @@ void Engine::setEditEnabled(QWidget *w, bool enabled, OffColour off)
 
 void Engine::applySwitch(const QString &box)
 {
+    if (!switches_.count(box))
+        buildOwner(box);
     const auto it = switches_.find(box);
     if (it == switches_.end()) {
         noteMissing(box);
@@ -828,12 +984,16 @@ void Engine::applyAllSwitches()
 
 const Switch *Engine::switchOf(const QString &box) const
 {
+    if (!switches_.count(box))
+        buildOwner(box);
     const auto it = switches_.find(box);
     return it == switches_.end() ? nullptr : &it->second;
 }
 
 const GridSwitch *Engine::gridSwitchOf(const QString &row) const
 {
+    if (!gridSwitches_.count(row))
+        buildOwner(row);
     const auto it = gridSwitches_.find(row);
     return it == gridSwitches_.end() ? nullptr : &it->second;
 }

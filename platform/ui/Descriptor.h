@@ -318,6 +318,27 @@ public:
     QScrollArea *scrollArea(const QWidget *page) const;
     QWidget *contents(const QWidget *page) const;
 
+    // --- tabs built when first needed ------------------------------------------------
+    // The tab's tables are kept and its controls built only when first needed:
+    // ensureBuilt (its page is about to be seen), one of its own names asked
+    // for through what hand-written code uses below (a control, section, list,
+    // grid row, lookup, search or switch), or buildAll. Its routines can be run
+    // before (a routine asking for its tab's controls builds it). After a late
+    // build onBuilt runs with the page.
+    void addTab(QWidget *page, Tab tab);
+    bool isBuilt(const QWidget *page) const { return !waiting_.count(page); }
+    // The page of the tab declaring the name (a control, section, list, routine
+    // ...); nullptr for a name no tab declares.
+    QWidget *pageOf(const QString &name) const;
+    void ensureBuilt(QWidget *page);
+    void buildAll();
+    std::function<void(QWidget *page)> onBuilt{};
+    // The field row of a control, as its tab declares it (built or not).
+    const FieldRow *fieldRow(const QString &control) const;
+    // The section switches and then the grid-row switches of the page's tab, in
+    // its order (what applyAllSwitches does, for one tab).
+    void applySwitches(const QWidget *page);
+
     // --- what hand-written code uses ---------------------------------------------
     QWidget *widget(const QString &name) const; // nullptr when the form has none
     template <class T> T *find(const QString &name) const { return qobject_cast<T *>(widget(name)); }
@@ -325,7 +346,7 @@ public:
     const Lookup *lookup(const QString &control) const;
     // A row of a vertical grid (fields and categories in a VerticalGrid section).
     VerticalGridRow *gridRow(const QString &name) const;
-    bool hasSwitch(const QString &box) const { return switches_.count(box) != 0; }
+    bool hasSwitch(const QString &box) const { return switchOf(box) != nullptr; }
 
     // A routine registered by a tab; false (and noted as missing) when no tab has it.
     bool runRoutine(const QString &name);
@@ -334,6 +355,11 @@ public:
     // Code lookup on exit: the lookup of the code edit (raises Abort when it
     // refuses).
     void runLookup(const QString &control);
+    // The code edits typed into whose lookup has not run since (the focus never
+    // left them): each writes its text and runs its lookup now, as leaving it
+    // would; the first refusal raises Abort (its message shown, the focus back
+    // on its edit). A save or a close runs it before writing.
+    void runPendingLookups();
     // Search button: the button's click.
     void runSearch(const QString &button);
     // Section switch: sets the dependents from the box's state (no click side
@@ -341,10 +367,11 @@ public:
     void applySwitch(const QString &box);
     // Every section switch, then every grid-row switch, each in the order the
     // tabs declare them (a switch nested in another's section comes after it):
-    // what a shown row needs before the hand-written steps refine it.
+    // what a shown row needs before the hand-written steps refine it. Only the
+    // tabs built so far: a tab built later applies its own (applySwitches).
     void applyAllSwitches();
     // The boxes of the section switches and the rows of the grid-row switches,
-    // in that order.
+    // in that order (of the tabs built so far).
     const std::vector<QString> &switchOrder() const { return switchOrder_; }
     const std::vector<QString> &gridSwitchOrder() const { return gridSwitchOrder_; }
     const Switch *switchOf(const QString &box) const;
@@ -376,6 +403,8 @@ public:
     void noteMissing(const QString &name);
 
 private:
+    // Builds the waiting tab declaring the name; false when there is none.
+    bool buildOwner(const QString &name) const;
     // The scrolling area of a new page and the widget its controls go in.
     QWidget *scrollingContents(QWidget *page);
     void buildSection(const Section &s, QWidget *page);
@@ -429,6 +458,13 @@ private:
     std::map<QWidget *, QFormLayout *> forms_;
     std::map<const QWidget *, QPointer<QScrollArea>> scrollAreas_;
     QStringList missing_{};
+    // Tabs not built yet, by page, and every tab's names (built or not).
+    std::map<const QWidget *, Tab> waiting_{};
+    std::vector<QWidget *> tabOrder_{};
+    std::map<QString, QWidget *> owners_{};
+    std::map<QString, FieldRow> fieldRows_{};
+    // Per page: its section switches and its grid-row switches.
+    std::map<const QWidget *, std::pair<std::vector<QString>, std::vector<QString>>> pageSwitches_{};
 };
 
 } // namespace desc

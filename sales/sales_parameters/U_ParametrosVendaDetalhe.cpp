@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,12 +43,6 @@ kv::Query *novaQuery(QObject *owner, const char *name, const QStringList &sql)
     q->setReadOnly(true);
     return q;
 }
-
-// Child lists reopened by the show sequence, in its order.
-const char *const kListasDaAbertura[] = {
-    "Q_AnaliseCredito",   "Q_PermissoesControleVida",   "Q_Permissao_Agente",        "Q_Certificado_Inspecao",
-    "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca", "Q_ExcecaoPorAgenteVendas",
-};
 
 } // namespace
 
@@ -116,8 +111,21 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent) : TCF_Deta
     TabSheet10 = PageControl1->addPage(S("TabSheet10"), S("Certificado Inspeção Sanitária"));
     TabSheet24 = PageControl1->addPage(S("TabSheet24"), S("Devolução Nota de Saída"));
     tabRoteirizacao = PageControl1->addPage(S("tabRoteirizacao"), S("Integração"));
-    connect(PageControl1, &QTabWidget::currentChanged, this,
-            [this] { kv::runGuarded([this] { PageControl1Change(); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (reemitindo_)
+            return;
+        QWidget *page = PageControl1->currentWidget();
+        const bool nova = !engine->isBuilt(page);
+        kv::runGuarded([this, page] {
+            engine->ensureBuilt(page);
+            PageControl1Change();
+        });
+        // What the tab built just now connected to the change of tab hears it too.
+        if (nova) {
+            const QScopedValueRollback<bool> guarda(reemitindo_, true);
+            emit PageControl1->currentChanged(PageControl1->currentIndex());
+        }
+    });
 
     // It stands behind the page control and searches as the warehouse button of "Parâmetros Gerais".
     SpeedButton23 = new kv::SpeedButton(S("SpeedButton23"), S("..."), QString(), this);
@@ -126,6 +134,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent) : TCF_Deta
             [this] { kv::runGuarded([this] { engine->runSearch(S("b_almoxarifado")); }); });
 
     engine = new kv::desc::Engine(this, sales::abas::servicos(*this), this);
+    engine->onBuilt = [this](QWidget *page) { abaConstruida(page); };
     buildTabs();
     if (F_ParametrosVenda) {
         engine->setRecord(F_ParametrosVenda->dsMainTable);
@@ -209,8 +218,10 @@ void TF_ParametrosVendaDetalhe::buildTabs()
         {TabSheet24, devolucao},
         {tabRoteirizacao, integracao},
     };
+    // Each tab's tables are made now (its routines, lists and names known); its
+    // controls are built when the tab is first seen or one of them asked for.
     for (const auto &[page, make] : tabs)
-        engine->build(make(*this), page);
+        engine->addTab(page, make(*this));
 }
 
 void TF_ParametrosVendaDetalhe::FormCreate()
@@ -376,6 +387,17 @@ kv::Query *TF_ParametrosVendaDetalhe::observacao() const
 
 // --- show sequence -------------------------------------------------------------------------
 
+std::vector<std::pair<const char *, QWidget *>> TF_ParametrosVendaDetalhe::listasDaAbertura() const
+{
+    // Child lists reopened by the show sequence, in its order, with their tabs.
+    return {
+        {"Q_AnaliseCredito", TabSheet9},          {"Q_PermissoesControleVida", TabSheet15},
+        {"Q_Permissao_Agente", TabSheet2},        {"Q_Certificado_Inspecao", TabSheet10},
+        {"Q_NFE_Contingencia", TabSheet5},        {"Q_Autorizacao_Download_XML", TabSheet5},
+        {"QParametroUsuarioCobranca", TabSheet9}, {"Q_ExcecaoPorAgenteVendas", TabSheet7},
+    };
+}
+
 void TF_ParametrosVendaDetalhe::FormShow()
 {
     // Every control stands on the list form's row.
@@ -383,37 +405,87 @@ void TF_ParametrosVendaDetalhe::FormShow()
         engine->setRecord(MainTable);
     if (DBLookupComboBox1->link().dataset() != MainTable)
         DBLookupComboBox1->setDataSource(MainTable, S("CODIGO_EMPRESA"));
+    // The tab in view is built now; a tab built later gets what the sequence
+    // sets on it when it is built.
+    engine->ensureBuilt(PageControl1->currentWidget());
+    aoConstruir_.clear();
+    exibido_ = true;
     for (const ShowStep &step : showSequence_)
         step.run();
+}
+
+void TF_ParametrosVendaDetalhe::naAba(QWidget *page, std::function<void()> run)
+{
+    if (engine->isBuilt(page))
+        run();
+    else
+        aoConstruir_[page].push_back(std::move(run));
+}
+
+void TF_ParametrosVendaDetalhe::abaConstruida(QWidget *page)
+{
+    if (!exibido_)
+        return;
+    // What the shown row sets on the page: its switches, then the steps of the
+    // show sequence that wait for it, in their order.
+    engine->applySwitches(page);
+    const std::vector<std::function<void()>> passos = std::move(aoConstruir_[page]);
+    aoConstruir_.erase(page);
+    for (const auto &passo : passos)
+        passo();
+    // A page wider than the window widens it when the screen has room.
+    if (isVisible() && screen())
+        ajustaATela(screen()->availableGeometry());
+}
+
+void TF_ParametrosVendaDetalhe::constroiTodas()
+{
+    engine->buildAll();
+}
+
+void TF_ParametrosVendaDetalhe::poeNaLinha(const QString &column, const kv::Variant &value)
+{
+    if (kv::Field *f = row().findField(column))
+        f->setValue(value);
 }
 
 void TF_ParametrosVendaDetalhe::buildShowSequence()
 {
     auto &e = *engine;
     auto routine = [&e](const char *name) { e.runRoutine(S(name)); };
+    // What a step sets on a tab not built yet waits for it (naAba).
+    auto aba = [this](QWidget *page, std::function<void()> run) { naAba(page, std::move(run)); };
     showSequence_ = {
-        {[this, routine] {
+        {[this, routine, aba] {
             if (kv::Query *obs = observacao()) {
                 obs->close();
                 obs->open();
             }
-            mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente"));
+            aba(TabSheet9, [this] { mostraPagina(S("pgCreditoCobranca"), S("Bloqueio / Desbloqueio Cliente")); });
             reopen(S("Q_PermissaoUsuario"));
+            // It remembers the row's values (no control).
             routine("LembraTiposPreCadastro");
         }},
-        {[this] {
-            showChecked(S("chkAtivarAcumulo"), num(S("PROCESSA_MAIOR_ACUMULO")) == 1);
-            showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
-            showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
-            if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
-                w->setLayoutDirection(Qt::RightToLeft);
+        {[this, aba] {
+            aba(TabSheet9, [this] {
+                showChecked(S("chkAtivarAcumulo"), num(S("PROCESSA_MAIOR_ACUMULO")) == 1);
+                showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
+                showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+            });
+            aba(TabSheet7, [this] {
+                if (QWidget *w = engine->widget(S("ckbValidarDataEntregaPedido")))
+                    w->setLayoutDirection(Qt::RightToLeft);
+            });
             // Every switch follows the shown row; the steps below refine what they handle by hand.
+            // (A tab built later applies its own when it is built.)
             engine->applyAllSwitches();
         }},
-        {[this, routine] {
-            routine("VerificaTipoNF");
-            enable(S("GroupBox17"), isChecked(S("DBCheckBox47")));
-            enable(S("GroupBox25"), isChecked(S("DBCheckBox57")));
+        {[this, routine, aba] {
+            aba(TabSheet5, [this, routine] {
+                routine("VerificaTipoNF");
+                enable(S("GroupBox17"), isChecked(S("DBCheckBox47")));
+            });
+            aba(TabSheet6, [this] { enable(S("GroupBox25"), isChecked(S("DBCheckBox57"))); });
         }},
         {[this] {
             activateTab(TabSheet2);
@@ -426,137 +498,181 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                                           QString(), empresa)
                         .isNull())
                     row()[S("CODIGO_EMPRESA")].setValue(empresa);
-                if (auto *c = engine->find<kv::DbCheckBox>(S("chkTabelaPrecoDescentralizada")); c && c->field())
-                    c->field()->setValue(c->valueChecked());
-                if (auto *c = engine->find<kv::DbLookupCombo>(S("cbxLayoutIntegracao")); c && c->field())
-                    c->field()->setValue(kv::Variant(1));
+                // Into the row as their controls would (their tabs may not be built yet).
+                if (const kv::desc::FieldRow *c = engine->fieldRow(S("chkTabelaPrecoDescentralizada")))
+                    poeNaLinha(c->column, c->values.size() == 2 ? c->values.at(0) : kv::Variant(1));
+                if (const kv::desc::FieldRow *c = engine->fieldRow(S("cbxLayoutIntegracao")))
+                    poeNaLinha(c->column, kv::Variant(1));
             } else {
-                FirstTabField = engine->widget(S("DBEdit4"));
+                FirstTabField = engine->widget(S("DBEdit4")); // "Parâmetros Gerais", in view
                 DBLookupComboBox1->setEnabled(false);
             }
         }},
-        {[this] {
-            mostraPagina(S("PageControl2"), S("Entradas - CTRC"));
-            setVisibleByName(S("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"), text(S("TIPO_EXPEDICAO")) == S("B"));
+        {[this, aba] {
+            aba(TabSheet6, [this] { mostraPagina(S("PageControl2"), S("Entradas - CTRC")); });
+            aba(TabSheetExp, [this] {
+                setVisibleByName(S("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST"), text(S("TIPO_EXPEDICAO")) == S("B"));
+            });
             vJaValidado = S("N");
         }},
         {[this] { TCF_DetailGridXE::FormShow(); }},
-        {[this] {
+        {[this, aba] {
             reopen(S("Q_Empresa"));
-            reopen(S("Q_LayoutIntegracao"));
-            for (const char *name : kListasDaAbertura)
-                reopen(S(name));
-            reopen(S("Q_LayoutEtiqueta"));
-            reopen(S("Q_LayoutEtiquetaClienteOsso"));
+            aba(tabRoteirizacao, [this] { reopen(S("Q_LayoutIntegracao")); });
+            for (const auto &[name, page] : listasDaAbertura())
+                aba(page, [this, name = name] { reopen(S(name)); });
+            aba(TabSheetExp, [this] {
+                reopen(S("Q_LayoutEtiqueta"));
+                reopen(S("Q_LayoutEtiquetaClienteOsso"));
+            });
             Q_Parametros->close();
             Q_Parametros->paramByName(S("CODIGO_EMPRESA")).setAsFloat(num(S("CODIGO_EMPRESA")));
             Q_Parametros->open();
         }},
-        {[this, routine] {
-            const bool outros = num(S("BO_PERMITE_OUTROS_EXCLUIR")) == 1;
-            enable(S("btn_Add_Usuario"), outros);
-            enable(S("btn_Del_Usuario"), outros);
-            showChecked(S("DBCheckBox4"), num(S("BLOQUEIO_CLIENTE_ALTERA")) == 1);
-            engine->applySwitch(S("DBCheckBox16"));
-            routine("HabilitaContaEspecPadrao");
+        {[this, routine, aba] {
+            aba(TabSheet9, [this] {
+                const bool outros = num(S("BO_PERMITE_OUTROS_EXCLUIR")) == 1;
+                enable(S("btn_Add_Usuario"), outros);
+                enable(S("btn_Del_Usuario"), outros);
+                showChecked(S("DBCheckBox4"), num(S("BLOQUEIO_CLIENTE_ALTERA")) == 1);
+            });
+            aba(TabSheet24, [this] { engine->applySwitch(S("DBCheckBox16")); });
+            aba(TabSheet5, [routine] { routine("HabilitaContaEspecPadrao"); });
         }},
-        {[this, routine] {
+        {[this, routine, aba] {
             bool ok = false;
             plano_contas_unificado = RotinasXE::RetornaConfig(S("plano_contas_unificado")).toString().toInt(&ok);
             if (!ok)
                 plano_contas_unificado = 0;
-            if (isEdit() && plano_contas_unificado == 1) {
-                routine("verifica_conta_contabil");
-                routine("verifica_conta_contabil_st_antecipado");
-            }
+            if (isEdit() && plano_contas_unificado == 1)
+                aba(TabSheet8, [routine] {
+                    routine("verifica_conta_contabil");
+                    routine("verifica_conta_contabil_st_antecipado");
+                });
             const bool conta = plano_contas_unificado != 0;
-            setCaptionByName(S("Label35"), conta ? S("Conta Contábil") : S("Empenho"));
-            setCaptionByName(S("Label18"), conta ? S("Conta Contábil") : S("Empenho"));
-            setCaptionByName(S("Label65"),
-                             conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
-            setCaptionByName(S("Label66"), conta ? S("Conta Contábil Fora do Estado") : S("Empenho Fora do Estado"));
+            aba(TabSheet6, [this, conta] {
+                setCaptionByName(S("Label35"), conta ? S("Conta Contábil") : S("Empenho"));
+                setCaptionByName(S("Label65"),
+                                 conta ? S("Conta Contábil Dentro do Estado") : S("Empenho Dentro do Estado"));
+                setCaptionByName(S("Label66"),
+                                 conta ? S("Conta Contábil Fora do Estado") : S("Empenho Fora do Estado"));
+            });
+            aba(TabSheet8,
+                [this, conta] { setCaptionByName(S("Label18"), conta ? S("Conta Contábil") : S("Empenho")); });
         }},
-        {[this] {
-            setVisibleByName(S("GroupBox20"),
-                             RotinasXE::RetornaConfig(S("utiliza_icms_st_antecipado")).toString() == S("1"));
+        {[this, aba] {
+            const bool st = RotinasXE::RetornaConfig(S("utiliza_icms_st_antecipado")).toString() == S("1");
+            aba(TabSheet8, [this, st] { setVisibleByName(S("GroupBox20"), st); });
         }},
-        {[this, routine] {
-            engine->applySwitch(S("DBCheckBox37"));
-            routine("HabilitaPalletRecepcao");
-            routine("HabilitaAlmoxarifadoPadraoRecepcao");
+        {[this, routine, aba] {
+            aba(TabSheet5, [this] { engine->applySwitch(S("DBCheckBox37")); });
+            aba(TabSheet15, [routine] {
+                routine("HabilitaPalletRecepcao");
+                routine("HabilitaAlmoxarifadoPadraoRecepcao");
+            });
         }},
-        {[this] {
-            if (num(S("IDENTIFICACAO_AMBIENTE_NFE")) == 1)
-                enable(S("cxDBRadioGroup1"), false);
-            if (num(S("TIPO_EMISSOR")) == 1)
-                enable(S("cxDBRadioGroup4"), false);
-            setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), num(S("DESBLOQUEIO_REDE")) == 1);
+        {[this, aba] {
+            aba(TabSheet5, [this] {
+                if (num(S("IDENTIFICACAO_AMBIENTE_NFE")) == 1)
+                    enable(S("cxDBRadioGroup1"), false);
+                if (num(S("TIPO_EMISSOR")) == 1)
+                    enable(S("cxDBRadioGroup4"), false);
+            });
+            aba(TabSheet9, [this] {
+                setVisibleByName(S("DBChkValidarExistenciaTitulosVencidos"), num(S("DESBLOQUEIO_REDE")) == 1);
+            });
         }},
-        {[this] {
-            mostraPagina(S("PageControl4"), S("Espécie / Série Notas Fiscais"));
-            mostraPagina(S("PageControl5"), S("Geral"));
+        {[this, aba] {
+            aba(TabSheet5, [this] {
+                mostraPagina(S("PageControl4"), S("Espécie / Série Notas Fiscais"));
+                mostraPagina(S("PageControl5"), S("Geral"));
+            });
         }},
-        {[this] {
-            const bool on = num(S("GERA_ESTOQUE_IMPORTACAO_NOTA")) == 1 && isChecked(S("DBCheckBox63"));
-            for (const char *name : {"DBEdit93", "DBEdit94"})
-                if (QWidget *w = engine->widget(S(name)))
-                    kv::desc::Engine::setEditEnabled(w, on, kv::desc::OffColour::Menu);
-            for (const char *name : {"SpeedButton42", "SpeedButton43", "pnlEtqOV", "cxGrid1"})
-                enable(S(name), on);
+        {[this, aba] {
+            aba(TabSheet5, [this] {
+                const bool on = num(S("GERA_ESTOQUE_IMPORTACAO_NOTA")) == 1 && isChecked(S("DBCheckBox63"));
+                for (const char *name : {"DBEdit93", "DBEdit94"})
+                    if (QWidget *w = engine->widget(S(name)))
+                        kv::desc::Engine::setEditEnabled(w, on, kv::desc::OffColour::Menu);
+                for (const char *name : {"SpeedButton42", "SpeedButton43", "pnlEtqOV", "cxGrid1"})
+                    enable(S(name), on);
+            });
         }},
-        {[this, routine] {
-            HabilitaCodigosCancelamento();
-            setVisibleByName(S("Label106"), isChecked(S("DBCheckBox68")));
-            setVisibleByName(S("DBEdit98"), isChecked(S("DBCheckBox68")));
-            routine("chbFormaDevolucaoClick");
-            QWidget *icms = engine->widget(S("DBcheckIncluiICMSAntecipado"));
-            enable(S("DBCheckBox68"), icms && icms->isEnabled() && isChecked(S("DBcheckIncluiICMSAntecipado")));
+        {[this, routine, aba] {
+            aba(TabSheet24, [this] { HabilitaCodigosCancelamento(); });
+            aba(TabSheet8, [this] {
+                setVisibleByName(S("Label106"), isChecked(S("DBCheckBox68")));
+                setVisibleByName(S("DBEdit98"), isChecked(S("DBCheckBox68")));
+            });
+            aba(TabSheet15, [routine] { routine("chbFormaDevolucaoClick"); });
+            aba(TabSheet8, [this] {
+                QWidget *icms = engine->widget(S("DBcheckIncluiICMSAntecipado"));
+                enable(S("DBCheckBox68"), icms && icms->isEnabled() && isChecked(S("DBcheckIncluiICMSAntecipado")));
+            });
         }},
-        {[this, routine] {
+        {[this, routine, aba] {
             if (isEdit())
-                routine("habilitaQuantidadeDiasPendentes");
+                aba(TabSheet5, [routine] { routine("habilitaQuantidadeDiasPendentes"); });
         }},
-        {[this, routine] {
-            routine("cbxLayoutIntegracaoCloseUp");
-            routine("chkRetencaoICMSFreteClick");
-            if (isEdit())
-                routine("HabilitaCotaFaturamentoDias");
+        {[this, routine, aba] {
+            aba(tabRoteirizacao, [routine] { routine("cbxLayoutIntegracaoCloseUp"); });
+            const bool edit = isEdit();
+            aba(TabSheet5, [routine, edit] {
+                routine("chkRetencaoICMSFreteClick");
+                if (edit)
+                    routine("HabilitaCotaFaturamentoDias");
+            });
         }},
-        {[this, routine] {
-            reopen(S("Q_TipoMonitoramento"));
-            reopen(S("Q_LayoutIntegracaoMonitoramento"));
-            routine("HabilitaJobNotificacao");
-            for (const char *name :
-                 {"Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
-                reopen(S(name));
+        {[this, routine, aba] {
+            aba(tabRoteirizacao, [this] {
+                reopen(S("Q_TipoMonitoramento"));
+                reopen(S("Q_LayoutIntegracaoMonitoramento"));
+            });
+            aba(TabSheet9, [routine] { routine("HabilitaJobNotificacao"); });
+            aba(TabSheet5, [this] {
+                for (const char *name : {"Q_ModalidadePadrao", "Q_ModalidadeFrete"})
+                    reopen(S(name));
+            });
+            aba(TabSheet2, [this] {
+                for (const char *name : {"Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+                    reopen(S(name));
+            });
         }},
-        {[this, routine] {
-            engine->applySwitch(S("chkCancelarAutPedidos"));
-            routine("HabilitaValidacaoDataEntrega");
-            mostraPagina(S("pgPedidos"), S("Pedido WEB"));
-            routine("HabilitaIntegracaoSafeTrace");
-            routine("HabilitaPontualidade");
-            routine("HabilitaDespesaTaxaEntrega");
+        {[this, routine, aba] {
+            aba(TabSheet7, [this, routine] {
+                engine->applySwitch(S("chkCancelarAutPedidos"));
+                routine("HabilitaValidacaoDataEntrega");
+                mostraPagina(S("pgPedidos"), S("Pedido WEB"));
+            });
+            aba(tabRoteirizacao, [routine] { routine("HabilitaIntegracaoSafeTrace"); });
+            aba(TabSheet9, [routine] { routine("HabilitaPontualidade"); });
+            aba(TabSheet6, [routine] { routine("HabilitaDespesaTaxaEntrega"); });
         }},
-        {[this] {
-            if (auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"))) {
-                pc->setCurrentIndex(0);
-                const int half = (pc->height() + 1) / 2;
-                for (const char *name : {"GBX_CancelRomaneio", "GBX_RemocaoPedidos"})
-                    if (QWidget *g = engine->widget(S(name)))
-                        g->setMinimumHeight(std::max(0, half - 40));
-            }
+        {[this, aba] {
+            aba(TabSheet2, [this] {
+                if (auto *pc = engine->find<kv::PageControl>(S("PGC_Bottom"))) {
+                    pc->setCurrentIndex(0);
+                    const int half = (pc->height() + 1) / 2;
+                    for (const char *name : {"GBX_CancelRomaneio", "GBX_RemocaoPedidos"})
+                        if (QWidget *g = engine->widget(S(name)))
+                            g->setMinimumHeight(std::max(0, half - 40));
+                }
+            });
         }},
-        {[this, routine] {
-            routine("HabilitaHorarioPedidos");
-            reopen(S("Q_ExcecoesUsuarioPedidos"));
-            reopen(S("Q_ExcecoesUsuarioDataEntrega"));
-            routine("HabilitaAutoTextoLiberacaoPreco");
+        {[this, routine, aba] {
+            aba(TabSheet7, [this, routine] {
+                routine("HabilitaHorarioPedidos");
+                reopen(S("Q_ExcecoesUsuarioPedidos"));
+                reopen(S("Q_ExcecoesUsuarioDataEntrega"));
+                routine("HabilitaAutoTextoLiberacaoPreco");
+            });
         }},
-        {[this] {
-            const bool on = isChecked(S("cxRetornoAutomatico"));
-            enable(S("edtDestinoRecep"), on);
-            enable(S("btnDestino"), on);
+        {[this, aba] {
+            aba(TabSheet5, [this] {
+                const bool on = isChecked(S("cxRetornoAutomatico"));
+                enable(S("edtDestinoRecep"), on);
+                enable(S("btnDestino"), on);
+            });
         }},
         {[this] {
             nomeTerminal = RotinasXE::NomeEstacaoCliente();
@@ -566,18 +682,24 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
             Q_PermiteCamara->open();
             permite_enderecar_camara = Q_PermiteCamara->isEmpty() ? 0 : Q_PermiteCamara->field(0)->asInteger();
         }},
-        {[this] { showChecked(S("cxRetornoAutomatico"), num(S("REALIZA_RECEPCAO_AUTO")) == 1); }},
-        {[this, routine] {
-            routine("HabilitaTipoValidacaoData");
-            routine("HabilitaUsuariosFormaExpedicao");
-            reopen(S("Q_UsuarioFormaExpedicao"));
-            routine("HabilitaDataInicioControleFat");
-            routine("HabilitaDesabilitaSubNiveisExpedicao");
-            routine("HabilitaBloqueioDevolucao");
+        {[this, aba] {
+            aba(TabSheet5, [this] { showChecked(S("cxRetornoAutomatico"), num(S("REALIZA_RECEPCAO_AUTO")) == 1); });
         }},
-        {[this] {
-            for (const char *name : {"Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout"})
-                reopen(S(name));
+        {[this, routine, aba] {
+            aba(TabSheet7, [this, routine] {
+                routine("HabilitaTipoValidacaoData");
+                routine("HabilitaUsuariosFormaExpedicao");
+                reopen(S("Q_UsuarioFormaExpedicao"));
+            });
+            aba(TabSheet5, [routine] { routine("HabilitaDataInicioControleFat"); });
+            aba(TabSheetExp, [routine] { routine("HabilitaDesabilitaSubNiveisExpedicao"); });
+            aba(TabSheet15, [routine] { routine("HabilitaBloqueioDevolucao"); });
+        }},
+        {[this, aba] {
+            aba(TabSheetExp, [this] {
+                for (const char *name : {"Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout"})
+                    reopen(S(name));
+            });
             if (!Q_ExcecoesExpedicao->sql().isEmpty()) {
                 Q_ExcecoesExpedicao->close();
                 Q_ExcecoesExpedicao->paramByName(S("CODIGO_EMPRESA")).setAsInteger(int(num(S("CODIGO_EMPRESA"))));
@@ -586,18 +708,22 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                     vExcecoesExpedicao = (*Q_ExcecoesExpedicao)[S("excecoes")].asString();
             }
         }},
-        {[this, routine] {
-            routine("HabilitaIntegracaoMultiCTe");
-            if (auto *r = engine->gridRow(S("VG_EXCECOES")); r && r->buttonEdit())
-                r->buttonEdit()->setButtonEnabled(num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
-            for (const char *name : {"VG_ESTACOES_TRABALHO_CAIXARIA", "VG_ESTACOES_TRABALHO_CARNE_OSSO"})
-                if (auto *r = engine->gridRow(S(name)); r && r->buttonEdit())
-                    r->buttonEdit()->setButtonEnabled(num(S("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
+        {[this, routine, aba] {
+            aba(tabRoteirizacao, [routine] { routine("HabilitaIntegracaoMultiCTe"); });
+            aba(TabSheetExp, [this] {
+                if (auto *r = engine->gridRow(S("VG_EXCECOES")); r && r->buttonEdit())
+                    r->buttonEdit()->setButtonEnabled(num(S("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
+                for (const char *name : {"VG_ESTACOES_TRABALHO_CAIXARIA", "VG_ESTACOES_TRABALHO_CARNE_OSSO"})
+                    if (auto *r = engine->gridRow(S(name)); r && r->buttonEdit())
+                        r->buttonEdit()->setButtonEnabled(num(S("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
+            });
         }},
-        {[this] {
-            showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
-            showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
-            engine->runRoutine(S("HabilitaBloqueios"));
+        {[this, aba] {
+            aba(TabSheet9, [this] {
+                showChecked(S("chkAtivarBloqueioPorInadimplencia"), num(S("PROCESSA_BLOQUEIO_AUTOMATICO")) == 1);
+                showChecked(S("chkAtivarBloqueioInatividade"), num(S("PROCESSA_BLOQUEIO_INATIVIDADE")) == 1);
+                engine->runRoutine(S("HabilitaBloqueios"));
+            });
         }},
         {[this] {
             if (!isNew())
@@ -631,6 +757,9 @@ void TF_ParametrosVendaDetalhe::HabilitaCodigosCancelamento()
 
 void TF_ParametrosVendaDetalhe::B_NovoClick()
 {
+    exigeGravacao();
+    constroiTodas();
+    engine->runPendingLookups();
     TCF_DetailGridXE::B_NovoClick();
     HabilitaCodigosCancelamento();
     engine->runRoutine(S("HabilitaDesabilitaSubNiveisExpedicao"));
@@ -705,6 +834,10 @@ bool TF_ParametrosVendaDetalhe::preSaveChecks()
 void TF_ParametrosVendaDetalhe::gravaComObservacao()
 {
     exigeGravacao();
+    // What is saved is what every tab's show steps leave in the row.
+    constroiTodas();
+    // A code typed into an edit the focus never left is looked up as leaving it would.
+    engine->runPendingLookups();
     if (!preSaveChecks())
         throw kv::Abort();
     engine->postOnSaveChildren();
@@ -730,7 +863,7 @@ void TF_ParametrosVendaDetalhe::B_GravaClick()
 
 void TF_ParametrosVendaDetalhe::fechaListas()
 {
-    if (kv::Query *q = engine->child(S("Q_AnaliseCredito"))) {
+    if (kv::Query *q = engine->isBuilt(TabSheet9) ? engine->child(S("Q_AnaliseCredito")) : nullptr) {
         if (q->isEditing())
             q->cancel();
         q->close();
@@ -744,6 +877,11 @@ void TF_ParametrosVendaDetalhe::fechaListas()
 
 bool TF_ParametrosVendaDetalhe::FormClose()
 {
+    if (MainTable && !NO_Update && MainTable->isEditing()) {
+        // Whether anything changed is asked of the row every tab's show steps leave.
+        constroiTodas();
+        engine->runPendingLookups();
+    }
     if (!TCF_DetailGridXE::FormClose())
         return false;
     fechaListas();

@@ -123,8 +123,10 @@ public:
     void mostraPagina(const QString &pageControl, const QString &caption);
     // A read-only list of the editor (combo lists of the tabs), registered with the engine.
     kv::Query *novaLista(const char *name, const QStringList &sql);
-    // Activates a tab page by its objectName.
+    // Activates a tab page by its objectName (building it when it is not yet).
     void activateTab(QWidget *page);
+    // Builds every tab not built yet (each is built when first seen or asked for).
+    void constroiTodas();
 
     // The client-label message of the save and the close.
     static QString mensagemEtiquetaCliente();
@@ -152,7 +154,18 @@ private:
     void fechaListas();
     kv::Query *observacao() const;
 
+    // The show sequence's steps for a tab wait until it is built: run now when
+    // it is, else kept for abaConstruida.
+    void naAba(QWidget *page, std::function<void()> run);
+    void abaConstruida(QWidget *page);
+    std::vector<std::pair<const char *, QWidget *>> listasDaAbertura() const;
+    // Writes a column of the row (no control involved).
+    void poeNaLinha(const QString &column, const kv::Variant &value);
+
     std::vector<ShowStep> showSequence_;
+    bool exibido_ = false;
+    bool reemitindo_ = false;
+    std::map<QWidget *, std::vector<std::function<void()>>> aoConstruir_;
     std::map<QString, QPointer<QDialog>> subDialogs_;
 };
 

@@ -116,6 +116,74 @@ TEST_F(AbaGeralTest, ACodeTypedAfterARefusedOneIsLookedUpToo)
     }
 }
 
+// A code typed into an edit the focus never left (typed, then "&Grava" clicked
+// at once) is looked up before the row is written: a refused code stops the
+// save with its message and the focus goes back to its edit, an accepted one is
+// saved with its description.
+TEST_F(AbaGeralTest, ACodeTypedIntoAnEditTheFocusNeverLeftIsLookedUpBeforeTheSave)
+{
+    const QString almox = S("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ");
+    const QString inativa = S("Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
+                              "Verificar o Cadastro de Entidades! ");
+    struct Case {
+        const char *edit, *typed;
+        const char *column, *saved;      // the code column and what the database holds after "&Grava"
+        const char *description, *shown; // a description column of the row and what it shows then
+        QString message;                 // the refusal (the editor stays open)
+    };
+    const Case cases[] = {
+        {"DBEdit9", "8", "ALMOXARIFADO_PADRAO", "", "DESCRICAO_ALMOXARIFADO", "", almox},
+        {"DBEdit5", "2", "SEQUENCIAL_TRANSPORTADORA", "", "RAZAO_SOCIAL_TRANSPORTADORA", "Transportes Dois", inativa},
+        {"DBEdit9", "7", "ALMOXARIFADO_PADRAO", "7", "DESCRICAO_ALMOXARIFADO", "Central", {}},
+        {"DBEdit57", "3", "CATEGORIA_TRANSFERENCIA", "3", "DESC_CATEGORIA_TRANSF", "Transf", {}},
+        {"DBEdit5", "1", "SEQUENCIAL_TRANSPORTADORA", "1", "RAZAO_SOCIAL_TRANSPORTADORA", "Transportes Um", {}},
+    };
+    // Nothing else stops the save: one price table per number, a transfer category that is one.
+    script(S("DELETE FROM KARVO_VEN.TABELA_PRECO;"
+             "UPDATE KARVO_VEN.CATEGORIA_PEDIDO SET OPERACAO = 'R' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3;"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " = '" + c.typed + "'");
+        script(S("UPDATE KARVO_VEN.PARAMETROS SET %1 = NULL WHERE CODIGO_EMPRESA = 13").arg(S(c.column)));
+        dialogs.clear();
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *e = f.engine->find<kv::DbEdit>(S(c.edit));
+            ASSERT_NE(e, nullptr);
+            ASSERT_FALSE(e->hasFocus());
+            QTest::keyClicks(e, S(c.typed));
+            f.B_Grava->click();
+            EXPECT_EQ(mensagens(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            EXPECT_EQ(f.isVisible(), !c.message.isEmpty());
+            EXPECT_EQ(f.text(S(c.description)), S(c.shown));
+            if (f.isVisible()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+                f.row().cancel();
+            }
+        });
+        EXPECT_EQ(valor(S("SELECT NVL(TO_CHAR(%1), 'nulo') FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")
+                            .arg(S(c.column))),
+                  S(*c.saved ? c.saved : "nulo"));
+    }
+}
+
+// Closing the editor after typing a refused code into an edit the focus never
+// left: the lookup refuses it and the editor stays open, nothing asked.
+TEST_F(AbaGeralTest, ClosingLooksUpACodeTypedIntoAnEditTheFocusNeverLeft)
+{
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        auto *e = f.engine->find<kv::DbEdit>(S("DBEdit9"));
+        ASSERT_NE(e, nullptr);
+        ASSERT_FALSE(e->hasFocus());
+        QTest::keyClicks(e, S("8"));
+        f.reject();
+        EXPECT_EQ(mensagens(), QStringList{S("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ")});
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.text(S("ALMOXARIFADO_PADRAO")), QString());
+        f.row().cancel();
+    });
+}
+
 TEST_F(AbaGeralTest, SearchesListTheRowsCompanyAndTheFormButtonSearchesTheWarehouse)
 {
     answers = {kv::Variant(7), kv::Variant(5), kv::Variant::null()};

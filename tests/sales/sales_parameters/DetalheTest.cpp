@@ -310,6 +310,8 @@ TEST_F(DetalheTest, EverySwitchFollowsTheShownRow)
     std::map<QString, Caixa> caixas;
     QStringList chaves;
     altera([&](TF_ParametrosVendaDetalhe &f) {
+        // Every tab, each built when first needed.
+        f.constroiTodas();
         for (const QString &box : f.engine->switchOrder()) {
             chaves << box;
             if (auto *c = f.engine->find<kv::DbCheckBox>(box); c && c->field())
@@ -335,6 +337,8 @@ TEST_F(DetalheTest, EverySwitchFollowsTheShownRow)
         lista->btnLocalizaClick();
         QStringList erradas;
         altera([&](TF_ParametrosVendaDetalhe &f) {
+            // The tabs not in view are built after the row is shown: each follows it when built.
+            f.constroiTodas();
             for (const QString &box : f.engine->switchOrder()) {
                 const kv::desc::Switch *sw = f.engine->switchOf(box);
                 auto *b = f.engine->find<QAbstractButton>(box);
@@ -397,6 +401,7 @@ TEST_F(DetalheTest, EveryHourAndDateEditStoresWhatIsTypedInItsColumnsOwnType)
     altera([&](TF_ParametrosVendaDetalhe &f) {
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.constroiTodas(); // every tab, each built when first needed
         for (kv::DbEdit *e : f.findChildren<kv::DbEdit *>()) {
             const bool hora = qobject_cast<kv::DbHourEdit *>(e) != nullptr;
             if (!hora && !qobject_cast<kv::DbDateEdit *>(e))

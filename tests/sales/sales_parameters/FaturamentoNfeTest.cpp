@@ -734,6 +734,7 @@ TEST_F(FaturamentoFreteTest, FreightModalitiesAreWrittenAtOnceThroughTheirDialog
         return 0;
     };
     altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.activateTab(f.TabSheet5);
         auto *modalidades = f.findChild<kv::Query *>(S("Q_ModalidadeFrete"));
         ASSERT_TRUE(modalidades->active());
         EXPECT_EQ((*modalidades)[S("TIPO_TRANSPORTE_DESC")].asString(), S("Terceiro"));

@@ -267,6 +267,7 @@ TEST_F(FreteTest, CteGroupFollowsItsBoxAndTheChartOfAccountsRenamesTheCommitment
         SCOPED_TRACE(c.plano);
         script(S("UPDATE KARVO.CONFIG_KARVO SET PLANO_CONTAS_UNIFICADO = ") + S(c.plano));
         altera([&](TF_ParametrosVendaDetalhe &f) {
+            f.activateTab(f.TabSheet6);
             const char *const nomes[] = {"Label35", "Label65", "Label66"};
             for (int i = 0; i < 3; ++i) {
                 auto *l = f.findChild<QLabel *>(S(nomes[i]));

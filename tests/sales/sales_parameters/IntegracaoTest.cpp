@@ -96,6 +96,7 @@ TEST_F(IntegracaoTest, SafeTraceCustomersAreWrittenAtOnceEvenWhenTheRowIsNotSave
     )"));
     answers = {kv::Variant(6)};
     altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.activateTab(f.tabRoteirizacao);
         auto *clientes = f.findChild<kv::Query *>(S("Q_ClientesSafeTrace"));
         ASSERT_NE(clientes, nullptr);
         ASSERT_TRUE(clientes->active());
