@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,9 @@ protected:
                 return;
             editou = true;
             QTimer::singleShot(0, w, [&, w] {
+                // The user goes to "Integração" (its controls are built when it is first shown).
+                if (auto *abas = w->findChild<QTabWidget *>(S("PageControl1")))
+                    abas->setCurrentWidget(w->findChild<QWidget *>(S("tabRoteirizacao")));
                 if (!escolhe(w, "cbxLayoutIntegracao", layout))
                     falhas << S("layout ") + layout;
                 if (!escolhe(w, "cbxLayoutIntegracaoMonitoramento", monitoramento))
