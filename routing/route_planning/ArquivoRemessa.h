@@ -133,6 +133,11 @@ private:
 void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
                      std::initializer_list<kv::Query *> consultas);
 
+// How an order writer takes its order query: opened by it for the company, or
+// already open for the company (the caller read it to learn the orders the
+// file holds) and walked from its first row.
+enum class ConsultaPedidos { Abre, JaAberta };
+
 // The query closed, CODIGO_EMPRESA bound (when vinculaEmpresa) and opened.
 void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa);
 

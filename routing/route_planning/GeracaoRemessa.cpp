@@ -69,16 +69,15 @@ void emTransacao(const std::function<void()> &fn)
     transacao.commit();
 }
 
-// The orders of key list 1 that the order query of the files finds for the
-// company: those the order file will hold.
-QSet<qint64> pedidosDaEmpresa(kv::Query &qryPedido, int empresa)
+// The order query of the files opened for the company on key list 1 and
+// left open for the order writer: the orders the order file will hold.
+QSet<qint64> abrePedidosDoArquivo(kv::Query &qryPedido, int empresa)
 {
     QSet<qint64> pedidos;
     routing::abreConsulta(qryPedido, true, empresa);
     const kv::Field *pedido = qryPedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"));
     for (qryPedido.first(); !qryPedido.eof(); qryPedido.next())
         pedidos.insert(qint64(pedido->asFloat()));
-    qryPedido.close();
     return pedidos;
 }
 
@@ -276,12 +275,16 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
 
     // The files. A writer that fails has shown why and stops here.
     const int empresa = cmbEmpresa->keyValue().toInt();
+    QString nomeClientes;
+    QString nomePedidos;
     if (!arquivosProprios) {
         // The order file holds the ticked orders its query finds for the
         // company; only those are sent and recorded, and none at all writes
-        // no file.
+        // no file. The query read here is the one the order writer walks.
         carregaPedidosSelecionados(pedidos);
-        const QSet<qint64> noArquivo = pedidosDaEmpresa(*qryRemessaPedido, empresa);
+        const auto fecha = qScopeGuard([this] { qryRemessaPedido->close(); });
+        const QSet<qint64> noArquivo = abrePedidosDoArquivo(*qryRemessaPedido, empresa);
+        const size_t marcados = pedidos.size();
         std::erase_if(pedidos, [&](const PedidoIntegracao &p) { return !noArquivo.contains(p.pedido); });
         if (pedidos.empty()) {
             kv::dialogs().error(QStringLiteral(
@@ -289,32 +292,31 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
             pnlProgressBar->hide();
             throw kv::Abort();
         }
-    }
-    const routing::DestinoRoteirizador destino{pasta, DataHoraServidor(), progresso};
-    QString nomeClientes;
-    QString nomePedidos;
-    switch (layout) {
-    case 1:
-        if (!clientesTexto.vazia())
-            nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesTexto);
-        nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosTexto);
-        break;
-    case 2:
-        if (!clientesPlanilha.vazia())
-            nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesPlanilha);
-        nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosPlanilha);
-        break;
-    case 5:
-        carregaPedidosSelecionados(pedidos);
-        GeraRemessaClientesRoadnet(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
-        GeraRemessaPedidosRoadnet(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido, progresso);
-        break;
-    default:
-        carregaPedidosSelecionados(pedidos);
-        GeraRemessaClientesPathFind(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
-        GeraRemessaProdutosPathFind(pasta, empresa, 0, *qryRemessaProduto, progresso);
-        GeraRemessaPedidosPathFind(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido, progresso);
-        break;
+        // The customer and product files take only the orders the order file holds.
+        if (pedidos.size() != marcados)
+            carregaPedidosSelecionados(pedidos);
+        const auto aberta = routing::ConsultaPedidos::JaAberta;
+        if (layout == 5) {
+            GeraRemessaClientesRoadnet(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
+            GeraRemessaPedidosRoadnet(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido, progresso,
+                                      aberta);
+        } else {
+            GeraRemessaClientesPathFind(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
+            GeraRemessaProdutosPathFind(pasta, empresa, 0, *qryRemessaProduto, progresso);
+            GeraRemessaPedidosPathFind(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido,
+                                       progresso, aberta);
+        }
+    } else {
+        const routing::DestinoRoteirizador destino{pasta, DataHoraServidor(), progresso};
+        if (layout == 1) {
+            if (!clientesTexto.vazia())
+                nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesTexto);
+            nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosTexto);
+        } else {
+            if (!clientesPlanilha.vazia())
+                nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesPlanilha);
+            nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosPlanilha);
+        }
     }
 
     // The records, all or none.
@@ -329,9 +331,11 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
 
 int TF_IntegracaoPedidosRoteirizacao::carregaPedidosSelecionados(const std::vector<PedidoIntegracao> &pedidos)
 {
-    LimpaClausulaIn(1);
+    std::vector<double> numeros;
+    numeros.reserve(pedidos.size());
     for (const PedidoIntegracao &p : pedidos)
-        GravaClausulaIn(1, kv::Variant(double(p.pedido)));
+        numeros.push_back(double(p.pedido));
+    CarregaClausulaIn(1, numeros);
     return int(pedidos.size());
 }
 

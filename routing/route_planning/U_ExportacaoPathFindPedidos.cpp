@@ -43,12 +43,14 @@ QString parteDoItem(const kv::Query &item, const QString &donoPedido)
 namespace routing {
 
 void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo, kv::Query &qryItens,
-                        const ProgressoRemessa &progresso, const std::function<QString()> &escreve)
+                        const ProgressoRemessa &progresso, const std::function<QString()> &escreve,
+                        ConsultaPedidos consulta)
 {
     nomeArquivo.clear();
     executaEscritor(QStringLiteral("pedidos"),
                     [&] {
-                        abreConsulta(qryPedido, true, empresa);
+                        if (consulta == ConsultaPedidos::Abre)
+                            abreConsulta(qryPedido, true, empresa);
                         const QString nome = escreve();
                         nomeArquivo = nome;
                         progresso.escondePainel();
@@ -60,19 +62,23 @@ void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo,
 } // namespace routing
 
 void GeraRemessaPedidosPathFind(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
-                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso)
+                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso,
+                                routing::ConsultaPedidos consulta)
 {
-    routing::geraRemessaPedidos(empresa, qryPedido, nomeArquivo, qryItens, progresso, [&] {
-        routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PEDIDO"));
-        routing::escreveLinhas(arquivo, qryPedido, progresso, [&] {
-            const routing::RegistroRemessa pedido(qryPedido, QStringLiteral("Pedido "), "SEQUENCIAL_PEDIDO");
-            QString linha = parteDoPedido(pedido);
-            routing::abreItensDoPedido(qryItens, empresa, qryPedido);
-            for (qryItens.first(); !qryItens.eof(); qryItens.next())
-                linha += parteDoItem(qryItens, pedido.dono());
-            return linha;
-        });
-        arquivo.publica();
-        return arquivo.nome();
-    });
+    routing::geraRemessaPedidos(
+        empresa, qryPedido, nomeArquivo, qryItens, progresso,
+        [&] {
+            routing::ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PEDIDO"));
+            routing::escreveLinhas(arquivo, qryPedido, progresso, [&] {
+                const routing::RegistroRemessa pedido(qryPedido, QStringLiteral("Pedido "), "SEQUENCIAL_PEDIDO");
+                QString linha = parteDoPedido(pedido);
+                routing::abreItensDoPedido(qryItens, empresa, qryPedido);
+                for (qryItens.first(); !qryItens.eof(); qryItens.next())
+                    linha += parteDoItem(qryItens, pedido.dono());
+                return linha;
+            });
+            arquivo.publica();
+            return arquivo.nome();
+        },
+        consulta);
 }

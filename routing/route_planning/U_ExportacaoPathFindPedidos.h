@@ -16,13 +16,15 @@ class Query;
 // "Arquivos gerados com sucesso!". A failure shows its error box and raises
 // routing::RemessaNaoGerada.
 void GeraRemessaPedidosPathFind(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
-                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso = {});
+                                kv::Query &qryItens, const routing::ProgressoRemessa &progresso = {},
+                                routing::ConsultaPedidos consulta = routing::ConsultaPedidos::Abre);
 
 namespace routing {
 // The frame of the order files of either planner: nomeArquivo cleared, the
-// order query opened for the company, escreve() writing and publishing the
+// order query opened for the company (unless already open), escreve() writing and publishing the
 // files and giving the order file's name, the progress panel hidden and
 // "Arquivos gerados com sucesso!"; a failure as in executaEscritor.
 void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo, kv::Query &qryItens,
-                        const ProgressoRemessa &progresso, const std::function<QString()> &escreve);
+                        const ProgressoRemessa &progresso, const std::function<QString()> &escreve,
+                        ConsultaPedidos consulta = ConsultaPedidos::Abre);
 } // namespace routing

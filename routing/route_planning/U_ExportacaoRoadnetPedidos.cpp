@@ -30,32 +30,36 @@ QString pesoCco(const kv::Query &q)
 } // namespace
 
 void GeraRemessaPedidosRoadnet(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
-                               kv::Query &qryItens, const routing::ProgressoRemessa &progresso)
+                               kv::Query &qryItens, const routing::ProgressoRemessa &progresso,
+                               routing::ConsultaPedidos consulta)
 {
-    routing::geraRemessaPedidos(empresa, qryPedido, nomeArquivo, qryItens, progresso, [&] {
-        routing::ArquivoRemessa pedidos(pasta, QStringLiteral("Pedido"));
-        routing::ArquivoRemessa itens(pasta, QStringLiteral("Produto"));
-        int linhaItem = 1;
-        const QChar sep = QLatin1Char(';');
-        routing::escreveLinhas(pedidos, qryPedido, progresso, [&] {
-            routing::abreItensDoPedido(qryItens, empresa, qryPedido);
-            for (qryItens.first(); !qryItens.eof(); qryItens.next()) {
-                itens.escreve(valorDe(qryItens, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryItens, "CODIGO_PRODUTO") + sep
-                              + comVirgula(qryItens, "PESO_BRUTO") + sep + pesoCco(qryItens) + sep
-                              + comVirgula(qryItens, "QUANTIDADE_CAIXA") + sep + QString::number(linhaItem));
-                itens.fimDeLinha();
-                ++linhaItem;
-            }
-            return valorDe(qryPedido, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryPedido, "CODIGO_CLIENTE") + sep
-                   + valorDe(qryPedido, "CODIGO_REPRESENTANTE") + sep + valorDe(qryPedido, "NOME_REPRESENTANTE") + sep
-                   + comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep
-                   + comVirgula(qryPedido, "TOTAL_QTDE");
-        });
-        pedidos.publica();
-        // The pair is written whole or not at all.
-        auto retira = qScopeGuard([&pedidos] { QFile::remove(pedidos.caminho()); });
-        itens.publica();
-        retira.dismiss();
-        return pedidos.nome();
-    });
+    routing::geraRemessaPedidos(
+        empresa, qryPedido, nomeArquivo, qryItens, progresso,
+        [&] {
+            routing::ArquivoRemessa pedidos(pasta, QStringLiteral("Pedido"));
+            routing::ArquivoRemessa itens(pasta, QStringLiteral("Produto"));
+            int linhaItem = 1;
+            const QChar sep = QLatin1Char(';');
+            routing::escreveLinhas(pedidos, qryPedido, progresso, [&] {
+                routing::abreItensDoPedido(qryItens, empresa, qryPedido);
+                for (qryItens.first(); !qryItens.eof(); qryItens.next()) {
+                    itens.escreve(valorDe(qryItens, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryItens, "CODIGO_PRODUTO")
+                                  + sep + comVirgula(qryItens, "PESO_BRUTO") + sep + pesoCco(qryItens) + sep
+                                  + comVirgula(qryItens, "QUANTIDADE_CAIXA") + sep + QString::number(linhaItem));
+                    itens.fimDeLinha();
+                    ++linhaItem;
+                }
+                return valorDe(qryPedido, "SEQUENCIAL_PEDIDO") + sep + valorDe(qryPedido, "CODIGO_CLIENTE") + sep
+                       + valorDe(qryPedido, "CODIGO_REPRESENTANTE") + sep + valorDe(qryPedido, "NOME_REPRESENTANTE")
+                       + sep + comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep
+                       + comVirgula(qryPedido, "TOTAL_QTDE");
+            });
+            pedidos.publica();
+            // The pair is written whole or not at all.
+            auto retira = qScopeGuard([&pedidos] { QFile::remove(pedidos.caminho()); });
+            itens.publica();
+            retira.dismiss();
+            return pedidos.nome();
+        },
+        consulta);
 }

@@ -15,4 +15,5 @@ class Query;
 // pnlProgressBar and shows "Arquivos gerados com sucesso!". A failure shows
 // its error box, leaves neither file and raises routing::RemessaNaoGerada.
 void GeraRemessaPedidosRoadnet(const QString &pasta, int empresa, kv::Query &qryPedido, QString &nomeArquivo,
-                               kv::Query &qryItens, const routing::ProgressoRemessa &progresso = {});
+                               kv::Query &qryItens, const routing::ProgressoRemessa &progresso = {},
+                               routing::ConsultaPedidos consulta = routing::ConsultaPedidos::Abre);

@@ -1,6 +1,8 @@
 #include "routing/shell/Rotinas.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
 
@@ -121,12 +123,43 @@ kv::Variant RetornaEmpresa()
     return kv::Variant(v.toInt());
 }
 
-void LimpaClausulaIn(int chave)
+namespace {
+
+void limpa(kv::Query &q, int chave)
 {
-    kv::Query q(kDataBase);
     q.sql() = QStringList{QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = :Chave")};
     q.paramByName(QStringLiteral("Chave")).setAsInteger(chave);
     q.execSQL();
+}
+
+QString textoGravaNumero()
+{
+    return QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )");
+}
+
+} // namespace
+
+void LimpaClausulaIn(int chave)
+{
+    kv::Query q(kDataBase);
+    limpa(q, chave);
+}
+
+void CarregaClausulaIn(int chave, const std::vector<double> &numeros)
+{
+    kv::Transaction transacao(kv::Database::byName(QString(kDataBase)));
+    {
+        kv::Query q(kDataBase);
+        limpa(q, chave);
+    }
+    kv::Query q(kDataBase);
+    q.sql() = QStringList{textoGravaNumero()};
+    for (const double numero : numeros) {
+        q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+        q.paramByName(QStringLiteral("DADOS")).setAsFloat(numero);
+        q.execSQL();
+    }
+    transacao.commit();
 }
 
 void GravaClausulaIn(int chave, const kv::Variant &dado)
@@ -146,13 +179,16 @@ void GravaClausulaIn(int chave, const kv::Variant &dado)
     default: throw kv::Error(QStringLiteral("Tipo de dado inválido!"));
     }
     kv::Query q(kDataBase);
-    QString sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , ");
+    QString sql;
     switch (coluna) {
-    case Coluna::Numero: sql += QStringLiteral("NUMERO ) "); break;
-    case Coluna::Data: sql += QStringLiteral("DATA )"); break;
-    case Coluna::Caracter: sql += QStringLiteral("CARACTER ) "); break;
+    case Coluna::Numero: sql = textoGravaNumero(); break;
+    case Coluna::Data:
+        sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , DATA )VALUES ( :CHAVE , :DADOS )");
+        break;
+    case Coluna::Caracter:
+        sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , CARACTER ) VALUES ( :CHAVE , :DADOS )");
+        break;
     }
-    sql += QStringLiteral("VALUES ( :CHAVE , :DADOS )");
     q.sql() = QStringList{sql};
     q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
     // The key keeps its own type, so no session format can change it.

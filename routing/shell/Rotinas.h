@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 // The database server's date and time (SYSDATE).
 QDateTime DataHoraServidor();
 // Next value of a sequence. Any failure raises "Sequence X não existe!".
@@ -32,6 +34,10 @@ void LimpaClausulaIn(int chave);
 // Adds one key; the column follows the key's type (number, date, text); any
 // other type raises "Tipo de dado inválido!".
 void GravaClausulaIn(int chave, const kv::Variant &dado);
+// The key list holding exactly these numbers: emptied and filled in one
+// transaction (the session's own when one is open), each statement prepared
+// once; the statements are those of LimpaClausulaIn and GravaClausulaIn.
+void CarregaClausulaIn(int chave, const std::vector<double> &numeros);
 // Every occurrence of procura replaced; inserted text is not searched again.
 QString SubstituiTexto(const QString &texto, const QString &procura, const QString &troca);
 

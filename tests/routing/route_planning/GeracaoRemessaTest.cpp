@@ -11,6 +11,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "standin/erpdb/Builder.h"
@@ -31,6 +32,7 @@
 #include <QUuid>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -850,5 +852,73 @@ TEST_F(Geracao, TheProgressLabelKeepsNoTextOfAnEarlierStep)
             EXPECT_TRUE(visto.endsWith(QStringLiteral(" | ..."))) << visto.toStdString();
         EXPECT_EQ(f.cxLblProgressBar->text(), QStringLiteral("..."));
         observadora.rotulo = nullptr;
+    }
+}
+
+// Pathfind and Roadnet: key list 1 is filled once with the ticked orders, in
+// one transaction, and the order query of the files runs once (what the file
+// holds is read from the query the order writer walks); files and records as
+// before.
+TEST_F(Geracao, KeyListFilledOnceInOneTransactionAndTheOrderQueryRunOnce)
+{
+    struct Eventos {
+        QStringList lista;
+    } eventos;
+    sqlite3 *h = standin::erpdb::connectionOf(db_)->handle();
+    sqlite3_update_hook(
+        h,
+        [](void *p, int op, const char *, const char *tabela, sqlite3_int64) {
+            if (op == SQLITE_INSERT && QByteArray(tabela) == "KARVO.CLAUSULA_IN")
+                static_cast<Eventos *>(p)->lista << QStringLiteral("I");
+        },
+        &eventos);
+    sqlite3_commit_hook(
+        h,
+        [](void *p) {
+            static_cast<Eventos *>(p)->lista << QStringLiteral("C");
+            return 0;
+        },
+        &eventos);
+    const auto semGanchos = qScopeGuard([h] {
+        sqlite3_update_hook(h, nullptr, nullptr);
+        sqlite3_commit_hook(h, nullptr, nullptr);
+    });
+    const QString textoPedidos =
+        routing::sqlConsulta(routing::ConsultaRemessa::RemessaPedido).join(QLatin1Char('\n')).left(60);
+
+    for (int empresa : {demo::kEmpresaPathfind, demo::kEmpresaRoadnet}) {
+        SCOPED_TRACE(empresa);
+        const QList<int> numeros{7400 + empresa * 10, 7401 + empresa * 10, 7402 + empresa * 10};
+        for (int n : numeros)
+            novoPedido(empresa, n, demo::kClienteVarejo);
+        auto &f = abreForm(empresa);
+        marca(f, f.cxGridPendentesDBTV, numeros);
+        dialogs_.clear();
+        dialogs_.answer(kv::DialogResult::Yes);
+        standin::erpdb::clearStatementLog(db_);
+        eventos.lista.clear();
+        f.B_GerarClick();
+        const QStringList log = standin::erpdb::statementLog(db_);
+
+        // Cleared once, the three orders added, one commit after the last.
+        EXPECT_EQ(log.filter(QStringLiteral("DELETE KARVO.CLAUSULA_IN")).size(), 1)
+            << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(log.filter(QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN")).size(), 3);
+        const QString sequencia = eventos.lista.join(QString());
+        EXPECT_TRUE(sequencia.startsWith(QStringLiteral("IIIC"))) << sequencia.toStdString();
+        EXPECT_EQ(sequencia.count(QLatin1Char('I')), 3) << sequencia.toStdString();
+        // The order query once.
+        int consultas = 0;
+        for (const QString &s : log)
+            consultas += s.startsWith(textoPedidos) ? 1 : 0;
+        EXPECT_EQ(consultas, 1) << textoPedidos.toStdString();
+
+        // The three sent and recorded under the order file.
+        const auto registros = registrosPedidos();
+        for (int n : numeros) {
+            ASSERT_EQ(registros.count(n), 1u) << n;
+            EXPECT_TRUE(registros.at(n).startsWith(QStringLiteral("E|"))) << registros.at(n).toStdString();
+        }
+        EXPECT_EQ(textos().count(QStringLiteral("Arquivos gerados com sucesso!")), 1);
     }
 }
