@@ -53,9 +53,9 @@ struct Env {
         admin = standin::erpdb::open(S("bench_admin"), file);
         kv::Settings::instance().set(QString::fromLatin1(kv::setting::RolePassword), standin::erpdb::rolePassword());
         QStringList fill;
-        for (const QString &c : sales::parametros::colunasBase())
-            if (c != S("CODIGO_EMPRESA"))
-                fill << c + S(" = 1");
+        for (const auto &c : sales::parametros::colunas())
+            if (c.salva() && c.nome != S("CODIGO_EMPRESA"))
+                fill << c.nome + S(" = 1");
         standin::erpdb::runScript(admin,
                                   S("INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Doze');"
                                     "INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (12);"

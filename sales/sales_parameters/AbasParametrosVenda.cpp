@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/UiErrors.h"
+#include "sales/sales_parameters/ParametrosSql.h"
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "sales/shell/Biblioteca.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
@@ -45,6 +46,13 @@ Services servicos(TF_ParametrosVendaDetalhe &f)
     s.requireWrite = [&f] { f.exigeGravacao(); };
     s.database = [] { return &sales::dbxConnection(); };
     return s;
+}
+
+Tab comCamposDaTabela(Tab t)
+{
+    for (FieldRow &f : sales::parametros::camposDaAba(t.name))
+        t.fields.push_back(std::move(f));
+    return t;
 }
 
 ActiveTest entidadeAtiva()

@@ -30,6 +30,10 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t);
 // The integration tab's customer pre-registration page (rows added to the tab).
 void integracaoPreCadastro(TF_ParametrosVendaDetalhe &f, Tab &t);
 
+// The tab with the controls the parameter list's column table puts on it
+// (sales::parametros::camposDaAba) after its own rows.
+Tab comCamposDaTabela(Tab t);
+
 // The library's routines behind the engine: BuscaValor, the search dialog,
 // ProximoSequencial, the editor's write permission, DBXConnection.
 Services servicos(TF_ParametrosVendaDetalhe &f);

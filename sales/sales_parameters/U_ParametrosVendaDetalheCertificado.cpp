@@ -144,7 +144,7 @@ Tab certificado(TF_ParametrosVendaDetalhe &f)
             kv::runGuarded([&] { TCF_DetailGridXE::CliqueTitulo(observacoes(f), grid->column(column).fieldName); });
         });
     };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

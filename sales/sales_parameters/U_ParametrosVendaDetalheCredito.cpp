@@ -1071,7 +1071,7 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
         {S("PostaAlcadas"), [c] { c->postaAlcadas(); }},
     };
     t.afterBuild = [c](QWidget *) { c->afterBuild(); };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

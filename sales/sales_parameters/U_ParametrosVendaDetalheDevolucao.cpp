@@ -200,7 +200,7 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
         if (auto *form = qobject_cast<QFormLayout *>(f.engine->widget(S("gbxQuebraPeso"))->layout()))
             form->addRow(new QLabel(S("KG"), f.engine->widget(S("gbxQuebraPeso"))));
     };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

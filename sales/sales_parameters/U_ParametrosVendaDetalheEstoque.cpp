@@ -33,7 +33,7 @@ Tab estoque(TF_ParametrosVendaDetalhe &)
         edit("gbxQtdeSobConsulta", "a", "QTDE_FINAL_SOB_CONSULTA", "edtQtdeSobConsultaFinal"),
         campanhas,
     };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

@@ -460,7 +460,7 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
         {S("MostraTextosExpedicao"), [a] { a->mostraTextos(); }},
     };
     t.afterBuild = [a](QWidget *page) { a->afterBuild(page); };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

@@ -518,7 +518,7 @@ Tab faturamento(TF_ParametrosVendaDetalhe &f)
         aoClicar(f, "btnDestino", [&f] { pesquisaDestino(f); });
     };
     faturamentoNfe(f, t);
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

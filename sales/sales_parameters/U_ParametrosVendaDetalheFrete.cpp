@@ -469,7 +469,7 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
          [a, &f] { a->HabilitaDespesaTaxaEntrega(f.num(S("TAXA_ENTREGA_SETOR")) == 1); }},
     };
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

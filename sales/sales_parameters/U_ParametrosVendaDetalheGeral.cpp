@@ -183,7 +183,7 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
                       "B_ExcluiUserCancelRomaneio", "PC"),
         permissaoAgente(),
     };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

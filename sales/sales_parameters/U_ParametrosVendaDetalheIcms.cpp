@@ -396,7 +396,7 @@ Tab icms(TF_ParametrosVendaDetalhe &f)
         {S("verifica_conta_contabil_st_antecipado"), [a] { a->verificaContaContabilStAntecipado(); }},
     };
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

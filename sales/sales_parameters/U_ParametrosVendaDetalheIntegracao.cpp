@@ -611,7 +611,7 @@ Tab integracao(TF_ParametrosVendaDetalhe &f)
     };
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     integracaoPreCadastro(f, t);
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

@@ -931,7 +931,7 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
             });
         });
     };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

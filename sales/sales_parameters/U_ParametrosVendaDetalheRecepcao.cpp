@@ -350,7 +350,7 @@ Tab recepcao(TF_ParametrosVendaDetalhe &f)
             aoClicar(f, "CkB_AtivaBloqueioAutomaticoEtiquetas",
                      [&f, box] { bloqueioAutomaticoClick(f, box->isChecked()); });
     };
-    return t;
+    return comCamposDaTabela(std::move(t));
 }
 
 } // namespace sales::abas

@@ -1,0 +1,139 @@
+// The parameter list's column table: the query it makes is the text the list
+// has always sent, and a plain new field is one row of it.
+#include "tests/sales/sales_parameters/AbasFixture.h"
+
+#include "sales/sales_parameters/ParametrosSql.h"
+#include "tests/support/TestPaths.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// The list query as the list has always sent it, one line of the query per line of the file.
+QString textoConhecido()
+{
+    QFile f(testDataDir() + S("/sales_parameters/lista_parametros.sql"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+    text.chop(1);
+    return text;
+}
+
+class ColunasParametros : public SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        connect();
+    }
+};
+
+} // namespace
+
+TEST_F(ColunasParametros, TheListSendsTheKnownQueryText)
+{
+    TF_ParametrosVenda lista;
+    const QString sent = lista.MainTable->sqlText();
+    const QString known = textoConhecido();
+    EXPECT_EQ(sent.size(), known.size());
+    // Line by line first, so a difference names its line.
+    const QStringList a = sent.split(QLatin1Char('\n')), b = known.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        EXPECT_EQ(a.at(i), b.at(i)) << "line " << i + 1;
+    EXPECT_EQ(a.size(), b.size());
+    EXPECT_TRUE(sent == known);
+}
+
+TEST_F(ColunasParametros, TheAddedColumnsAreThoseTheQueryReadsUnderANameOfTheirOwn)
+{
+    // In the known text a saved column is read as P.<name> or NVL(P.<name>, default) <name>;
+    // every other line of the SELECT adds a column under its alias.
+    const QRegularExpression salva(S("^(?:P\\.(\\w+)|NVL\\(P\\.(\\w+), [^)]*\\) (\\w+))$"));
+    QStringList adicionadas;
+    int salvas = 0;
+    for (const QString &line : textoConhecido().split(QLatin1Char('\n'))) {
+        if (!line.startsWith(S("SELECT ")) && !line.startsWith(S("     , ")))
+            continue;
+        const QString leitura = line.mid(7);
+        const auto m = salva.match(leitura);
+        if (m.hasMatch() && (m.captured(1).size() || m.captured(2) == m.captured(3))) {
+            ++salvas;
+            continue;
+        }
+        adicionadas << leitura.section(QLatin1Char(' '), -1).section(QLatin1Char('.'), -1);
+    }
+    EXPECT_EQ(TF_ParametrosVenda::colunasExibicao(), adicionadas);
+    EXPECT_EQ(salvas, 516);
+    int naTabela = 0;
+    for (const auto &c : sales::parametros::colunas())
+        naTabela += c.salva() ? 1 : 0;
+    EXPECT_EQ(naTabela, salvas);
+}
+
+namespace {
+
+// A company's row with one more column, "AVISA_PEDIDO_SEM_ROTA", which the
+// list reads and "Parâmetros Gerais" shows as a check box, declared by one row
+// of the column table.
+class CampoNovo : public AbasFixture {
+protected:
+    void SetUp() override
+    {
+        AbasFixture::SetUp();
+        script(S("ALTER TABLE KARVO_VEN.PARAMETROS ADD (AVISA_PEDIDO_SEM_ROTA NUMBER(1));"
+                 "UPDATE KARVO_VEN.PARAMETROS SET AVISA_PEDIDO_SEM_ROTA = 1 WHERE CODIGO_EMPRESA = 13;"));
+        auto &colunas = sales::parametros::colunas();
+        const auto primeiraMostrada =
+            std::find_if(colunas.begin(), colunas.end(), [](const auto &c) { return !c.salva(); });
+        colunas.insert(primeiraMostrada,
+                       sales::parametros::campo(S("TabSheet2"),
+                                                sales::abas::caixa("Panel1", "Avisar Pedido sem Rota no Faturamento",
+                                                                   "AVISA_PEDIDO_SEM_ROTA", "chkAvisaPedidoSemRota")));
+        delete lista;
+        lista = new TF_ParametrosVenda;
+        lista->btnLocalizaClick();
+    }
+
+    void TearDown() override
+    {
+        auto &colunas = sales::parametros::colunas();
+        std::erase_if(colunas, [](const auto &c) { return c.nome == S("AVISA_PEDIDO_SEM_ROTA"); });
+        AbasFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(CampoNovo, IsSelectedShownSwitchedAndSaved)
+{
+    EXPECT_TRUE(lista->MainTable->sqlText().contains(S("\n     , P.AVISA_PEDIDO_SEM_ROTA\n")));
+    EXPECT_FALSE(TF_ParametrosVenda::colunasExibicao().contains(S("AVISA_PEDIDO_SEM_ROTA")));
+    bool aberto = false;
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        aberto = true;
+        auto *caixa = f.engine->find<QCheckBox>(S("chkAvisaPedidoSemRota"));
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_EQ(caixa->text(), S("Avisar Pedido sem Rota no Faturamento"));
+        EXPECT_TRUE(f.TabSheet2->isAncestorOf(caixa));
+        EXPECT_TRUE(caixa->isChecked()) << "the row's 1";
+        caixa->click();
+        EXPECT_FALSE(caixa->isChecked());
+        EXPECT_EQ(f.row()[S("AVISA_PEDIDO_SEM_ROTA")].asFloat(), 0);
+        f.B_Grava->click();
+    });
+    EXPECT_TRUE(aberto);
+    for (const auto &m : dialogs.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(valor(S("SELECT AVISA_PEDIDO_SEM_ROTA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")), S("0"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        auto *caixa = f.engine->find<QCheckBox>(S("chkAvisaPedidoSemRota"));
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_FALSE(caixa->isChecked());
+        caixa->click();
+        f.B_Grava->click();
+    });
+    EXPECT_EQ(valor(S("SELECT AVISA_PEDIDO_SEM_ROTA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")), S("1"));
+}
