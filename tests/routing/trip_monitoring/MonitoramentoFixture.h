@@ -82,6 +82,23 @@ protected:
         fake.credenciais("logistica@example.com", "Rvx-Senha-12");
     }
 
+    // Company 1 on Ravex (its API 10 at that address, unit "UN-7",
+    // vazorovizi "VZ-1").
+    void empresaRavex(const std::string &url)
+    {
+        standin::erpdb::Builder b(db_);
+        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", 1},
+                                                          {"LAYOUT_INTEGRACAO", "X"},
+                                                          {"ID_API_RAVEX", 10},
+                                                          {"ID_EMPRESA_RAVEX", "UN-7"},
+                                                          {"ID_VAZOROVIZI_RAVEX", "VZ-1"}});
+        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"), {{"ID_INTEGRACAO_API", 10},
+                                                              {"NOME", "RAVEX"},
+                                                              {"USUARIO", "usuario"},
+                                                              {"SENHA", "senha"},
+                                                              {"URL", txt(url)}});
+    }
+
     // The resources of API 10, {name, path} each, with ids from 100 on.
     template <std::size_t N> void recursos(const char *(&lista)[N][2])
     {

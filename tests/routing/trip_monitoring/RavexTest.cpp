@@ -39,18 +39,8 @@ protected:
     // Company 1 on Ravex (API 10 at the fake, every Ravex resource).
     void parametriza()
     {
-        standin::erpdb::Builder b(db_);
-        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", 1},
-                                                          {"LAYOUT_INTEGRACAO", "X"},
-                                                          {"ID_API_RAVEX", 10},
-                                                          {"ID_EMPRESA_RAVEX", "UN-7"},
-                                                          {"ID_VAZOROVIZI_RAVEX", "VZ-1"},
-                                                          {"FRETE_PADRAO", "1"}});
-        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"), {{"ID_INTEGRACAO_API", 10},
-                                                              {"NOME", "RAVEX"},
-                                                              {"USUARIO", "usuario"},
-                                                              {"SENHA", "senha"},
-                                                              {"URL", txt(fake_.url())}});
+        empresaRavex(fake_.url());
+        standin::erpdb::Builder(db_).exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET FRETE_PADRAO = '1'"));
         const char *lista[][2] = {{"Authenticate", "/token"},
                                   {"enviarGrupoReferencia", "/grupos"},
                                   {"enviarPontoReferencia", "/pontos"},

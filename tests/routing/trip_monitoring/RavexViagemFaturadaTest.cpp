@@ -44,17 +44,7 @@ protected:
     // Company 1 on Ravex (API 10 at the fake with the trip and route resources).
     void parametriza()
     {
-        standin::erpdb::Builder b(db_);
-        b.insert(QStringLiteral("KARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", 1},
-                                                          {"LAYOUT_INTEGRACAO", "X"},
-                                                          {"ID_API_RAVEX", 10},
-                                                          {"ID_EMPRESA_RAVEX", "UN-7"},
-                                                          {"ID_VAZOROVIZI_RAVEX", "VZ-1"}});
-        b.insert(QStringLiteral("KARVO_MAT.INTEGRACAO_API"), {{"ID_INTEGRACAO_API", 10},
-                                                              {"NOME", "RAVEX"},
-                                                              {"USUARIO", "usuario"},
-                                                              {"SENHA", "senha"},
-                                                              {"URL", txt(fake_->url())}});
+        empresaRavex(fake_->url());
         const char *lista[][2] = {
             {"Authenticate", "/token"},
             {"localizarViagemFaturadaIdentificador", "/viagens/identificador/"},
