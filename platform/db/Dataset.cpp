@@ -592,17 +592,18 @@ void Dataset::doInsert(bool atEnd)
     setState(DatasetState::Insert);
     KV_NOTIFY(rowInserted(pos));
     KV_NOTIFY(currentChanged(pos));
-    {
-        // A new-record handler that fails takes the row back out.
-        auto retira = qScopeGuard([&] {
-            rows_.erase(rows_.begin() + pos);
-            cur_ = rows_.empty() ? -1 : std::clamp(oldCur, 0, int(rows_.size()) - 1);
-            setState(DatasetState::Browse);
-            KV_NOTIFY(rowRemoved(pos));
-            KV_NOTIFY(currentChanged(cur_));
-        });
+    // A new-record handler that fails takes the row back out. Not a scope
+    // guard: the views hear of it, and what they run may throw in turn, which
+    // must replace the handler's error, not end the program mid-unwind.
+    try {
         fire(onNewRecord, *this);
-        retira.dismiss();
+    } catch (...) {
+        rows_.erase(rows_.begin() + pos);
+        cur_ = rows_.empty() ? -1 : std::clamp(oldCur, 0, int(rows_.size()) - 1);
+        setState(DatasetState::Browse);
+        KV_NOTIFY(rowRemoved(pos));
+        KV_NOTIFY(currentChanged(cur_));
+        throw;
     }
     modified_ = false;
     bof_ = eof_ = false;
