@@ -593,8 +593,9 @@ Tokens passConcat(Tokens t)
     }
 }
 
-// SQLite takes at most 127 arguments in a call; Oracle's || and DECODE take more. A chain of || longer than that
-// concatenates parts of it; a DECODE with more pairs goes on in a DECODE of the rest, which it gives as its default.
+// SQLite takes at most 127 arguments in a call; Oracle's || and DECODE (up to 255) take more. A chain of || longer than
+// that concatenates parts of it; a DECODE with more pairs goes on in a DECODE of the rest, which it gives as its
+// default.
 Tokens passWideCalls(Tokens t)
 {
     constexpr int kMaxArgs = 100;
@@ -620,6 +621,9 @@ Tokens passWideCalls(Tokens t)
                 from = i + 1;
             }
         }
+        // Oracle's own limit: the expression, the searches, the results and the default, 255 in all.
+        if (!concat && args.size() > 255)
+            throw DbError(ora(939, QStringLiteral("too many arguments for function")));
         if (args.size() <= kMaxArgs)
             continue;
         const auto call = [](const QString &name, const QVector<Tokens> &list) {

@@ -569,14 +569,18 @@ TEST_F(OracleAnswers, RownumInSubqueriesAndTheSelectListAndWideCalls)
     for (int n = 1; n <= 3; ++n)
         exec("INSERT INTO KARVO.T_NUMEROS VALUES (:N)", {{":N", n}});
     QStringList operands, decode;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200; ++i)
         operands << QStringLiteral("'%1'").arg(i % 10);
+    // DECODE takes at most 255 arguments: the expression and 127 pairs, or 126 pairs and a default.
+    for (int i = 0; i < 127; ++i)
         decode << QString::number(i) << QStringLiteral("'v%1'").arg(i);
-    }
+    const QString pairs126 = QStringList(decode.mid(0, 252)).join(", ");
     const QByteArray concat = ("SELECT " + operands.join(" || ") + " FROM DUAL").toUtf8();
-    const QByteArray decode150 = ("SELECT DECODE(150, " + decode.join(", ") + ", 'nenhum') FROM DUAL").toUtf8();
-    const QByteArray decodeNone = ("SELECT DECODE(999, " + decode.join(", ") + ", 'nenhum') FROM DUAL").toUtf8();
+    const QByteArray decodeLast = ("SELECT DECODE(126, " + decode.join(", ") + ") FROM DUAL").toUtf8();
     const QByteArray decodeNull = ("SELECT DECODE(999, " + decode.join(", ") + ") FROM DUAL").toUtf8();
+    const QByteArray decodeNone = ("SELECT DECODE(999, " + pairs126 + ", 'nenhum') FROM DUAL").toUtf8();
+    const QByteArray decode120 = ("SELECT DECODE(120, " + pairs126 + ", 'nenhum') FROM DUAL").toUtf8();
+    const QByteArray decodeTooMany = ("SELECT DECODE(1, " + decode.join(", ") + ", 'nenhum') FROM DUAL").toUtf8();
     const std::string digits = QString("0123456789").repeated(20).toStdString();
     const Answer cases[] = {
         {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM <= 2)", "2"},
@@ -592,9 +596,11 @@ TEST_F(OracleAnswers, RownumInSubqueriesAndTheSelectListAndWideCalls)
         {"SELECT COUNT(*) FROM KARVO.T_NUMEROS WHERE ROWNUM <= 2", "ERPDB: unsupported Oracle construct"},
         {"SELECT ID FROM KARVO.T_NUMEROS WHERE ROWNUM <= 2 OR ID = 3", "ERPDB: unsupported Oracle construct"},
         {concat.constData(), digits.c_str()},
-        {decode150.constData(), "v150"},
-        {decodeNone.constData(), "nenhum"},
+        {decodeLast.constData(), "v126"},
         {decodeNull.constData(), "<null>"},
+        {decodeNone.constData(), "nenhum"},
+        {decode120.constData(), "v120"},
+        {decodeTooMany.constData(), "ORA-00939"},
     };
     erpdb_test::expectAnswers(db_, cases);
 }
