@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace standin::erpdb {
@@ -1286,7 +1287,15 @@ public:
     QString resolveSequence(const QString &bare) const override { return base_.resolveSequence(bare); }
     bool isDateColumn(const QString &column) const override
     {
-        if (!base_.isDateColumn(column))
+        // A date item of a subquery, unless a table named here has a column of that name that is not a date; another
+        // item of a subquery named so is not one.
+        if (subqueryDates_.contains(column)) {
+            for (const QString &table : tables_)
+                if (base_.columnIsDate(table, column) == 0)
+                    return false;
+            return true;
+        }
+        if (subqueryOthers_.contains(column) || !base_.isDateColumn(column))
             return false;
         bool known = false;
         for (const QString &table : tables_) {
@@ -1315,10 +1324,141 @@ public:
         return ColumnClass::None;
     }
 
+    // The select items of the statement's subqueries that are DATEs, by the name an outer query reads them by
+    // (its alias, or a column's own name), the innermost subqueries first: they may read those inside them.
+    void learnSubqueries(const Tokens &t)
+    {
+        struct Range {
+            int open, close, depth;
+        };
+        QVector<Range> ranges;
+        for (int k = 0, depth = 0; k < t.size(); ++k) {
+            if (t.at(k).isOp("(")) {
+                const int n = nextSolid(t, k);
+                const int close = matchParen(t, k);
+                if (n >= 0 && t.at(n).isWord("SELECT") && close > k)
+                    ranges.push_back({k, close, depth});
+                ++depth;
+            } else if (t.at(k).isOp(")")) {
+                --depth;
+            }
+        }
+        std::stable_sort(ranges.begin(), ranges.end(),
+                         [](const Range &a, const Range &b) { return a.depth > b.depth; });
+        for (const Range &r : std::as_const(ranges)) {
+            const Tokens sub = t.mid(r.open + 1, r.close - r.open - 1);
+            for (const SelectItem &it : selectItems(sub)) {
+                const Tokens whole = slice(sub, it.from, it.to);
+                if ((!it.hasAlias && !it.plainColumn) || whole.isEmpty() || whole.last().isOp("*"))
+                    continue;
+                if (isDateExpr(slice(sub, it.from, it.exprEnd), *this))
+                    subqueryDates_.insert(unquote(whole.last()));
+                else if (it.hasAlias)
+                    subqueryOthers_.insert(unquote(whole.last()));
+            }
+        }
+    }
+
 private:
     const Catalog &base_;
     QStringList tables_;
+    QSet<QString> subqueryDates_;
+    QSet<QString> subqueryOthers_; // named so, and not a date
 };
+
+// A table or a subquery in a query's FROM clause, and the alias it has there.
+struct Source {
+    QString table;             // "KARVO.T_X"; empty for a subquery
+    int open = -1, close = -1; // the subquery's parentheses
+    QString alias;
+};
+
+bool isJoinWord(const Token &x)
+{
+    for (const char *w : {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "OUTER", "CROSS", "NATURAL", "ON", "USING"})
+        if (x.isWord(w))
+            return true;
+    return false;
+}
+
+// The sources of the FROM clause of a query whose select items are `items`, in their order.
+QVector<Source> fromSources(const Tokens &q, const QVector<SelectItem> &items)
+{
+    QVector<Source> out;
+    if (items.isEmpty() || items.last().to >= q.size() || !q.at(items.last().to).isWord("FROM"))
+        return out;
+    bool expectSource = true;
+    for (int k = nextSolid(q, items.last().to); k >= 0; k = nextSolid(q, k)) {
+        const Token &x = q.at(k);
+        if (x.isOp(")") || x.isOp(";"))
+            break;
+        bool end = false;
+        for (const char *w : {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "MINUS", "INTERSECT", "CONNECT", "START"})
+            end = end || x.isWord(w);
+        if (end)
+            break;
+        if (!expectSource) {
+            if (x.isOp(",") || x.isWord("JOIN"))
+                expectSource = true;
+            else if (x.isOp("(") && (k = matchParen(q, k)) < 0)
+                break;
+            continue;
+        }
+        Source s;
+        if (x.isOp("(")) {
+            s.open = k;
+            s.close = k = matchParen(q, k);
+            if (k < 0)
+                break;
+        } else if (x.type == Token::Word || x.type == Token::QuotedIdent) {
+            s.table = unquote(x);
+        } else {
+            break;
+        }
+        const int n = nextSolid(q, k);
+        if (n >= 0 && (q.at(n).type == Token::Word || q.at(n).type == Token::QuotedIdent) && !isKeywordBoundary(q.at(n))
+            && !isJoinWord(q.at(n))) {
+            s.alias = unquote(q.at(n));
+            k = n;
+        }
+        out.push_back(s);
+        expectSource = false;
+    }
+    return out;
+}
+
+// Per result column of the query's k-th select item: true when it is a DATE. "*" and "X.*" stand for the columns
+// of their sources: a table's (their declared types decide) and a subquery's items. Empty when unknown.
+QVector<bool> itemDates(const Tokens &q, const QVector<SelectItem> &items, int k, const StatementCatalog &catalog)
+{
+    const Tokens expr = slice(q, items.at(k).from, items.at(k).exprEnd);
+    const bool all = expr.size() == 1 && expr.first().isOp("*");
+    const bool ofOne = expr.size() == 3 && expr.at(1).isOp(".") && expr.at(2).isOp("*");
+    if (!all && !ofOne)
+        return {isDateExpr(expr, catalog)};
+    const QString of = ofOne ? unquote(expr.first()) : QString();
+    QVector<bool> out;
+    for (const Source &s : fromSources(q, items)) {
+        if (ofOne && s.alias != of && s.table != of && !s.table.endsWith(QLatin1Char('.') + of))
+            continue;
+        if (s.table.isEmpty()) {
+            const Tokens sub = q.mid(s.open + 1, s.close - s.open - 1);
+            const QVector<SelectItem> subItems = selectItems(sub);
+            for (int i = 0; i < subItems.size(); ++i) {
+                const QVector<bool> d = itemDates(sub, subItems, i, catalog);
+                if (d.isEmpty())
+                    return {};
+                out += d;
+            }
+        } else {
+            const qsizetype columns = catalog.tableColumns(s.table).size();
+            if (columns == 0)
+                return {};
+            out += QVector<bool>(columns, false);
+        }
+    }
+    return out;
+}
 
 bool isComparison(const Token &x)
 {
@@ -1532,7 +1672,8 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
     const QVector<SelectItem> origItems = selectItems(original);
     Tokens t = passNames(original, baseCatalog, true);
     t = passListagg(t);
-    const StatementCatalog catalog(baseCatalog, t);
+    StatementCatalog catalog(baseCatalog, t);
+    catalog.learnSubqueries(t);
     t = passRownum(t);
     t = passImplicitConversions(t, catalog);
     t = passDateFunctions(t, catalog);
@@ -1547,11 +1688,14 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
         for (int k = 0; k < items.size(); ++k) {
             const SelectItem &it = items.at(k);
             const Tokens expr = slice(t, it.from, it.exprEnd);
-            r.dateColumns.push_back(isDateExpr(expr, catalog));
+            const QVector<bool> dates = itemDates(t, items, k, catalog);
+            r.dateColumns += dates.isEmpty() ? QVector<bool>{false} : dates;
             // TRUNC(:D) / ROUND(:D): a date when the bind is one.
             const bool bindCall = expr.size() == 4 && (expr.at(0).isWord("TRUNC") || expr.at(0).isWord("ROUND"))
                                   && expr.at(1).isOp("(") && expr.at(2).type == Token::Param && expr.at(3).isOp(")");
             r.dateBinds.push_back(bindCall ? expr.at(2).text.mid(1) : QString());
+            while (r.dateBinds.size() < r.dateColumns.size())
+                r.dateBinds.push_back(QString());
             withAliases += t.mid(pos, it.to - pos);
             pos = it.to;
             if (!it.hasAlias && !it.plainColumn) {

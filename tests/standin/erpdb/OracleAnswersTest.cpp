@@ -4,6 +4,7 @@
 #include "tests/standin/erpdb/CaseTable.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
 
+#include <QSqlRecord>
 #include <QUuid>
 
 using namespace standin::erpdb;
@@ -603,4 +604,47 @@ TEST_F(OracleAnswers, RownumInSubqueriesAndTheSelectListAndWideCalls)
         {decodeTooMany.constData(), "ORA-00939"},
     };
     erpdb_test::expectAnswers(db_, cases);
+}
+
+// A DATE selected through a subquery (the search dialogs wrap their statements in one) is still a date, with
+// "*" and "X.*" standing for the columns of tables and subqueries alike.
+TEST_F(OracleAnswers, DatesSelectedThroughASubqueryStayDates)
+{
+    exec("CREATE TABLE KARVO.T_SUB (ID NUMBER, QUANDO DATE)");
+    exec("INSERT INTO KARVO.T_SUB VALUES (1, TO_DATE('04/11/2018 10:30', 'DD/MM/YYYY HH24:MI'))");
+    const auto firstRow = [this](const char *sql) {
+        QSqlQuery q(db_);
+        if (!q.exec(QString::fromUtf8(sql)))
+            return q.lastError().databaseText();
+        if (!q.next())
+            return QStringLiteral("<no row>");
+        QStringList values;
+        for (int c = 0; c < q.record().count(); ++c) {
+            const QVariant v = q.value(c);
+            values << (v.metaType() == QMetaType::fromType<QDateTime>()
+                           ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                           : v.toString());
+        }
+        return values.join(QLatin1Char('|'));
+    };
+    const Answer cases[] = {
+        {"SELECT * FROM (SELECT SYSDATE AGORA FROM DUAL)", "2024-03-20 14:05:09"},
+        {"SELECT * FROM (SELECT * FROM (SELECT TRUNC(SYSDATE) DIA, 1 N FROM DUAL))", "2024-03-20 00:00:00|1"},
+        {"SELECT X.* FROM (SELECT ID, QUANDO + 1 AS DIA FROM KARVO.T_SUB) X", "1|2018-11-05 10:30:00"},
+        {"SELECT T.*, SYSDATE FROM KARVO.T_SUB T", "1|2018-11-04 10:30:00|2024-03-20 14:05:09"},
+        {"SELECT B.*, A.*, B.D2 - 1 FROM KARVO.T_SUB A JOIN (SELECT SYSDATE + 2 D2 FROM DUAL) B ON 1 = 1",
+         "2024-03-22 14:05:09|1|2018-11-04 10:30:00|2024-03-21 14:05:09"},
+        {"SELECT MAX(DIA), MIN(DIA) - 1 FROM (SELECT TRUNC(QUANDO) DIA FROM KARVO.T_SUB)",
+         "2018-11-04 00:00:00|2018-11-03 00:00:00"},
+        {"SELECT TO_CHAR(DIA, 'DD/MM/YYYY') FROM (SELECT TRUNC(QUANDO) DIA FROM KARVO.T_SUB)", "04/11/2018"},
+        {"SELECT COUNT(*) FROM (SELECT TRUNC(QUANDO) DIA FROM KARVO.T_SUB) WHERE DIA = '04/11/2018'", "1"},
+        {"SELECT * FROM (SELECT ID, NVL(NULL, QUANDO) Q FROM KARVO.T_SUB UNION ALL SELECT 2, SYSDATE FROM DUAL) "
+         "ORDER BY ID DESC",
+         "2|2024-03-20 14:05:09"},
+        // A number stays a number, also where a table's column of its name is a date.
+        {"SELECT * FROM (SELECT ID + 1 QUANDO, 7 / 2 METADE FROM KARVO.T_SUB)", "2|3.5"},
+        {"SELECT QUANDO FROM (SELECT ID + 1 QUANDO FROM KARVO.T_SUB)", "2"},
+    };
+    for (const Answer &c : cases)
+        EXPECT_EQ(firstRow(c.sql).toStdString(), c.expected) << c.sql;
 }
