@@ -1154,6 +1154,12 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
     if (const std::shared_ptr<const Rewritten> cached = rewritten_.value(sql))
         return runNative(cached->sql, binds, cached->dateColumns, sink, &cached->dateBinds);
     const QString head = firstWords(sql, 3);
+    // SQLite's own statements are not Oracle's: some would act on the whole program (a heap limit), on files
+    // (ATTACH, VACUUM INTO) or on the dictionary (REPLACE INTO DUAL).
+    for (const char *own : {"PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX", "ANALYZE", "RELEASE", "EXPLAIN",
+                            "REPLACE", "INSERT OR", "WITH RECURSIVE"})
+        if (head == QLatin1String(own) || head.startsWith(QLatin1String(own) + QLatin1Char(' ')))
+            throw DbError(ora(900, QStringLiteral("invalid SQL statement")));
     if (head.startsWith(QLatin1String("SET ROLE"))) {
         setRole(sql);
         return {};

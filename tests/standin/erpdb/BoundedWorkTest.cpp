@@ -6,6 +6,8 @@
 #include "tests/standin/erpdb/CaseTable.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
@@ -55,6 +57,34 @@ TEST_F(BoundedWork, ANulCharacterInAStatementIsRefused)
                                QStringLiteral("BEGIN NULL; END;") + nul})
         EXPECT_TRUE(answer(sql).startsWith("ORA-00911")) << answer(sql).toStdString();
     EXPECT_EQ(answer("SELECT COUNT(*) FROM KARVO.T_NUL2").left(9).toStdString(), "ORA-00942");
+}
+
+// SQLite's own statements are refused as Oracle refuses them: none may limit the program's memory, write files
+// or change the dictionary.
+TEST_F(BoundedWork, StatementsOfSqliteItselfAreRefused)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("anexo.db");
+    const QByteArray attach = QStringLiteral("ATTACH DATABASE '%1' AS X").arg(file).toUtf8();
+    const QByteArray vacuum = QStringLiteral("VACUUM INTO '%1'").arg(file).toUtf8();
+    const Answer cases[] = {
+        {"PRAGMA hard_heap_limit = 100000", "ORA-00900"},
+        {"pragma soft_heap_limit", "ORA-00900"},
+        {"PRAGMA case_sensitive_like = OFF", "ORA-00900"},
+        {attach.constData(), "ORA-00900"},
+        {vacuum.constData(), "ORA-00900"},
+        {"DETACH X", "ORA-00900"},
+        {"REINDEX", "ORA-00900"},
+        {"ANALYZE", "ORA-00900"},
+        {"EXPLAIN SELECT 1 FROM DUAL", "ORA-00900"},
+        {"REPLACE INTO DUAL VALUES ('Y')", "ORA-00900"},
+        {"INSERT OR REPLACE INTO DUAL VALUES ('Y')", "ORA-00900"},
+        {"SELECT COUNT(*) || MAX(DUMMY) FROM DUAL", "1X"},
+        // LIKE stays case-sensitive.
+        {"SELECT COUNT(*) FROM DUAL WHERE 'a' LIKE 'A'", "0"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // The block's time is checked at every step, not every thousand.
