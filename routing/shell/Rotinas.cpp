@@ -132,9 +132,18 @@ void limpa(kv::Query &q, int chave)
     q.execSQL();
 }
 
-QString textoGravaNumero()
+enum class Coluna { Numero, Data, Caracter };
+
+// The key's column follows its type.
+QString textoGrava(Coluna coluna)
 {
-    return QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )");
+    QString sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , ");
+    switch (coluna) {
+    case Coluna::Numero: sql += QStringLiteral("NUMERO ) "); break;
+    case Coluna::Data: sql += QStringLiteral("DATA )"); break;
+    case Coluna::Caracter: sql += QStringLiteral("CARACTER ) "); break;
+    }
+    return sql + QStringLiteral("VALUES ( :CHAVE , :DADOS )");
 }
 
 } // namespace
@@ -153,7 +162,7 @@ void CarregaClausulaIn(int chave, const std::vector<double> &numeros)
         limpa(q, chave);
     }
     kv::Query q(kDataBase);
-    q.sql() = QStringList{textoGravaNumero()};
+    q.sql() = QStringList{textoGrava(Coluna::Numero)};
     for (const double numero : numeros) {
         q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
         q.paramByName(QStringLiteral("DADOS")).setAsFloat(numero);
@@ -164,7 +173,6 @@ void CarregaClausulaIn(int chave, const std::vector<double> &numeros)
 
 void GravaClausulaIn(int chave, const kv::Variant &dado)
 {
-    enum class Coluna { Numero, Data, Caracter };
     Coluna coluna;
     switch (dado.type()) {
     case kv::VarType::SmallInt:
@@ -179,17 +187,7 @@ void GravaClausulaIn(int chave, const kv::Variant &dado)
     default: throw kv::Error(QStringLiteral("Tipo de dado inválido!"));
     }
     kv::Query q(kDataBase);
-    QString sql;
-    switch (coluna) {
-    case Coluna::Numero: sql = textoGravaNumero(); break;
-    case Coluna::Data:
-        sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , DATA )VALUES ( :CHAVE , :DADOS )");
-        break;
-    case Coluna::Caracter:
-        sql = QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN ( CHAVE , CARACTER ) VALUES ( :CHAVE , :DADOS )");
-        break;
-    }
-    q.sql() = QStringList{sql};
+    q.sql() = QStringList{textoGrava(coluna)};
     q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
     // The key keeps its own type, so no session format can change it.
     kv::Param &dados = q.paramByName(QStringLiteral("DADOS"));
