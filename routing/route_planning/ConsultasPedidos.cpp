@@ -1,9 +1,11 @@
 // The three order lists of the route form. One statement text per list; the
 // shared parts (item sums, customer and address columns, period) are written
 // once here.
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/route_planning/ListasPedidos.h"
 
 #include <QStringList>
+
+namespace routing::roteirizacao {
 
 namespace {
 
@@ -98,7 +100,7 @@ QStringList colunasComuns()
 
 } // namespace
 
-QStringList TF_IntegracaoPedidosRoteirizacao::sqlPedidos(ListaPedidos lista)
+QStringList sqlPedidos(ListaPedidos lista)
 {
     const bool pendentes = lista == ListaPedidos::Pendentes;
     const bool enviados = lista == ListaPedidos::Enviados;
@@ -164,3 +166,5 @@ QStringList TF_IntegracaoPedidosRoteirizacao::sqlPedidos(ListaPedidos lista)
                    : QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"));
     return s;
 }
+
+} // namespace routing::roteirizacao

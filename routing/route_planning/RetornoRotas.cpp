@@ -144,7 +144,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
 
 void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
 {
-    ligaEmpresaPeriodo(qryRetorno);
+    contexto_.ligaEmpresaPeriodo(*qryRetorno);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
@@ -170,7 +170,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
         return;
     }
     if (layout == 2) {
-        if (!periodoValido(edtDataInicial, edtDataFinal))
+        if (!routing::roteirizacao::periodoValido(edtDataInicial, edtDataFinal))
             return;
         std::unique_ptr<TF_ImportacaoVisilogRotas> importador(new TF_ImportacaoVisilogRotas(this));
         QString resposta;

@@ -9,6 +9,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ConsultasRemessa.h"
+#include "routing/route_planning/MontagemRota.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
@@ -16,27 +17,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
 
 namespace {
 
-constexpr QLatin1StringView kDataBase("Data_Base");
 QString captionInicial()
 {
     return QStringLiteral("Integração Roteirização");
-}
-
-kv::Query *novaQuery(QObject *owner, const QString &name, bool cached = false)
-{
-    auto *q = new kv::Query(kDataBase, owner);
-    q->setObjectName(name);
-    if (cached)
-        q->setCachedUpdates(true);
-    return q;
 }
 
 QWidget *novaPagina(kv::PageControl *pages, const QString &name, const QString &caption)
@@ -44,109 +33,9 @@ QWidget *novaPagina(kv::PageControl *pages, const QString &name, const QString &
     return pages->addPage(name, caption);
 }
 
-// A grid inside a frame of the grid's name (the frame is what a spreadsheet
-// copy or a print names, the view is what shows the rows).
-kv::GridView *novoGrid(QWidget *page, QVBoxLayout *layout, const QString &gridName, const QString &viewName,
-                       QFrame **frame)
-{
-    *frame = new QFrame(page);
-    (*frame)->setObjectName(gridName);
-    auto *l = new QVBoxLayout(*frame);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto *view = new kv::GridView(*frame, viewName);
-    l->addWidget(view);
-    layout->addWidget(*frame, 1);
-    return view;
-}
-
-kv::SpeedButton *botao(QWidget *parent, QHBoxLayout *layout, const QString &name, const QString &caption,
-                       const QString &hint = {})
-{
-    auto *b = new kv::SpeedButton(name, caption, hint, parent);
-    layout->addWidget(b);
-    return b;
-}
-
-// A date field never narrower than a whole date, whatever the window's size.
-void larguraDeData(QLineEdit *edit)
-{
-    QStyleOptionFrame opt;
-    opt.initFrom(edit);
-    const QSize texto(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")),
-                      edit->fontMetrics().height());
-    const int largura = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, texto, edit).width();
-    edit->setMinimumWidth(largura);
-    edit->setMaximumWidth(largura * 3 / 2);
-}
-
-void colunasPedidos(kv::GridView *v, bool selecao, bool motivo, bool enviados)
-{
-    if (selecao)
-        v->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
-    v->addColumn(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"));
-    if (enviados) {
-        v->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Cliente"));
-    } else {
-        v->addColumn(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"));
-        if (motivo)
-            v->addColumn(QStringLiteral("SITUACAO_SINTEGRA"), QStringLiteral("Motivo"));
-        v->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
-    }
-    v->addColumn(QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Nome Fantasia"));
-    v->addColumn(QStringLiteral("BAIRRO"), QStringLiteral("Bairro"));
-    v->addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"));
-    v->addColumn(QStringLiteral("REPRESENTANTE"), QStringLiteral("Vendedor"));
-    v->addColumn(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"));
-    v->addColumn(QStringLiteral("DATA_ENTREGA"), QStringLiteral("Entrega"));
-    v->addColumn(QStringLiteral("TOTAL_PESO"), QStringLiteral("Peso"));
-    v->addColumn(QStringLiteral("TOTAL_QTDE"), QStringLiteral("Volumes"));
-    if (enviados) {
-        // The file's name; its folder is in the cell's tool tip.
-        const int arquivo = v->addColumn(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"));
-        v->column(arquivo).displayText = [](const kv::Variant &nome) {
-            const QString texto = nome.isNullOrEmpty() ? QString() : nome.toString();
-            return texto.mid(std::max(texto.lastIndexOf(QLatin1Char('/')), texto.lastIndexOf(QLatin1Char('\\'))) + 1);
-        };
-    } else
-        v->addColumn(QStringLiteral("NOME"), QStringLiteral("Região Venda"));
-    // The other columns of the query stay readable through hidden columns.
-    v->setHiddenColumnsForOtherFields(true);
-    v->setUserSorting(true);
-    v->setUserFiltering(true);
-}
-
-// Runs `cria` when the page it watches first shows, then leaves.
-class FeitaAoMostrar : public QObject {
-public:
-    FeitaAoMostrar(QWidget *pagina, std::function<void()> cria) : QObject(pagina), cria_(std::move(cria)) {}
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && obj == parent()) {
-            obj->removeEventFilter(this);
-            deleteLater();
-            cria_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> cria_;
-};
-
-// The controls just made on a page already on screen are shown with it.
-void mostraNaPagina(QWidget *pagina)
-{
-    if (!pagina->isVisible())
-        return;
-    for (QWidget *w : pagina->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            w->show();
-}
-
 using routing::liga;
 using Self = TF_IntegracaoPedidosRoteirizacao;
+using namespace routing::roteirizacao;
 
 } // namespace
 
@@ -196,15 +85,14 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     };
     Q_Parametros->afterOpen = [this](kv::Dataset &) { Q_ParametrosAfterOpen(); };
+    contexto_.form = this;
+    contexto_.Q_Empresa = Q_Empresa;
+    contexto_.Q_Parametros = Q_Parametros;
 
-    Q_Pedidos = novaQuery(this, QStringLiteral("Q_Pedidos"), true);
-    Q_Pedidos->sql() = sqlPedidos(ListaPedidos::Pendentes);
-    Q_PedidosInconsistente = novaQuery(this, QStringLiteral("Q_PedidosInconsistente"), true);
-    Q_PedidosInconsistente->sql() = sqlPedidos(ListaPedidos::Inconsistentes);
-    Q_PedidosEnviados = novaQuery(this, QStringLiteral("Q_PedidosEnviados"), true);
-    Q_PedidosEnviados->sql() = sqlPedidos(ListaPedidos::Enviados);
-    for (kv::Query *q : {Q_Pedidos, Q_PedidosInconsistente, Q_PedidosEnviados})
-        q->afterOpen = [](kv::Dataset &d) { formataTotais(static_cast<kv::Query &>(d)); };
+    listas_ = std::make_unique<ListasPedidos>(contexto_);
+    Q_Pedidos = listas_->consulta(ListaPedidos::Pendentes);
+    Q_PedidosInconsistente = listas_->consulta(ListaPedidos::Inconsistentes);
+    Q_PedidosEnviados = listas_->consulta(ListaPedidos::Enviados);
 
     qryRetorno = novaQuery(this, QStringLiteral("qryRetorno"));
     criaConsultasRetorno();
@@ -255,6 +143,9 @@ void TF_IntegracaoPedidosRoteirizacao::criaFiltros()
     edtDataInicial = new kv::DbDateEdit(filtros, QStringLiteral("edtDataInicial"));
     edtDataFinal = new kv::DbDateEdit(filtros, QStringLiteral("edtDataFinal"));
     lblPeriodo->setBuddy(edtDataInicial);
+    contexto_.cmbEmpresa = cmbEmpresa;
+    contexto_.edtDataInicial = edtDataInicial;
+    contexto_.edtDataFinal = edtDataFinal;
     larguraDeData(edtDataInicial);
     larguraDeData(edtDataFinal);
     fl->addWidget(lblEmpresa);
@@ -292,124 +183,29 @@ void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
     tabPedidoEnviado = novaPagina(pgPedidos, QStringLiteral("tabPedidoEnviado"), QStringLiteral("Enviados"));
     tabPedidoRoteirizado =
         novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
-    criaAoMostrar(tabPedidoPendente, &Self::criaAbaPendentes);
-    criaAoMostrar(tabPedidosInconsistente, &Self::criaAbaInconsistentes);
-    criaAoMostrar(tabPedidoEnviado, &Self::criaAbaEnviados);
-    criaAoMostrar(tabPedidoRoteirizado, &Self::criaAbaRoteirizados);
+    listas_->defineAbas(tabPedidoPendente, tabPedidosInconsistente, tabPedidoEnviado, ligacoesListas());
+    criaAoMostrar(tabPedidoRoteirizado, [this] { criaAbaRoteirizados(); });
 }
 
-void TF_IntegracaoPedidosRoteirizacao::criaAoMostrar(QWidget *pagina, void (Self::*cria)())
+ListasPedidos::Ligacoes TF_IntegracaoPedidosRoteirizacao::ligacoesListas()
 {
-    pagina->installEventFilter(
-        new FeitaAoMostrar(pagina, [this, cria] { routing::guarded([&] { (this->*cria)(); }); }));
-}
-
-// Pending.
-void TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes()
-{
-    if (pendentesCriada_)
-        return;
-    pendentesCriada_ = true;
-    QWidget *pagina = tabPedidoPendente;
-    auto *l = new QVBoxLayout(pagina);
-    auto *bar = new QHBoxLayout;
-    auto *selecionar = botao(pagina, bar, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    auto *desmarcar = botao(pagina, bar, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    auto *inverter = botao(pagina, bar, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    auto *excel = botao(pagina, bar, QStringLiteral("btnExportaExcel"), QStringLiteral("Excel"),
-                        QStringLiteral("Gerar arquivo de Conferência no Excel"));
-    bar->addStretch(1);
-    l->addLayout(bar);
-    QFrame *frame = nullptr;
-    kv::GridView *view =
-        novoGrid(pagina, l, QStringLiteral("cxGridPendentes"), QStringLiteral("cxGridPendentesDBTV"), &frame);
-    view->setDataset(Q_Pedidos);
-    colunasPedidos(view, true, false, false);
-    view->onCustomDrawCell = [](const kv::CellInfo &cell, kv::CellStyle &style) {
-        if (!cell.selected)
-            style.text = Qt::black;
+    ListasPedidos::Ligacoes l;
+    l.pendentes = [this](const ListasPedidos::AbaSelecao &aba) {
+        liga(aba.selecionar, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
+        liga(aba.desmarcar, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
+        liga(aba.inverter, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
+        liga(aba.excel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
     };
-    b_SelecionarTodos = selecionar;
-    b_DesmarcarTodos = desmarcar;
-    b_InverterSelecao = inverter;
-    btnExportaExcel = excel;
-    cxGridPendentes = frame;
-    cxGridPendentesDBTV = view;
-    liga(selecionar, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosClick);
-    liga(desmarcar, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosClick);
-    liga(inverter, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoClick);
-    liga(excel, &QAbstractButton::clicked, this, &Self::btnExportaExcelClick);
-    mostraNaPagina(pagina);
-}
-
-// Blocked at SEFAZ.
-void TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes()
-{
-    if (inconsistentesCriada_)
-        return;
-    inconsistentesCriada_ = true;
-    QWidget *pagina = tabPedidosInconsistente;
-    auto *l = new QVBoxLayout(pagina);
-    auto *bar = new QHBoxLayout;
-    auto *imprimir = botao(pagina, bar, QStringLiteral("SpeedButton3"), QStringLiteral("Imprimir"));
-    bar->addStretch(1);
-    l->addLayout(bar);
-    QFrame *frame = nullptr;
-    kv::GridView *view = novoGrid(pagina, l, QStringLiteral("cxGridInconsistentes"),
-                                  QStringLiteral("cxGridInsocnsistentesDBTV"), &frame);
-    view->setDataset(Q_PedidosInconsistente);
-    colunasPedidos(view, false, true, false);
-    view->setReadOnly(true);
-    SpeedButton3 = imprimir;
-    cxGridInconsistentes = frame;
-    cxGridInsocnsistentesDBTV = view;
-    liga(imprimir, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
-    mostraNaPagina(pagina);
-}
-
-// Sent.
-void TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados()
-{
-    if (enviadosCriada_)
-        return;
-    enviadosCriada_ = true;
-    QWidget *pagina = tabPedidoEnviado;
-    auto *l = new QVBoxLayout(pagina);
-    auto *bar = new QHBoxLayout;
-    auto *selecionar =
-        botao(pagina, bar, QStringLiteral("b_SelecionarTodosEnviados"), QStringLiteral("Selecionar Todos"));
-    auto *desmarcar = botao(pagina, bar, QStringLiteral("b_DesmarcarTodosEnviados"), QStringLiteral("Desmarcar Todos"));
-    auto *inverter =
-        botao(pagina, bar, QStringLiteral("b_InverterSelecaoEnviados"), QStringLiteral("Inverter Seleção"));
-    auto *excel = botao(pagina, bar, QStringLiteral("SpeedButton1"), QStringLiteral("Excel"),
-                        QStringLiteral("Gerar arquivo de Conferência no Excel"));
-    bar->addStretch(1);
-    l->addLayout(bar);
-    QFrame *frame = nullptr;
-    kv::GridView *enviados =
-        novoGrid(pagina, l, QStringLiteral("cxGridEnviados"), QStringLiteral("cxGridEnviadosDBTV"), &frame);
-    enviados->setDataset(Q_PedidosEnviados);
-    colunasPedidos(enviados, true, false, true);
-    enviados->onCustomDrawCell = [enviados](const kv::CellInfo &cell, kv::CellStyle &style) {
-        if (cell.selected)
-            return;
-        kv::Dataset *ds = enviados->dataset();
-        const kv::Field *f = ds ? ds->findField(QStringLiteral("SITUACAO")) : nullptr;
-        const QString situacao = f && cell.row >= 0 ? ds->valueAt(cell.row, f->index()).toString() : QString();
-        style.text =
-            situacao == QLatin1String("C") || situacao == QLatin1String("R") ? QColor(Qt::red) : QColor(Qt::black);
+    l.inconsistentes = [this](const ListasPedidos::AbaInconsistentes &aba) {
+        liga(aba.imprimir, &QAbstractButton::clicked, this, &Self::SpeedButton3Click);
     };
-    b_SelecionarTodosEnviados = selecionar;
-    b_DesmarcarTodosEnviados = desmarcar;
-    b_InverterSelecaoEnviados = inverter;
-    SpeedButton1 = excel;
-    cxGridEnviados = frame;
-    cxGridEnviadosDBTV = enviados;
-    liga(selecionar, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
-    liga(desmarcar, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
-    liga(inverter, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
-    liga(excel, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
-    mostraNaPagina(pagina);
+    l.enviados = [this](const ListasPedidos::AbaSelecao &aba) {
+        liga(aba.selecionar, &QAbstractButton::clicked, this, &Self::b_SelecionarTodosEnviadosClick);
+        liga(aba.desmarcar, &QAbstractButton::clicked, this, &Self::b_DesmarcarTodosEnviadosClick);
+        liga(aba.inverter, &QAbstractButton::clicked, this, &Self::b_InverterSelecaoEnviadosClick);
+        liga(aba.excel, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
+    };
+    return l;
 }
 
 // Initial loads: products, vehicles and customers.
@@ -527,6 +323,9 @@ void TF_IntegracaoPedidosRoteirizacao::criaPainelProgresso()
     cxLblProgressBar = pnlProgressBar->label();
     cxLblProgressBar->setText(QStringLiteral("..."));
     clientLayout()->addWidget(pnlProgressBar);
+    contexto_.pnlProgressBar = pnlProgressBar;
+    contexto_.cxProgressBar = cxProgressBar;
+    contexto_.cxLblProgressBar = cxLblProgressBar;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormCreate()
@@ -593,9 +392,7 @@ void TF_IntegracaoPedidosRoteirizacao::abreParametros()
 
 int TF_IntegracaoPedidosRoteirizacao::layoutExportacao() const
 {
-    if (!Q_Parametros->active() || Q_Parametros->isEmpty())
-        return 0;
-    return Q_Parametros->fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))->asInteger();
+    return contexto_.layoutExportacao();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
@@ -644,20 +441,11 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
     aplicaLayout();
     // The lists show the company on screen only: those of the previous one
     // go, so no generation, print or copy acts on another company's orders.
-    if (!(Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA")).value() == anterior))
-        for (kv::Query *lista :
-             {Q_Pedidos, Q_PedidosInconsistente, Q_PedidosEnviados, qryRetorno, Q_CargaIinicialCliente})
+    if (!(Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA")).value() == anterior)) {
+        listas_->fecha();
+        for (kv::Query *lista : {qryRetorno, Q_CargaIinicialCliente})
             lista->close();
-}
-
-bool TF_IntegracaoPedidosRoteirizacao::periodoValido(const kv::DbDateEdit *inicial, const kv::DbDateEdit *final)
-{
-    const QDate de = inicial->date();
-    const QDate ate = final->date();
-    if (de.isValid() && ate.isValid() && de <= ate)
-        return true;
-    kv::dialogs().warning(QStringLiteral("Período inválido."));
-    return false;
+    }
 }
 
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
@@ -671,44 +459,15 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         return;
     QWidget *aba = pgPedidos->activePage();
     if (aba == tabPedidoPendente)
-        abrePedidos(Q_Pedidos);
+        listas_->localiza(ListaPedidos::Pendentes);
     else if (aba == tabPedidosInconsistente)
-        abrePedidos(Q_PedidosInconsistente);
+        listas_->localiza(ListaPedidos::Inconsistentes);
     else if (aba == tabPedidoEnviado)
-        abrePedidos(Q_PedidosEnviados);
+        listas_->localiza(ListaPedidos::Enviados);
     qryRetorno->close();
     qryRetorno->open();
     pnlProgressBar->hide();
     kv::processMessages();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::abrePedidos(kv::Query *query)
-{
-    query->close();
-    ligaEmpresaPeriodo(query);
-    query->open();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::ligaEmpresaPeriodo(kv::Query *query)
-{
-    kv::Param &empresa = query->paramByName(QStringLiteral("CODIGO_EMPRESA"));
-    const kv::Variant chave = cmbEmpresa->keyValue();
-    if (chave.isNullOrEmpty()) {
-        empresa.setDataType(kv::ParamType::Float);
-        empresa.clear();
-    } else {
-        empresa.setAsFloat(chave.toDouble());
-    }
-    query->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(edtDataInicial->date());
-    query->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(edtDataFinal->date());
-}
-
-void TF_IntegracaoPedidosRoteirizacao::formataTotais(kv::Query &query)
-{
-    if (kv::Field *f = query.findField(QStringLiteral("TOTAL_PESO")))
-        f->setDisplayFormat(QStringLiteral("##,##0.00"));
-    if (kv::Field *f = query.findField(QStringLiteral("TOTAL_QTDE")))
-        f->setDisplayFormat(QStringLiteral("##,##0"));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
@@ -722,39 +481,23 @@ void TF_IntegracaoPedidosRoteirizacao::localizaCargaClientes()
     Q_CargaIinicialCliente->open();
 }
 
-// --- selection -------------------------------------------------------------
-
-void TF_IntegracaoPedidosRoteirizacao::marcaSelecao(kv::GridView *view, int valor)
-{
-    view->forEachViewRow([view, valor](int linha) {
-        view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(valor), true);
-    });
-}
-
-void TF_IntegracaoPedidosRoteirizacao::inverteSelecao(kv::GridView *view)
-{
-    view->forEachViewRow([view](int linha) {
-        const kv::Variant atual = view->viewValue(linha, QStringLiteral("SELECIONADO"));
-        const bool zero = !atual.isNullOrEmpty() && atual.toDouble() == 0;
-        view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(zero ? 1 : 0), true);
-    });
-}
+// --- order lists -------------------------------------------------------------
 
 void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoPendentes(int valor)
 {
-    marcaSelecao(cxGridPendentesDBTV, valor);
+    listas_->marcaSelecao(ListaPedidos::Pendentes, valor);
 }
 void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoPendentes()
 {
-    inverteSelecao(cxGridPendentesDBTV);
+    listas_->inverteSelecao(ListaPedidos::Pendentes);
 }
 void TF_IntegracaoPedidosRoteirizacao::marcaSelecaoEnviados(int valor)
 {
-    marcaSelecao(cxGridEnviadosDBTV, valor);
+    listas_->marcaSelecao(ListaPedidos::Enviados, valor);
 }
 void TF_IntegracaoPedidosRoteirizacao::inverteSelecaoEnviados()
 {
-    inverteSelecao(cxGridEnviadosDBTV);
+    listas_->inverteSelecao(ListaPedidos::Enviados);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick()
@@ -782,43 +525,22 @@ void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick()
     inverteSelecaoEnviados();
 }
 
-// --- spreadsheet copy and print ----------------------------------------------
-
 void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick()
 {
-    if (Q_Pedidos->active() && !Q_Pedidos->isEmpty())
-        ExportaGridExcel(cxGridPendentesDBTV);
+    listas_->exportaExcel(ListaPedidos::Pendentes);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
 {
-    if (Q_PedidosEnviados->active() && !Q_PedidosEnviados->isEmpty())
-        ExportaGridExcel(cxGridEnviadosDBTV);
+    listas_->exportaExcel(ListaPedidos::Enviados);
 }
 
 kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes() const
 {
-    kv::PrintSetup s;
-    s.pageSize = QPageSize::A4;
-    s.orientation = QPageLayout::Landscape;
-    s.marginsMm = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    s.headerMm = 6.35;
-    s.footerMm = 6.35;
-    s.shading = true;
-    s.fitToWidth = true;
-    // What the list is of: its tab, the company and the period on screen.
-    s.title = QStringLiteral("Pedidos Inconsistentes - ") + windowTitle();
-    s.heading << QStringLiteral("Empresa: ") + cmbEmpresa->currentText().trimmed()
-              << QStringLiteral("Período: ") + edtDataInicial->date().toString(QStringLiteral("dd/MM/yyyy"))
-                     + QStringLiteral(" a ") + edtDataFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
-    return s;
+    return listas_->impressaoInconsistentes();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
 {
-    if (Q_PedidosInconsistente->active() && !Q_PedidosInconsistente->isEmpty()) {
-        kv::GridPrinter::fromView(cxGridInsocnsistentesDBTV, PrintGridInconsistentes()).preview(this, false, true);
-        return;
-    }
-    kv::dialogs().plain(QStringLiteral("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
+    listas_->imprimeInconsistentes();
 }

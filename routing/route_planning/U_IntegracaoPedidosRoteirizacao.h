@@ -5,9 +5,14 @@
 // generation, the route returns, the initial loads and the file writers work on.
 #include "routing/shell/C_Form5.h"
 
+#include "routing/route_planning/ContextoRota.h"
+#include "routing/route_planning/ListasPedidos.h"
+
 #include <QDate>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,27 +40,20 @@ struct TClienteRastreador;
 class TF_IntegracaoPedidosRoteirizacao;
 
 // A control of a part of the route form made the first time the part is
-// used: reading it (->, or as a pointer) makes the part first.
+// used: reading it (->, or as a pointer) makes the part first. The control
+// itself is the part's; this is the form's name for it.
 template <typename T> class CriadoNoUso {
 public:
-    using Criacao = void (TF_IntegracaoPedidosRoteirizacao::*)();
-    CriadoNoUso(TF_IntegracaoPedidosRoteirizacao *form, Criacao cria) : form_(form), cria_(cria) {}
+    explicit CriadoNoUso(std::function<T *()> obtem) : obtem_(std::move(obtem)) {}
     CriadoNoUso(const CriadoNoUso &) = delete;
     CriadoNoUso &operator=(const CriadoNoUso &) = delete;
 
-    T *get() const;
+    T *get() const { return obtem_(); }
     operator T *() const { return get(); }
     T *operator->() const { return get(); }
-    CriadoNoUso &operator=(T *p)
-    {
-        p_ = p;
-        return *this;
-    }
 
 private:
-    TF_IntegracaoPedidosRoteirizacao *form_;
-    Criacao cria_;
-    T *p_ = nullptr;
+    std::function<T *()> obtem_;
 };
 
 class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
@@ -89,30 +87,41 @@ public:
     // The controls of each order page, made when the page is first shown or
     // one of them first used.
     template <typename T> struct DaPagina : CriadoNoUso<T> {
-        using CriadoNoUso<T>::CriadoNoUso;
-        using CriadoNoUso<T>::operator=;
+        DaPagina(TF_IntegracaoPedidosRoteirizacao *f, void (TF_IntegracaoPedidosRoteirizacao::*cria)())
+            : CriadoNoUso<T>([this, f, cria] {
+                  (f->*cria)();
+                  return p_;
+              })
+        {}
+        DaPagina &operator=(T *p)
+        {
+            p_ = p;
+            return *this;
+        }
+        T *p_ = nullptr;
     };
+    template <typename T> using DaLista = CriadoNoUso<T>;
 
     // Pending orders.
-    DaPagina<QFrame> cxGridPendentes{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
-    DaPagina<kv::GridView> cxGridPendentesDBTV{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
-    DaPagina<kv::SpeedButton> b_SelecionarTodos{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
-    DaPagina<kv::SpeedButton> b_DesmarcarTodos{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
-    DaPagina<kv::SpeedButton> b_InverterSelecao{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
-    DaPagina<kv::SpeedButton> btnExportaExcel{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaPendentes};
+    DaLista<QFrame> cxGridPendentes{[this] { return listas_->abaPendentes().grade; }};
+    DaLista<kv::GridView> cxGridPendentesDBTV{[this] { return listas_->abaPendentes().view; }};
+    DaLista<kv::SpeedButton> b_SelecionarTodos{[this] { return listas_->abaPendentes().selecionar; }};
+    DaLista<kv::SpeedButton> b_DesmarcarTodos{[this] { return listas_->abaPendentes().desmarcar; }};
+    DaLista<kv::SpeedButton> b_InverterSelecao{[this] { return listas_->abaPendentes().inverter; }};
+    DaLista<kv::SpeedButton> btnExportaExcel{[this] { return listas_->abaPendentes().excel; }};
 
     // Orders blocked at SEFAZ.
-    DaPagina<QFrame> cxGridInconsistentes{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes};
-    DaPagina<kv::GridView> cxGridInsocnsistentesDBTV{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes};
-    DaPagina<kv::SpeedButton> SpeedButton3{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaInconsistentes};
+    DaLista<QFrame> cxGridInconsistentes{[this] { return listas_->abaInconsistentes().grade; }};
+    DaLista<kv::GridView> cxGridInsocnsistentesDBTV{[this] { return listas_->abaInconsistentes().view; }};
+    DaLista<kv::SpeedButton> SpeedButton3{[this] { return listas_->abaInconsistentes().imprimir; }};
 
     // Orders already sent.
-    DaPagina<QFrame> cxGridEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
-    DaPagina<kv::GridView> cxGridEnviadosDBTV{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
-    DaPagina<kv::SpeedButton> b_SelecionarTodosEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
-    DaPagina<kv::SpeedButton> b_DesmarcarTodosEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
-    DaPagina<kv::SpeedButton> b_InverterSelecaoEnviados{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
-    DaPagina<kv::SpeedButton> SpeedButton1{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaEnviados};
+    DaLista<QFrame> cxGridEnviados{[this] { return listas_->abaEnviados().grade; }};
+    DaLista<kv::GridView> cxGridEnviadosDBTV{[this] { return listas_->abaEnviados().view; }};
+    DaLista<kv::SpeedButton> b_SelecionarTodosEnviados{[this] { return listas_->abaEnviados().selecionar; }};
+    DaLista<kv::SpeedButton> b_DesmarcarTodosEnviados{[this] { return listas_->abaEnviados().desmarcar; }};
+    DaLista<kv::SpeedButton> b_InverterSelecaoEnviados{[this] { return listas_->abaEnviados().inverter; }};
+    DaLista<kv::SpeedButton> SpeedButton1{[this] { return listas_->abaEnviados().excel; }};
 
     // Route returns ("Roteirizados").
     DaPagina<QFrame> cxGridRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
@@ -123,11 +132,11 @@ public:
 
     // Initial loads: products, vehicles, customers and the customer period.
     // Made when the tab is first shown or one of them first used.
-    template <typename T> struct DaCarga : CriadoNoUso<T> {
+    template <typename T> struct DaCarga : DaPagina<T> {
         explicit DaCarga(TF_IntegracaoPedidosRoteirizacao *f)
-            : CriadoNoUso<T>(f, &TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial)
+            : DaPagina<T>(f, &TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial)
         {}
-        using CriadoNoUso<T>::operator=;
+        using DaPagina<T>::operator=;
     };
     DaCarga<kv::PageControl> pgCargaInicial{this};
     DaCarga<QWidget> tbProdutos{this};
@@ -190,9 +199,6 @@ public:
     int layoutExportacao() const;
 
     void B_LocalizarClick();
-    // Both dates valid and the end not before the start; otherwise the
-    // warning "Período inválido.".
-    static bool periodoValido(const kv::DbDateEdit *inicial, const kv::DbDateEdit *final);
     void tabPedidosShow();
     // Customer list of the initial load.
     void localizaCargaClientes();
@@ -274,8 +280,8 @@ public:
     QString arquivoRetornoExibido;
 
     // The three order statements (also read by tests).
-    enum class ListaPedidos { Pendentes, Inconsistentes, Enviados };
-    static QStringList sqlPedidos(ListaPedidos lista);
+    using ListaPedidos = routing::roteirizacao::ListaPedidos;
+    static QStringList sqlPedidos(ListaPedidos lista) { return routing::roteirizacao::sqlPedidos(lista); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -287,18 +293,10 @@ private:
     void criaBarraFerramentas();
     void criaFiltros();
     void criaPaginas();
-    // Each order page is made once, when first shown or when one of its
-    // controls is first asked for.
-    void criaAbaPendentes();
-    void criaAbaInconsistentes();
-    void criaAbaEnviados();
+    // The connections of the order pages' controls to the form's handlers.
+    routing::roteirizacao::ListasPedidos::Ligacoes ligacoesListas();
     void criaAbaRoteirizados();
-    bool pendentesCriada_ = false;
-    bool inconsistentesCriada_ = false;
-    bool enviadosCriada_ = false;
     bool roteirizadosCriada_ = false;
-    // The page made by `cria` the first time it shows.
-    void criaAoMostrar(QWidget *pagina, void (TF_IntegracaoPedidosRoteirizacao::*cria)());
     // The route-return list and the undo statement (with the form, the page's
     // controls when the page is made).
     void criaConsultasRetorno();
@@ -322,24 +320,15 @@ private:
     // The customer period bound to the customer query as it stands.
     void vinculaPeriodoClientes();
     void criaPainelProgresso();
-    void abrePedidos(kv::Query *query);
-    // Company of the combo and the form's period bound to a list's statement.
-    void ligaEmpresaPeriodo(kv::Query *query);
-    static void formataTotais(kv::Query &query);
-    static void marcaSelecao(kv::GridView *view, int valor);
     void criaConsultasIntegracao();
     // The SEFAZ check of the customers of the ticked pending orders.
     void consultaClientesSefaz();
     void geraRemessa(kv::GridView *view, bool reenvio);
-    static void inverteSelecao(kv::GridView *view);
-};
 
-template <typename T> T *CriadoNoUso<T>::get() const
-{
-    if (!p_)
-        (form_->*cria_)();
-    return p_;
-}
+    // What the parts share, and the parts.
+    routing::roteirizacao::ContextoRota contexto_;
+    std::unique_ptr<routing::roteirizacao::ListasPedidos> listas_;
+};
 
 // The form while it exists.
 extern QPointer<TF_IntegracaoPedidosRoteirizacao> F_IntegracaoPedidosRoteirizacao;
