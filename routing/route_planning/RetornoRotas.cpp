@@ -1,6 +1,8 @@
 // The route form's "Roteirizados" tab and "&Processar Retorno": the import of
 // the planner's answer, the route returns of the period, their loads and
 // orders, the returned file and the undo.
+#include "routing/route_planning/RetornoRotas.h"
+
 #include "platform/core/Cp1252.h"
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
@@ -14,7 +16,8 @@
 #include "routing/route_planning/U_ImportacaoPathFindRotas.h"
 #include "routing/route_planning/U_ImportacaoRoadnetRotas.h"
 #include "routing/route_planning/U_ImportacaoVisilogRotas.h"
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/route_planning/ContextoRota.h"
+#include "routing/route_planning/MontagemRota.h"
 #include "routing/route_planning/U_RoteirizadosDetalhes.h"
 #include "routing/route_planning/U_RoterizacaoVisilogWS.h"
 #include "routing/shell/Aplicacao.h"
@@ -32,9 +35,9 @@
 
 #include <memory>
 
-namespace {
+namespace routing::roteirizacao {
 
-using Self = TF_IntegracaoPedidosRoteirizacao;
+namespace {
 
 // The returned file's copy: the stored name's last element only, always ".txt",
 // in a new file of the temporary folder (never one the name could point at).
@@ -55,9 +58,10 @@ QString salvaCopiaTemporaria(const QString &nomeArquivo, const QByteArray &conte
 
 } // namespace
 
-void TF_IntegracaoPedidosRoteirizacao::criaConsultasRetorno()
+RetornoRotas::RetornoRotas(const ContextoRota &contexto) : c_(contexto)
 {
-    qryRetorno->sql() = QStringList{
+    retorno_ = novaQuery(c_.form, QStringLiteral("qryRetorno"));
+    retorno_->sql() = QStringList{
         QStringLiteral("SELECT R.CODIGO_EMPRESA, R.ID_RETORNO_ROTEIRIZADOR, R.DATA_IMPORTACAO,"),
         QStringLiteral("       DECODE(R.SITUACAO, 'P', 'Pendente', 'F', 'Finalizado') SITUACAODESC,"),
         QStringLiteral("       R.SITUACAO, R.ARQUIVO, R.NOME_ARQUIVO, R.INCONSISTENCIAS"),
@@ -66,35 +70,41 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultasRetorno()
         QStringLiteral("   AND TRUNC(R.DATA_IMPORTACAO) BETWEEN TRUNC(:data_inicial) AND TRUNC(:data_final)"),
         QStringLiteral(" ORDER BY R.ID_RETORNO_ROTEIRIZADOR"),
     };
-    qryRetorno->beforeOpen = [this](kv::Dataset &) { qryRetornoBeforeOpen(); };
-    qryDesfazerRoteirizador = new kv::Query(QStringLiteral("Data_Base"), this);
-    qryDesfazerRoteirizador->setObjectName(QStringLiteral("qryDesfazerRoteirizador"));
-    qryDesfazerRoteirizador->sql() = QStringList{
+    retorno_->beforeOpen = [this](kv::Dataset &) { ligaEmpresaPeriodo(); };
+    desfazer_ = novaQuery(c_.form, QStringLiteral("qryDesfazerRoteirizador"));
+    desfazer_->sql() = QStringList{
         QStringLiteral("BEGIN"),
         QStringLiteral(
             "  KARVO_VEN.pkg_romaneio.desfazer_roteirizados(p_id_retorno_roteirizador => :p_id_retorno_roteirizador);"),
         QStringLiteral("END;"),
     };
     // The file button follows the focused route return.
-    qryRetorno->afterScroll = [this](kv::Dataset &) { habilitaArquivoRetorno(); };
-    qryRetorno->afterOpen = qryRetorno->afterScroll;
+    retorno_->afterScroll = [this](kv::Dataset &) { habilitaArquivo(); };
+    retorno_->afterOpen = retorno_->afterScroll;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::habilitaArquivoRetorno()
+void RetornoRotas::habilitaArquivo()
 {
-    if (!roteirizadosCriada_)
+    if (!criada_ || !aba_.arquivo)
         return;
     const kv::Field *f =
-        qryRetorno->active() && !qryRetorno->isEmpty() ? qryRetorno->findField(QStringLiteral("ARQUIVO")) : nullptr;
-    btnVisualizarArq->setEnabled(f && !f->value().isNullOrEmpty() && !f->asString().isEmpty());
+        retorno_->active() && !retorno_->isEmpty() ? retorno_->findField(QStringLiteral("ARQUIVO")) : nullptr;
+    aba_.arquivo->setEnabled(f && !f->value().isNullOrEmpty() && !f->asString().isEmpty());
 }
 
-void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
+void RetornoRotas::defineAba(QWidget *pagina, std::function<void(const AbaRoteirizados &)> liga)
 {
-    if (roteirizadosCriada_)
-        return;
-    roteirizadosCriada_ = true;
-    QWidget *pagina = tabPedidoRoteirizado;
+    pagina_ = pagina;
+    liga_ = std::move(liga);
+    criaAoMostrar(pagina, [this] { aba(); });
+}
+
+const RetornoRotas::AbaRoteirizados &RetornoRotas::aba()
+{
+    if (criada_)
+        return aba_;
+    criada_ = true;
+    QWidget *pagina = pagina_;
     auto *l = new QHBoxLayout(pagina);
     auto *frame = new QFrame(pagina);
     frame->setObjectName(QStringLiteral("cxGridRota"));
@@ -103,7 +113,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
     auto *v = new kv::GridView(frame, QStringLiteral("cxGridRotaDBTableView1"));
     gl->addWidget(v);
     l->addWidget(frame, 1);
-    v->setDataset(qryRetorno);
+    v->setDataset(retorno_);
     v->addColumn(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("Código"));
     v->addColumn(QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("Data Importação"));
     v->addColumn(QStringLiteral("INCONSISTENCIAS"), QStringLiteral("Inconsistências"));
@@ -125,78 +135,87 @@ void TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados()
         painel->addWidget(b);
     painel->addStretch(1);
     l->addLayout(painel);
-    cxGridRota = frame;
-    cxGridRotaDBTableView1 = v;
-    btnDetalhesRota = detalhes;
-    btnExcluirRota = excluir;
-    btnVisualizarArq = arquivo;
+    aba_.grade = frame;
+    aba_.view = v;
+    aba_.detalhes = detalhes;
+    aba_.excluir = excluir;
+    aba_.arquivo = arquivo;
     arquivo->setEnabled(false);
-    habilitaArquivoRetorno();
-    routing::liga(detalhes, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
-    routing::liga(excluir, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
-    routing::liga(arquivo, &QAbstractButton::clicked, this, &Self::btnVisualizarArqClick);
+    habilitaArquivo();
+    if (liga_)
+        liga_(aba_);
     // Made on a page already on screen: shown with it.
     if (pagina->isVisible())
         for (QWidget *w : std::initializer_list<QWidget *>{frame, detalhes, excluir, arquivo})
             w->show();
     // The details viewer is made when first asked for.
+    return aba_;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
+void RetornoRotas::ligaEmpresaPeriodo()
 {
-    contexto_.ligaEmpresaPeriodo(*qryRetorno);
+    c_.ligaEmpresaPeriodo(*retorno_);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
+void RetornoRotas::reabre()
+{
+    retorno_->close();
+    retorno_->open();
+}
+
+void RetornoRotas::fecha()
+{
+    retorno_->close();
+}
+
+bool RetornoRotas::processaRetorno()
 {
     if (!kv::dialogs().yesNo(QStringLiteral("Deseja Confirmar o Processo de Retorno?")))
-        return;
-    const int layout = layoutExportacao();
+        return false;
+    const int layout = c_.layoutExportacao();
     if (layout < 2 || layout > 5)
-        return;
-    const kv::Variant chave = cmbEmpresa->keyValue();
-    const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
+        return false;
+    const int empresa = c_.empresa();
     if (empresa == 0) {
         kv::dialogs().information(QStringLiteral("Atenção! Selecione a empresa que deseja fazer a importação."));
-        if (cmbEmpresa->isEnabled() && cmbEmpresa->isVisible())
-            cmbEmpresa->setFocus();
-        return;
+        if (c_.cmbEmpresa->isEnabled() && c_.cmbEmpresa->isVisible())
+            c_.cmbEmpresa->setFocus();
+        return false;
     }
     if (layout == 4) {
         // Ravex: the routes come from the trip-monitoring form, its log shown.
         routing::monitoramento::executaAcaoRavex(
-            this, empresa, [](TF_IntegracaoMonitoramentoViagens &f) { f.btnProcessaRetornoClick(); });
-        B_LocalizarClick();
-        return;
+            c_.form, empresa, [](TF_IntegracaoMonitoramentoViagens &f) { f.btnProcessaRetornoClick(); });
+        return true;
     }
     if (layout == 2) {
-        if (!routing::roteirizacao::periodoValido(edtDataInicial, edtDataFinal))
-            return;
-        std::unique_ptr<TF_ImportacaoVisilogRotas> importador(new TF_ImportacaoVisilogRotas(this));
+        if (!periodoValido(c_.edtDataInicial, c_.edtDataFinal))
+            return false;
+        std::unique_ptr<TF_ImportacaoVisilogRotas> importador(new TF_ImportacaoVisilogRotas(c_.form));
         QString resposta;
         consultaRotasVisilog(resposta);
         if (resposta == QLatin1String("[]")) {
             kv::dialogs().warning(QStringLiteral("Não foi Encontrada rotas Ativas nesse Período!"));
-            return;
+            return false;
         }
         if (importador->processaRetorno(resposta, empresa) == routing::kRetornoRecusado)
             importador->exec();
-        qryRetorno->close();
-        qryRetorno->open();
-        return;
+        reabre();
+        return false;
     }
     kv::FileRequest pedido;
     pedido.filter = QStringLiteral("Arquivos de Texto (*.txt)|*.TXT");
     pedido.mustExist = true;
     const QString arquivo = kv::dialogs().openFile(pedido);
     if (arquivo.isEmpty())
-        return;
+        return false;
+    kv::Query *Q_Parametros = c_.Q_Parametros;
     const kv::Field *pedagio = Q_Parametros->findField(QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
     const double idTipoDespesaPedagio = pedagio ? pedagio->asFloat() : 0;
     std::unique_ptr<FormImportacaoRotas> importador;
     double resultado = routing::kRetornoFalhou;
     if (layout == 3) {
-        auto *pathfind = new TF_ImportacaoPathFindRotas(this);
+        auto *pathfind = new TF_ImportacaoPathFindRotas(c_.form);
         importador.reset(pathfind);
         pathfind->idTipoDespesaPedagio = idTipoDespesaPedagio;
         const kv::Field *monitoramento = Q_Parametros->findField(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"));
@@ -206,18 +225,18 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
         resultado =
             largo ? pathfind->processaRetorno14_6(arquivo, empresa) : pathfind->processaRetorno(arquivo, empresa);
     } else {
-        auto *roadnet = new TF_ImportacaoRoadnetRotas(this);
+        auto *roadnet = new TF_ImportacaoRoadnetRotas(c_.form);
         importador.reset(roadnet);
         roadnet->idTipoDespesaPedagio = idTipoDespesaPedagio;
         resultado = roadnet->processaRetorno(arquivo, empresa);
     }
     if (resultado == routing::kRetornoRecusado)
         importador->exec();
-    qryRetorno->close();
-    qryRetorno->open();
+    reabre();
+    return false;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::consultaRotasVisilog(QString &resposta)
+void RetornoRotas::consultaRotasVisilog(QString &resposta)
 {
     std::unique_ptr<VisiLog_Rotas_PRO_WSSoap> servico = GetVisiLog_Rotas_PRO_WSSoap(false, QString());
     const kv::Settings &settings = kv::Settings::instance();
@@ -228,6 +247,7 @@ void TF_IntegracaoPedidosRoteirizacao::consultaRotasVisilog(QString &resposta)
     if (!contaValida || local.isEmpty())
         throw kv::Error(QStringLiteral("Conta e local do serviço de rotas Visilog não configurados."));
     const auto parametro = [this](const char *coluna) {
+        const kv::Query *Q_Parametros = c_.Q_Parametros;
         const kv::Field *f = Q_Parametros->active() && !Q_Parametros->isEmpty()
                                  ? Q_Parametros->findField(QString::fromLatin1(coluna))
                                  : nullptr;
@@ -244,36 +264,37 @@ void TF_IntegracaoPedidosRoteirizacao::consultaRotasVisilog(QString &resposta)
     autenticacao["AUT_USUARIO"] = kv::utf8(parametro("USUARIO_WS_VISILOG"));
     const QString SeacAut = kv::jsonText(kv::Json::array({autenticacao}));
     const QString formato = QStringLiteral("dd/MM/yyyy");
-    resposta = servico->getRotasPer(SeacAut, QString(), QString(), QString(), edtDataInicial->date().toString(formato),
-                                    edtDataFinal->date().toString(formato));
+    resposta =
+        servico->getRotasPer(SeacAut, QString(), QString(), QString(), c_.edtDataInicial->date().toString(formato),
+                             c_.edtDataFinal->date().toString(formato));
     if (resposta.startsWith(QLatin1Char('T')))
         resposta = resposta.mid(2);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick()
+void RetornoRotas::mostraDetalhes()
 {
     if (!F_RoteirizadosDetalhes)
-        new TF_RoteirizadosDetalhes(this);
-    F_RoteirizadosDetalhes->dsrRetorno = qryRetorno;
+        new TF_RoteirizadosDetalhes(c_.form);
+    F_RoteirizadosDetalhes->dsrRetorno = retorno_;
     F_RoteirizadosDetalhes->exec();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick()
+QString RetornoRotas::visualizaArquivo()
 {
-    if (!qryRetorno->active() || qryRetorno->isEmpty())
-        return;
-    const kv::Field *conteudo = qryRetorno->fieldByName(QStringLiteral("ARQUIVO"));
+    if (!retorno_->active() || retorno_->isEmpty())
+        return {};
+    const kv::Field *conteudo = retorno_->fieldByName(QStringLiteral("ARQUIVO"));
     if (conteudo->value().isNullOrEmpty())
-        return;
+        return {};
     // A large object reads back as 8-bit text: one character per byte.
     const QByteArray bytes = conteudo->asString().toLatin1();
-    arquivoRetornoExibido =
-        salvaCopiaTemporaria(qryRetorno->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(), bytes);
+    const QString copia =
+        salvaCopiaTemporaria(retorno_->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(), bytes);
     // Shown in a text view of our own, never handed to another program.
-    auto *janela = new QDialog(this);
+    auto *janela = new QDialog(c_.form);
     janela->setObjectName(QStringLiteral("frmArquivoRetorno"));
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->setWindowTitle(QFileInfo(arquivoRetornoExibido).fileName());
+    janela->setWindowTitle(QFileInfo(copia).fileName());
     auto *l = new QVBoxLayout(janela);
     auto *texto = new QPlainTextEdit(janela);
     texto->setObjectName(QStringLiteral("txtArquivoRetorno"));
@@ -283,37 +304,37 @@ void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick()
     l->addWidget(texto);
     janela->resize(900, 600);
     janela->show();
+    return copia;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
+void RetornoRotas::excluiRota()
 {
-    if (!qryRetorno->active() || qryRetorno->isEmpty())
+    if (!retorno_->active() || retorno_->isEmpty())
         return;
-    if (!kv::dialogs().yesNo(QStringLiteral("Deseja desfazer a rota importada pelo sistema?"), windowTitle()))
+    if (!kv::dialogs().yesNo(QStringLiteral("Deseja desfazer a rota importada pelo sistema?"), c_.titulo()))
         return;
-    const double id = qryRetorno->fieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"))->asFloat();
+    const double id = retorno_->fieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"))->asFloat();
     QString erro;
-    if (layoutExportacao() == 4) {
-        kv::dialogs().information(QStringLiteral("Processo desfazer rota Ravex não permitido."), windowTitle());
-        qryRetorno->close();
-        qryRetorno->open();
+    if (c_.layoutExportacao() == 4) {
+        kv::dialogs().information(QStringLiteral("Processo desfazer rota Ravex não permitido."), c_.titulo());
+        reabre();
         return;
     }
     try {
-        qryDesfazerRoteirizador->paramByName(QStringLiteral("p_id_retorno_roteirizador")).setAsFloat(id);
-        qryDesfazerRoteirizador->execSQL();
+        desfazer_->paramByName(QStringLiteral("p_id_retorno_roteirizador")).setAsFloat(id);
+        desfazer_->execSQL();
     } catch (const kv::Error &e) {
         erro = e.message();
     }
-    qryRetorno->close();
-    qryRetorno->open();
-    const bool listado = qryRetorno->locate(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), kv::Variant(id));
+    reabre();
+    const bool listado = retorno_->locate(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), kv::Variant(id));
     if (!erro.isEmpty())
-        kv::dialogs().error(QStringLiteral("A rota não pode ser desfeita: ") + erro, windowTitle());
+        kv::dialogs().error(QStringLiteral("A rota não pode ser desfeita: ") + erro, c_.titulo());
     else if (listado)
         kv::dialogs().information(
-            QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."),
-            windowTitle());
+            QStringLiteral("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."), c_.titulo());
     else
-        kv::dialogs().information(QStringLiteral("Processo desfazer rota concluído."), windowTitle());
+        kv::dialogs().information(QStringLiteral("Processo desfazer rota concluído."), c_.titulo());
 }
+
+} // namespace routing::roteirizacao

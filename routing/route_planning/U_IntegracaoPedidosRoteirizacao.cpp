@@ -94,8 +94,9 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
     Q_PedidosInconsistente = listas_->consulta(ListaPedidos::Inconsistentes);
     Q_PedidosEnviados = listas_->consulta(ListaPedidos::Enviados);
 
-    qryRetorno = novaQuery(this, QStringLiteral("qryRetorno"));
-    criaConsultasRetorno();
+    retorno_ = std::make_unique<RetornoRotas>(contexto_);
+    qryRetorno = retorno_->lista();
+    qryDesfazerRoteirizador = retorno_->desfazer();
     qryProdutos = novaQuery(this, QStringLiteral("qryProdutos"), true);
     qryProdutos->sql() = sqlListaProdutos();
     qryVeiculos = novaQuery(this, QStringLiteral("qryVeiculos"), true);
@@ -184,7 +185,11 @@ void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
     tabPedidoRoteirizado =
         novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
     listas_->defineAbas(tabPedidoPendente, tabPedidosInconsistente, tabPedidoEnviado, ligacoesListas());
-    criaAoMostrar(tabPedidoRoteirizado, [this] { criaAbaRoteirizados(); });
+    retorno_->defineAba(tabPedidoRoteirizado, [this](const RetornoRotas::AbaRoteirizados &aba) {
+        liga(aba.detalhes, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
+        liga(aba.excluir, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
+        liga(aba.arquivo, &QAbstractButton::clicked, this, &Self::btnVisualizarArqClick);
+    });
 }
 
 ListasPedidos::Ligacoes TF_IntegracaoPedidosRoteirizacao::ligacoesListas()
@@ -443,8 +448,8 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
     // go, so no generation, print or copy acts on another company's orders.
     if (!(Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA")).value() == anterior)) {
         listas_->fecha();
-        for (kv::Query *lista : {qryRetorno, Q_CargaIinicialCliente})
-            lista->close();
+        retorno_->fecha();
+        Q_CargaIinicialCliente->close();
     }
 }
 
@@ -464,8 +469,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         listas_->localiza(ListaPedidos::Inconsistentes);
     else if (aba == tabPedidoEnviado)
         listas_->localiza(ListaPedidos::Enviados);
-    qryRetorno->close();
-    qryRetorno->open();
+    retorno_->reabre();
     pnlProgressBar->hide();
     kv::processMessages();
 }
@@ -543,4 +547,39 @@ kv::PrintSetup TF_IntegracaoPedidosRoteirizacao::PrintGridInconsistentes() const
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
 {
     listas_->imprimeInconsistentes();
+}
+
+// --- route returns -------------------------------------------------------------
+
+void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
+{
+    retorno_->ligaEmpresaPeriodo();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
+{
+    if (retorno_->processaRetorno())
+        B_LocalizarClick();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::consultaRotasVisilog(QString &resposta)
+{
+    retorno_->consultaRotasVisilog(resposta);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick()
+{
+    retorno_->mostraDetalhes();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
+{
+    retorno_->excluiRota();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick()
+{
+    const QString copia = retorno_->visualizaArquivo();
+    if (!copia.isEmpty())
+        arquivoRetornoExibido = copia;
 }

@@ -7,6 +7,7 @@
 
 #include "routing/route_planning/ContextoRota.h"
 #include "routing/route_planning/ListasPedidos.h"
+#include "routing/route_planning/RetornoRotas.h"
 
 #include <QDate>
 #include <QPointer>
@@ -124,11 +125,11 @@ public:
     DaLista<kv::SpeedButton> SpeedButton1{[this] { return listas_->abaEnviados().excel; }};
 
     // Route returns ("Roteirizados").
-    DaPagina<QFrame> cxGridRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
-    DaPagina<kv::GridView> cxGridRotaDBTableView1{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
-    DaPagina<kv::SpeedButton> btnDetalhesRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
-    DaPagina<kv::SpeedButton> btnExcluirRota{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
-    DaPagina<kv::SpeedButton> btnVisualizarArq{this, &TF_IntegracaoPedidosRoteirizacao::criaAbaRoteirizados};
+    DaLista<QFrame> cxGridRota{[this] { return retorno_->aba().grade; }};
+    DaLista<kv::GridView> cxGridRotaDBTableView1{[this] { return retorno_->aba().view; }};
+    DaLista<kv::SpeedButton> btnDetalhesRota{[this] { return retorno_->aba().detalhes; }};
+    DaLista<kv::SpeedButton> btnExcluirRota{[this] { return retorno_->aba().excluir; }};
+    DaLista<kv::SpeedButton> btnVisualizarArq{[this] { return retorno_->aba().arquivo; }};
 
     // Initial loads: products, vehicles, customers and the customer period.
     // Made when the tab is first shown or one of them first used.
@@ -295,13 +296,6 @@ private:
     void criaPaginas();
     // The connections of the order pages' controls to the form's handlers.
     routing::roteirizacao::ListasPedidos::Ligacoes ligacoesListas();
-    void criaAbaRoteirizados();
-    bool roteirizadosCriada_ = false;
-    // The route-return list and the undo statement (with the form, the page's
-    // controls when the page is made).
-    void criaConsultasRetorno();
-    // The file button as the focused route return has it.
-    void habilitaArquivoRetorno();
     void criaAbaCargaInicial();
     bool cargaInicialCriada_ = false;
     // The customer period FormShow gives before the tab is made.
@@ -328,6 +322,7 @@ private:
     // What the parts share, and the parts.
     routing::roteirizacao::ContextoRota contexto_;
     std::unique_ptr<routing::roteirizacao::ListasPedidos> listas_;
+    std::unique_ptr<routing::roteirizacao::RetornoRotas> retorno_;
 };
 
 // The form while it exists.
