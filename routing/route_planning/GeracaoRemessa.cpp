@@ -2,7 +2,7 @@
 // go to the company's route planner as files, and each order sent gets its
 // integration record. Files first, whole or not at all; then every record of
 // the generation in one transaction; the lists are searched again once.
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/route_planning/GeracaoRemessa.h"
 
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
@@ -15,6 +15,9 @@
 #include "platform/ui/Progress.h"
 #include "routing/route_planning/ArquivoRemessa.h"
 #include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/ConsultasRemessa.h"
+#include "routing/route_planning/ContextoRota.h"
+#include "routing/route_planning/ListasPedidos.h"
 #include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_ExportacaoPathFindClientes.h"
 #include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
@@ -33,8 +36,7 @@
 
 #include <optional>
 
-using routing::ListaRegistros;
-using routing::PedidoIntegracao;
+namespace routing::roteirizacao {
 
 namespace {
 
@@ -83,10 +85,14 @@ QSet<qint64> abrePedidosDoArquivo(kv::Query &qryPedido, int empresa)
 
 } // namespace
 
-void TF_IntegracaoPedidosRoteirizacao::criaConsultasIntegracao()
+GeracaoRemessa::GeracaoRemessa(const ContextoRota &contexto, ListasPedidos &listas) : c_(contexto), listas_(listas)
 {
-    Q_AtualizaPedidoIntegracao = novaConsulta(
-        this, QStringLiteral("Q_AtualizaPedidoIntegracao"),
+    remessaCliente_ = criaConsulta(ConsultaRemessa::RemessaCliente, c_.form);
+    remessaPedido_ = criaConsulta(ConsultaRemessa::RemessaPedido, c_.form);
+    remessaProduto_ = criaConsulta(ConsultaRemessa::RemessaProduto, c_.form);
+    remessaItensPedido_ = criaConsulta(ConsultaRemessa::RemessaItensPedido, c_.form);
+    atualizaPedido_ = novaConsulta(
+        c_.form, QStringLiteral("Q_AtualizaPedidoIntegracao"),
         {
             QStringLiteral("BEGIN"),
             QStringLiteral("  UPDATE KARVO_VEN.PEDIDO_INTEGRACAO"),
@@ -104,14 +110,14 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultasIntegracao()
             QStringLiteral("  END IF;"),
             QStringLiteral("END;"),
         });
-    Q_VerificaClienteIntegrado = novaConsulta(this, QStringLiteral("Q_VerificaClienteIntegrado"),
-                                              {
-                                                  QStringLiteral("SELECT SITUACAO_INTEGRACAO"),
-                                                  QStringLiteral("  FROM KARVO_VEN.CLIENTE_INTEGRACAO"),
-                                                  QStringLiteral(" WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-                                              });
-    Q_AtualizaClienteIntegracao = novaConsulta(
-        this, QStringLiteral("Q_AtualizaClienteIntegracao"),
+    verificaCliente_ = novaConsulta(c_.form, QStringLiteral("Q_VerificaClienteIntegrado"),
+                                    {
+                                        QStringLiteral("SELECT SITUACAO_INTEGRACAO"),
+                                        QStringLiteral("  FROM KARVO_VEN.CLIENTE_INTEGRACAO"),
+                                        QStringLiteral(" WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                                    });
+    atualizaCliente_ = novaConsulta(
+        c_.form, QStringLiteral("Q_AtualizaClienteIntegracao"),
         {
             QStringLiteral("BEGIN"),
             QStringLiteral("  UPDATE KARVO_VEN.CLIENTE_INTEGRACAO"),
@@ -128,88 +134,56 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultasIntegracao()
         });
 }
 
-void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
-{
-    // The window takes input while the files are written: the button waits
-    // for the generation under way, so no order is sent twice.
-    if (!B_Gerar->isEnabled())
-        return;
-    B_Gerar->setEnabled(false);
-    pnlProgressBar->start(0, QString());
-    const auto fim = qScopeGuard([this] {
-        pnlProgressBar->hide();
-        B_Gerar->setEnabled(true);
-    });
-    kv::processMessages();
-    try {
-        if (B_Gerar->text() == QLatin1String("Enviar")) {
-            enviaPedidosRavex();
-        } else if (pgPedidos->activePage() == tabPedidoPendente) {
-            consultaClientesSefaz();
-            geraRemessaPendentes();
-            B_LocalizarClick();
-        } else if (pgPedidos->activePage() == tabPedidoEnviado) {
-            geraRemessaEnviados();
-        }
-    } catch (const kv::Abort &) {
-        // The step that stopped has said why.
-    }
-}
-
-void TF_IntegracaoPedidosRoteirizacao::consultaClientesSefaz()
+void GeracaoRemessa::consultaClientesSefaz()
 {
     // Blocked customers lose the tick of their orders before the walk below;
     // the check's window (when it shows) is freed with the run. A cancelled
     // check generates nothing.
-    if (!TF_ConsultaClienteSefazMultiSelecao::executa(this))
+    if (!TF_ConsultaClienteSefazMultiSelecao::executa(c_.form))
         throw kv::Abort();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
+void GeracaoRemessa::enviaPedidosRavex()
 {
     // The focused pending order, whatever the ticks.
-    const kv::Variant chave = cmbEmpresa->keyValue();
-    const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
+    const int empresa = c_.empresa();
+    const kv::Query *Q_Pedidos = listas_.consulta(ListaPedidos::Pendentes);
     const double pedido = Q_Pedidos->active() && !Q_Pedidos->isEmpty()
                               ? Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->asFloat()
                               : 0;
-    routing::monitoramento::executaAcaoRavex(this, empresa, [pedido](TF_IntegracaoMonitoramentoViagens &f) {
+    routing::monitoramento::executaAcaoRavex(c_.form, empresa, [pedido](TF_IntegracaoMonitoramentoViagens &f) {
         f.vSequencialPedido = pedido;
         f.btnEnviaPedidosClick();
     });
-    B_LocalizarClick();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::geraRemessaPendentes()
+void GeracaoRemessa::geraPendentes()
 {
     if (!kv::dialogs().yesNo(
             QStringLiteral("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
         return;
-    geraRemessa(cxGridPendentesDBTV, false);
+    geraRemessa(listas_.abaPendentes().view, false);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::geraRemessaEnviados()
+bool GeracaoRemessa::geraEnviados()
 {
     if (!kv::dialogs().yesNo(QStringLiteral("Confima a geração dos Arquivos de Remessa para os pedidos selecionados?")))
-        return;
-    geraRemessa(cxGridEnviadosDBTV, true);
-    // The new file names show in the sent list.
-    B_LocalizarClick();
+        return false;
+    geraRemessa(listas_.abaEnviados().view, true);
+    return true;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reenvio)
+void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
 {
-    const int layout = layoutExportacao();
-    const QString pasta = Q_Parametros->active() && !Q_Parametros->isEmpty()
-                              ? Q_Parametros->fieldByName(QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"))->asString()
-                              : QString();
+    const int layout = c_.layoutExportacao();
+    const QString pasta = c_.pastaGravacao();
     const bool planilhas = layout == 2;
     const bool arquivosProprios = layout == 1 || layout == 2;
-    const auto progresso = routing::ProgressoRemessa::daTela(this);
+    const auto progresso = c_.progresso();
 
     if (!arquivosProprios && pasta.trimmed().isEmpty()) {
         kv::dialogs().error(routing::mensagemSemPastaExportacao());
-        pnlProgressBar->hide();
+        c_.pnlProgressBar->hide();
         throw kv::Abort();
     }
 
@@ -269,12 +243,12 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
             return;
         kv::dialogs().error(
             QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
-        pnlProgressBar->hide();
+        c_.pnlProgressBar->hide();
         throw kv::Abort();
     }
 
     // The files. A writer that fails has shown why and stops here.
-    const int empresa = cmbEmpresa->keyValue().toInt();
+    const int empresa = c_.empresa();
     QString nomeClientes;
     QString nomePedidos;
     if (!arquivosProprios) {
@@ -282,14 +256,14 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
         // company; only those are sent and recorded, and none at all writes
         // no file. The query read here is the one the order writer walks.
         carregaPedidosSelecionados(pedidos);
-        const auto fecha = qScopeGuard([this] { qryRemessaPedido->close(); });
-        const QSet<qint64> noArquivo = abrePedidosDoArquivo(*qryRemessaPedido, empresa);
+        const auto fecha = qScopeGuard([this] { remessaPedido_->close(); });
+        const QSet<qint64> noArquivo = abrePedidosDoArquivo(*remessaPedido_, empresa);
         const size_t marcados = pedidos.size();
         std::erase_if(pedidos, [&](const PedidoIntegracao &p) { return !noArquivo.contains(p.pedido); });
         if (pedidos.empty()) {
             kv::dialogs().error(QStringLiteral(
                 "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
-            pnlProgressBar->hide();
+            c_.pnlProgressBar->hide();
             throw kv::Abort();
         }
         // The customer and product files take only the orders the order file holds.
@@ -297,14 +271,14 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
             carregaPedidosSelecionados(pedidos);
         const auto aberta = routing::ConsultaPedidos::JaAberta;
         if (layout == 5) {
-            GeraRemessaClientesRoadnet(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
-            GeraRemessaPedidosRoadnet(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido, progresso,
+            GeraRemessaClientesRoadnet(pasta, empresa, *remessaCliente_, nomeClientes, progresso);
+            GeraRemessaPedidosRoadnet(pasta, empresa, *remessaPedido_, nomePedidos, *remessaItensPedido_, progresso,
                                       aberta);
         } else {
-            GeraRemessaClientesPathFind(pasta, empresa, *qryRemessaCliente, nomeClientes, progresso);
-            GeraRemessaProdutosPathFind(pasta, empresa, 0, *qryRemessaProduto, progresso);
-            GeraRemessaPedidosPathFind(pasta, empresa, *qryRemessaPedido, nomePedidos, *qryRemessaItensPedido,
-                                       progresso, aberta);
+            GeraRemessaClientesPathFind(pasta, empresa, *remessaCliente_, nomeClientes, progresso);
+            GeraRemessaProdutosPathFind(pasta, empresa, 0, *remessaProduto_, progresso);
+            GeraRemessaPedidosPathFind(pasta, empresa, *remessaPedido_, nomePedidos, *remessaItensPedido_, progresso,
+                                       aberta);
         }
     } else {
         const routing::DestinoRoteirizador destino{pasta, DataHoraServidor(), progresso};
@@ -329,7 +303,7 @@ void TF_IntegracaoPedidosRoteirizacao::geraRemessa(kv::GridView *view, bool reen
         kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
 }
 
-int TF_IntegracaoPedidosRoteirizacao::carregaPedidosSelecionados(const std::vector<PedidoIntegracao> &pedidos)
+int GeracaoRemessa::carregaPedidosSelecionados(const std::vector<PedidoIntegracao> &pedidos)
 {
     std::vector<double> numeros;
     numeros.reserve(pedidos.size());
@@ -339,8 +313,7 @@ int TF_IntegracaoPedidosRoteirizacao::carregaPedidosSelecionados(const std::vect
     return int(pedidos.size());
 }
 
-void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vector<PedidoIntegracao> &pedidos,
-                                                                const QString &nomeArquivo)
+void GeracaoRemessa::atualizaPedidoIntegracao(const std::vector<PedidoIntegracao> &pedidos, const QString &nomeArquivo)
 {
     // Progress of the records: the window is repainted at the pace, and takes
     // no input while they are written.
@@ -348,18 +321,18 @@ void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vecto
     int gravados = 0;
     kv::ProgressPace ritmo;
     const auto mostra = [&] {
-        cxProgressBar->setValue(gravados);
-        cxLblProgressBar->setText(
+        c_.cxProgressBar->setValue(gravados);
+        c_.cxLblProgressBar->setText(
             QStringLiteral("Gravando a integração dos pedidos... %1 de %2").arg(gravados).arg(total));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ritmo.restart();
     };
-    cxProgressBar->setRange(0, std::max(total, 1));
-    pnlProgressBar->show();
+    c_.cxProgressBar->setRange(0, std::max(total, 1));
+    c_.pnlProgressBar->show();
     mostra();
     for (const PedidoIntegracao &p : pedidos) {
-        kv::Query &q = *Q_AtualizaPedidoIntegracao;
+        kv::Query &q = *atualizaPedido_;
         q.paramByName(QStringLiteral("ID_PEDIDO_INTEGRACAO"))
             .setAsFloat(ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_PEDIDO_INTEGRACAO")));
         q.paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(nomeArquivo);
@@ -372,14 +345,14 @@ void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vecto
             mostra();
     }
     mostra();
-    cxLblProgressBar->setText(QStringLiteral("...")); // the work it named is done
+    c_.cxLblProgressBar->setText(QStringLiteral("...")); // the work it named is done
 }
 
-void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(const ListaRegistros<TClienteRastreador> &clientes,
-                                                                 const QString &nomeArquivo)
+void GeracaoRemessa::atualizaClienteIntegracao(const ListaRegistros<TClienteRastreador> &clientes,
+                                               const QString &nomeArquivo)
 {
     for (const TClienteRastreador &c : clientes) {
-        kv::Query &q = *Q_AtualizaClienteIntegracao;
+        kv::Query &q = *atualizaCliente_;
         q.paramByName(QStringLiteral("ID_CLIENTE_INTEGRACAO"))
             .setAsFloat(ProximoSequencial(QStringLiteral("KARVO_VEN.SQ_CLIENTE_INTEGRACAO")));
         q.paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(nomeArquivo);
@@ -389,9 +362,9 @@ void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(const ListaRegi
     }
 }
 
-std::optional<QString> TF_IntegracaoPedidosRoteirizacao::situacaoClienteIntegrado(const QString &cliente)
+std::optional<QString> GeracaoRemessa::situacaoClienteIntegrado(const QString &cliente)
 {
-    kv::Query &q = *Q_VerificaClienteIntegrado;
+    kv::Query &q = *verificaCliente_;
     q.close();
     q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(cliente.toDouble());
     q.open();
@@ -401,3 +374,5 @@ std::optional<QString> TF_IntegracaoPedidosRoteirizacao::situacaoClienteIntegrad
     q.close();
     return situacao;
 }
+
+} // namespace routing::roteirizacao

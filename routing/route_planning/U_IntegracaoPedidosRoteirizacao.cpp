@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -104,14 +105,17 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
     // The queries of the outgoing route files and of the customer load.
     using routing::ConsultaRemessa;
     using routing::criaConsulta;
-    qryRemessaCliente = criaConsulta(ConsultaRemessa::RemessaCliente, this);
-    qryRemessaPedido = criaConsulta(ConsultaRemessa::RemessaPedido, this);
-    qryRemessaProduto = criaConsulta(ConsultaRemessa::RemessaProduto, this);
-    qryRemessaItensPedido = criaConsulta(ConsultaRemessa::RemessaItensPedido, this);
+    geracao_ = std::make_unique<GeracaoRemessa>(contexto_, *listas_);
+    qryRemessaCliente = geracao_->remessaCliente();
+    qryRemessaPedido = geracao_->remessaPedido();
+    qryRemessaProduto = geracao_->remessaProduto();
+    qryRemessaItensPedido = geracao_->remessaItensPedido();
+    Q_AtualizaPedidoIntegracao = geracao_->atualizaPedido();
+    Q_VerificaClienteIntegrado = geracao_->verificaCliente();
+    Q_AtualizaClienteIntegracao = geracao_->atualizaCliente();
     qryRemessaVeiculo = criaConsulta(ConsultaRemessa::RemessaVeiculo, this);
     qryCargaInicialProduto = criaConsulta(ConsultaRemessa::CargaInicialProduto, this);
     Q_CargaIinicialCliente = criaConsulta(ConsultaRemessa::CargaInicialCliente, this);
-    criaConsultasIntegracao();
 }
 
 // Tool bar.
@@ -582,4 +586,69 @@ void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick()
     const QString copia = retorno_->visualizaArquivo();
     if (!copia.isEmpty())
         arquivoRetornoExibido = copia;
+}
+
+// --- generation ----------------------------------------------------------------
+
+void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
+{
+    // The window takes input while the files are written: the button waits
+    // for the generation under way, so no order is sent twice.
+    if (!B_Gerar->isEnabled())
+        return;
+    B_Gerar->setEnabled(false);
+    pnlProgressBar->start(0, QString());
+    const auto fim = qScopeGuard([this] {
+        pnlProgressBar->hide();
+        B_Gerar->setEnabled(true);
+    });
+    kv::processMessages();
+    try {
+        if (B_Gerar->text() == QLatin1String("Enviar")) {
+            enviaPedidosRavex();
+        } else if (pgPedidos->activePage() == tabPedidoPendente) {
+            geracao_->consultaClientesSefaz();
+            geraRemessaPendentes();
+            B_LocalizarClick();
+        } else if (pgPedidos->activePage() == tabPedidoEnviado) {
+            geraRemessaEnviados();
+        }
+    } catch (const kv::Abort &) {
+        // The step that stopped has said why.
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::geraRemessaPendentes()
+{
+    geracao_->geraPendentes();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::geraRemessaEnviados()
+{
+    // The new file names show in the sent list.
+    if (geracao_->geraEnviados())
+        B_LocalizarClick();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
+{
+    geracao_->enviaPedidosRavex();
+    B_LocalizarClick();
+}
+
+int TF_IntegracaoPedidosRoteirizacao::carregaPedidosSelecionados(const std::vector<routing::PedidoIntegracao> &pedidos)
+{
+    return geracao_->carregaPedidosSelecionados(pedidos);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::atualizaPedidoIntegracao(const std::vector<routing::PedidoIntegracao> &pedidos,
+                                                                const QString &nomeArquivo)
+{
+    geracao_->atualizaPedidoIntegracao(pedidos, nomeArquivo);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(
+    const routing::ListaRegistros<TClienteRastreador> &clientes, const QString &nomeArquivo)
+{
+    geracao_->atualizaClienteIntegracao(clientes, nomeArquivo);
 }

@@ -6,6 +6,7 @@
 #include "routing/shell/C_Form5.h"
 
 #include "routing/route_planning/ContextoRota.h"
+#include "routing/route_planning/GeracaoRemessa.h"
 #include "routing/route_planning/ListasPedidos.h"
 #include "routing/route_planning/RetornoRotas.h"
 
@@ -263,8 +264,6 @@ public:
     void atualizaPedidoIntegracao(const std::vector<routing::PedidoIntegracao> &pedidos, const QString &nomeArquivo);
     void atualizaClienteIntegracao(const routing::ListaRegistros<TClienteRastreador> &clientes,
                                    const QString &nomeArquivo);
-    // SITUACAO_INTEGRACAO of the customer's Visilog record; nothing when there is none.
-    std::optional<QString> situacaoClienteIntegrado(const QString &cliente);
 
     // Route returns: import of the planner's answer, the list, its loads and
     // orders, the returned file, the undo.
@@ -314,15 +313,12 @@ private:
     // The customer period bound to the customer query as it stands.
     void vinculaPeriodoClientes();
     void criaPainelProgresso();
-    void criaConsultasIntegracao();
-    // The SEFAZ check of the customers of the ticked pending orders.
-    void consultaClientesSefaz();
-    void geraRemessa(kv::GridView *view, bool reenvio);
 
     // What the parts share, and the parts.
     routing::roteirizacao::ContextoRota contexto_;
     std::unique_ptr<routing::roteirizacao::ListasPedidos> listas_;
     std::unique_ptr<routing::roteirizacao::RetornoRotas> retorno_;
+    std::unique_ptr<routing::roteirizacao::GeracaoRemessa> geracao_;
 };
 
 // The form while it exists.
