@@ -97,17 +97,8 @@ QWidget *Engine::widget(const QString &name) const
     if (buildOwner(name))
         if (QWidget *w = own())
             return w;
-    if (QWidget *w = form_->findChild<QWidget *>(name))
-        return w;
-    // A control that hand-written code made on a tab not built yet.
-    for (QWidget *page : tabOrder_) {
-        if (isBuilt(page) || name.isEmpty())
-            continue;
-        const_cast<Engine *>(this)->ensureBuilt(page);
-        if (QWidget *w = form_->findChild<QWidget *>(name))
-            return w;
-    }
-    return nullptr;
+    // The form's own controls, and those hand-written code made on a built tab.
+    return name.isEmpty() ? nullptr : form_->findChild<QWidget *>(name);
 }
 
 Query *Engine::child(const QString &query) const
@@ -151,8 +142,12 @@ void Engine::addTab(QWidget *page, Tab tab)
     for (const FieldRow &f : tab.fields) {
         owns(f.control);
         owns(f.button);
+        if (f.kind == FieldKind::Code && !f.description.isEmpty())
+            owns(QStringLiteral("desc_") + f.description);
         fieldRows_[f.control] = f;
     }
+    for (const QString &name : tab.handMade)
+        owns(name);
     for (const ChildList &c : tab.children) {
         owns(c.query);
         owns(c.grid);

@@ -271,8 +271,10 @@ struct Tab {
     std::vector<Switch> switches{};
     std::vector<ChildList> children{};
     std::vector<Routine> routines{};
-    // Hand-written controls the tables cannot say, made once the tables are built.
+    // Hand-written controls the tables cannot say, made once the tables are built,
+    // and the names they are made with (asking for one builds this tab alone).
     std::function<void(QWidget *page)> afterBuild{};
+    QStringList handMade{};
     std::vector<GridLookup> gridLookups{};
     std::vector<GridSwitch> gridSwitches{};
 };
@@ -327,8 +329,8 @@ public:
     // build onBuilt runs with the page.
     void addTab(QWidget *page, Tab tab);
     bool isBuilt(const QWidget *page) const { return !waiting_.count(page); }
-    // The page of the tab declaring the name (a control, section, list, routine
-    // ...); nullptr for a name no tab declares.
+    // The page of the tab declaring the name (a control, section, list, routine,
+    // a hand-made control ...); nullptr for a name no tab declares.
     QWidget *pageOf(const QString &name) const;
     void ensureBuilt(QWidget *page);
     void buildAll();

@@ -102,6 +102,7 @@ Tab certificado(TF_ParametrosVendaDetalhe &f)
               "IMP_DT_PROD_VAL_TP_CONSERVACAO", "chkDataPorTipoConservacao"),
     };
     t.children = {listaObservacoes()};
+    t.handMade = {"b_AdicionaObs", "b_ModificaObs", "b_ExcluiObs"};
     t.afterBuild = [&f](QWidget *) {
         QWidget *grupo = f.engine->widget(S("gbxObservacoesCertificado"));
         auto *botoes = new QWidget(grupo);

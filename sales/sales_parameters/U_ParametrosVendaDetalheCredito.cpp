@@ -1070,6 +1070,15 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
         {S("HabilitaBloqueios"), [c] { c->bloqueios(); }},
         {S("PostaAlcadas"), [c] { c->postaAlcadas(); }},
     };
+    t.handMade = {"Grid_Alcadas",
+                  "PopupMenu5",
+                  "Grid_UsuarioAutorizados",
+                  "PopupMenu6",
+                  "SpB_CopiarRegrasAnaliseCredito",
+                  "btn_Empresas",
+                  "btn_Reprocessar",
+                  "btn_EmpresasMEC",
+                  "btn_ReprocessarMEC"};
     t.afterBuild = [c](QWidget *) { c->afterBuild(); };
     return comCamposDaTabela(std::move(t));
 }

@@ -193,6 +193,7 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
     t.routines = {
         {S("DBCheckBox16Click"), [&f] { f.engine->applySwitch(S("DBCheckBox16")); }},
     };
+    t.handMade = {"Label_TipoBaixaDevolucao"};
     t.afterBuild = [&f](QWidget *) {
         // The caption of the write-off type, named so that the switch hides it with the edit.
         nomeiaRotulo(f, "DBEdit23", "Label_TipoBaixaDevolucao");

@@ -459,6 +459,7 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
         {S("btnExpandirExpedicaoClick"), [a] { a->expande(true); }},
         {S("MostraTextosExpedicao"), [a] { a->mostraTextos(); }},
     };
+    t.handMade = {"pnlBottom", "b_Expandir", "b_Retrair"};
     t.afterBuild = [a](QWidget *page) { a->afterBuild(page); };
     return comCamposDaTabela(std::move(t));
 }

@@ -481,6 +481,11 @@ void faturamentoFrete(TF_ParametrosVendaDetalhe &f, Tab &t)
                           .onClick = [a](bool on) { a->fechamentoFrete(on); }});
     t.routines.push_back({S("chkRetencaoICMSFreteClick"), [a] { a->retencaoICMSFrete(false); }});
 
+    t.handMade << QStringList{"grdModalidadeFrete",        "btnIncluiModalidadeFrete",
+                              "btnExcluiModalidadeFrete",  "lblDescricaoImpostoFundeinfra",
+                              "lblDescricaoContaContabil", "lblDescricaoFornecedor",
+                              "lblDescricaoEspecie",       "lblDescricaoEmpresaLocal",
+                              "lblDescricaoObjetoCusto"};
     auto anterior = t.afterBuild;
     t.afterBuild = [anterior, a](QWidget *page) {
         if (anterior)

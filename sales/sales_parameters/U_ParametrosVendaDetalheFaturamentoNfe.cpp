@@ -623,6 +623,11 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
     t.children.push_back(a->listaAutorizacoes());
     t.routines.push_back({S("VerificaTipoNF"), [a] { a->VerificaTipoNF(); }});
 
+    t.handMade << QStringList{"grdVolumeProduto",      "b_AdicionaVolumeProduto",
+                              "b_ExcluiVolumeProduto", "bAdicionaVariavelDados",
+                              "b_modificaDanfe",       "pnlEtqOV",
+                              "btnMarcarGrupos",       "btnDesmarcarGrupos",
+                              "btnInverterGrupos",     "cxGrid1"};
     auto anterior = t.afterBuild;
     t.afterBuild = [anterior, a](QWidget *page) {
         if (anterior)

@@ -468,6 +468,7 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
         {S("HabilitaDespesaTaxaEntrega"),
          [a, &f] { a->HabilitaDespesaTaxaEntrega(f.num(S("TAXA_ENTREGA_SETOR")) == 1); }},
     };
+    t.handMade = {"Label65", "Label66", "Label35"};
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     return comCamposDaTabela(std::move(t));
 }

@@ -395,6 +395,7 @@ Tab icms(TF_ParametrosVendaDetalhe &f)
         {S("verifica_conta_contabil"), [a] { a->verificaContaContabil(); }},
         {S("verifica_conta_contabil_st_antecipado"), [a] { a->verificaContaContabilStAntecipado(); }},
     };
+    t.handMade = {"Label18", "b_configurarUF", "Label106"};
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     return comCamposDaTabela(std::move(t));
 }

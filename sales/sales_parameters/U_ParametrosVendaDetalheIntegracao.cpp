@@ -609,6 +609,7 @@ Tab integracao(TF_ParametrosVendaDetalhe &f)
                            "\"Integração -> Multi CTe\".");
          }},
     };
+    t.handMade = {"grdClientesSafeTrace", "btnIncluirClienteSafeTrace", "btnExcluirClienteSafeTrace"};
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     integracaoPreCadastro(f, t);
     return comCamposDaTabela(std::move(t));

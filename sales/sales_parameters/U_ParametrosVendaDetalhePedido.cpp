@@ -882,6 +882,7 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
                  throw kv::Abort();
          }},
     };
+    t.handMade = {"btnAlteraExcecaoHorario", "tabControlDataEntrega"};
     t.afterBuild = [&f, dataEntrega](QWidget *) {
         horaCancelamento(f);
         // The delivery-date tabs over the weekday grid.

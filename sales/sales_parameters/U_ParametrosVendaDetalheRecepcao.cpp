@@ -335,6 +335,7 @@ Tab recepcao(TF_ParametrosVendaDetalhe &f)
          [&f] { habilitaBloqueioDevolucao(f, f.num(S("ATIVA_BLOQUEIO_DEVOLUCAO")) == 1); }},
     };
 
+    t.handMade = {"Memo_ObservacaoBloqueioEtiquetas", "Label_PalletRecepcao", "Label_AlmoxarifadoPadrao"};
     t.afterBuild = [&f](QWidget *) {
         nomeiaRotulo(f, "dbPalletRecepcaoPrd", "Label_PalletRecepcao");
         nomeiaRotulo(f, "edtAlmoxarifadoPadrao", "Label_AlmoxarifadoPadrao");
