@@ -10,13 +10,17 @@
 #include "platform/ui/VerticalGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv::desc {
 
@@ -153,6 +157,9 @@ void Engine::addTab(QWidget *page, Tab tab)
         owns(c.grid);
         owns(c.addButton);
         owns(c.removeButton);
+        for (const ChildButton &b : c.buttons)
+            owns(b.name);
+        owns(c.menu);
     }
     for (const Lookup &l : tab.lookups)
         owns(l.control);
@@ -640,13 +647,19 @@ void Engine::buildChild(const ChildList &c)
     children_[c.query] = q;
 
     const QStringList displayOnly = c.displayOnly;
-    q->afterOpen = [displayOnly](Dataset &ds) {
+    std::vector<std::pair<QString, QString>> formats;
+    for (const ChildColumn &col : c.columns)
+        if (!col.format.isEmpty())
+            formats.emplace_back(col.field, col.format);
+    q->afterOpen = [displayOnly, formats](Dataset &ds) {
         for (const QString &name : displayOnly) {
             if (Field *f = ds.findField(name)) {
                 f->setProviderFlags({});
                 f->setRequired(false);
             }
         }
+        for (const auto &[name, format] : formats)
+            ds[name].setDisplayFormat(format);
     };
     if (c.binding == ChildBinding::BeforeOpen) {
         const QString param = c.companyParam;
@@ -654,75 +667,219 @@ void Engine::buildChild(const ChildList &c)
             static_cast<Query &>(ds).paramByName(param).setAsFloat(company().toDouble());
         };
     }
-    // Child-row defaults: id from the sequence, the record's company, the member's own.
+    // The master is declared before its detail, in the same tab.
+    const auto masterIt = c.binding == ChildBinding::Master ? children_.find(c.master) : children_.end();
+    Query *master = masterIt != children_.end() ? masterIt->second.data() : nullptr;
+    if (c.binding == ChildBinding::Master && !master)
+        noteMissing(c.master);
+    if (master) {
+        const QString masterKey = c.masterKey;
+        QPointer<Query> detail = q;
+        q->beforeOpen = [master, masterKey](Dataset &ds) {
+            const Field *id = master->active() && !master->isEmpty() ? master->findField(masterKey) : nullptr;
+            static_cast<Query &>(ds).paramByName(masterKey).setAsFloat(id && !id->isNull() ? id->asFloat() : -1);
+        };
+        q->beforeInsert = [master](Dataset &) {
+            if (master->state() == DatasetState::Insert)
+                master->post();
+        };
+        master->afterClose = [detail](Dataset &) {
+            if (detail)
+                detail->close();
+        };
+        master->afterScroll = [self = QPointer<Engine>(this), detail, name = c.query](Dataset &ds) {
+            if (self && detail && !ds.controlsDisabled())
+                self->bindAndOpen(name);
+        };
+    }
+    // Child-row defaults: id from the sequence, the master's key, the record's
+    // company, the member's own.
     const QString key = c.keyField, sequence = c.sequence, companyColumn = c.companyColumn;
+    const QString masterKey = master ? c.masterKey : QString();
     const auto defaults = c.defaults;
-    q->afterInsert = [this, key, sequence, companyColumn, defaults](Dataset &ds) {
+    const auto afterInsert = c.afterInsert;
+    q->afterInsert = [this, key, sequence, companyColumn, defaults, master, masterKey, afterInsert](Dataset &ds) {
         if (!key.isEmpty() && !sequence.isEmpty())
             ds[key].setValue(Variant(services_.nextId(sequence)));
+        if (master)
+            ds[masterKey].setValue((*master)[masterKey].value());
         if (!companyColumn.isEmpty())
             ds[companyColumn].setValue(company());
         for (const auto &[column, value] : defaults)
             ds[column].setValue(value);
+        if (afterInsert)
+            afterInsert(ds);
     };
     if (c.beforePost)
         q->beforePost = c.beforePost;
     if (c.write == ChildWrite::AfterPost) {
-        q->afterPost = [this](Dataset &ds) {
+        const auto afterWrite = c.afterWrite;
+        q->afterPost = [this, afterWrite](Dataset &ds) {
             if (services_.requireWrite)
                 services_.requireWrite();
             applyChild(static_cast<Query &>(ds));
+            if (afterWrite)
+                afterWrite(ds);
         };
     }
+    if (!c.grid.isEmpty())
+        buildChildGrid(c, q);
+}
 
-    if (!c.grid.isEmpty()) {
-        QWidget *parent = container(c.section, page_);
-        auto *grid = new GridView(parent, c.grid);
-        grid->setReadOnly(true);
-        grid->setUserFiltering(false);
-        for (const ChildColumn &col : c.columns)
-            grid->addColumn(col.field, col.caption);
-        grid->setDataset(q);
-        widgets_[c.grid] = grid;
-        auto *row = new QWidget(parent);
+namespace {
+
+// A Choice column: the cell shows the item of its value; the editor is the
+// list of items, and choosing one writes its value and posts the row.
+class ChoiceDelegate : public QStyledItemDelegate {
+public:
+    ChoiceDelegate(QObject *parent, Dataset *dataset, QStringList items, QList<Variant> values)
+        : QStyledItemDelegate(parent), dataset_(dataset), items_(std::move(items)), values_(std::move(values))
+    {}
+
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        const QString v = value.toString();
+        for (qsizetype i = 0; i < values_.size() && i < items_.size(); ++i)
+            if (values_.at(i).toString() == v)
+                return items_.at(i);
+        return v;
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *c = new QComboBox(parent);
+        for (qsizetype i = 0; i < values_.size() && i < items_.size(); ++i)
+            c->addItem(items_.at(i), values_.at(i).toQVariant());
+        connect(c, &QComboBox::activated, this, [this, c] {
+            auto *self = const_cast<ChoiceDelegate *>(this);
+            emit self->commitData(c);
+            emit self->closeEditor(c);
+            runGuarded([this] {
+                if (dataset_ && dataset_->isEditing())
+                    dataset_->post();
+            });
+        });
+        return c;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        c->setCurrentIndex(std::max(0, c->findData(index.data(Qt::EditRole).toString())));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentData(), Qt::EditRole);
+    }
+
+private:
+    QPointer<Dataset> dataset_;
+    QStringList items_;
+    QList<Variant> values_;
+};
+
+} // namespace
+
+void Engine::buildChildGrid(const ChildList &c, Query *q)
+{
+    QWidget *parent = container(c.section, page_);
+    auto *grid = new GridView(parent, c.grid);
+    const bool edited = std::any_of(c.columns.begin(), c.columns.end(),
+                                    [](const ChildColumn &col) { return col.kind != ChildColumnKind::Shown; });
+    grid->setReadOnly(!edited);
+    grid->setUserFiltering(false);
+    for (const ChildColumn &col : c.columns) {
+        const int i = col.kind == ChildColumnKind::Check ? grid->addCheckColumn(col.field, col.caption)
+                                                         : grid->addColumn(col.field, col.caption);
+        if (edited && col.kind == ChildColumnKind::Shown)
+            grid->column(i).readOnly = true;
+        if (col.kind == ChildColumnKind::Choice)
+            grid->setItemDelegateForColumn(i, new ChoiceDelegate(grid, q, col.items, col.values));
+    }
+    grid->setDataset(q);
+    widgets_[c.grid] = grid;
+
+    // The grid's row of the section, or the row of the grid it stands beside.
+    const auto besideRow = c.beside.isEmpty() ? childRows_.end() : childRows_.find(c.beside);
+    QWidget *row = besideRow != childRows_.end() ? besideRow->second.data() : nullptr;
+    const bool ownRow = !row;
+    if (ownRow) {
+        row = new QWidget(parent);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(grid, 1);
-        if (!c.addButton.isEmpty() || !c.removeButton.isEmpty()) {
-            auto *buttons = new QVBoxLayout;
-            const QString name = c.query;
-            if (!c.addButton.isEmpty()) {
-                auto *add = new SpeedButton(c.addButton, QStringLiteral("+"), c.addHint, row);
-                widgets_[c.addButton] = add;
-                buttons->addWidget(add);
-                const auto onAdd = c.onAdd;
-                connect(add, &QAbstractButton::clicked, this, [this, name, onAdd] {
-                    runGuarded([&] {
-                        if (onAdd)
-                            onAdd();
-                        else
-                            addUser(name);
-                    });
-                });
-            }
-            if (!c.removeButton.isEmpty()) {
-                auto *remove = new SpeedButton(c.removeButton, QStringLiteral("-"), c.removeHint, row);
-                widgets_[c.removeButton] = remove;
-                buttons->addWidget(remove);
-                const auto onRemove = c.onRemove;
-                connect(remove, &QAbstractButton::clicked, this, [this, name, onRemove] {
-                    runGuarded([&] {
-                        if (onRemove)
-                            onRemove();
-                        else
-                            removeUser(name);
-                    });
-                });
-            }
-            buttons->addStretch();
-            h->addLayout(buttons);
-        }
+    }
+    childRows_[c.query] = row;
+    auto *h = static_cast<QHBoxLayout *>(row->layout());
+    h->addWidget(grid, 1);
+
+    const QString name = c.query;
+    const auto button = [this](const QString &buttonName, const QString &caption, const QString &hint, QWidget *owner,
+                               std::function<void()> run) {
+        auto *b = new SpeedButton(buttonName, caption, hint, owner);
+        widgets_[buttonName] = b;
+        connect(b, &QAbstractButton::clicked, this, [run = std::move(run)] { runGuarded(run); });
+        return b;
+    };
+    std::vector<SpeedButton *> beside, below;
+    if (!c.addButton.isEmpty()) {
+        const auto onAdd = c.onAdd;
+        beside.push_back(button(c.addButton, c.addCaption, c.addHint, row, [this, name, onAdd] {
+            if (onAdd)
+                onAdd();
+            else
+                addChosen(name);
+        }));
+    }
+    if (!c.removeButton.isEmpty()) {
+        const auto onRemove = c.onRemove;
+        beside.push_back(button(c.removeButton, c.removeCaption, c.removeHint, row, [this, name, onRemove] {
+            if (onRemove)
+                onRemove();
+            else
+                removeCurrent(name);
+        }));
+    }
+    QWidget *belowRow = nullptr;
+    if (c.buttonsBelow && !c.buttons.empty()) {
+        belowRow = new QWidget(parent);
+        auto *b = new QHBoxLayout(belowRow);
+        b->setContentsMargins(0, 0, 0, 0);
+    }
+    for (const ChildButton &x : c.buttons)
+        (belowRow ? below : beside).push_back(button(x.name, x.caption, x.hint, belowRow ? belowRow : row, x.run));
+    if (!beside.empty()) {
+        auto *stack = new QVBoxLayout;
+        for (SpeedButton *b : beside)
+            stack->addWidget(b);
+        stack->addStretch();
+        h->addLayout(stack);
+    }
+    if (ownRow)
         formOf(parent)->addRow(row);
+    if (belowRow) {
+        auto *b = static_cast<QHBoxLayout *>(belowRow->layout());
+        for (SpeedButton *x : below)
+            b->addWidget(x);
+        b->addStretch();
+        formOf(parent)->addRow(belowRow);
+    }
+
+    if (!c.menu.isEmpty()) {
+        auto *menu = new PopupMenu(grid, c.menu);
+        for (const ChildMenuItem &item : c.menuItems) {
+            std::function<void()> run;
+            if (item.run)
+                run = [run = item.run] { runGuarded(run); };
+            else if (!item.button.isEmpty())
+                run = [this, target = item.button] { clickButton(form_, target); };
+            QAction *a = menu->addItem(item.name, item.caption, item.key, run);
+            if (!item.visible)
+                a->setVisible(false);
+        }
+        menu->attachTo(grid);
+        for (QAction *a : menu->actions())
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
 }
 
@@ -1004,6 +1161,12 @@ void Engine::bindAndOpen(const QString &query)
     q->close();
     if (c.binding == ChildBinding::ShowSequence)
         q->paramByName(c.companyParam).setAsFloat(company().toDouble());
+    // A detail is read while its master is open.
+    if (c.binding == ChildBinding::Master) {
+        const Query *master = child(c.master);
+        if (!master || !master->active())
+            return;
+    }
     q->open();
 }
 
@@ -1020,37 +1183,75 @@ void Engine::applyChild(Query &q)
     q.commitUpdates();
 }
 
-void Engine::addUser(const QString &query)
+void Engine::addChosen(const QString &query)
 {
     if (services_.requireWrite)
         services_.requireWrite();
     const ChildList &c = childDescs_.at(query);
     Query *q = child(query);
-    const Variant user = services_.search(withCompany(c.addSql), 1, 1, 1);
-    if (user.isNullOrEmpty())
+    const Variant chosen =
+        services_.search(withCompany(c.addSql), c.addResultField, c.addDefaultField, c.addDefaultOperator);
+    if (chosen.isNullOrEmpty())
         return;
     if (!q->active())
         bindAndOpen(query);
+    if (!c.addDuplicate.isEmpty() && q->locate(c.userColumn, chosen)) {
+        dialogs().plain(c.addDuplicate);
+        return;
+    }
     q->append();
-    (*q)[c.userColumn].setValue(user);
+    (*q)[c.userColumn].setValue(chosen);
+    for (const LookupStep &step : c.addFills)
+        (*q)[step.into].setValue(services_.lookup(step.table, step.field, step.key, step.extra, chosen));
     q->post();
-    applyChild(*q);
-    bindAndOpen(query);
+    if (c.write == ChildWrite::AtOnce)
+        applyChild(*q);
+    if (c.reopens)
+        bindAndOpen(query);
 }
 
-void Engine::removeUser(const QString &query)
+bool Engine::removeCurrent(const QString &query)
 {
     const ChildList &c = childDescs_.at(query);
     Query *q = child(query);
-    if (!q->active() || q->isEmpty() || (!c.keyField.isEmpty() && (*q)[c.keyField].isNull()))
-        return;
+    const Field *key = c.keyField.isEmpty() ? nullptr : q->findField(c.keyField);
+    if (!q->active() || q->isEmpty() || (key && key->isNull()))
+        return false;
     if (services_.requireWrite)
         services_.requireWrite();
-    if (!dialogs().yesNo(QStringLiteral("Deseja excluir registro?"), QString(), MessageKind::Warning))
-        throw Abort();
+    if (!dialogs().yesNo(c.removeQuestion, QString(), c.removeIcon)) {
+        if (c.removeNoAborts)
+            throw Abort();
+        return false;
+    }
+    if (q->state() == DatasetState::Insert) {
+        q->cancel();
+        return false;
+    }
     q->deleteRecord();
     applyChild(*q);
-    bindAndOpen(query);
+    if (c.reopens)
+        bindAndOpen(query);
+    return true;
+}
+
+void Engine::appendRow(const QString &query)
+{
+    if (services_.requireWrite)
+        services_.requireWrite();
+    Query *q = child(query);
+    if (!q->active())
+        bindAndOpen(query);
+    q->append();
+}
+
+void Engine::editRow(const QString &query)
+{
+    if (services_.requireWrite)
+        services_.requireWrite();
+    Query *q = child(query);
+    if (q->active() && !q->isEmpty())
+        q->edit();
 }
 
 void Engine::postOnSaveChildren()

@@ -12,6 +12,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -176,6 +177,8 @@ struct Switch {
 enum class ChildBinding {
     BeforeOpen,   // binds its company parameter itself at every open
     ShowSequence, // bound by the editor's show sequence
+    Master,       // the rows of its master list's current row (see ChildList::master)
+    None,         // no parameter: the rows of every company, opened by hand-written code
 };
 
 enum class ChildWrite {
@@ -184,12 +187,46 @@ enum class ChildWrite {
     AfterPost, // edited in place, applies its changes in its own after-post
 };
 
+// How a column of a child list's grid shows its field.
+enum class ChildColumnKind {
+    Shown,  // read only
+    Edited, // typed into in the grid
+    Check,  // a check box storing 1 / 0, clicked in the grid
+    Choice, // shows the item of its value; edited by choosing an item, which posts the row
+};
+
 struct ChildColumn {
     QString field{};
     QString caption{};
+    ChildColumnKind kind = ChildColumnKind::Shown;
+    QStringList items{};     // Choice: captions
+    QList<Variant> values{}; // Choice: the values they stand for
+    QString format{};        // display format of the field (set at every open)
 };
 
-// A list of the company's rows in a table of its own.
+// A button of a child list besides its add and remove buttons: its name,
+// caption and hint, and what its click runs.
+struct ChildButton {
+    QString name{};
+    QString caption{};
+    QString hint{};
+    std::function<void()> run{};
+};
+
+// An item of a child list's pop-up menu. It runs its handler, or clicks the
+// button named (when that button is enabled); with neither it does nothing.
+struct ChildMenuItem {
+    QString name{};
+    QString caption{};
+    QKeySequence key{};
+    std::function<void()> run{};
+    QString button{};
+    bool visible = true;
+};
+
+// A list of the company's rows in a table of its own, its grid with the
+// buttons and the pop-up menu that act on it, and how its rows are added,
+// deleted and written.
 struct ChildList {
     QString query{};   // objectName of the query
     QStringList sql{}; // with the parameter :<companyParam>
@@ -203,20 +240,57 @@ struct ChildList {
     std::vector<std::pair<QString, Variant>> defaults{}; // further new-row values
     QStringList displayOnly{};                           // columns of the SELECT that are not written
     std::function<void(Dataset &)> beforePost{};
-    // Grid showing it (optional).
+    // Runs once a new row has its defaults.
+    std::function<void(Dataset &)> afterInsert{};
+    // Runs once an after-post list has applied its changes.
+    std::function<void(Dataset &)> afterWrite{};
+    // Master-detail (binding Master): the list named is the master; its key
+    // column is this list's parameter (-1 without a current row) and a new
+    // row's column of that name. The detail is read again at each move of the
+    // master, closed with it, and a new detail row first posts a master row
+    // being inserted.
+    QString master{};
+    QString masterKey{};
+    // Grid showing it (optional). A grid with no edited column is read only.
     QString section{};
     QString grid{};
     std::vector<ChildColumn> columns{};
+    // The grid stands in the row of the list named (side by side), not in a row of its own.
+    QString beside{};
     // User list: add and remove buttons; the add SELECT offers the users.
     QString addButton{};
     QString removeButton{};
     QString addHint{};
     QString removeHint{};
+    QString addCaption = QStringLiteral("+");
+    QString removeCaption = QStringLiteral("-");
     QString addSql{}; // the company's number as in Search::appendCompany
     QString userColumn = QStringLiteral("USUARIO");
+    // The add's search: which column of the SELECT is chosen and how it opens.
+    int addResultField = 1;
+    int addDefaultField = 1;
+    int addDefaultOperator = 1;
+    // Further columns of the new row, read by the chosen value (each step's
+    // `into` is the list's column).
+    std::vector<LookupStep> addFills{};
+    // A value the list already has: this message, and nothing is added.
+    QString addDuplicate{};
+    // The remove's question; "Não" stops the action as refused (Abort) or just ends it.
+    QString removeQuestion = QStringLiteral("Deseja excluir registro?");
+    MessageKind removeIcon = MessageKind::Warning;
+    bool removeNoAborts = true;
+    // The list is read again after an add or a remove.
+    bool reopens = true;
     // Lists whose buttons do more than a user list's: their own handlers.
     std::function<void()> onAdd{};
     std::function<void()> onRemove{};
+    // Further buttons, after the add and remove ones: stacked beside the grid,
+    // or in a row below it.
+    std::vector<ChildButton> buttons{};
+    bool buttonsBelow = false;
+    // The grid's pop-up menu; its keys act in the grid.
+    QString menu{};
+    std::vector<ChildMenuItem> menuItems{};
 };
 
 // Grid-row lookup: a button row of a vertical grid (a Code field in a
@@ -390,10 +464,18 @@ public:
     void bindAndOpen(const QString &query);
     // Closes and reopens every child list (each bound to the record's company).
     void reopenChildren();
-    // User lists, written at once: adds the user chosen in the search dialog;
-    // removes the current one after asking.
-    void addUser(const QString &query);
-    void removeUser(const QString &query);
+    // The add and remove of a child list. The add: the value chosen in the
+    // list's search goes into a new row, posted (and applied by a list written
+    // at once). The remove: the current row, after the list's question, is
+    // deleted and applied (a row still being inserted is only dropped); true
+    // when a row was deleted. Each checks the write permission, and reads the
+    // list again when it says so.
+    void addChosen(const QString &query);
+    bool removeCurrent(const QString &query);
+    // The menu actions of a list edited in place: a new row (the list opened
+    // first when it is not), the current row put into edit.
+    void appendRow(const QString &query);
+    void editRow(const QString &query);
     // Posts (and applies) the lists edited in place that the record's save writes.
     void postOnSaveChildren();
 
@@ -426,6 +508,7 @@ private:
     // The check flag of a grid-row lookup: its own, or the engine's.
     QString &gridFlag(const QString &row);
     void buildChild(const ChildList &c);
+    void buildChildGrid(const ChildList &c, Query *q);
     QWidget *container(const QString &section, QWidget *page) const;
     QFormLayout *formOf(QWidget *container);
     QString withCompany(const QString &sql) const;
@@ -452,6 +535,8 @@ private:
     std::map<QString, ChildList> childDescs_;
     std::map<QString, QPointer<Query>> children_;
     std::vector<QString> childOrder_{};
+    // The row each child list's grid stands in (by list).
+    std::map<QString, QPointer<QWidget>> childRows_{};
     std::map<QString, QPointer<Dataset>> lists_;
     std::vector<QPointer<VerticalGrid>> grids_{};
     // Category and field rows: the grid and the row.

@@ -841,8 +841,6 @@ void TF_ParametrosVendaDetalhe::gravaComObservacao()
     if (!preSaveChecks())
         throw kv::Abort();
     engine->postOnSaveChildren();
-    if (engine->hasRoutine(S("PostaAlcadas")))
-        engine->runRoutine(S("PostaAlcadas"));
     ExecutaOnExit();
     // The observation is written by beforeCommit, in the row's transaction; a
     // failed save leaves it in edit as the row is.

@@ -16,13 +16,9 @@
 #include "sales/shell/Conversoes.h"
 #include "sales/shell/RotinasXE.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
-#include <QPointer>
 #include <QScopeGuard>
-#include <QStyledItemDelegate>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -118,51 +114,6 @@ const char *const kControlesAnalise[] = {
     "Grid_Alcadas",
     "Grid_UsuarioAutorizados",
     "SpB_CopiarRegrasAnaliseCredito",
-};
-
-// The tier user's operation chosen from its list ("A" "Aprovação", "V" "Visto");
-// choosing posts the user.
-class ListaOperacao : public QStyledItemDelegate {
-public:
-    ListaOperacao(QObject *parent, kv::Query *usuarios) : QStyledItemDelegate(parent), usuarios_(usuarios) {}
-
-    static QString descricao(const QString &codigo)
-    {
-        return codigo == QLatin1String("A") ? S("Aprovação") : codigo == QLatin1String("V") ? S("Visto") : codigo;
-    }
-
-    QString displayText(const QVariant &value, const QLocale &) const override { return descricao(value.toString()); }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *c = new QComboBox(parent);
-        c->addItem(S("Aprovação"), S("A"));
-        c->addItem(S("Visto"), S("V"));
-        connect(c, &QComboBox::activated, this, [this, c] {
-            auto *self = const_cast<ListaOperacao *>(this);
-            emit self->commitData(c);
-            emit self->closeEditor(c);
-            kv::runGuarded([this] {
-                if (usuarios_ && usuarios_->isEditing())
-                    usuarios_->post();
-            });
-        });
-        return c;
-    }
-
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        auto *c = static_cast<QComboBox *>(editor);
-        c->setCurrentIndex(std::max(0, c->findData(index.data(Qt::EditRole).toString())));
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
-    {
-        model->setData(index, static_cast<QComboBox *>(editor)->currentData(), Qt::EditRole);
-    }
-
-private:
-    QPointer<kv::Query> usuarios_;
 };
 
 } // namespace
@@ -266,46 +217,6 @@ struct CreditoCobranca {
         poe(f, "DESC_AUTO_TEXTO_TITULO", texto.at(S("NOME")));
     }
 
-    // --- collection users --------------------------------------------------------------------------
-
-    kv::Query *usuariosCobranca() const { return e().child(S("QParametroUsuarioCobranca")); }
-
-    // Open database accounts of the users' tablespace (no locked or system
-    // account) not yet listed for the company; the chosen one is written at once.
-    void adicionaUsuarioCobranca() const
-    {
-        f.exigeGravacao();
-        const kv::Variant usuario = abrePesquisa(
-            QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' "
-                           "AND U.DEFAULT_TABLESPACE = 'USERS' AND NOT EXISTS (SELECT 1 FROM "
-                           "KARVO_VEN.PARAMETROS_USUARIO_COBRANCA C WHERE C.USUARIO = U.USERNAME "
-                           "AND C.CODIGO_EMPRESA = %1) ORDER BY U.USERNAME")
-                .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
-            1, 1, 2);
-        if (usuario.isNullOrEmpty())
-            return;
-        kv::Query *q = usuariosCobranca();
-        if (!q->active())
-            e().bindAndOpen(q->objectName());
-        q->append();
-        (*q)[S("USUARIO")].setValue(usuario);
-        q->post();
-        e().bindAndOpen(q->objectName());
-    }
-
-    void excluiUsuarioCobranca() const
-    {
-        kv::Query *q = usuariosCobranca();
-        if (!q->active() || q->isEmpty())
-            return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Você tem certeza que deseja excluir o registro?")))
-            return;
-        q->deleteRecord();
-        aplica(*q);
-        e().bindAndOpen(q->objectName());
-    }
-
     // --- largest accumulation and exposure ---------------------------------------------------------------
 
     void empresas() const
@@ -318,31 +229,6 @@ struct CreditoCobranca {
     // --- credit analysis: the users of the credit limits ---------------------------------------------
 
     kv::Query *analise() const { return e().child(S("Q_AnaliseCredito")); }
-
-    // Database users who are employees, not yet listed for the company.
-    void adicionaAnaliseCredito() const
-    {
-        f.exigeGravacao();
-        const kv::Variant usuario =
-            abrePesquisa(QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U JOIN KARVO_RH.FUNCIONARIO F "
-                                        "ON F.USERNAME = U.USERNAME WHERE NOT EXISTS (SELECT 1 FROM "
-                                        "KARVO_VEN.PERMISSAO_ANALISE_CREDITO P WHERE P.USUARIO = U.USERNAME "
-                                        "AND P.CODIGO_EMPRESA = %1) ORDER BY U.USERNAME")
-                             .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
-                         1, 1, 1);
-        kv::Query *q = analise();
-        if (!q->active())
-            e().bindAndOpen(q->objectName());
-        if (!usuario.isNullOrEmpty() && q->locate(S("USUARIO"), usuario)) {
-            kv::dialogs().plain(S("Usuário Já Selecionado, Selecione Outro!"));
-            return;
-        }
-        if (usuario.isNullOrEmpty())
-            return;
-        q->append();
-        (*q)[S("USUARIO")].setValue(usuario);
-        q->post();
-    }
 
     // Through the record editor's delete; the editor's row stays its main dataset.
     void excluiAnaliseCredito() const
@@ -357,6 +243,7 @@ struct CreditoCobranca {
 
     // --- approval tiers and their users -----------------------------------------------------------
 
+    // The tiers and their users, lists of the tab (set once it is built).
     kv::Query *alcadas = nullptr;  // Qr_Alcada_Limite_Credito
     kv::Query *usuarios = nullptr; // Qr_Alcada_Limite_Credito_Usuario
 
@@ -373,30 +260,6 @@ struct CreditoCobranca {
             return;
         f.Grava();
         f.row().edit();
-    }
-
-    // Writes a list's changes to the database.
-    static void aplica(kv::Dataset &ds)
-    {
-        if (ds.applyUpdates(-1) > 0)
-            throw kv::Error(ds.applyErrors().join(QLatin1Char('\n')));
-        ds.commitUpdates();
-    }
-
-    // Deletes the current row of a tier list once the user agrees, and writes it
-    // (a row still being inserted is only dropped): true when it was written.
-    bool excluiLinha(kv::Query &q) const
-    {
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Deseja excluir registro?"), QString(), kv::MessageKind::Warning))
-            throw kv::Abort();
-        if (q.state() == kv::DatasetState::Insert) {
-            q.cancel();
-            return false;
-        }
-        q.deleteRecord();
-        aplica(q);
-        return true;
     }
 
     // Another tier (not `id`) sharing a value with [inicial, final], bounds included.
@@ -470,13 +333,6 @@ struct CreditoCobranca {
         gravaLinha();
     }
 
-    void reabreUsuarios() const
-    {
-        usuarios->close();
-        if (alcadas->active())
-            usuarios->open();
-    }
-
     // The tiers panel is shown when tiers are used; the limit users' "Aprovar" otherwise.
     void exibeAlcadasAprovacao(int valor) const
     {
@@ -498,36 +354,20 @@ struct CreditoCobranca {
             f.enable(S(name), ativo);
     }
 
-    void adicionaAlcada() const
-    {
-        f.exigeGravacao();
-        if (!alcadas->active())
-            alcadas->open();
-        alcadas->append();
-    }
-
-    void modificaAlcada() const
-    {
-        f.exigeGravacao();
-        if (alcadas->active() && !alcadas->isEmpty())
-            alcadas->edit();
-    }
-
+    // A tier with users is not deleted.
     void excluiAlcada() const
     {
         if (usuarios->active() && !usuarios->isEmpty())
             recusa(S("Existe Usuários Autorizados Cadastrado para essa faixa."));
-        if (!alcadas->active() || alcadas->isEmpty() || !excluiLinha(*alcadas))
-            return;
-        alcadas->close();
-        alcadas->open();
+        if (alcadas->active() && !alcadas->isEmpty())
+            e().removeCurrent(alcadas->objectName());
     }
 
     void adicionaUsuarioAlcada() const
     {
         f.exigeGravacao();
         if (!usuarios->active())
-            reabreUsuarios();
+            e().bindAndOpen(usuarios->objectName());
         if (!usuarios->isEditing())
             usuarios->append();
         const kv::Variant usuario = abrePesquisa(
@@ -555,16 +395,8 @@ struct CreditoCobranca {
 
     void excluiUsuarioAlcada() const
     {
-        if (usuarios->active() && !usuarios->isEmpty() && excluiLinha(*usuarios))
-            reabreUsuarios();
-    }
-
-    // The save posts what is being typed in the tiers.
-    void postaAlcadas() const
-    {
-        for (kv::Query *q : {alcadas, usuarios})
-            if (q && q->active() && q->isEditing())
-                q->post();
+        if (usuarios->active() && !usuarios->isEmpty())
+            e().removeCurrent(usuarios->objectName());
     }
 
     // The credit-analysis rules copied to the company's branches.
@@ -607,119 +439,6 @@ struct CreditoCobranca {
             return;
         }
         kv::dialogs().information(S("Copia realizada com sucesso"));
-    }
-
-    void montaAlcadas()
-    {
-        alcadas = new kv::Query(&f);
-        alcadas->setObjectName(S("Qr_Alcada_Limite_Credito"));
-        alcadas->setDatabase(&sales::dbxConnection());
-        alcadas->setSql(QStringList{S("SELECT id_alcada_limite_credito, valor_inicial, valor_final"),
-                                    S("FROM karvo_ven.alcada_limite_credito ORDER BY valor_inicial ASC")});
-        alcadas->setCachedUpdates(true);
-        alcadas->setCheckRequired(false);
-        alcadas->setUpdateTable(S("KARVO_VEN.ALCADA_LIMITE_CREDITO"));
-        alcadas->setKeyFields(S("ID_ALCADA_LIMITE_CREDITO"));
-
-        usuarios = new kv::Query(&f);
-        usuarios->setObjectName(S("Qr_Alcada_Limite_Credito_Usuario"));
-        usuarios->setDatabase(&sales::dbxConnection());
-        usuarios->setSql(
-            QStringList{S("SELECT id_alcada_limite_credito_usuar, id_alcada_limite_credito, usuario, operacao"),
-                        S("FROM karvo_ven.alcada_limite_credito_usuario"),
-                        S("WHERE id_alcada_limite_credito = :ID_ALCADA_LIMITE_CREDITO ORDER BY usuario")});
-        usuarios->setCachedUpdates(true);
-        usuarios->setCheckRequired(false);
-        usuarios->setUpdateTable(S("KARVO_VEN.ALCADA_LIMITE_CREDITO_USUARIO"));
-        usuarios->setKeyFields(S("ID_ALCADA_LIMITE_CREDITO_USUAR"));
-
-        alcadas->afterInsert = [](kv::Dataset &ds) {
-            ds[S("ID_ALCADA_LIMITE_CREDITO")].setValue(
-                kv::Variant(RotinasXE::ProximoSequencial(S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO"))));
-        };
-        alcadas->beforePost = [this](kv::Dataset &ds) { antesDeGravarAlcada(ds); };
-        alcadas->afterPost = aplica;
-        alcadas->afterOpen = [](kv::Dataset &ds) {
-            for (const char *valor : {"VALOR_INICIAL", "VALOR_FINAL"})
-                ds[S(valor)].setDisplayFormat(S("##,###,##0.00"));
-        };
-        alcadas->afterClose = [this](kv::Dataset &) { usuarios->close(); };
-        alcadas->afterScroll = [this](kv::Dataset &ds) {
-            if (!ds.controlsDisabled())
-                reabreUsuarios();
-        };
-        usuarios->beforeOpen = [this](kv::Dataset &ds) {
-            const kv::Field *id =
-                alcadas->active() && !alcadas->isEmpty() ? alcadas->findField(S("ID_ALCADA_LIMITE_CREDITO")) : nullptr;
-            static_cast<kv::Query &>(ds)
-                .paramByName(S("ID_ALCADA_LIMITE_CREDITO"))
-                .setAsFloat(id && !id->isNull() ? id->asFloat() : -1);
-        };
-        usuarios->beforeInsert = [this](kv::Dataset &) {
-            if (alcadas->state() == kv::DatasetState::Insert)
-                alcadas->post();
-        };
-        usuarios->afterInsert = [this](kv::Dataset &ds) {
-            ds[S("ID_ALCADA_LIMITE_CREDITO_USUAR")].setValue(
-                kv::Variant(RotinasXE::ProximoSequencial(S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR"))));
-            ds[S("OPERACAO")].setValue(kv::Variant(S("A")));
-            ds[S("ID_ALCADA_LIMITE_CREDITO")].setValue((*alcadas)[S("ID_ALCADA_LIMITE_CREDITO")].value());
-            vUsuarioValidado = S("N");
-        };
-        usuarios->beforePost = [this](kv::Dataset &ds) { antesDeGravarUsuario(ds); };
-        usuarios->afterPost = [](kv::Dataset &ds) {
-            aplica(ds);
-            vUsuarioValidado = S("N");
-        };
-
-        QWidget *painel = e().widget(S("Pn_AlcadaParaAprovacao"));
-        if (!painel) {
-            e().noteMissing(S("Pn_AlcadaParaAprovacao"));
-            return;
-        }
-        auto *form = qobject_cast<QFormLayout *>(painel->layout());
-        if (!form)
-            form = new QFormLayout(painel);
-        auto *linha = new QWidget(painel);
-        auto *h = new QHBoxLayout(linha);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *gradeAlcadas = new kv::GridView(linha, S("Grid_Alcadas"));
-        gradeAlcadas->setUserFiltering(false);
-        gradeAlcadas->addColumn(S("ID_ALCADA_LIMITE_CREDITO"), S("ID"));
-        gradeAlcadas->addColumn(S("VALOR_INICIAL"), S("Valor Inicial"));
-        gradeAlcadas->addColumn(S("VALOR_FINAL"), S("Valor Final"));
-        gradeAlcadas->column(0).readOnly = true;
-        gradeAlcadas->setDataset(alcadas);
-        auto *gradeUsuarios = new kv::GridView(linha, S("Grid_UsuarioAutorizados"));
-        gradeUsuarios->setUserFiltering(false);
-        gradeUsuarios->addColumn(S("USUARIO"), S("Usuário"));
-        const int operacao = gradeUsuarios->addColumn(S("OPERACAO"), S("Operação"));
-        gradeUsuarios->setItemDelegateForColumn(operacao, new ListaOperacao(gradeUsuarios, usuarios));
-        gradeUsuarios->setDataset(usuarios);
-        h->addWidget(gradeAlcadas, 1);
-        h->addWidget(gradeUsuarios, 1);
-        form->addRow(linha);
-
-        auto *menuAlcadas = new kv::PopupMenu(gradeAlcadas, S("PopupMenu5"));
-        menuAlcadas->addItem(S("MenuItem4"), S("Ad&iciona"), QKeySequence(Qt::Key_Insert),
-                             [this] { kv::runGuarded([this] { adicionaAlcada(); }); });
-        menuAlcadas->addItem(S("MenuItem5"), S("Modi&fica"), QKeySequence(Qt::Key_Return),
-                             [this] { kv::runGuarded([this] { modificaAlcada(); }); });
-        menuAlcadas->addItem(S("MenuItem6"), S("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                             [this] { kv::runGuarded([this] { excluiAlcada(); }); });
-        auto *menuUsuarios = new kv::PopupMenu(gradeUsuarios, S("PopupMenu6"));
-        menuUsuarios->addItem(S("MenuItem7"), S("Ad&iciona"), QKeySequence(Qt::Key_Insert),
-                              [this] { kv::runGuarded([this] { adicionaUsuarioMenu(); }); });
-        menuUsuarios->addItem(S("MenuItem8"), S("Modi&fica"))->setVisible(false);
-        menuUsuarios->addItem(S("MenuItem9"), S("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                              [this] { kv::runGuarded([this] { excluiUsuarioAlcada(); }); });
-        // Each menu's keys act in its own grid.
-        for (auto [menu, grade] : {std::pair<kv::PopupMenu *, QWidget *>{menuAlcadas, gradeAlcadas},
-                                   std::pair<kv::PopupMenu *, QWidget *>{menuUsuarios, gradeUsuarios}}) {
-            menu->attachTo(grade);
-            for (QAction *a : menu->actions())
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        }
     }
 
     // "Empresas" and "Reprocessar" of a process, disabled until its box is checked.
@@ -783,20 +502,10 @@ struct CreditoCobranca {
         // As created: the blocking groups wait for their boxes.
         bloqueios();
 
-        montaAlcadas();
+        alcadas = e().child(S("Qr_Alcada_Limite_Credito"));
+        usuarios = e().child(S("Qr_Alcada_Limite_Credito_Usuario"));
         if (QWidget *p = e().widget(S("Pn_AlcadaParaAprovacao")))
             p->hide();
-        if (auto *grid = e().find<kv::GridView>(S("gridAnaliseCredito"))) {
-            grid->setReadOnly(false);
-            grid->column(grid->columnOf(S("USUARIO"))).readOnly = true;
-            grid->addCheckColumn(S("SOLICITAR_CREDITO"), S("Solicitar"));
-            grid->addCheckColumn(S("APROVAR_CREDITO"), S("Aprovar"));
-        }
-        const std::pair<const char *, const char *> botoesAnalise[] = {{"btnAdicionaAnaliseCredito", "Adiciona"},
-                                                                       {"btnExcluiAnaliseCredito", "Exclui"}};
-        for (const auto &[nome, texto] : botoesAnalise)
-            if (auto *b = e().find<QAbstractButton>(S(nome)))
-                b->setText(S(texto));
         if (auto *rg = e().find<kv::DbRadioGroup>(S("RG_AlcadaParaAprovacao")))
             QObject::connect(rg, &kv::DbRadioGroup::itemClicked, f.engine, [this](int item) {
                 kv::runGuarded([this, item] { exibeAlcadasAprovacao(item == 0 ? 1 : 0); });
@@ -821,7 +530,10 @@ struct CreditoCobranca {
 
 namespace {
 
-ChildList usuariosCobranca(CreditoCobranca *c)
+// The users who follow collection: open database accounts of the users'
+// tablespace (no locked or system account) not yet listed for the company;
+// each change written at once.
+ChildList usuariosCobranca()
 {
     ChildList l;
     l.query = S("QParametroUsuarioCobranca");
@@ -838,12 +550,19 @@ ChildList usuariosCobranca(CreditoCobranca *c)
     l.removeButton = S("btn_Del_Usuario");
     l.addHint = S("Inclui Usuário");
     l.removeHint = S("Exclui Usuário");
-    l.onAdd = [c] { c->adicionaUsuarioCobranca(); };
-    l.onRemove = [c] { c->excluiUsuarioCobranca(); };
+    l.addSql = S("SELECT U.USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' "
+                 "AND U.DEFAULT_TABLESPACE = 'USERS' AND NOT EXISTS (SELECT 1 FROM "
+                 "KARVO_VEN.PARAMETROS_USUARIO_COBRANCA C WHERE C.USUARIO = U.USERNAME "
+                 "AND C.CODIGO_EMPRESA = {empresa}) ORDER BY U.USERNAME");
+    l.addDefaultOperator = 2;
+    l.removeQuestion = S("Você tem certeza que deseja excluir o registro?");
+    l.removeIcon = kv::MessageKind::Confirmation;
+    l.removeNoAborts = false;
     return l;
 }
 
-// The users who request and approve credit limits, each change written at once.
+// The users who request and approve credit limits: database users who are
+// employees, not yet listed for the company; each change written at once.
 ChildList limitesCredito(CreditoCobranca *c)
 {
     ChildList l;
@@ -858,11 +577,90 @@ ChildList limitesCredito(CreditoCobranca *c)
     l.defaults = {{S("SOLICITAR_CREDITO"), kv::Variant(0)}, {S("APROVAR_CREDITO"), kv::Variant(0)}};
     l.section = S("gbxLimitesCredito");
     l.grid = S("gridAnaliseCredito");
-    l.columns = {{S("USUARIO"), S("Usuário")}};
+    l.columns = {{S("USUARIO"), S("Usuário")},
+                 {S("SOLICITAR_CREDITO"), S("Solicitar"), ChildColumnKind::Check},
+                 {S("APROVAR_CREDITO"), S("Aprovar"), ChildColumnKind::Check}};
     l.addButton = S("btnAdicionaAnaliseCredito");
     l.removeButton = S("btnExcluiAnaliseCredito");
-    l.onAdd = [c] { c->adicionaAnaliseCredito(); };
+    l.addCaption = S("Adiciona");
+    l.removeCaption = S("Exclui");
+    l.addSql = S("SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U JOIN KARVO_RH.FUNCIONARIO F "
+                 "ON F.USERNAME = U.USERNAME WHERE NOT EXISTS (SELECT 1 FROM "
+                 "KARVO_VEN.PERMISSAO_ANALISE_CREDITO P WHERE P.USUARIO = U.USERNAME "
+                 "AND P.CODIGO_EMPRESA = {empresa}) ORDER BY U.USERNAME");
+    l.addDuplicate = S("Usuário Já Selecionado, Selecione Outro!");
+    l.reopens = false;
     l.onRemove = [c] { c->excluiAnaliseCredito(); };
+    return l;
+}
+
+// The approval tiers (of every company): value ranges edited in their grid,
+// each row written as it is posted; the menu's keys act in the grid.
+ChildList alcadas(CreditoCobranca *c)
+{
+    ChildList l;
+    l.query = S("Qr_Alcada_Limite_Credito");
+    l.sql = {S("SELECT id_alcada_limite_credito, valor_inicial, valor_final"),
+             S("FROM karvo_ven.alcada_limite_credito ORDER BY valor_inicial ASC")};
+    l.updateTable = S("KARVO_VEN.ALCADA_LIMITE_CREDITO");
+    l.keyField = S("ID_ALCADA_LIMITE_CREDITO");
+    l.sequence = S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO");
+    l.companyColumn.clear();
+    l.binding = ChildBinding::None;
+    l.write = ChildWrite::AfterPost;
+    l.beforePost = [c](kv::Dataset &ds) { c->antesDeGravarAlcada(ds); };
+    l.section = S("Pn_AlcadaParaAprovacao");
+    l.grid = S("Grid_Alcadas");
+    const QString valor = S("##,###,##0.00");
+    l.columns = {{S("ID_ALCADA_LIMITE_CREDITO"), S("ID")},
+                 {S("VALOR_INICIAL"), S("Valor Inicial"), ChildColumnKind::Edited, {}, {}, valor},
+                 {S("VALOR_FINAL"), S("Valor Final"), ChildColumnKind::Edited, {}, {}, valor}};
+    l.menu = S("PopupMenu5");
+    const QString tiers = l.query;
+    l.menuItems = {
+        {S("MenuItem4"), S("Ad&iciona"), QKeySequence(Qt::Key_Insert), [c, tiers] { c->e().appendRow(tiers); }},
+        {S("MenuItem5"), S("Modi&fica"), QKeySequence(Qt::Key_Return), [c, tiers] { c->e().editRow(tiers); }},
+        {S("MenuItem6"), S("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [c] { c->excluiAlcada(); }},
+    };
+    return l;
+}
+
+// The users of a tier and what each does ("A" "Aprovação", "V" "Visto"),
+// beside the tiers; choosing the operation posts the user.
+ChildList usuariosAlcada(CreditoCobranca *c)
+{
+    ChildList l;
+    l.query = S("Qr_Alcada_Limite_Credito_Usuario");
+    l.sql = {S("SELECT id_alcada_limite_credito_usuar, id_alcada_limite_credito, usuario, operacao"),
+             S("FROM karvo_ven.alcada_limite_credito_usuario"),
+             S("WHERE id_alcada_limite_credito = :ID_ALCADA_LIMITE_CREDITO ORDER BY usuario")};
+    l.updateTable = S("KARVO_VEN.ALCADA_LIMITE_CREDITO_USUARIO");
+    l.keyField = S("ID_ALCADA_LIMITE_CREDITO_USUAR");
+    l.sequence = S("KARVO_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR");
+    l.companyColumn.clear();
+    l.binding = ChildBinding::Master;
+    l.master = S("Qr_Alcada_Limite_Credito");
+    l.masterKey = S("ID_ALCADA_LIMITE_CREDITO");
+    l.write = ChildWrite::AfterPost;
+    l.defaults = {{S("OPERACAO"), kv::Variant(S("A"))}};
+    l.afterInsert = [](kv::Dataset &) { vUsuarioValidado = S("N"); };
+    l.beforePost = [c](kv::Dataset &ds) { c->antesDeGravarUsuario(ds); };
+    l.afterWrite = [](kv::Dataset &) { vUsuarioValidado = S("N"); };
+    l.section = S("Pn_AlcadaParaAprovacao");
+    l.grid = S("Grid_UsuarioAutorizados");
+    l.beside = S("Qr_Alcada_Limite_Credito");
+    l.columns = {{S("USUARIO"), S("Usuário"), ChildColumnKind::Edited},
+                 {S("OPERACAO"),
+                  S("Operação"),
+                  ChildColumnKind::Choice,
+                  {S("Aprovação"), S("Visto")},
+                  {kv::Variant(S("A")), kv::Variant(S("V"))}}};
+    l.menu = S("PopupMenu6");
+    l.menuItems = {
+        {S("MenuItem7"), S("Ad&iciona"), QKeySequence(Qt::Key_Insert), [c] { c->adicionaUsuarioMenu(); }},
+        {.name = S("MenuItem8"), .caption = S("Modi&fica"), .visible = false},
+        {S("MenuItem9"), S("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [c] { c->excluiUsuarioAlcada(); }},
+    };
     return l;
 }
 
@@ -1063,12 +861,11 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
         {"DBPermiteOutroExcluir", {"btn_Add_Usuario", "btn_Del_Usuario"}},
         {"chkAtivarControleAnaliseCredito", QStringList(std::begin(kControlesAnalise), std::end(kControlesAnalise))},
     };
-    t.children = {usuariosCobranca(c), limitesCredito(c)};
+    t.children = {usuariosCobranca(), limitesCredito(c), alcadas(c), usuariosAlcada(c)};
     t.routines = {
         {S("HabilitaPontualidade"), [&f] { f.engine->applySwitch(S("chkAtivarControlePontualidade")); }},
         {S("HabilitaJobNotificacao"), [&f] { f.engine->applySwitch(S("chkJob")); }},
         {S("HabilitaBloqueios"), [c] { c->bloqueios(); }},
-        {S("PostaAlcadas"), [c] { c->postaAlcadas(); }},
     };
     t.handMade = {"Grid_Alcadas",
                   "PopupMenu5",

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -720,3 +721,307 @@ TEST_F(DescriptorTest, ATabTallerThanItsPageScrollsInsteadOfGrowingTheWindow)
 }
 
 } // namespace
+
+// Child lists with a grid of their own kinds of column, a master and its
+// detail side by side, pop-up menus and the add and remove rules: a tab of
+// its own on the fixture.
+class ChildListKindsTest : public DescriptorTest {
+protected:
+    void SetUp() override
+    {
+        DescriptorTest::SetUp();
+        ASSERT_NO_THROW(standin::erpdb::runScript(db(), S(R"(
+            CREATE TABLE KARVO_GER.T_FAIXA (ID_FAIXA NUMBER(10) PRIMARY KEY, VALOR NUMBER(12,2));
+            CREATE TABLE KARVO_GER.T_FAIXA_USU (ID NUMBER(10) PRIMARY KEY, ID_FAIXA NUMBER(10), USUARIO VARCHAR2(30),
+                                                OPERACAO VARCHAR2(1), ATIVO NUMBER(1));
+            CREATE SEQUENCE KARVO_GER.SQ_T_FAIXA START WITH 700;
+            CREATE SEQUENCE KARVO_GER.SQ_T_FAIXA_USU START WITH 800;
+            INSERT INTO KARVO_GER.T_FAIXA VALUES (1, 100);
+            INSERT INTO KARVO_GER.T_FAIXA VALUES (2, 2000);
+            INSERT INTO KARVO_GER.T_FAIXA_USU VALUES (11, 1, 'ANA', 'V', 1);
+            INSERT INTO KARVO_GER.T_FAIXA_USU VALUES (12, 1, 'BETO', 'A', 0);
+            INSERT INTO KARVO_GER.T_FAIXA_USU VALUES (21, 2, 'CARLA', 'A', 1)
+        )")));
+        Tab t;
+        t.name = S("tabFaixas");
+        t.sections = {{S("gbxFaixas"), S("Faixas"), S(""), SectionKind::Group}};
+
+        ChildList faixas;
+        faixas.query = S("Q_Faixa");
+        faixas.sql = {S("SELECT ID_FAIXA, VALOR FROM KARVO_GER.T_FAIXA ORDER BY VALOR")};
+        faixas.updateTable = S("KARVO_GER.T_FAIXA");
+        faixas.keyField = S("ID_FAIXA");
+        faixas.sequence = S("KARVO_GER.SQ_T_FAIXA");
+        faixas.companyColumn.clear();
+        faixas.binding = ChildBinding::None;
+        faixas.write = ChildWrite::AfterPost;
+        faixas.section = S("gbxFaixas");
+        faixas.grid = S("grdFaixa");
+        faixas.columns = {{S("ID_FAIXA"), S("ID")},
+                          {S("VALOR"), S("Valor"), ChildColumnKind::Edited, {}, {}, S("#,##0.00")}};
+        faixas.removeQuestion = S("Excluir a faixa?");
+        faixas.menu = S("pmFaixa");
+        faixas.menuItems = {
+            {S("miNova"), S("&Nova"), QKeySequence(Qt::Key_Insert), [this] { engine->appendRow(S("Q_Faixa")); }},
+            {S("miAltera"), S("&Altera"), QKeySequence(Qt::Key_Return), [this] { engine->editRow(S("Q_Faixa")); }},
+            {.name = S("miOculto"), .caption = S("Oculto"), .visible = false},
+            {.name = S("miBotao"), .caption = S("&Botão"), .button = S("btnUsuario")},
+        };
+
+        ChildList usuarios;
+        usuarios.query = S("Q_FaixaUsuario");
+        usuarios.sql = {S("SELECT ID, ID_FAIXA, USUARIO, OPERACAO, ATIVO FROM KARVO_GER.T_FAIXA_USU"),
+                        S("WHERE ID_FAIXA = :ID_FAIXA ORDER BY USUARIO")};
+        usuarios.updateTable = S("KARVO_GER.T_FAIXA_USU");
+        usuarios.keyField = S("ID");
+        usuarios.sequence = S("KARVO_GER.SQ_T_FAIXA_USU");
+        usuarios.companyColumn.clear();
+        usuarios.binding = ChildBinding::Master;
+        usuarios.master = S("Q_Faixa");
+        usuarios.masterKey = S("ID_FAIXA");
+        usuarios.write = ChildWrite::AfterPost;
+        usuarios.defaults = {{S("OPERACAO"), Variant("A")}, {S("ATIVO"), Variant(1)}};
+        usuarios.afterInsert = [this](Dataset &) { ++inserted; };
+        usuarios.afterWrite = [this](Dataset &) { ++written; };
+        usuarios.section = S("gbxFaixas");
+        usuarios.grid = S("grdFaixaUsuario");
+        usuarios.beside = S("Q_Faixa");
+        usuarios.columns = {{S("USUARIO"), S("Usuário")},
+                            {S("OPERACAO"),
+                             S("Operação"),
+                             ChildColumnKind::Choice,
+                             {S("Aprovação"), S("Visto")},
+                             {Variant("A"), Variant("V")}},
+                            {S("ATIVO"), S("Ativo"), ChildColumnKind::Check}};
+        usuarios.addButton = S("btnUsuario");
+        usuarios.addCaption = S("Adiciona");
+        usuarios.addSql = S("SELECT USERNAME FROM KARVO_GER.T_FUNC WHERE EMPRESA = {empresa}");
+        usuarios.addDefaultField = 2;
+        usuarios.addDefaultOperator = 3;
+        usuarios.addDuplicate = S("Usuário já listado");
+        usuarios.reopens = false;
+        usuarios.removeButton = S("btnTiraUsuario");
+        usuarios.removeQuestion = S("Tirar o usuário?");
+        usuarios.removeIcon = MessageKind::Confirmation;
+        usuarios.removeNoAborts = false;
+        usuarios.buttons = {{S("btnConta"), S("Conta"), S("Conta os usuários"), [this] { ++counted; }}};
+        usuarios.buttonsBelow = true;
+        t.children = {faixas, usuarios};
+        page = new QWidget(&form);
+        engine->build(t, page);
+        faixa = engine->child(S("Q_Faixa"));
+        usuario = engine->child(S("Q_FaixaUsuario"));
+        ASSERT_TRUE(faixa && usuario);
+    }
+
+    // The users the detail lists, read from a copy of its rows.
+    QStringList usuariosDaFaixa(double id)
+    {
+        return column(S("SELECT USUARIO FROM KARVO_GER.T_FAIXA_USU WHERE ID_FAIXA = %1 ORDER BY USUARIO").arg(id));
+    }
+    QStringList usuariosListados() const
+    {
+        QStringList out;
+        for (int i = 0; i < usuario->recordCount(); ++i)
+            out << w<GridView>("grdFaixaUsuario")->viewValue(i, S("USUARIO")).toString();
+        return out;
+    }
+
+    QWidget *page = nullptr;
+    Query *faixa = nullptr;
+    Query *usuario = nullptr;
+    int inserted = 0, written = 0, counted = 0;
+};
+
+TEST_F(ChildListKindsTest, TheDetailFollowsItsMasterRow)
+{
+    EXPECT_FALSE(usuario->active());
+    // A detail is not read while its master is closed.
+    engine->bindAndOpen(S("Q_FaixaUsuario"));
+    EXPECT_FALSE(usuario->active());
+    engine->bindAndOpen(S("Q_Faixa"));
+    ASSERT_TRUE(usuario->active());
+    struct Case {
+        double faixa;
+        QStringList usuarios;
+    };
+    for (const Case &c : {Case{1, {S("ANA"), S("BETO")}}, Case{2, {S("CARLA")}}, Case{1, {S("ANA"), S("BETO")}}}) {
+        SCOPED_TRACE(c.faixa);
+        ASSERT_TRUE(faixa->locate(S("ID_FAIXA"), Variant(c.faixa)));
+        EXPECT_EQ(usuariosListados(), c.usuarios);
+    }
+    // The values show with the column's format.
+    EXPECT_EQ((*faixa)[S("VALOR")].displayText(), S("100,00"));
+
+    // A new user of a tier being inserted: the tier is posted (and written) first.
+    engine->appendRow(S("Q_Faixa"));
+    EXPECT_EQ((*faixa)[S("ID_FAIXA")].asString(), S("700"));
+    (*faixa)[S("VALOR")].setValue(Variant(5000));
+    usuario->append();
+    EXPECT_EQ(faixa->state(), DatasetState::Browse);
+    EXPECT_EQ(column(S("SELECT VALOR FROM KARVO_GER.T_FAIXA WHERE ID_FAIXA = 700")), QStringList{S("5000")});
+    EXPECT_EQ((*usuario)[S("ID")].asString(), S("800"));
+    EXPECT_EQ((*usuario)[S("ID_FAIXA")].asString(), S("700"));
+    EXPECT_EQ((*usuario)[S("OPERACAO")].asString(), S("A"));
+    EXPECT_EQ((*usuario)[S("ATIVO")].asString(), S("1"));
+    EXPECT_EQ(inserted, 1);
+    (*usuario)[S("USUARIO")].setValue(Variant("DORA"));
+    usuario->post();
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(column(S("SELECT USUARIO FROM KARVO_GER.T_FAIXA_USU WHERE ID_FAIXA = 700")), QStringList{S("DORA")});
+
+    // Closing the master closes the detail.
+    faixa->close();
+    EXPECT_FALSE(usuario->active());
+}
+
+TEST_F(ChildListKindsTest, GridsShowTheirColumnsByKindSideBySideWithTheirButtons)
+{
+    engine->bindAndOpen(S("Q_Faixa"));
+    auto *grdFaixa = w<GridView>("grdFaixa");
+    auto *grdUsuario = w<GridView>("grdFaixaUsuario");
+    ASSERT_TRUE(grdFaixa && grdUsuario);
+    // Both grids stand in one row of the group.
+    EXPECT_EQ(grdFaixa->parentWidget(), grdUsuario->parentWidget());
+    EXPECT_EQ(w<QToolButton>("btnUsuario")->parentWidget(), grdUsuario->parentWidget());
+    // The further button stands in a row of its own below.
+    EXPECT_NE(w<QToolButton>("btnConta")->parentWidget(), grdUsuario->parentWidget());
+    EXPECT_EQ(w<QToolButton>("btnConta")->toolTip(), S("Conta os usuários"));
+    w<QToolButton>("btnConta")->click();
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(w<QToolButton>("btnUsuario")->text(), S("Adiciona"));
+    EXPECT_EQ(w<QToolButton>("btnTiraUsuario")->text(), S("-"));
+
+    struct Case {
+        const char *grid;
+        const char *field;
+        bool readOnly;
+        bool checkBox;
+        const char *shown; // the first row's cell as the grid draws it
+    };
+    const Case cases[] = {
+        {"grdFaixa", "ID_FAIXA", true, false, "1"},         {"grdFaixa", "VALOR", false, false, "100,00"},
+        {"grdFaixaUsuario", "USUARIO", true, false, "ANA"}, {"grdFaixaUsuario", "OPERACAO", false, false, "Visto"},
+        {"grdFaixaUsuario", "ATIVO", false, true, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + "." + c.field);
+        auto *grid = w<GridView>(c.grid);
+        const int i = grid->columnOf(S(c.field));
+        ASSERT_GE(i, 0);
+        EXPECT_FALSE(grid->isReadOnly());
+        EXPECT_EQ(grid->column(i).readOnly, c.readOnly);
+        EXPECT_EQ(grid->column(i).checkBox, c.checkBox);
+        if (c.shown) {
+            const QModelIndex index = grid->model()->index(0, i);
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(index));
+            ASSERT_NE(delegate, nullptr);
+            const QString drawn = delegate->displayText(index.data(), QLocale());
+            EXPECT_EQ(drawn, S(c.shown));
+        }
+    }
+    // A grid with no edited column is read only.
+    EXPECT_TRUE(w<GridView>("grdPermissao")->isReadOnly());
+}
+
+TEST_F(ChildListKindsTest, TheMenuActsInItsGrid)
+{
+    engine->bindAndOpen(S("Q_Faixa"));
+    auto *menu = form.findChild<PopupMenu *>(S("pmFaixa"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), w<GridView>("grdFaixa"));
+    for (QAction *a : menu->actions())
+        EXPECT_EQ(a->shortcutContext(), Qt::WidgetWithChildrenShortcut) << a->objectName().toStdString();
+    EXPECT_FALSE(menu->item(S("miOculto"))->isVisible());
+    EXPECT_EQ(menu->item(S("miNova"))->shortcut(), QKeySequence(Qt::Key_Insert));
+
+    // A refusal of the write permission is told and the list stays as it is.
+    mayWrite = false;
+    menu->item(S("miNova"))->trigger();
+    EXPECT_EQ(faixa->state(), DatasetState::Browse);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    mayWrite = true;
+    menu->item(S("miAltera"))->trigger();
+    EXPECT_EQ(faixa->state(), DatasetState::Edit);
+    faixa->cancel();
+    menu->item(S("miNova"))->trigger();
+    EXPECT_EQ(faixa->state(), DatasetState::Insert);
+    faixa->cancel();
+
+    // An item standing for a button clicks it only while it is enabled.
+    answers = {Variant("BETO")};
+    w<QToolButton>("btnUsuario")->setEnabled(false);
+    menu->item(S("miBotao"))->trigger();
+    EXPECT_TRUE(searches.isEmpty());
+    w<QToolButton>("btnUsuario")->setEnabled(true);
+    ASSERT_TRUE(faixa->locate(S("ID_FAIXA"), Variant(2)));
+    menu->item(S("miBotao"))->trigger();
+    ASSERT_EQ(searches.size(), 1);
+    EXPECT_EQ(searches.front(), S("SELECT USERNAME FROM KARVO_GER.T_FUNC WHERE EMPRESA = 12 | 123"));
+    EXPECT_EQ(column(S("SELECT USUARIO FROM KARVO_GER.T_FAIXA_USU WHERE ID_FAIXA = 2 ORDER BY USUARIO")),
+              (QStringList{S("BETO"), S("CARLA")}));
+}
+
+TEST_F(ChildListKindsTest, AddAndRemoveFollowTheirListsRules)
+{
+    engine->bindAndOpen(S("Q_Faixa"));
+    ASSERT_TRUE(faixa->locate(S("ID_FAIXA"), Variant(1)));
+    struct Case {
+        const char *step;
+        Variant chosen;
+        std::vector<DialogResult> answers;
+        QStringList inDb; // users of tier 1 afterwards
+        const char *message;
+        MessageKind kind;
+    };
+    const Case cases[] = {
+        {"add", Variant::null(), {}, {S("ANA"), S("BETO")}, "", MessageKind::Plain},
+        {"add", Variant("ANA"), {}, {S("ANA"), S("BETO")}, "Usuário já listado", MessageKind::Plain},
+        {"add", Variant("CARLA"), {}, {S("ANA"), S("BETO"), S("CARLA")}, "", MessageKind::Plain},
+        {"remove",
+         Variant::null(),
+         {DialogResult::No},
+         {S("ANA"), S("BETO"), S("CARLA")},
+         "Tirar o usuário?",
+         MessageKind::Confirmation},
+        {"remove",
+         Variant::null(),
+         {DialogResult::Yes},
+         {S("ANA"), S("BETO")},
+         "Tirar o usuário?",
+         MessageKind::Confirmation},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + c.chosen.toString().toStdString());
+        dialogs.clear();
+        answers = {c.chosen};
+        for (DialogResult r : c.answers)
+            dialogs.answer(r);
+        if (std::string(c.step) == "remove") {
+            ASSERT_TRUE(usuario->locate(S("USUARIO"), Variant("CARLA")));
+        }
+        w<QToolButton>(std::string(c.step) == "add" ? "btnUsuario" : "btnTiraUsuario")->click();
+        EXPECT_EQ(column(S("SELECT USUARIO FROM KARVO_GER.T_FAIXA_USU WHERE ID_FAIXA = 1 ORDER BY USUARIO")), c.inDb);
+        const auto messages = dialogs.messages();
+        EXPECT_EQ(messages.empty() ? QString() : messages.front().text, S(c.message));
+        if (!messages.empty()) {
+            EXPECT_EQ(messages.front().messageKind, c.kind);
+        }
+    }
+
+    // The tiers' remove: "Não" stops the action; a tier being inserted is only dropped.
+    dialogs.clear();
+    dialogs.answer(DialogResult::No);
+    EXPECT_THROW(engine->removeCurrent(S("Q_Faixa")), Abort);
+    EXPECT_EQ(dialogs.messages().front().messageKind, MessageKind::Warning);
+    engine->appendRow(S("Q_Faixa"));
+    dialogs.answer(DialogResult::Yes);
+    EXPECT_FALSE(engine->removeCurrent(S("Q_Faixa")));
+    EXPECT_EQ(faixa->state(), DatasetState::Browse);
+    EXPECT_EQ(column(S("SELECT COUNT(*) FROM KARVO_GER.T_FAIXA")), QStringList{S("2")});
+    ASSERT_TRUE(faixa->locate(S("ID_FAIXA"), Variant(2)));
+    dialogs.answer(DialogResult::Yes);
+    EXPECT_TRUE(engine->removeCurrent(S("Q_Faixa")));
+    EXPECT_EQ(column(S("SELECT ID_FAIXA FROM KARVO_GER.T_FAIXA")), QStringList{S("1")});
+    EXPECT_EQ(faixa->recordCount(), 1);
+}
