@@ -3,6 +3,7 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Plugin.h"
 #include "standin/host/demo/DemoServices.h"
+#include "tests/support/ErpDbFile.h"
 
 #include <QDate>
 #include <QProcess>
@@ -97,7 +98,7 @@ TEST(PluginExports, DemoServicesPointTheRavexCompanyAtTheirService)
     ASSERT_TRUE(dir.isValid());
     const QString conexao = QStringLiteral("demo-ravex");
     {
-        QSqlDatabase db = standin::erpdb::open(conexao, dir.filePath(QStringLiteral("erp.db")));
+        QSqlDatabase db = standin::erpdb::open(conexao, erpDbFile(dir.filePath(QStringLiteral("erp.db"))));
         standin::erpdb::demo::build(db, QDate::currentDate(), dir.path());
         standin::Plugin module;
         QString error;

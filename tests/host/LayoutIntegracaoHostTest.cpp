@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/Host.h"
+#include "tests/support/ErpDbFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,7 +56,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         standin::host::prepareSettings(dir.path());
-        session.databaseFile = dir.filePath(S("erp.db"));
+        session.databaseFile = erpDbFile(dir.filePath(S("erp.db")));
         session.company = standin::erpdb::demo::kEmpresaRoteirizador;
         db = standin::host::openSession(S("LayoutHost_%1").arg(quintptr(this)), session);
         standin::erpdb::demo::build(db, QDate::currentDate(), dir.path());

@@ -1,6 +1,7 @@
 // The host stand-in drives the routing plug-in through its exports.
 #include "standin/erpdb/ErpDb.h"
 #include "standin/host/Host.h"
+#include "tests/support/ErpDbFile.h"
 #include "tests/support/ModalCloser.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         standin::host::prepareSettings(dir.path());
-        session.databaseFile = dir.filePath(QStringLiteral("erp.db"));
+        session.databaseFile = erpDbFile(dir.filePath(QStringLiteral("erp.db")));
         session.password = QStringLiteral("segredo");
         db = standin::host::openSession(QStringLiteral("HostSession_%1").arg(quintptr(this)), session);
         QString error;

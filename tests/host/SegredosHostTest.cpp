@@ -3,6 +3,7 @@
 // them shows none.
 #include "standin/erpdb/ErpDb.h"
 #include "standin/host/Host.h"
+#include "tests/support/ErpDbFile.h"
 #include "tests/support/ModalCloser.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ protected:
         f.close();
         previousSettings = qgetenv("KARVO_SETTINGS");
         qputenv("KARVO_SETTINGS", QFile::encodeName(settings));
-        session.databaseFile = dir.filePath(QStringLiteral("erp.db"));
+        session.databaseFile = erpDbFile(dir.filePath(QStringLiteral("erp.db")));
         session.password = kHandOver;
         db = standin::host::openSession(QStringLiteral("SegredosHost_%1").arg(quintptr(this)), session);
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "routing/shell/U_ExpedicaoLogin.h"
 #include "tests/routing/shell/ShellFixture.h"
+#include "tests/support/ErpDbFile.h"
 #include "tests/support/QtPrint.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ namespace {
 // the same users and passwords.
 class ShellDbOnFile : public ShellDb {
 protected:
-    QString databaseFile() const override { return files.filePath(QStringLiteral("erp.db")); }
+    QString databaseFile() const override { return erpDbFile(files.filePath(QStringLiteral("erp.db"))); }
     QTemporaryDir files;
 };
 

@@ -3,6 +3,7 @@
 // the process and the library alive.
 #include "standin/erpdb/ErpDb.h"
 #include "standin/host/Plugin.h"
+#include "tests/support/ErpDbFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,7 +50,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         standin::erpdb::registerDriver();
-        file = dir.filePath(QStringLiteral("erp.db"));
+        file = erpDbFile(dir.filePath(QStringLiteral("erp.db")));
         adminName = QStringLiteral("SalesPluginAdmin_%1").arg(quintptr(this));
         admin = standin::erpdb::open(adminName, file);
 

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in ERP database in a temporary folder, the sales library started
+// A stand-in ERP database in a temporary folder (a copy of the template), the sales library started
 // on it through DBSyncXE, and scripted dialogs.
 #include "platform/core/DateTime.h"
 #include "platform/core/Settings.h"
@@ -7,6 +7,7 @@
 #include "sales/shell/Biblioteca.h"
 #include "sales/shell/U_Global_Library.h"
 #include "standin/erpdb/ErpDb.h"
+#include "tests/support/ErpDbFile.h"
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         standin::erpdb::registerDriver();
-        file = dir.filePath(QStringLiteral("erp.db"));
+        file = erpDbFile(dir.filePath(QStringLiteral("erp.db")));
         adminName = QUuid::createUuid().toString();
         admin = standin::erpdb::open(adminName, file);
         kv::Settings::instance().set(QString::fromLatin1(kv::setting::RolePassword), standin::erpdb::rolePassword());
