@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -412,6 +414,9 @@ namespace {
 
 QString redactStatement(const QString &sql)
 {
+    // Most statements name no password: the expression is not even made for them.
+    if (!sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+        return sql;
     static const QRegularExpression role(QStringLiteral("(IDENTIFIED\\s+BY\\s+)(\"[^\"]*\"|\\S+)"),
                                          QRegularExpression::CaseInsensitiveOption);
     QString s = sql;
@@ -824,21 +829,52 @@ void Connection::importSequenceFile()
     sqlite3_close_v2(old);
 }
 
+namespace {
+
+struct SchemaFile {
+    QString name;
+    QByteArray hash; // SHA-1 of its text, in hex
+};
+
+QString schemaPath(const QString &name)
+{
+    return QStringLiteral(":/erpdb/schema/") + name;
+}
+
+QByteArray readSchemaFile(const QString &name)
+{
+    QFile in(schemaPath(name));
+    if (!in.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("ERPDB: cannot read schema file %1").arg(name));
+    return in.readAll();
+}
+
+// The schema files built into the program, in name order, with their digests: read once per program (every
+// connection compares them with the ones its database recorded); their texts are read again only to run them.
+const QVector<SchemaFile> &schemaFiles()
+{
+    static const QVector<SchemaFile> files = [] {
+        QVector<SchemaFile> out;
+        QDirIterator it(QStringLiteral(":/erpdb/schema"), QDir::Files);
+        while (it.hasNext()) {
+            const QString name = it.next().section(QLatin1Char('/'), -1);
+            if (name.endsWith(QLatin1String(".sql")))
+                out.push_back({name, {}});
+        }
+        std::sort(out.begin(), out.end(), [](const SchemaFile &a, const SchemaFile &b) { return a.name < b.name; });
+        for (SchemaFile &f : out)
+            f.hash = QCryptographicHash::hash(readSchemaFile(f.name), QCryptographicHash::Sha1).toHex();
+        return out;
+    }();
+    return files;
+}
+
+} // namespace
+
 void Connection::setupSchema()
 {
     auto hasMarker = [&]() { return Statement(db_, "SELECT 1 FROM sqlite_master WHERE name = 'KV$SCHEMA'").step(); };
-    QDir dir(QStringLiteral(":/erpdb/schema"));
-    const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    QHash<QString, QByteArray> hashes;
-    QHash<QString, QString> texts;
-    for (const QString &f : files) {
-        QFile in(dir.filePath(f));
-        if (!in.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("ERPDB: cannot read schema file %1").arg(f));
-        const QByteArray data = in.readAll();
-        hashes.insert(f, QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
-        texts.insert(f, QString::fromUtf8(data));
-    }
+    const QVector<SchemaFile> &files = schemaFiles();
     auto recorded = [&]() {
         QHash<QString, QByteArray> r;
         Statement st(db_, "SELECT FILE, HASH FROM KV$SCHEMA");
@@ -849,14 +885,14 @@ void Connection::setupSchema()
     if (hasMarker()) {
         const auto done = recorded();
         bool missing = false;
-        for (const QString &f : files) {
-            if (!done.contains(f))
+        for (const SchemaFile &f : files) {
+            if (!done.contains(f.name))
                 missing = true;
-            else if (done.value(f) != hashes.value(f))
+            else if (done.value(f.name) != f.hash)
                 throw DbError(
                     QStringLiteral(
                         "ERPDB: schema file %1 changed since this database was built; remove the database file")
-                        .arg(f));
+                        .arg(f.name));
         }
         if (!missing && done.contains(QLatin1String(kSizeChecksRow)) && done.contains(QLatin1String(kSequencesRow)))
             return; // set up: no write
@@ -874,17 +910,17 @@ void Connection::setupSchema()
         if (!done.isEmpty() && !done.contains(QLatin1String(kSequencesRow)))
             importSequenceFile();
         sizeChecks_->setEnabled(false);
-        for (const QString &f : files) {
-            if (done.contains(f))
+        for (const SchemaFile &f : files) {
+            if (done.contains(f.name))
                 continue;
             try {
-                runScript(texts.value(f));
+                runScript(QString::fromUtf8(readSchemaFile(f.name)));
             } catch (const DbError &e) {
-                throw DbError(QStringLiteral("ERPDB: schema file %1: %2").arg(f, e.message()));
+                throw DbError(QStringLiteral("ERPDB: schema file %1: %2").arg(f.name, e.message()));
             }
             Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)")
-                .bind(1, f)
-                .bind(2, QString::fromLatin1(hashes.value(f)))
+                .bind(1, f.name)
+                .bind(2, QString::fromLatin1(f.hash))
                 .run();
         }
         sizeChecks_->setEnabled(true);
