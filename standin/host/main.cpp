@@ -21,10 +21,21 @@
 
 #include <exception>
 #include <memory>
+#include <thread>
+
+#ifdef KV_HOST_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+#ifdef KV_HOST_FONTCONFIG
+    // The font configuration (fontconfig's files, the fonts' cache) is read on a thread of its own while the
+    // session opens and the plug-in loads, as the ERP has read it for its own windows before it calls a
+    // plug-in; the first window with text then finds it read. Joined before the application goes.
+    const std::jthread fonts([] { FcInit(); });
+#endif
     kv::loadQtTranslation();
     QStringList args = app.arguments();
     args.removeFirst();
