@@ -2,7 +2,7 @@
 // before the first orders, sent as files (Pathfind, Roadnet) or, for Ravex,
 // through the trip-monitoring form. Products go by the (family, group) pairs
 // the user ticked, vehicles by code, customers by the customer period.
-#include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
+#include "routing/route_planning/CargaInicial.h"
 
 #include "platform/core/Cleanup.h"
 #include "platform/core/Error.h"
@@ -12,7 +12,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
+#include "routing/route_planning/ArquivoRemessa.h"
 #include "routing/route_planning/ArquivoRoteirizador.h"
+#include "routing/route_planning/ConsultasRemessa.h"
+#include "routing/route_planning/ContextoRota.h"
+#include "routing/route_planning/MontagemRota.h"
 #include "routing/route_planning/U_ExportacaoPathFindClientes.h"
 #include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
 #include "routing/route_planning/U_ExportacaoPathFindVeiculos.h"
@@ -22,15 +26,17 @@
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QScopeGuard>
 
 #include <algorithm>
 
-namespace {
+namespace routing::roteirizacao {
 
-using Self = TF_IntegracaoPedidosRoteirizacao;
-using routing::liga;
+namespace {
 
 const QString kSelecionado = QStringLiteral("SELECIONADO");
 
@@ -60,7 +66,7 @@ QString chavePar(qint64 familia, qint64 grupo)
 
 } // namespace
 
-QStringList TF_IntegracaoPedidosRoteirizacao::sqlListaProdutos()
+QStringList CargaInicial::sqlListaProdutos()
 {
     return {
         QStringLiteral("SELECT G.CODIGO_GRUPO,"),
@@ -75,7 +81,7 @@ QStringList TF_IntegracaoPedidosRoteirizacao::sqlListaProdutos()
     };
 }
 
-QStringList TF_IntegracaoPedidosRoteirizacao::sqlListaVeiculos()
+QStringList CargaInicial::sqlListaVeiculos()
 {
     return {
         QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO CODIGO,"),
@@ -96,45 +102,183 @@ QStringList TF_IntegracaoPedidosRoteirizacao::sqlListaVeiculos()
     };
 }
 
-void TF_IntegracaoPedidosRoteirizacao::ligaCargaInicial()
+CargaInicial::CargaInicial(const ContextoRota &contexto) : c_(contexto)
 {
-    // The lists open when their tab is seen, not while the form arranges its tabs.
-    connect(pgCargaInicial, &kv::PageControl::pageShown, this, [this](QWidget *) {
-        if (pgPrincipal->activePage() == tbCargaInicial)
-            routing::guarded([this] { pgCargaInicialChange(); });
-    });
-    liga(btnSelecionarTodosProdutos.get(), &QAbstractButton::clicked, this, &Self::btnSelecionarTodosProdutosClick);
-    liga(btnDesmarcarTodosProdutos.get(), &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosProdutosClick);
-    liga(btnInverterSelecaoProdutos.get(), &QAbstractButton::clicked, this, &Self::btnInverterSelecaoProdutosClick);
-    liga(btnSelecionarTodosVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnSelecionarTodosVeiculosClick);
-    liga(btnDesmarcarTodosVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosVeiculosClick);
-    liga(btnInverterSelecaoVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnInverterSelecaoVeiculosClick);
-    liga(btnCargaProdutos.get(), &QAbstractButton::clicked, this, &Self::btnCargaProdutosClick);
-    liga(btnCargaVeiculos.get(), &QAbstractButton::clicked, this, &Self::btnCargaVeiculosClick);
-    liga(SpeedButton2.get(), &QAbstractButton::clicked, this, &Self::SpeedButton2Click);
+    produtos_ = novaQuery(c_.form, QStringLiteral("qryProdutos"), true);
+    produtos_->sql() = sqlListaProdutos();
+    veiculos_ = novaQuery(c_.form, QStringLiteral("qryVeiculos"), true);
+    veiculos_->sql() = sqlListaVeiculos();
+    remessaVeiculo_ = criaConsulta(ConsultaRemessa::RemessaVeiculo, c_.form);
+    cargaProduto_ = criaConsulta(ConsultaRemessa::CargaInicialProduto, c_.form);
+    clientes_ = criaConsulta(ConsultaRemessa::CargaInicialCliente, c_.form);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
+// Initial loads: products, vehicles and customers.
+void CargaInicial::defineAba(QWidget *pagina, std::function<void(const AbaCarga &)> liga)
 {
-    if (layoutExportacao() == 5) {
-        // Roadnet takes products and customers; its vehicles come from elsewhere.
-        pgCargaInicial->setPageVisible(tbCargaClientes, true);
-        pgCargaInicial->setPageVisible(tbProdutos, true);
-        pgCargaInicial->setPageVisible(tbVeiculos, false);
+    pagina_ = pagina;
+    liga_ = std::move(liga);
+}
+
+const CargaInicial::AbaCarga &CargaInicial::aba()
+{
+    if (criada_)
+        return aba_;
+    criada_ = true;
+    auto *l = new QVBoxLayout(pagina_);
+    aba_.paginas = new kv::PageControl(pagina_, QStringLiteral("pgCargaInicial"));
+    l->addWidget(aba_.paginas);
+    aba_.produtos = aba_.paginas->addPage(QStringLiteral("tbProdutos"), QStringLiteral("Produtos"));
+    aba_.veiculos = aba_.paginas->addPage(QStringLiteral("tbVeiculos"), QStringLiteral("Veículos"));
+    aba_.clientes = aba_.paginas->addPage(QStringLiteral("tbCargaClientes"), QStringLiteral("Clientes"));
+    criaAbaProdutos();
+    criaAbaVeiculos();
+    criaAbaClientes();
+    if (liga_)
+        liga_(aba_);
+    if (inicioClientes_.isValid()) {
+        aba_.inicioClientes->setDate(inicioClientes_);
+        aba_.fimClientes->setDate(fimClientes_);
     }
-    pgCargaInicialChange();
+    aplicaLayout();
+    // Made on a tab already on screen: shown with it.
+    aba_.paginas->show();
+    return aba_;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange()
+void CargaInicial::criaAbaProdutos()
 {
-    QWidget *aba = pgCargaInicial->activePage();
-    if (aba == tbProdutos && !qryProdutos->active())
-        qryProdutos->open();
-    else if (aba == tbVeiculos && !qryVeiculos->active())
-        qryVeiculos->open();
+    QFrame *frame = nullptr;
+    auto *lprod = new QVBoxLayout(aba_.produtos);
+    auto *barProd = new QHBoxLayout;
+    aba_.cargaProdutos =
+        botao(aba_.produtos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
+    aba_.selecionarProdutos =
+        botao(aba_.produtos, barProd, QStringLiteral("btnSelecionarTodosProdutos"), QStringLiteral("Selecionar Todos"));
+    aba_.desmarcarProdutos =
+        botao(aba_.produtos, barProd, QStringLiteral("btnDesmarcarTodosProdutos"), QStringLiteral("Desmarcar Todos"));
+    aba_.inverterProdutos =
+        botao(aba_.produtos, barProd, QStringLiteral("btnInverterSelecaoProdutos"), QStringLiteral("Inverter Seleção"));
+    barProd->addStretch(1);
+    lprod->addLayout(barProd);
+    aba_.gradeProdutos = novoGrid(aba_.produtos, lprod, QStringLiteral("cxGridCargaProduto"),
+                                  QStringLiteral("cxGridCargaProdutoDBTV"), &frame);
+    aba_.gradeProdutos->setDataset(produtos_);
+    aba_.gradeProdutos->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+    aba_.gradeProdutos->addColumn(QStringLiteral("FAMILIA"), QStringLiteral("Família"));
+    aba_.gradeProdutos->addColumn(QStringLiteral("GRUPO"), QStringLiteral("Grupo"));
+    aba_.gradeProdutos->addColumn(QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false);
+    aba_.gradeProdutos->addColumn(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false);
+    aba_.gradeProdutos->setUserSorting(true);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, int valor, int tipo, kv::Query *dataset)
+void CargaInicial::criaAbaVeiculos()
+{
+    QFrame *frame = nullptr;
+    auto *lvei = new QVBoxLayout(aba_.veiculos);
+    auto *barVei = new QHBoxLayout;
+    aba_.cargaVeiculos =
+        botao(aba_.veiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
+    aba_.selecionarVeiculos =
+        botao(aba_.veiculos, barVei, QStringLiteral("btnSelecionarTodosVeiculos"), QStringLiteral("Selecionar Todos"));
+    aba_.desmarcarVeiculos =
+        botao(aba_.veiculos, barVei, QStringLiteral("btnDesmarcarTodosVeiculos"), QStringLiteral("Desmarcar Todos"));
+    aba_.inverterVeiculos =
+        botao(aba_.veiculos, barVei, QStringLiteral("btnInverterSelecaoVeiculos"), QStringLiteral("Inverter Seleção"));
+    barVei->addStretch(1);
+    lvei->addLayout(barVei);
+    aba_.gradeVeiculos = novoGrid(aba_.veiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
+                                  QStringLiteral("cxGridCargaVeiculoDBTV"), &frame);
+    aba_.gradeVeiculos->setDataset(veiculos_);
+    aba_.gradeVeiculos->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
+    aba_.gradeVeiculos->addColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+    aba_.gradeVeiculos->addColumn(QStringLiteral("ID_INTEGRACAO_RAVEX"), QStringLiteral("ID Ravex"), false);
+    aba_.gradeVeiculos->addColumn(QStringLiteral("DENOMINACAO"), QStringLiteral("Descrição"));
+    aba_.gradeVeiculos->addColumn(QStringLiteral("NUMERO_PLACA"), QStringLiteral("Placa"));
+    aba_.gradeVeiculos->addColumn(QStringLiteral("UF_PLACA"), QStringLiteral("UF"));
+    aba_.gradeVeiculos->addColumn(QStringLiteral("MODELO"), QStringLiteral("Modelo"));
+    aba_.gradeVeiculos->addColumn(QStringLiteral("PROPRIETARIO"), QStringLiteral("Proprietário"));
+    aba_.gradeVeiculos->setUserSorting(true);
+}
+
+void CargaInicial::criaAbaClientes()
+{
+    QFrame *frame = nullptr;
+    auto *lcli = new QVBoxLayout(aba_.clientes);
+    auto *barCli = new QHBoxLayout;
+    aba_.cargaClientes = botao(aba_.clientes, barCli, QStringLiteral("SpeedButton2"), QStringLiteral("Gerar Carga"));
+    barCli->addWidget(new QLabel(QStringLiteral("Clientes com Fatramento entre"), aba_.clientes));
+    aba_.inicioClientes = new kv::DbDateEdit(aba_.clientes, QStringLiteral("cxDtInicialCargaDados"));
+    barCli->addWidget(aba_.inicioClientes);
+    barCli->addWidget(new QLabel(QStringLiteral("e"), aba_.clientes));
+    aba_.fimClientes = new kv::DbDateEdit(aba_.clientes, QStringLiteral("cxDtFinalCargaDados"));
+    larguraDeData(aba_.inicioClientes);
+    larguraDeData(aba_.fimClientes);
+    barCli->addWidget(aba_.fimClientes);
+    barCli->addStretch(1);
+    lcli->addLayout(barCli);
+    aba_.gradeClientes = novoGrid(aba_.clientes, lcli, QStringLiteral("cxGridCargaCliente"),
+                                  QStringLiteral("cxGridCargaClienteDBTV"), &frame);
+    aba_.gradeClientes->setDataset(clientes_);
+    aba_.gradeClientes->addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
+    aba_.gradeClientes->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
+    aba_.gradeClientes->addColumn(QStringLiteral("ENDERECO"), QStringLiteral("Endereço"));
+    aba_.gradeClientes->addColumn(QStringLiteral("CEP"), QStringLiteral("CEP"));
+    aba_.gradeClientes->addColumn(QStringLiteral("MUNICIPIO"), QStringLiteral("Cidade"));
+    aba_.gradeClientes->addColumn(QStringLiteral("ESTADO"), QStringLiteral("UF"));
+    aba_.gradeClientes->setUserSorting(true);
+    aba_.gradeClientes->setReadOnly(true);
+}
+
+void CargaInicial::definePeriodoClientes(const QDate &inicio, const QDate &fim)
+{
+    inicioClientes_ = inicio;
+    fimClientes_ = fim;
+    if (criada_) {
+        aba_.inicioClientes->setDate(inicioClientes_);
+        aba_.fimClientes->setDate(fimClientes_);
+    }
+}
+
+void CargaInicial::aplicaLayout()
+{
+    if (!criada_)
+        return;
+    const int layout = c_.layoutExportacao();
+    // Ravex: orders and vehicles are sent one by one; no product or customer load.
+    const bool ravex = layout == 4;
+    aba_.paginas->setPageVisible(aba_.produtos, !ravex);
+    aba_.paginas->setPageVisible(aba_.clientes, !ravex);
+    // Roadnet takes no vehicle load (hidden again on entering the tab).
+    aba_.paginas->setPageVisible(aba_.veiculos, layout != 5);
+    const int idRavex = aba_.gradeVeiculos->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"));
+    aba_.gradeVeiculos->setColumnVisible(idRavex, ravex);
+    aba_.cargaVeiculos->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("Gerar Carga"));
+}
+
+void CargaInicial::entra()
+{
+    const AbaCarga &a = aba();
+    if (c_.layoutExportacao() == 5) {
+        // Roadnet takes products and customers; its vehicles come from elsewhere.
+        a.paginas->setPageVisible(a.clientes, true);
+        a.paginas->setPageVisible(a.produtos, true);
+        a.paginas->setPageVisible(a.veiculos, false);
+    }
+    abreListaDaPagina();
+}
+
+void CargaInicial::abreListaDaPagina()
+{
+    const AbaCarga &a = aba();
+    QWidget *pagina = a.paginas->activePage();
+    if (pagina == a.produtos && !produtos_->active())
+        produtos_->open();
+    else if (pagina == a.veiculos && !veiculos_->active())
+        veiculos_->open();
+}
+
+void CargaInicial::alteraSelecaoDataset(kv::GridView *view, int valor, int tipo, kv::Query *dataset)
 {
     static const QString textos[] = {QStringLiteral("Desmarcando registros..."),
                                      QStringLiteral("Selecionando registros..."),
@@ -143,8 +287,8 @@ void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, 
         return;
     bool desligado = false;
     try {
-        pnlProgressBar->start(0, textos[std::clamp(valor, 0, 2)]);
-        if (QWidget *ativo = focusWidget())
+        c_.pnlProgressBar->start(0, textos[std::clamp(valor, 0, 2)]);
+        if (QWidget *ativo = c_.form->focusWidget())
             ativo->clearFocus();
         // The rows the view shows, in view order, read before the list stops
         // telling its views.
@@ -154,7 +298,7 @@ void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, 
         const int colCodigo = tipo == 2 ? dataset->fieldByName(QStringLiteral("CODIGO"))->index() : -1;
         dataset->disableControls();
         desligado = true;
-        pnlProgressBar->setMaximum(int(linhas.size()) - 1);
+        c_.pnlProgressBar->setMaximum(int(linhas.size()) - 1);
         for (std::size_t i = 0; i < linhas.size(); ++i) {
             const int linha = linhas[i];
             bool achou = false;
@@ -172,49 +316,24 @@ void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, 
                 dataset->post();
             }
             if (i > 0)
-                pnlProgressBar->step();
+                c_.pnlProgressBar->step();
         }
         dataset->enableControls();
         desligado = false;
-        cxLblProgressBar->clear();
-        pnlProgressBar->finish();
+        c_.cxLblProgressBar->clear();
+        c_.pnlProgressBar->finish();
     } catch (const kv::Error &e) {
         if (dataset->state() == kv::DatasetState::Edit || dataset->state() == kv::DatasetState::Insert)
             dataset->cancel();
         if (desligado)
             dataset->enableControls();
-        cxLblProgressBar->clear();
-        pnlProgressBar->hide();
+        c_.cxLblProgressBar->clear();
+        c_.pnlProgressBar->hide();
         kv::dialogs().error(QStringLiteral("Ocorreu o seguinte erro: ") + e.message());
     }
 }
 
-void Self::btnSelecionarTodosProdutosClick()
-{
-    alteraSelecaoDataset(cxGridCargaProduto, 1, 1, qryProdutos);
-}
-void Self::btnDesmarcarTodosProdutosClick()
-{
-    alteraSelecaoDataset(cxGridCargaProduto, 0, 1, qryProdutos);
-}
-void Self::btnInverterSelecaoProdutosClick()
-{
-    alteraSelecaoDataset(cxGridCargaProduto, 2, 1, qryProdutos);
-}
-void Self::btnSelecionarTodosVeiculosClick()
-{
-    alteraSelecaoDataset(cxGridCargaVeiculo, 1, 2, qryVeiculos);
-}
-void Self::btnDesmarcarTodosVeiculosClick()
-{
-    alteraSelecaoDataset(cxGridCargaVeiculo, 0, 2, qryVeiculos);
-}
-void Self::btnInverterSelecaoVeiculosClick()
-{
-    alteraSelecaoDataset(cxGridCargaVeiculo, 2, 2, qryVeiculos);
-}
-
-int TF_IntegracaoPedidosRoteirizacao::carregaProdutosSelecionados(kv::Query *query)
+int CargaInicial::carregaProdutosSelecionados(kv::Query *query)
 {
     LimpaClausulaIn(3);
     LimpaClausulaIn(4);
@@ -238,138 +357,143 @@ int TF_IntegracaoPedidosRoteirizacao::carregaProdutosSelecionados(kv::Query *que
     return marcados;
 }
 
-int TF_IntegracaoPedidosRoteirizacao::carregaVeiculosSelecionados()
+int CargaInicial::carregaVeiculosSelecionados()
 {
     LimpaClausulaIn(2);
-    if (!qryVeiculos->active() || qryVeiculos->isEmpty())
+    if (!veiculos_->active() || veiculos_->isEmpty())
         return 0;
     int marcados = 0;
-    for (int linha = 0, n = qryVeiculos->recordCount(); linha < n; ++linha) {
-        qryVeiculos->moveTo(linha);
-        if (!marcado(*qryVeiculos))
+    for (int linha = 0, n = veiculos_->recordCount(); linha < n; ++linha) {
+        veiculos_->moveTo(linha);
+        if (!marcado(*veiculos_))
             continue;
-        GravaClausulaIn(2, kv::Variant(double(qryVeiculos->fieldByName(QStringLiteral("CODIGO"))->asInteger())));
+        GravaClausulaIn(2, kv::Variant(double(veiculos_->fieldByName(QStringLiteral("CODIGO"))->asInteger())));
         ++marcados;
     }
     return marcados;
 }
 
-QString TF_IntegracaoPedidosRoteirizacao::pastaExportacao()
+QString CargaInicial::pastaExportacao()
 {
-    const QString pasta = Q_Parametros->active() && !Q_Parametros->isEmpty()
-                              ? Q_Parametros->fieldByName(QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"))->asString()
-                              : QString();
+    const QString pasta = c_.pastaGravacao();
     if (pasta.trimmed().isEmpty()) {
-        pnlProgressBar->hide();
+        c_.pnlProgressBar->hide();
         kv::dialogs().error(routing::mensagemSemPastaExportacao());
         throw kv::Abort();
     }
     return pasta;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
+void CargaInicial::cargaProdutos()
 {
-    if (!kv::dialogs().yesNo(QStringLiteral("Deseja gerar a carga inicial dos produtos selecionados?"), windowTitle()))
+    if (!kv::dialogs().yesNo(QStringLiteral("Deseja gerar a carga inicial dos produtos selecionados?"), c_.titulo()))
         return;
-    const auto restaura = restauraLinha(qryProdutos);
+    const auto restaura = restauraLinha(produtos_);
     try {
-        pnlProgressBar->start(0, QString());
-        cxLblProgressBar->clear();
-        if (carregaProdutosSelecionados(qryProdutos) < 1) {
+        c_.pnlProgressBar->start(0, QString());
+        c_.cxLblProgressBar->clear();
+        if (carregaProdutosSelecionados(produtos_) < 1) {
             kv::dialogs().error(QStringLiteral(
                 "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique."));
-            pnlProgressBar->hide();
+            c_.pnlProgressBar->hide();
             return;
         }
         const QString pasta = pastaExportacao();
-        const int empresa = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asInteger();
-        const auto progresso = routing::ProgressoRemessa::daTela(this);
-        if (layoutExportacao() == 5)
-            GeraRemessaProdutosRoadnet(pasta, empresa, 1, *qryCargaInicialProduto, progresso);
+        const int empresa = c_.empresaDaLista();
+        const auto progresso = c_.progresso();
+        if (c_.layoutExportacao() == 5)
+            GeraRemessaProdutosRoadnet(pasta, empresa, 1, *cargaProduto_, progresso);
         else
-            GeraRemessaProdutosPathFind(pasta, empresa, 1, *qryCargaInicialProduto, progresso);
+            GeraRemessaProdutosPathFind(pasta, empresa, 1, *cargaProduto_, progresso);
     } catch (const kv::Abort &) {
         // The step that stopped has said why.
-        pnlProgressBar->hide();
+        c_.pnlProgressBar->hide();
     }
 }
 
-void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
+void CargaInicial::cargaVeiculos()
 {
-    if (!kv::dialogs().yesNo(QStringLiteral("Deseja gerar a carga inicial dos veículos selecionados?"), windowTitle()))
+    if (!kv::dialogs().yesNo(QStringLiteral("Deseja gerar a carga inicial dos veículos selecionados?"), c_.titulo()))
         return;
-    const auto restaura = restauraLinha(qryVeiculos);
+    const auto restaura = restauraLinha(veiculos_);
     try {
-        pnlProgressBar->start(0, QString());
-        cxLblProgressBar->clear();
+        c_.pnlProgressBar->start(0, QString());
+        c_.cxLblProgressBar->clear();
         if (carregaVeiculosSelecionados() < 1) {
             kv::dialogs().error(QStringLiteral(
                 "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique."));
-            pnlProgressBar->hide();
+            c_.pnlProgressBar->hide();
             return;
         }
-        if (layoutExportacao() == 4) {
+        if (c_.layoutExportacao() == 4) {
             enviaVeiculosRavex();
             return;
         }
-        GeraRemessaVeiculosPathFind(pastaExportacao(), *qryRemessaVeiculo, routing::ProgressoRemessa::daTela(this));
+        GeraRemessaVeiculosPathFind(pastaExportacao(), *remessaVeiculo_, c_.progresso());
     } catch (const kv::Abort &) {
-        pnlProgressBar->hide();
+        c_.pnlProgressBar->hide();
     }
 }
 
-void TF_IntegracaoPedidosRoteirizacao::enviaVeiculosRavex()
+void CargaInicial::enviaVeiculosRavex()
 {
-    pnlProgressBar->hide();
-    const kv::Variant chave = cmbEmpresa->keyValue();
-    const int empresa = chave.isNullOrEmpty() ? 0 : chave.toInt();
+    c_.pnlProgressBar->hide();
+    const int empresa = c_.empresa();
     // Each ticked vehicle is its own action: one that fails does not stop the
     // next. The list is read again afterwards, also after a failure.
     kv::thenAlways(
         [this, empresa] {
-            routing::monitoramento::executaAcaoRavex(this, empresa, [this](TF_IntegracaoMonitoramentoViagens &f) {
-                for (qryVeiculos->first(); !qryVeiculos->eof(); qryVeiculos->next())
-                    if (qryVeiculos->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1) {
-                        f.vCodigoEquipamento = qryVeiculos->fieldByName(QStringLiteral("CODIGO"))->asFloat();
+            routing::monitoramento::executaAcaoRavex(c_.form, empresa, [this](TF_IntegracaoMonitoramentoViagens &f) {
+                for (veiculos_->first(); !veiculos_->eof(); veiculos_->next())
+                    if (veiculos_->fieldByName(QStringLiteral("SELECIONADO"))->asInteger() == 1) {
+                        f.vCodigoEquipamento = veiculos_->fieldByName(QStringLiteral("CODIGO"))->asFloat();
                         f.btnEnviaCargaClick();
                     }
             });
         },
         [this] {
-            qryVeiculos->close();
-            qryVeiculos->open();
+            veiculos_->close();
+            veiculos_->open();
         });
 }
 
-void TF_IntegracaoPedidosRoteirizacao::vinculaPeriodoClientes()
+void CargaInicial::vinculaPeriodoClientes()
 {
-    Q_CargaIinicialCliente->close();
-    Q_CargaIinicialCliente->paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+    clientes_->close();
+    clientes_->paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(c_.Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
     // The customer period as it stands (not cut to the day).
-    Q_CargaIinicialCliente->paramByName(QStringLiteral("DATA_FATURAMENTO_INICIAL"))
-        .setAsDateTime(cxDtInicialCargaDados->date().startOfDay());
-    Q_CargaIinicialCliente->paramByName(QStringLiteral("DATA_FATURAMENTO_FINAL"))
-        .setAsDateTime(cxDtFinalCargaDados->date().startOfDay());
+    clientes_->paramByName(QStringLiteral("DATA_FATURAMENTO_INICIAL"))
+        .setAsDateTime(aba().inicioClientes->date().startOfDay());
+    clientes_->paramByName(QStringLiteral("DATA_FATURAMENTO_FINAL"))
+        .setAsDateTime(aba().fimClientes->date().startOfDay());
 }
 
-void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
+void CargaInicial::localizaClientes()
+{
+    vinculaPeriodoClientes();
+    clientes_->open();
+}
+
+void CargaInicial::cargaClientes()
 {
     try {
         const QString pasta = pastaExportacao();
-        const int empresa = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asInteger();
+        const int empresa = c_.empresaDaLista();
         // The file takes the customers of the period on screen now, whatever
         // the last search left in the list.
         vinculaPeriodoClientes();
         QString nome;
-        const auto progresso = routing::ProgressoRemessa::daTela(this);
-        if (layoutExportacao() == 5)
-            GeraRemessaClientesRoadnet(pasta, empresa, *Q_CargaIinicialCliente, nome, progresso);
+        const auto progresso = c_.progresso();
+        if (c_.layoutExportacao() == 5)
+            GeraRemessaClientesRoadnet(pasta, empresa, *clientes_, nome, progresso);
         else
-            GeraRemessaClientesPathFind(pasta, empresa, *Q_CargaIinicialCliente, nome, progresso);
-        pnlProgressBar->hide();
+            GeraRemessaClientesPathFind(pasta, empresa, *clientes_, nome, progresso);
+        c_.pnlProgressBar->hide();
     } catch (const kv::Abort &) {
-        pnlProgressBar->hide();
+        c_.pnlProgressBar->hide();
     }
-    localizaCargaClientes();
+    localizaClientes();
 }
+
+} // namespace routing::roteirizacao

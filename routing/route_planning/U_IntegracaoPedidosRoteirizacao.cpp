@@ -8,7 +8,6 @@
 #include "platform/ui/GridPrint.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Progress.h"
-#include "routing/route_planning/ConsultasRemessa.h"
 #include "routing/route_planning/MontagemRota.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/Rotinas.h"
@@ -62,12 +61,13 @@ void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
     criaBarraFerramentas();
     criaFiltros();
     criaPaginas();
-    // The order pages and the "Carga Inicial" tab are made when first shown or
-    // used (criaAbaPendentes ... criaAbaCargaInicial).
+    // The order pages and the "Carga Inicial" tab are made by their parts when
+    // first shown or used.
     criaPainelProgresso();
 }
 
-// Datasets.
+// Datasets: the company list and the parameter row, then each part's queries
+// (components of the form under their own names).
 void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
 {
     Q_Empresa = novaQuery(this, QStringLiteral("Q_Empresa"));
@@ -98,13 +98,12 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
     retorno_ = std::make_unique<RetornoRotas>(contexto_);
     qryRetorno = retorno_->lista();
     qryDesfazerRoteirizador = retorno_->desfazer();
-    qryProdutos = novaQuery(this, QStringLiteral("qryProdutos"), true);
-    qryProdutos->sql() = sqlListaProdutos();
-    qryVeiculos = novaQuery(this, QStringLiteral("qryVeiculos"), true);
-    qryVeiculos->sql() = sqlListaVeiculos();
-    // The queries of the outgoing route files and of the customer load.
-    using routing::ConsultaRemessa;
-    using routing::criaConsulta;
+    carga_ = std::make_unique<CargaInicial>(contexto_);
+    qryProdutos = carga_->produtos();
+    qryVeiculos = carga_->veiculos();
+    qryRemessaVeiculo = carga_->remessaVeiculo();
+    qryCargaInicialProduto = carga_->cargaProduto();
+    Q_CargaIinicialCliente = carga_->clientes();
     geracao_ = std::make_unique<GeracaoRemessa>(contexto_, *listas_);
     qryRemessaCliente = geracao_->remessaCliente();
     qryRemessaPedido = geracao_->remessaPedido();
@@ -113,9 +112,6 @@ void TF_IntegracaoPedidosRoteirizacao::criaConsultas()
     Q_AtualizaPedidoIntegracao = geracao_->atualizaPedido();
     Q_VerificaClienteIntegrado = geracao_->verificaCliente();
     Q_AtualizaClienteIntegracao = geracao_->atualizaCliente();
-    qryRemessaVeiculo = criaConsulta(ConsultaRemessa::RemessaVeiculo, this);
-    qryCargaInicialProduto = criaConsulta(ConsultaRemessa::CargaInicialProduto, this);
-    Q_CargaIinicialCliente = criaConsulta(ConsultaRemessa::CargaInicialCliente, this);
 }
 
 // Tool bar.
@@ -189,6 +185,7 @@ void TF_IntegracaoPedidosRoteirizacao::criaPaginas()
     tabPedidoRoteirizado =
         novaPagina(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("Roteirizados"));
     listas_->defineAbas(tabPedidoPendente, tabPedidosInconsistente, tabPedidoEnviado, ligacoesListas());
+    carga_->defineAba(tbCargaInicial, [this](const CargaInicial::AbaCarga &aba) { ligaCargaInicial(aba); });
     retorno_->defineAba(tabPedidoRoteirizado, [this](const RetornoRotas::AbaRoteirizados &aba) {
         liga(aba.detalhes, &QAbstractButton::clicked, this, &Self::btnDetalhesRotaClick);
         liga(aba.excluir, &QAbstractButton::clicked, this, &Self::btnExcluirRotaClick);
@@ -215,113 +212,6 @@ ListasPedidos::Ligacoes TF_IntegracaoPedidosRoteirizacao::ligacoesListas()
         liga(aba.excel, &QAbstractButton::clicked, this, &Self::SpeedButton1Click);
     };
     return l;
-}
-
-// Initial loads: products, vehicles and customers.
-void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial()
-{
-    if (cargaInicialCriada_)
-        return;
-    cargaInicialCriada_ = true;
-    auto *l = new QVBoxLayout(tbCargaInicial);
-    pgCargaInicial = new kv::PageControl(tbCargaInicial, QStringLiteral("pgCargaInicial"));
-    l->addWidget(pgCargaInicial);
-    tbProdutos = novaPagina(pgCargaInicial, QStringLiteral("tbProdutos"), QStringLiteral("Produtos"));
-    tbVeiculos = novaPagina(pgCargaInicial, QStringLiteral("tbVeiculos"), QStringLiteral("Veículos"));
-    tbCargaClientes = novaPagina(pgCargaInicial, QStringLiteral("tbCargaClientes"), QStringLiteral("Clientes"));
-    criaAbaCargaProdutos();
-    criaAbaCargaVeiculos();
-    criaAbaCargaClientes();
-    ligaCargaInicial();
-    if (inicioCargaClientes_.isValid()) {
-        cxDtInicialCargaDados->setDate(inicioCargaClientes_);
-        cxDtFinalCargaDados->setDate(fimCargaClientes_);
-    }
-    aplicaLayoutCargaInicial();
-    // Made on a tab already on screen: shown with it.
-    pgCargaInicial->show();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaProdutos()
-{
-    QFrame *frame = nullptr;
-    auto *lprod = new QVBoxLayout(tbProdutos);
-    auto *barProd = new QHBoxLayout;
-    btnCargaProdutos = botao(tbProdutos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
-    btnSelecionarTodosProdutos =
-        botao(tbProdutos, barProd, QStringLiteral("btnSelecionarTodosProdutos"), QStringLiteral("Selecionar Todos"));
-    btnDesmarcarTodosProdutos =
-        botao(tbProdutos, barProd, QStringLiteral("btnDesmarcarTodosProdutos"), QStringLiteral("Desmarcar Todos"));
-    btnInverterSelecaoProdutos =
-        botao(tbProdutos, barProd, QStringLiteral("btnInverterSelecaoProdutos"), QStringLiteral("Inverter Seleção"));
-    barProd->addStretch(1);
-    lprod->addLayout(barProd);
-    cxGridCargaProduto = novoGrid(tbProdutos, lprod, QStringLiteral("cxGridCargaProduto"),
-                                  QStringLiteral("cxGridCargaProdutoDBTV"), &frame);
-    cxGridCargaProduto->setDataset(qryProdutos);
-    cxGridCargaProduto->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
-    cxGridCargaProduto->addColumn(QStringLiteral("FAMILIA"), QStringLiteral("Família"));
-    cxGridCargaProduto->addColumn(QStringLiteral("GRUPO"), QStringLiteral("Grupo"));
-    cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false);
-    cxGridCargaProduto->addColumn(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false);
-    cxGridCargaProduto->setUserSorting(true);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaVeiculos()
-{
-    QFrame *frame = nullptr;
-    auto *lvei = new QVBoxLayout(tbVeiculos);
-    auto *barVei = new QHBoxLayout;
-    btnCargaVeiculos = botao(tbVeiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
-    btnSelecionarTodosVeiculos =
-        botao(tbVeiculos, barVei, QStringLiteral("btnSelecionarTodosVeiculos"), QStringLiteral("Selecionar Todos"));
-    btnDesmarcarTodosVeiculos =
-        botao(tbVeiculos, barVei, QStringLiteral("btnDesmarcarTodosVeiculos"), QStringLiteral("Desmarcar Todos"));
-    btnInverterSelecaoVeiculos =
-        botao(tbVeiculos, barVei, QStringLiteral("btnInverterSelecaoVeiculos"), QStringLiteral("Inverter Seleção"));
-    barVei->addStretch(1);
-    lvei->addLayout(barVei);
-    cxGridCargaVeiculo = novoGrid(tbVeiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
-                                  QStringLiteral("cxGridCargaVeiculoDBTV"), &frame);
-    cxGridCargaVeiculo->setDataset(qryVeiculos);
-    cxGridCargaVeiculo->addCheckColumn(QStringLiteral("SELECIONADO"), QString());
-    cxGridCargaVeiculo->addColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"));
-    cxGridCargaVeiculo->addColumn(QStringLiteral("ID_INTEGRACAO_RAVEX"), QStringLiteral("ID Ravex"), false);
-    cxGridCargaVeiculo->addColumn(QStringLiteral("DENOMINACAO"), QStringLiteral("Descrição"));
-    cxGridCargaVeiculo->addColumn(QStringLiteral("NUMERO_PLACA"), QStringLiteral("Placa"));
-    cxGridCargaVeiculo->addColumn(QStringLiteral("UF_PLACA"), QStringLiteral("UF"));
-    cxGridCargaVeiculo->addColumn(QStringLiteral("MODELO"), QStringLiteral("Modelo"));
-    cxGridCargaVeiculo->addColumn(QStringLiteral("PROPRIETARIO"), QStringLiteral("Proprietário"));
-    cxGridCargaVeiculo->setUserSorting(true);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::criaAbaCargaClientes()
-{
-    QFrame *frame = nullptr;
-    auto *lcli = new QVBoxLayout(tbCargaClientes);
-    auto *barCli = new QHBoxLayout;
-    SpeedButton2 = botao(tbCargaClientes, barCli, QStringLiteral("SpeedButton2"), QStringLiteral("Gerar Carga"));
-    barCli->addWidget(new QLabel(QStringLiteral("Clientes com Fatramento entre"), tbCargaClientes));
-    cxDtInicialCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtInicialCargaDados"));
-    barCli->addWidget(cxDtInicialCargaDados);
-    barCli->addWidget(new QLabel(QStringLiteral("e"), tbCargaClientes));
-    cxDtFinalCargaDados = new kv::DbDateEdit(tbCargaClientes, QStringLiteral("cxDtFinalCargaDados"));
-    larguraDeData(cxDtInicialCargaDados);
-    larguraDeData(cxDtFinalCargaDados);
-    barCli->addWidget(cxDtFinalCargaDados);
-    barCli->addStretch(1);
-    lcli->addLayout(barCli);
-    cxGridCargaCliente = novoGrid(tbCargaClientes, lcli, QStringLiteral("cxGridCargaCliente"),
-                                  QStringLiteral("cxGridCargaClienteDBTV"), &frame);
-    cxGridCargaCliente->setDataset(Q_CargaIinicialCliente);
-    cxGridCargaCliente->addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
-    cxGridCargaCliente->addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"));
-    cxGridCargaCliente->addColumn(QStringLiteral("ENDERECO"), QStringLiteral("Endereço"));
-    cxGridCargaCliente->addColumn(QStringLiteral("CEP"), QStringLiteral("CEP"));
-    cxGridCargaCliente->addColumn(QStringLiteral("MUNICIPIO"), QStringLiteral("Cidade"));
-    cxGridCargaCliente->addColumn(QStringLiteral("ESTADO"), QStringLiteral("UF"));
-    cxGridCargaCliente->setUserSorting(true);
-    cxGridCargaCliente->setReadOnly(true);
 }
 
 // Progress.
@@ -371,12 +261,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     const QDate hoje = DataHoraServidor().date();
     edtDataInicial->setDate(hoje.addDays(-30));
     edtDataFinal->setDate(hoje);
-    inicioCargaClientes_ = hoje.addDays(-360);
-    fimCargaClientes_ = hoje;
-    if (cargaInicialCriada_) {
-        cxDtInicialCargaDados->setDate(inicioCargaClientes_);
-        cxDtFinalCargaDados->setDate(fimCargaClientes_);
-    }
+    carga_->definePeriodoClientes(hoje.addDays(-360), hoje);
 
     aplicaLayout();
 
@@ -424,22 +309,7 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
     default: setWindowTitle(captionInicial()); break;
     }
     B_Gerar->setText(layout == 4 ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
-    if (cargaInicialCriada_)
-        aplicaLayoutCargaInicial();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::aplicaLayoutCargaInicial()
-{
-    const int layout = layoutExportacao();
-    // Ravex: orders and vehicles are sent one by one; no product or customer load.
-    const bool ravex = layout == 4;
-    pgCargaInicial->setPageVisible(tbProdutos, !ravex);
-    pgCargaInicial->setPageVisible(tbCargaClientes, !ravex);
-    // Roadnet takes no vehicle load (hidden again on entering the tab).
-    pgCargaInicial->setPageVisible(tbVeiculos, layout != 5);
-    const int idRavex = cxGridCargaVeiculo->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"));
-    cxGridCargaVeiculo->setColumnVisible(idRavex, ravex);
-    btnCargaVeiculos->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("Gerar Carga"));
+    carga_->aplicaLayout();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
@@ -453,7 +323,7 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
     if (!(Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA")).value() == anterior)) {
         listas_->fecha();
         retorno_->fecha();
-        Q_CargaIinicialCliente->close();
+        carga_->clientes()->close();
     }
 }
 
@@ -485,8 +355,7 @@ void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
 
 void TF_IntegracaoPedidosRoteirizacao::localizaCargaClientes()
 {
-    vinculaPeriodoClientes();
-    Q_CargaIinicialCliente->open();
+    carga_->localizaClientes();
 }
 
 // --- order lists -------------------------------------------------------------
@@ -651,4 +520,89 @@ void TF_IntegracaoPedidosRoteirizacao::atualizaClienteIntegracao(
     const routing::ListaRegistros<TClienteRastreador> &clientes, const QString &nomeArquivo)
 {
     geracao_->atualizaClienteIntegracao(clientes, nomeArquivo);
+}
+
+// --- initial loads -------------------------------------------------------------
+
+void TF_IntegracaoPedidosRoteirizacao::ligaCargaInicial(const CargaInicial::AbaCarga &aba)
+{
+    // The lists open when their tab is seen, not while the form arranges its tabs.
+    connect(aba.paginas, &kv::PageControl::pageShown, this, [this](QWidget *) {
+        if (pgPrincipal->activePage() == tbCargaInicial)
+            routing::guarded([this] { pgCargaInicialChange(); });
+    });
+    liga(aba.selecionarProdutos, &QAbstractButton::clicked, this, &Self::btnSelecionarTodosProdutosClick);
+    liga(aba.desmarcarProdutos, &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosProdutosClick);
+    liga(aba.inverterProdutos, &QAbstractButton::clicked, this, &Self::btnInverterSelecaoProdutosClick);
+    liga(aba.selecionarVeiculos, &QAbstractButton::clicked, this, &Self::btnSelecionarTodosVeiculosClick);
+    liga(aba.desmarcarVeiculos, &QAbstractButton::clicked, this, &Self::btnDesmarcarTodosVeiculosClick);
+    liga(aba.inverterVeiculos, &QAbstractButton::clicked, this, &Self::btnInverterSelecaoVeiculosClick);
+    liga(aba.cargaProdutos, &QAbstractButton::clicked, this, &Self::btnCargaProdutosClick);
+    liga(aba.cargaVeiculos, &QAbstractButton::clicked, this, &Self::btnCargaVeiculosClick);
+    liga(aba.cargaClientes, &QAbstractButton::clicked, this, &Self::SpeedButton2Click);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
+{
+    carga_->entra();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange()
+{
+    carga_->abreListaDaPagina();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::alteraSelecaoDataset(kv::GridView *view, int valor, int tipo, kv::Query *dataset)
+{
+    carga_->alteraSelecaoDataset(view, valor, tipo, dataset);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick()
+{
+    alteraSelecaoDataset(cxGridCargaProduto, 1, 1, qryProdutos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick()
+{
+    alteraSelecaoDataset(cxGridCargaProduto, 0, 1, qryProdutos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick()
+{
+    alteraSelecaoDataset(cxGridCargaProduto, 2, 1, qryProdutos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick()
+{
+    alteraSelecaoDataset(cxGridCargaVeiculo, 1, 2, qryVeiculos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick()
+{
+    alteraSelecaoDataset(cxGridCargaVeiculo, 0, 2, qryVeiculos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick()
+{
+    alteraSelecaoDataset(cxGridCargaVeiculo, 2, 2, qryVeiculos);
+}
+
+int TF_IntegracaoPedidosRoteirizacao::carregaProdutosSelecionados(kv::Query *query)
+{
+    return carga_->carregaProdutosSelecionados(query);
+}
+
+int TF_IntegracaoPedidosRoteirizacao::carregaVeiculosSelecionados()
+{
+    return carga_->carregaVeiculosSelecionados();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
+{
+    carga_->cargaProdutos();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
+{
+    carga_->cargaVeiculos();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
+{
+    carga_->cargaClientes();
 }

@@ -3,19 +3,25 @@
 // need a delivery route (pending, blocked at SEFAZ, already sent), the
 // company's parameter row and its route-planning layout, and the components the
 // generation, the route returns, the initial loads and the file writers work on.
+//
+// The form makes the company, period, tool bar, pages and progress panel, and
+// coordinates; each concern is a part the form owns, given what the parts
+// share (ContextoRota): the order lists (ListasPedidos), "&Gerar"
+// (GeracaoRemessa), the route returns (RetornoRotas) and "Carga Inicial"
+// (CargaInicial). The components and handlers keep their names on the form;
+// the handlers delegate to the parts.
 #include "routing/shell/C_Form5.h"
 
+#include "routing/route_planning/CargaInicial.h"
 #include "routing/route_planning/ContextoRota.h"
 #include "routing/route_planning/GeracaoRemessa.h"
 #include "routing/route_planning/ListasPedidos.h"
 #include "routing/route_planning/RetornoRotas.h"
 
-#include <QDate>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QFrame;
@@ -87,77 +93,54 @@ public:
     QWidget *tabPedidoRoteirizado;
 
     // The controls of each order page, made when the page is first shown or
-    // one of them first used.
-    template <typename T> struct DaPagina : CriadoNoUso<T> {
-        DaPagina(TF_IntegracaoPedidosRoteirizacao *f, void (TF_IntegracaoPedidosRoteirizacao::*cria)())
-            : CriadoNoUso<T>([this, f, cria] {
-                  (f->*cria)();
-                  return p_;
-              })
-        {}
-        DaPagina &operator=(T *p)
-        {
-            p_ = p;
-            return *this;
-        }
-        T *p_ = nullptr;
-    };
-    template <typename T> using DaLista = CriadoNoUso<T>;
-
-    // Pending orders.
-    DaLista<QFrame> cxGridPendentes{[this] { return listas_->abaPendentes().grade; }};
-    DaLista<kv::GridView> cxGridPendentesDBTV{[this] { return listas_->abaPendentes().view; }};
-    DaLista<kv::SpeedButton> b_SelecionarTodos{[this] { return listas_->abaPendentes().selecionar; }};
-    DaLista<kv::SpeedButton> b_DesmarcarTodos{[this] { return listas_->abaPendentes().desmarcar; }};
-    DaLista<kv::SpeedButton> b_InverterSelecao{[this] { return listas_->abaPendentes().inverter; }};
-    DaLista<kv::SpeedButton> btnExportaExcel{[this] { return listas_->abaPendentes().excel; }};
+    // one of them first used. Pending orders:
+    CriadoNoUso<QFrame> cxGridPendentes{[this] { return listas_->abaPendentes().grade; }};
+    CriadoNoUso<kv::GridView> cxGridPendentesDBTV{[this] { return listas_->abaPendentes().view; }};
+    CriadoNoUso<kv::SpeedButton> b_SelecionarTodos{[this] { return listas_->abaPendentes().selecionar; }};
+    CriadoNoUso<kv::SpeedButton> b_DesmarcarTodos{[this] { return listas_->abaPendentes().desmarcar; }};
+    CriadoNoUso<kv::SpeedButton> b_InverterSelecao{[this] { return listas_->abaPendentes().inverter; }};
+    CriadoNoUso<kv::SpeedButton> btnExportaExcel{[this] { return listas_->abaPendentes().excel; }};
 
     // Orders blocked at SEFAZ.
-    DaLista<QFrame> cxGridInconsistentes{[this] { return listas_->abaInconsistentes().grade; }};
-    DaLista<kv::GridView> cxGridInsocnsistentesDBTV{[this] { return listas_->abaInconsistentes().view; }};
-    DaLista<kv::SpeedButton> SpeedButton3{[this] { return listas_->abaInconsistentes().imprimir; }};
+    CriadoNoUso<QFrame> cxGridInconsistentes{[this] { return listas_->abaInconsistentes().grade; }};
+    CriadoNoUso<kv::GridView> cxGridInsocnsistentesDBTV{[this] { return listas_->abaInconsistentes().view; }};
+    CriadoNoUso<kv::SpeedButton> SpeedButton3{[this] { return listas_->abaInconsistentes().imprimir; }};
 
     // Orders already sent.
-    DaLista<QFrame> cxGridEnviados{[this] { return listas_->abaEnviados().grade; }};
-    DaLista<kv::GridView> cxGridEnviadosDBTV{[this] { return listas_->abaEnviados().view; }};
-    DaLista<kv::SpeedButton> b_SelecionarTodosEnviados{[this] { return listas_->abaEnviados().selecionar; }};
-    DaLista<kv::SpeedButton> b_DesmarcarTodosEnviados{[this] { return listas_->abaEnviados().desmarcar; }};
-    DaLista<kv::SpeedButton> b_InverterSelecaoEnviados{[this] { return listas_->abaEnviados().inverter; }};
-    DaLista<kv::SpeedButton> SpeedButton1{[this] { return listas_->abaEnviados().excel; }};
+    CriadoNoUso<QFrame> cxGridEnviados{[this] { return listas_->abaEnviados().grade; }};
+    CriadoNoUso<kv::GridView> cxGridEnviadosDBTV{[this] { return listas_->abaEnviados().view; }};
+    CriadoNoUso<kv::SpeedButton> b_SelecionarTodosEnviados{[this] { return listas_->abaEnviados().selecionar; }};
+    CriadoNoUso<kv::SpeedButton> b_DesmarcarTodosEnviados{[this] { return listas_->abaEnviados().desmarcar; }};
+    CriadoNoUso<kv::SpeedButton> b_InverterSelecaoEnviados{[this] { return listas_->abaEnviados().inverter; }};
+    CriadoNoUso<kv::SpeedButton> SpeedButton1{[this] { return listas_->abaEnviados().excel; }};
 
     // Route returns ("Roteirizados").
-    DaLista<QFrame> cxGridRota{[this] { return retorno_->aba().grade; }};
-    DaLista<kv::GridView> cxGridRotaDBTableView1{[this] { return retorno_->aba().view; }};
-    DaLista<kv::SpeedButton> btnDetalhesRota{[this] { return retorno_->aba().detalhes; }};
-    DaLista<kv::SpeedButton> btnExcluirRota{[this] { return retorno_->aba().excluir; }};
-    DaLista<kv::SpeedButton> btnVisualizarArq{[this] { return retorno_->aba().arquivo; }};
+    CriadoNoUso<QFrame> cxGridRota{[this] { return retorno_->aba().grade; }};
+    CriadoNoUso<kv::GridView> cxGridRotaDBTableView1{[this] { return retorno_->aba().view; }};
+    CriadoNoUso<kv::SpeedButton> btnDetalhesRota{[this] { return retorno_->aba().detalhes; }};
+    CriadoNoUso<kv::SpeedButton> btnExcluirRota{[this] { return retorno_->aba().excluir; }};
+    CriadoNoUso<kv::SpeedButton> btnVisualizarArq{[this] { return retorno_->aba().arquivo; }};
 
     // Initial loads: products, vehicles, customers and the customer period.
     // Made when the tab is first shown or one of them first used.
-    template <typename T> struct DaCarga : DaPagina<T> {
-        explicit DaCarga(TF_IntegracaoPedidosRoteirizacao *f)
-            : DaPagina<T>(f, &TF_IntegracaoPedidosRoteirizacao::criaAbaCargaInicial)
-        {}
-        using DaPagina<T>::operator=;
-    };
-    DaCarga<kv::PageControl> pgCargaInicial{this};
-    DaCarga<QWidget> tbProdutos{this};
-    DaCarga<QWidget> tbVeiculos{this};
-    DaCarga<QWidget> tbCargaClientes{this};
-    DaCarga<kv::GridView> cxGridCargaProduto{this};
-    DaCarga<kv::GridView> cxGridCargaVeiculo{this};
-    DaCarga<kv::GridView> cxGridCargaCliente{this};
-    DaCarga<kv::SpeedButton> btnCargaProdutos{this};
-    DaCarga<kv::SpeedButton> btnSelecionarTodosProdutos{this};
-    DaCarga<kv::SpeedButton> btnDesmarcarTodosProdutos{this};
-    DaCarga<kv::SpeedButton> btnInverterSelecaoProdutos{this};
-    DaCarga<kv::SpeedButton> btnCargaVeiculos{this};
-    DaCarga<kv::SpeedButton> btnSelecionarTodosVeiculos{this};
-    DaCarga<kv::SpeedButton> btnDesmarcarTodosVeiculos{this};
-    DaCarga<kv::SpeedButton> btnInverterSelecaoVeiculos{this};
-    DaCarga<kv::SpeedButton> SpeedButton2{this};
-    DaCarga<kv::DbDateEdit> cxDtInicialCargaDados{this};
-    DaCarga<kv::DbDateEdit> cxDtFinalCargaDados{this};
+    CriadoNoUso<kv::PageControl> pgCargaInicial{[this] { return carga_->aba().paginas; }};
+    CriadoNoUso<QWidget> tbProdutos{[this] { return carga_->aba().produtos; }};
+    CriadoNoUso<QWidget> tbVeiculos{[this] { return carga_->aba().veiculos; }};
+    CriadoNoUso<QWidget> tbCargaClientes{[this] { return carga_->aba().clientes; }};
+    CriadoNoUso<kv::GridView> cxGridCargaProduto{[this] { return carga_->aba().gradeProdutos; }};
+    CriadoNoUso<kv::GridView> cxGridCargaVeiculo{[this] { return carga_->aba().gradeVeiculos; }};
+    CriadoNoUso<kv::GridView> cxGridCargaCliente{[this] { return carga_->aba().gradeClientes; }};
+    CriadoNoUso<kv::SpeedButton> btnCargaProdutos{[this] { return carga_->aba().cargaProdutos; }};
+    CriadoNoUso<kv::SpeedButton> btnSelecionarTodosProdutos{[this] { return carga_->aba().selecionarProdutos; }};
+    CriadoNoUso<kv::SpeedButton> btnDesmarcarTodosProdutos{[this] { return carga_->aba().desmarcarProdutos; }};
+    CriadoNoUso<kv::SpeedButton> btnInverterSelecaoProdutos{[this] { return carga_->aba().inverterProdutos; }};
+    CriadoNoUso<kv::SpeedButton> btnCargaVeiculos{[this] { return carga_->aba().cargaVeiculos; }};
+    CriadoNoUso<kv::SpeedButton> btnSelecionarTodosVeiculos{[this] { return carga_->aba().selecionarVeiculos; }};
+    CriadoNoUso<kv::SpeedButton> btnDesmarcarTodosVeiculos{[this] { return carga_->aba().desmarcarVeiculos; }};
+    CriadoNoUso<kv::SpeedButton> btnInverterSelecaoVeiculos{[this] { return carga_->aba().inverterVeiculos; }};
+    CriadoNoUso<kv::SpeedButton> SpeedButton2{[this] { return carga_->aba().cargaClientes; }};
+    CriadoNoUso<kv::DbDateEdit> cxDtInicialCargaDados{[this] { return carga_->aba().inicioClientes; }};
+    CriadoNoUso<kv::DbDateEdit> cxDtFinalCargaDados{[this] { return carga_->aba().fimClientes; }};
 
     // Progress of the long operations (also driven by the file writers).
     kv::ProgressPanel *pnlProgressBar;
@@ -195,8 +178,6 @@ public:
     void abreParametros();
     void Q_ParametrosAfterOpen();
     void cmbEmpresaCloseUp();
-    // Caption, button captions and tabs of the company's layout.
-    void aplicaLayout();
     // The route-planning layout of the parameter row (0 without a row).
     int layoutExportacao() const;
 
@@ -227,9 +208,6 @@ public:
     void btnCargaProdutosClick();
     void btnCargaVeiculosClick();
     void SpeedButton2Click();
-    // The statements of the product and vehicle lists (also read by tests).
-    static QStringList sqlListaProdutos();
-    static QStringList sqlListaVeiculos();
 
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -279,7 +257,7 @@ public:
     // The copy of the returned file last shown (tests read it).
     QString arquivoRetornoExibido;
 
-    // The three order statements (also read by tests).
+    // The three order statements (also read by the benchmarks).
     using ListaPedidos = routing::roteirizacao::ListaPedidos;
     static QStringList sqlPedidos(ListaPedidos lista) { return routing::roteirizacao::sqlPedidos(lista); }
 
@@ -293,32 +271,22 @@ private:
     void criaBarraFerramentas();
     void criaFiltros();
     void criaPaginas();
+    // Caption, button captions and tabs of the company's layout.
+    void aplicaLayout();
     // The connections of the order pages' controls to the form's handlers.
     routing::roteirizacao::ListasPedidos::Ligacoes ligacoesListas();
-    void criaAbaCargaInicial();
-    bool cargaInicialCriada_ = false;
-    // The customer period FormShow gives before the tab is made.
-    QDate inicioCargaClientes_, fimCargaClientes_;
-    // The tab's pages and buttons as the company's layout has them.
-    void aplicaLayoutCargaInicial();
-    bool maximizar_ = true;
-    void criaAbaCargaProdutos();
-    void criaAbaCargaVeiculos();
-    void criaAbaCargaClientes();
-    void ligaCargaInicial();
-    // The company's output folder; the error box and kv::Abort when it has none.
-    QString pastaExportacao();
-    // Layout 4: the vehicles go through the trip-monitoring form.
-    void enviaVeiculosRavex();
-    // The customer period bound to the customer query as it stands.
-    void vinculaPeriodoClientes();
+    // The connections of the initial-load tab's controls to the form's handlers.
+    void ligaCargaInicial(const routing::roteirizacao::CargaInicial::AbaCarga &aba);
     void criaPainelProgresso();
+    // Maximised once, after its first showing.
+    bool maximizar_ = true;
 
     // What the parts share, and the parts.
     routing::roteirizacao::ContextoRota contexto_;
     std::unique_ptr<routing::roteirizacao::ListasPedidos> listas_;
     std::unique_ptr<routing::roteirizacao::RetornoRotas> retorno_;
     std::unique_ptr<routing::roteirizacao::GeracaoRemessa> geracao_;
+    std::unique_ptr<routing::roteirizacao::CargaInicial> carga_;
 };
 
 // The form while it exists.
