@@ -50,8 +50,7 @@ Services servicos(TF_ParametrosVendaDetalhe &f)
 
 Tab comCamposDaTabela(Tab t)
 {
-    for (FieldRow &f : sales::parametros::camposDaAba(t.name))
-        t.fields.push_back(std::move(f));
+    t.fields = sales::parametros::camposDaAba(t.name, std::move(t.fields));
     return t;
 }
 

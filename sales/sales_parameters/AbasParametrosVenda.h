@@ -31,7 +31,7 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t);
 void integracaoPreCadastro(TF_ParametrosVendaDetalhe &f, Tab &t);
 
 // The tab with the controls the parameter list's column table puts on it
-// (sales::parametros::camposDaAba) after its own rows.
+// (sales::parametros::camposDaAba), each after the row it names.
 Tab comCamposDaTabela(Tab t);
 
 // The library's routines behind the engine: BuscaValor, the search dialog,

@@ -32,16 +32,23 @@ struct Coluna {
     QString expressao{};   // Expressao
     QStringList juncoes{}; // joins the column needs (each sent once, in the order first needed)
     // A control of the editor bound to the column, and the tab (its page's
-    // name) it stands on: the tab shows it without a row of its own.
+    // name) it stands on: the tab shows it without a row of its own, right
+    // after the tab's row of the control `apos` (one of its own rows or one
+    // the table puts on it), or after all of them when none is named.
     std::optional<kv::desc::FieldRow> campoDaAba{};
     QString aba{};
+    QString apos{};
 
     bool salva() const { return leitura == Leitura::Propria || leitura == Leitura::ComPadrao; }
 };
 
 // A saved column and the control of a tab that edits it: the one declaration
-// of a plain field (the control's column names it).
-Coluna campo(const QString &aba, kv::desc::FieldRow controle);
+// of a plain field (the control's column names it). The control follows the
+// tab's row of the control `apos` (after the tab's rows when empty).
+Coluna campo(const char *aba, kv::desc::FieldRow controle, const char *apos = "");
+Coluna campo(const QString &aba, kv::desc::FieldRow controle, const QString &apos = {});
+// The same column read with a default while it is empty (NVL(P.<nome>, <padrao>)).
+Coluna comPadrao(Coluna c, const char *padrao);
 
 // The table, in the order the query reads the columns: the saved ones first.
 std::vector<Coluna> &colunas();
@@ -51,7 +58,9 @@ std::vector<Coluna> &colunas();
 QStringList sqlLista();
 // The columns the query adds to the row (never saved), in the query's order.
 const QStringList &colunasExibicao();
-// The controls the table puts on a tab (by its page's name).
-std::vector<kv::desc::FieldRow> camposDaAba(const QString &aba);
+// The tab's rows (by its page's name) with the controls the table puts on it,
+// each after the row it names; a row naming a control the tab does not have
+// is an error.
+std::vector<kv::desc::FieldRow> camposDaAba(const QString &aba, std::vector<kv::desc::FieldRow> proprias);
 
 } // namespace sales::parametros

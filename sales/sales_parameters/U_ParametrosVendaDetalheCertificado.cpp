@@ -95,11 +95,6 @@ Tab certificado(TF_ParametrosVendaDetalhe &f)
     };
     t.fields = {
         edit("gbxParametrosImpressao", "Série Certificado", "SERIE_CERTIFICADO", "edtSerieCertificado"),
-        edit("gbxParametrosImpressao", "Graus", "GRAUS_CERTIFICADO", "edtGrausCertificado"),
-        edit("gbxParametrosImpressao", "Nº de Vias", "VIAS_CERTIFICADO", "edtViasCertificado"),
-        caixa("", "Informar número SIF", "INFORMAR_NUMERO_SIF", "chkInformarNumeroSif"),
-        caixa("", "Imprimir Data Produção / Validade Separada por Tipo de Conservação",
-              "IMP_DT_PROD_VAL_TP_CONSERVACAO", "chkDataPorTipoConservacao"),
     };
     t.children = {listaObservacoes()};
     t.handMade = {"b_AdicionaObs", "b_ModificaObs", "b_ExcluiObs"};

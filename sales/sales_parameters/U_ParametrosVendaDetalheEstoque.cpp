@@ -24,9 +24,6 @@ Tab estoque(TF_ParametrosVendaDetalhe &)
         radio("grpCotaEstoque", "Segmentar Cota", "COTA_ESTOQUE_SEGMENTAR", "rdgSegmentarCota",
               {QStringLiteral("Produto"), QStringLiteral("Setor Venda"), QStringLiteral("Região de Venda")},
               {kv::Variant("P"), kv::Variant("S"), kv::Variant("R")}),
-        radio("grpCotaEstoque", "Validar Cota", "TIPO_VALIDACAO_COTA", "rdgValidarCota",
-              {QStringLiteral("Última Cota Informada"), QStringLiteral("Cota do Dia")},
-              {kv::Variant("U"), kv::Variant("D")}),
         deduzir,
         // The lower and upper bound of the on-request range: no action on exit or keys.
         edit("gbxQtdeSobConsulta", "", "QTDE_INICIAL_SOB_CONSULTA", "edtQtdeConsultaInicial"),

@@ -389,8 +389,6 @@ void faturamentoFrete(TF_ParametrosVendaDetalhe &f, Tab &t)
         edit("gbxRetencaoICMSFrete", "Aliquota", "RETENCAO_ICMS_FRETE_ALIQUOTA", "edtAliquotaICMSFrete"),
         semF3(codigo("gbxRetencaoICMSFrete", "CFOP", "RETENCAO_ICMS_FRETE_CFOP", "edtCFOPICMSFrete", "btnCFOPICMSFrete",
                      "RETENCAO_ICMS_FRETE_CFOP_DESC")),
-        caixa("gbxRetencaoICMSFrete", "Imprime ICMS Frete nas Observações da Nota", "IMPRIME_ICMS_FRETE_NOTA",
-              "chkImprimeICMSFreteNota"),
         caixa("gbxRetencaoICMSFrete", "Calcular valor Frete Automáticamente conforme Tabela de Preço Frete",
               "CALCULA_FRETE_AUTOMATICO", "DBCheckBox52"),
         lista("tsFreteGeral", "Modalidade de Frete Padrão", "FRETE_PADRAO", "cbxFretePadrao", "Q_ModalidadePadrao",
@@ -399,8 +397,6 @@ void faturamentoFrete(TF_ParametrosVendaDetalhe &f, Tab &t)
         freteNfe,
         caixa("tsFreteGeral", "Validar Modalidade Frete ao montar Romaneio", "VALIDAR_TIPO_FRETE_ROMANEIO",
               "chkValidarTipoFreteRomaneio"),
-        caixa("tsFreteGeral", "Desconsiderar o Valor do Frete na Base de Cálculo do IPI", "DESCONSIDERA_FRETE_BASE_IPI",
-              "chkDesconsideraFreteBaseIpi"),
     };
     t.fields.insert(t.fields.end(), campos.begin(), campos.end());
 

@@ -558,23 +558,16 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
         // "Nota Fiscal Eletrônica" / "Geral"
         caixa("tsNfeGeral", "Nota Fiscal Eletrônica", "UTILIZA_NFE", "DBCheckBox47"),
         semF3(codigo("GroupBox17", "Destino", "PASTA_DESTINO_NFE", "edtPastaDestinoNfe", "SpeedButton35", "")),
-        edit("GroupBox17", "Versão XML", "VERSAO_XML_NFE", "edtVersaoXmlNfe"),
         radio("GroupBox17", "Identificação Ambiente", "IDENTIFICACAO_AMBIENTE_NFE", "cxDBRadioGroup1",
               {S("1 - Produção"), S("2 - Homologação")}, umDois, 2),
         radio("GroupBox17", "Formato DANFE", "FORMATO_IMPRESSAO_DANFE", "cxDBRadioGroup2",
               {S("1 - Retrato"), S("2 - Paisagem")}, umDois, 2),
-        edit("GroupBox17", "Versão proc.", "VERSAO_PROCESSO_EMISSAO_NFE", "edtVersaoProcessoNfe"),
-        edit("GroupBox17", "IP", "IP_NFE", "edtIpNfe"),
-        edit("GroupBox17", "Porta", "PORTA_NFE", "edtPortaNfe"),
         radio("GroupBox17", "Emissor", "TIPO_EMISSOR", "cxDBRadioGroup4", {S("1 - Karvo"), S("2 - Sefaz")}, umDois, 2),
-        caixa("GroupBox17", "Imprime DANFE Conferência", "IMPRIME_DANFE_CONFERENCIA", "chkImprimeDanfeConferencia"),
         caixa("GroupBox17", "Imprimir Nota Saída Serviço em Formulário", "IMPRIME_NOTA_AVULSA_PAPEL",
               "CB_Imprime_NSServicoFormulario"),
-        caixa("GroupBox17", "Imprimir Tarja de NFe Cancelada", "NFE_TARJA_CANCELADA", "chkNfeTarjaCancelada"),
         pdf,
         caixa("GroupBox17", "Não enviar grupo Transporte nas operações Intermunicipais",
               "NAO_ENVIAR_TRANSP_OP_INTERMUN", "chkNaoEnviarTranspIntermun"),
-        caixa("GroupBox17", "Permite utilizar contingência FSDA", "PERMITE_CONTIGENCIA_FSDA", "chkContingenciaFsda"),
         // "Importação Nota Saída (Genérica)"
         caixa("GroupBox15", "Gerar Saída do Estoque", "GERA_ESTOQUE_IMPORTACAO_NOTA", "DBCheckBox63"),
         codigo("GroupBox15", "Almoxarifado", "ALMOXARIFADO_ESTOQUE_NOTA", "DBEdit93", "SpeedButton42",
@@ -585,9 +578,6 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
         memo,
         caixa("tsDadosAdicionaisDanfe", "Incluir Linha Digitável do Boleto (Disponível para Boletos Torvanel)",
               "INCLUIR_LINHA_DIGITAVEL_DANFE", "chkIncluirLinhaDigitavelDanfe"),
-        caixa("tsDadosAdicionaisDanfe",
-              "Não incluir resumo de impostos nas informações complementares (ICMS,PIS/COFINS)",
-              "NAO_IMPRIMIR_INF_COMP_IMPOSTOS", "chkNaoImprimirInfCompImpostos"),
     };
     t.fields.insert(t.fields.end(), campos.begin(), campos.end());
     t.lookups.push_back({.control = S("DBEdit93"),

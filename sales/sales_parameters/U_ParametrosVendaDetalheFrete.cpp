@@ -214,10 +214,6 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
         codigo("tsFechamentoFrete", "Auto Texto E-mail", "ID_AUTO_TEXTO_LOGISTICA", "edtAutoTextoEmail",
                "btnAutoTextoEmail", "DESC_AUTO_TEXTO_EMAIL"),
         caixa("tsFechamentoFrete", "Fechamento com RPA", "FRETE_RPA", "chkFreteRpa", umZero),
-        caixa("tsFechamentoFrete", "Utiliza peso bruto da nota no cálculo do frete", "PESO_BRUTO_NOTA_FRETE",
-              "chkPesoBrutoNotaFrete"),
-        caixa("tsFechamentoFrete", "Validar Recebimento de Canhoto no Fechamento do Frete", "VALIDA_CANHOTO_FRETE",
-              "chkValidaCanhotoFrete"),
         caixa("gbxTaxaEntrega", "Calcular Taxa Entrega por Setor", "TAXA_ENTREGA_SETOR", "ckbCalcularTaxaEntregaSetor"),
         codigo("gbxTaxaEntrega", "Despesa Taxa Entrega", "CODIGO_DESPESA_TAXA_ENTREGA", "edtDespesaTaxaEntrega",
                "btnDespesaTaxaEntrega", "DESCRICAO_DESPESA_TAXA_ENTREGA"),
@@ -239,9 +235,6 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
                "btnFornecedorTituloFrete", "DESC_FORNECEDOR_TITULO_FRETE"),
         codigo("tsNotasEntrada", "Fornecedor para Importação", "FORNECEDOR_IMPORT_FRETE", "edtFornecedorImportFrete",
                "btnFornecedorImportFrete", "DESC_FORNECEDOR_IMPORT_FRETE"),
-        edit("tsNotasEntrada", "Espécie", "ESPECIE_NOTA_FRETE", "edtEspecieNotaFrete"),
-        edit("tsNotasEntrada", "Série", "SERIE_NOTA_FRETE", "edtSerieNotaFrete"),
-        edit("tsNotasEntrada", "Observação", "OBSERVACAO_NOTA_FRETE", "edtObservacaoNotaFrete"),
         // "Título a Receber"
         codigo("tsTituloReceber", "Código Empresa Local", "CODIGO_EMPRESA_LOCAL_RECEBER", "edtEmpresaLocalReceber",
                "btnEmpresaLocalReceber", "EMPRESA_LOCAL_RECEBER"),
@@ -259,13 +252,10 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
                "btnAgenteReceberFrete", "NOME_AGENTE_RECEBER_FRETE"),
         codigo("tsTituloReceber", "Espécie Título", "SEQUENCIAL_ESPECIE_TIT_FRETE", "edtEspecieTituloFrete",
                "btnEspecieTituloFrete", "DESC_ESPECIE_COB_TIT_FRETE"),
-        caixa("tsTituloReceber", "Gerar Título Receber de Terceiros", "GERAR_RECEBER_FRETE_TERCEIRO",
-              "chkGerarReceberFreteTerceiro"),
         // "Notas de Saída"
         codigo("tsNotasSaida", "Categoria Saída", "CATEGORIA_FRETE_SAIDA", "DBEdit58", "btnCategoriaFreteSaida",
                "DESC_CATEGORIA_FRETE_SAIDA"),
         caixa("tsNotasSaida", "ICMS pago pelo tomador do serviço", "ICMS_PAGO_TOMADOR", "chkIcmsPagoTomador"),
-        caixa("tsNotasSaida", "Credita ICMS", "CREDITA_ICMS_FRETE", "chkCreditaIcmsFrete"),
         // "Observação"
         edit("tsObservacaoCtrc", "", "OBSERVACAO_CTRC", "edtObservacaoCtrc"),
         // "CT-e"
@@ -276,13 +266,6 @@ Tab frete(TF_ParametrosVendaDetalhe &f)
         codigo("tsCte", "Emitente", "CODIGO_EMITENTE", "edtEmitente", "btnEmitente", "RAZAO_EMITENTE"),
         codigo("tsCte", "Inst. de Cobrança", "CODIGO_INSTRUCAO_COBRANCA", "edtInstrucaoCobranca",
                "btnInstrucaoCobranca", "DESC_INSTRUCAO_COBRANCA"),
-        edit("GroupBox25", "Versão Processo", "VERSAO_PROCESSO_CTE", "edtVersaoProcessoCte"),
-        edit("GroupBox25", "Versão XML", "VERSAO_LAYOUT_CTE", "edtVersaoLayoutCte"),
-        edit("GroupBox25", "Modelo", "MODELO_CTE", "edtModeloCte"),
-        radio("GroupBox25", "Identificação Ambiente", "IDENTIFICACAO_AMBIENTE_CTE", "rgIdentificacaoAmbienteCte",
-              {S("1 - Produção"), S("2 - Homologação")}, {kv::Variant(1), kv::Variant(2)}, 2),
-        caixa("GroupBox25", "Imprime DACTE de Conferência", "IMPRIME_DACTE_CONFERENCIA", "chkImprimeDacteConferencia"),
-        edit("gbxSerieCte", "Série", "SERIE_CTE", "edtSerieCte"),
     };
 
     // Code lookups: a plain description (kept when the code is emptied), or a check of its own.
