@@ -12,9 +12,6 @@
 #include "sales/sales_parameters/U_ParametrosVendaDetalhe.h"
 #include "sales/shell/C_DetailGridXE.h"
 
-#include <QAbstractButton>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 
 namespace sales::abas {
@@ -63,7 +60,10 @@ void exclui(TF_ParametrosVendaDetalhe &f)
     dialogo(f).ExcluiRegistro(q, true, 0);
 }
 
-ChildList listaObservacoes()
+// The company's certificate observations: added, changed and deleted through
+// the observation dialog, by the buttons below the grid or its menu (which
+// clicks them); a double click changes one.
+ChildList listaObservacoes(TF_ParametrosVendaDetalhe &f)
 {
     ChildList c;
     c.query = S("Q_Certificado_Inspecao");
@@ -79,6 +79,19 @@ ChildList listaObservacoes()
     c.columns = {{S("ID_PARAMETROS_OBS_CERTIFICADO"), S("Código")},
                  {S("OBSERVACAO_GERAL"), S("Observação Geral")},
                  {S("OBSERVACAO_CORPO"), S("Observação Corpo")}};
+    c.buttons = {{S("b_AdicionaObs"), S("Adiciona"), QString(), [&f] { adiciona(f); }},
+                 {S("b_ModificaObs"), S("Modifica"), QString(), [&f] { modifica(f); }},
+                 {S("b_ExcluiObs"), S("Exclui"), QString(), [&f] { exclui(f); }}};
+    c.buttonsBelow = true;
+    c.menu = S("PopupMenu4");
+    c.menuItems = {
+        {.name = S("MenuItem1"), .caption = S("Ad&iciona"), .key = Qt::Key_Insert, .button = S("b_AdicionaObs")},
+        {.name = S("MenuItem2"), .caption = S("Modi&fica"), .key = Qt::Key_Return, .button = S("b_ModificaObs")},
+        {.name = S("MenuItem3"),
+         .caption = S("Excl&ui"),
+         .key = QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         .button = S("b_ExcluiObs")},
+    };
     return c;
 }
 
@@ -96,41 +109,13 @@ Tab certificado(TF_ParametrosVendaDetalhe &f)
     t.fields = {
         edit("gbxParametrosImpressao", "Série Certificado", "SERIE_CERTIFICADO", "edtSerieCertificado"),
     };
-    t.children = {listaObservacoes()};
-    t.handMade = {"b_AdicionaObs", "b_ModificaObs", "b_ExcluiObs"};
+    t.children = {listaObservacoes(f)};
     t.afterBuild = [&f](QWidget *) {
-        QWidget *grupo = f.engine->widget(S("gbxObservacoesCertificado"));
-        auto *botoes = new QWidget(grupo);
-        auto *h = new QHBoxLayout(botoes);
-        h->setContentsMargins(0, 0, 0, 0);
-        const std::pair<const char *, const char *> nomes[] = {
-            {"b_AdicionaObs", "Adiciona"}, {"b_ModificaObs", "Modifica"}, {"b_ExcluiObs", "Exclui"}};
-        for (const auto &[nome, caption] : nomes)
-            h->addWidget(new kv::SpeedButton(S(nome), S(caption), QString(), botoes));
-        h->addStretch();
-        if (auto *form = qobject_cast<QFormLayout *>(grupo->layout()))
-            form->addRow(botoes);
-        aoClicar(f, "b_AdicionaObs", [&f] { adiciona(f); });
-        aoClicar(f, "b_ModificaObs", [&f] { modifica(f); });
-        aoClicar(f, "b_ExcluiObs", [&f] { exclui(f); });
-
         auto *grid = f.engine->find<kv::GridView>(S("DBGrid3"));
         if (!grid) {
             f.engine->noteMissing(S("DBGrid3"));
             return;
         }
-        // The grid's menu clicks the buttons (when they are enabled); its keys act in the grid.
-        auto *menu = new kv::PopupMenu(&f, S("PopupMenu4"));
-        const std::tuple<const char *, const char *, QKeySequence, const char *> itens[] = {
-            {"MenuItem1", "Ad&iciona", QKeySequence(Qt::Key_Insert), "b_AdicionaObs"},
-            {"MenuItem2", "Modi&fica", QKeySequence(Qt::Key_Return), "b_ModificaObs"},
-            {"MenuItem3", "Excl&ui", QKeySequence(Qt::CTRL | Qt::Key_Delete), "b_ExcluiObs"},
-        };
-        for (const auto &[nome, caption, tecla, botao] : itens)
-            menu->addItem(S(nome), S(caption), tecla, [&f, botao] { kv::clickButton(&f, S(botao)); });
-        menu->attachTo(grid);
-        for (QAction *a : menu->actions())
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(grid, &QAbstractItemView::doubleClicked, grid,
                          [&f] { kv::runGuarded([&f] { modifica(f); }); });
         // A title click sorts the observations by that column.

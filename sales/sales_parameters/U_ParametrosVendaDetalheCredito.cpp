@@ -867,14 +867,7 @@ Tab creditoCobranca(TF_ParametrosVendaDetalhe &f)
         {S("HabilitaJobNotificacao"), [&f] { f.engine->applySwitch(S("chkJob")); }},
         {S("HabilitaBloqueios"), [c] { c->bloqueios(); }},
     };
-    t.handMade = {"Grid_Alcadas",
-                  "PopupMenu5",
-                  "Grid_UsuarioAutorizados",
-                  "PopupMenu6",
-                  "SpB_CopiarRegrasAnaliseCredito",
-                  "btn_Empresas",
-                  "btn_Reprocessar",
-                  "btn_EmpresasMEC",
+    t.handMade = {"SpB_CopiarRegrasAnaliseCredito", "btn_Empresas", "btn_Reprocessar", "btn_EmpresasMEC",
                   "btn_ReprocessarMEC"};
     t.afterBuild = [c](QWidget *) { c->afterBuild(); };
     return comCamposDaTabela(std::move(t));
