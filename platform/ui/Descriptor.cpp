@@ -1206,7 +1206,7 @@ void Engine::addChosen(const QString &query)
     q->post();
     if (c.write == ChildWrite::AtOnce)
         applyChild(*q);
-    if (c.reopens)
+    if (c.addReopens)
         bindAndOpen(query);
 }
 
@@ -1230,7 +1230,7 @@ bool Engine::removeCurrent(const QString &query)
     }
     q->deleteRecord();
     applyChild(*q);
-    if (c.reopens)
+    if (c.removeReopens)
         bindAndOpen(query);
     return true;
 }

@@ -279,8 +279,9 @@ struct ChildList {
     QString removeQuestion = QStringLiteral("Deseja excluir registro?");
     MessageKind removeIcon = MessageKind::Warning;
     bool removeNoAborts = true;
-    // The list is read again after an add or a remove.
-    bool reopens = true;
+    // The list is read again after an add, after a remove.
+    bool addReopens = true;
+    bool removeReopens = true;
     // Lists whose buttons do more than a user list's: their own handlers.
     std::function<void()> onAdd{};
     std::function<void()> onRemove{};

@@ -589,7 +589,7 @@ ChildList limitesCredito(CreditoCobranca *c)
                  "KARVO_VEN.PERMISSAO_ANALISE_CREDITO P WHERE P.USUARIO = U.USERNAME "
                  "AND P.CODIGO_EMPRESA = {empresa}) ORDER BY U.USERNAME");
     l.addDuplicate = S("Usuário Já Selecionado, Selecione Outro!");
-    l.reopens = false;
+    l.addReopens = false;
     l.onRemove = [c] { c->excluiAnaliseCredito(); };
     return l;
 }

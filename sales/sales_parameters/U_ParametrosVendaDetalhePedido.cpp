@@ -43,8 +43,11 @@ const QString kHoraInvalida = QStringLiteral("Atenção! Hora Inválida. Por fav
 
 // --- automatic cancellation ---------------------------------------------------------------
 
-void cancelamentoExcecaoAgente(TF_ParametrosVendaDetalhe &f, ChildList &c)
+// The agents whose orders are cancelled after days of their own: the
+// representatives not yet listed for the company; the days are typed in the grid.
+ChildList cancelamentoExcecaoAgente()
 {
+    ChildList c;
     c.query = S("Q_ExcecaoPorAgenteVendas");
     c.sql = {S("SELECT E.*, R.NOME_FANTASIA FROM karvo_ven.parametros_excecao_agente_can E"),
              S("LEFT JOIN karvo_fin.representante R ON R.CODIGO_REPRESENTANTE = E.CODIGO_REPRESENTANTE"),
@@ -60,43 +63,21 @@ void cancelamentoExcecaoAgente(TF_ParametrosVendaDetalhe &f, ChildList &c)
     c.grid = S("grdExcecaoAgente");
     c.columns = {{S("CODIGO_REPRESENTANTE"), S("Código")},
                  {S("NOME_FANTASIA"), S("Razão Social")},
-                 {S("DIAS_CANCELAMENTO"), S("Dias Cancelamento")}};
+                 {S("DIAS_CANCELAMENTO"), S("Dias Cancelamento"), ChildColumnKind::Edited}};
     c.addButton = S("btnAdicionarExcecaoAgente");
     c.removeButton = S("btnExcluirExcecaoAgente");
-    c.onAdd = [&f] {
-        f.exigeGravacao();
-        const kv::Variant codigo = abrePesquisa(
-            QStringLiteral(
-                "SELECT r.codigo_representante \"Código\", r.nome_fantasia \"Nome\" "
-                "FROM KARVO_FIN.representante r JOIN KARVO_VEN.v_entidade e ON e.id_entidade = r.id_entidade "
-                "WHERE NOT EXISTS (SELECT 1 FROM karvo_ven.parametros_excecao_agente_can x "
-                "WHERE x.codigo_representante = r.codigo_representante AND x.codigo_empresa = %1) "
-                "ORDER BY r.codigo_representante")
-                .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
-            1, 2, 1);
-        if (codigo.isNullOrEmpty())
-            return;
-        kv::Query *q = f.engine->child(S("Q_ExcecaoPorAgenteVendas"));
-        if (!q->active())
-            f.reopen(q->objectName());
-        q->append();
-        (*q)[S("CODIGO_REPRESENTANTE")].setValue(codigo);
-        (*q)[S("NOME_FANTASIA")].setValue(RotinasXE::BuscaValor(S("KARVO_FIN.REPRESENTANTE"), S("NOME_FANTASIA"),
-                                                                S("CODIGO_REPRESENTANTE"), QString(), codigo));
-        q->post();
-    };
-    c.onRemove = [&f] {
-        kv::Query *q = f.engine->child(S("Q_ExcecaoPorAgenteVendas"));
-        if (!q->active() || q->isEmpty())
-            return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S("Deseja excluir registro?")))
-            throw kv::Abort();
-        q->deleteRecord();
-        if (q->applyUpdates(-1) > 0)
-            throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
-        q->commitUpdates();
-    };
+    c.addSql = S("SELECT r.codigo_representante \"Código\", r.nome_fantasia \"Nome\" "
+                 "FROM KARVO_FIN.representante r JOIN KARVO_VEN.v_entidade e ON e.id_entidade = r.id_entidade "
+                 "WHERE NOT EXISTS (SELECT 1 FROM karvo_ven.parametros_excecao_agente_can x "
+                 "WHERE x.codigo_representante = r.codigo_representante AND x.codigo_empresa = {empresa}) "
+                 "ORDER BY r.codigo_representante");
+    c.addDefaultField = 2;
+    c.userColumn = S("CODIGO_REPRESENTANTE");
+    c.addFills = {busca("KARVO_FIN.REPRESENTANTE", "NOME_FANTASIA", "CODIGO_REPRESENTANTE", "NOME_FANTASIA")};
+    c.addReopens = false;
+    c.removeIcon = kv::MessageKind::Confirmation;
+    c.removeReopens = false;
+    return c;
 }
 
 // The cancellation hour: "HH:MM" typed, hours up to 23 and minutes up to 59.
@@ -416,15 +397,17 @@ ChildList horariosDataEntrega(const std::shared_ptr<DataEntrega> &d)
     c.displayOnly = {S("DESC_ATE_HORARIO"), S("DESC_APOS_HORARIO"), S("DESCRICAO_SEMANA")};
     c.section = S("tsValidarDataEntrega");
     c.grid = S("grdDataEntrega");
+    // Only "Até Horário" and its days are typed; the weekday is the row's and
+    // the "after" columns follow from the "until" ones.
     c.columns = {{S("DESCRICAO_SEMANA"), S("Dia Semana")},
-                 {S("DESC_ATE_HORARIO"), S("Até Horário")},
-                 {S("ATE_NUMERO_DIAS"), S("Dias")},
+                 {S("DESC_ATE_HORARIO"), S("Até Horário"), ChildColumnKind::Edited},
+                 {S("ATE_NUMERO_DIAS"), S("Dias"), ChildColumnKind::Edited},
                  {S("DESC_APOS_HORARIO"), S("Após Horário")},
                  {S("APOS_NUMERO_DIAS"), S("Dias")}};
     c.addButton = S("btnAdicionaExcecaoDataEntrega");
     c.removeButton = S("btnExcluiExcecaoDataEntrega");
-    c.addHint = S("A&diciona Exceções");
-    c.removeHint = S("E&xclui Exceção");
+    c.addCaption = S("A&diciona Exceções");
+    c.removeCaption = S("E&xclui Exceção");
     c.onAdd = [d] { d->adicionaExcecao(); };
     c.onRemove = [d] { d->excluiExcecao(); };
     // The "until" hour decides both hours; the days after it are one more.
@@ -445,23 +428,15 @@ ChildList horariosDataEntrega(const std::shared_ptr<DataEntrega> &d)
 
 // --- user lists -------------------------------------------------------------------------------
 
-// Deletes the focused row of a list written at once, after the user's Yes; true when it was deleted.
-bool excluiLinha(TF_ParametrosVendaDetalhe &f, const char *lista)
+// The remove of a user list written at once: asked, and "Não" only ends it.
+void removeSemAbortar(ChildList &c)
 {
-    kv::Query *q = f.engine->child(S(lista));
-    if (!q->active() || q->isEmpty())
-        return false;
-    f.exigeGravacao();
-    if (!kv::dialogs().yesNo(S("Deseja excluir o registro?")))
-        return false;
-    q->deleteRecord();
-    if (q->applyUpdates(-1) > 0)
-        throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
-    q->commitUpdates();
-    return true;
+    c.removeQuestion = S("Deseja excluir o registro?");
+    c.removeIcon = kv::MessageKind::Confirmation;
+    c.removeNoAborts = false;
 }
 
-ChildList excecoesDataEntrega(TF_ParametrosVendaDetalhe &f)
+ChildList excecoesDataEntrega()
 {
     ChildList c =
         listaUsuarios("Q_ExcecoesUsuarioDataEntrega", "KARVO_VEN.USUARIO_EXCECAO_DT_ENTREGA",
@@ -472,7 +447,8 @@ ChildList excecoesDataEntrega(TF_ParametrosVendaDetalhe &f)
         S("FROM KARVO_VEN.USUARIO_EXCECAO_DT_ENTREGA T WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY T.USUARIO")};
     c.addHint = S("Inclui Exceção");
     c.removeHint = S("Exclui Exceção");
-    c.onRemove = [&f] { excluiLinha(f, "Q_ExcecoesUsuarioDataEntrega"); };
+    removeSemAbortar(c);
+    c.removeReopens = false;
     return c;
 }
 
@@ -519,11 +495,10 @@ ChildList usuariosFormaExpedicao(TF_ParametrosVendaDetalhe &f)
         f.reopen(q->objectName());
         f.engine->runRoutine(S("HabilitaUsuariosFormaExpedicao"));
     };
+    removeSemAbortar(c);
     c.onRemove = [&f] {
-        if (!excluiLinha(f, "Q_UsuarioFormaExpedicao"))
-            return;
-        f.reopen(S("Q_UsuarioFormaExpedicao"));
-        f.engine->runRoutine(S("HabilitaUsuariosFormaExpedicao"));
+        if (f.engine->removeCurrent(S("Q_UsuarioFormaExpedicao")))
+            f.engine->runRoutine(S("HabilitaUsuariosFormaExpedicao"));
     };
     return c;
 }
@@ -779,10 +754,8 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
         ativar,
         filtro,
     };
-    ChildList agentes;
-    cancelamentoExcecaoAgente(f, agentes);
-    t.children = {agentes, horariosDataEntrega(dataEntrega), excecoesDataEntrega(f), excecoesHorario(f),
-                  usuariosFormaExpedicao(f)};
+    t.children = {cancelamentoExcecaoAgente(), horariosDataEntrega(dataEntrega), excecoesDataEntrega(),
+                  excecoesHorario(f), usuariosFormaExpedicao(f)};
     t.routines = {
         {S("HabilitaHorarioPedidos"), [&f] { f.engine->applySwitch(S("dbchkAtivaHorario")); }},
         {S("HabilitaAutoTextoLiberacaoPreco"),
@@ -818,28 +791,10 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
             form->insertRow(2, tabs);
         QObject::connect(tabs, &QTabBar::currentChanged, tabs,
                          [dataEntrega] { kv::runGuarded([&] { dataEntrega->mudaAba(); }); });
-        // The agents' cancellation days are edited in the grid; code and name are not.
-        if (auto *grid = f.engine->find<kv::GridView>(S("grdExcecaoAgente"))) {
-            grid->setReadOnly(false);
-            for (const char *coluna : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA"})
-                grid->column(grid->columnOf(S(coluna))).readOnly = true;
-        }
-        // The weekday rows: only "Até Horário" and its days are edited; the
-        // weekday is the row's and the "after" columns follow from the "until" ones.
-        if (auto *grid = f.engine->find<kv::GridView>(S("grdDataEntrega"))) {
-            grid->setReadOnly(false);
-            for (int i = 0; i < grid->datasetModel()->columnCount(); ++i) {
-                const QString campo = grid->column(i).fieldName;
-                grid->column(i).readOnly = campo != S("DESC_ATE_HORARIO") && campo != S("ATE_NUMERO_DIAS");
-            }
-        }
-        // The exception buttons carry their captions.
+        // The exception buttons show their captions alone.
         for (const char *botao : {"btnAdicionaExcecaoDataEntrega", "btnExcluiExcecaoDataEntrega"})
-            if (auto *b = f.engine->find<kv::SpeedButton>(S(botao))) {
-                b->setCaption(b->hint());
-                b->setHint(QString());
+            if (auto *b = f.engine->find<kv::SpeedButton>(S(botao)))
                 b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            }
         // The hour exceptions are altered in their dialog.
         auto *altera = new kv::SpeedButton(S("btnAlteraExcecaoHorario"), S("..."), S("Altera Item"),
                                            f.engine->widget(S("gbxExcecoesHorario")));

@@ -799,7 +799,7 @@ protected:
         usuarios.addDefaultField = 2;
         usuarios.addDefaultOperator = 3;
         usuarios.addDuplicate = S("Usuário já listado");
-        usuarios.reopens = false;
+        usuarios.addReopens = false;
         usuarios.removeButton = S("btnTiraUsuario");
         usuarios.removeQuestion = S("Tirar o usuário?");
         usuarios.removeIcon = MessageKind::Confirmation;
