@@ -5,7 +5,10 @@
 // publication (the raw side checks it read every order and published the same
 // bytes). A second benchmark runs the writer with and without the progress
 // panel of the real route form, shown with its order lists loaded.
-// Counters: "ratio" (writer over raw, or with the panel over without).
+// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the best CPU time of
+// the writer over the raw work's, or with the panel over without; the total
+// elapsed times' ratio, which the syncs of both sides and the other builds on
+// the machine move), "us_per_order" (the writer's elapsed time).
 #include "bench/support/BenchSupport.h"
 #include "platform/core/PublishedFile.h"
 #include "platform/db/Query.h"
@@ -28,8 +31,6 @@
 #include <memory>
 
 namespace {
-
-using bench::Clock;
 
 // The demo database with n closed orders of five items, all chosen (key list 1).
 class Pedidos {
@@ -146,14 +147,15 @@ void BM_PathfindOrderFile(benchmark::State &state)
     f.close();
     limpa(pasta.path());
 
-    Clock::duration escritor{}, direto{};
+    bench::Comparacao comparacao;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const bench::Cronometro escritor;
         pedidos.gera(pasta.path(), tela.progresso());
-        const auto t1 = Clock::now();
+        const bench::Tempo tEscritor = escritor.fim();
+        const bench::Cronometro direto;
         const int lidos = pedidos.consultasDiretas();
         publicaBruto(pasta.path(), bytes);
-        const auto t2 = Clock::now();
+        const bench::Tempo tDireto = direto.fim();
         state.PauseTiming();
         // Both sides did the same work: every order read, the same bytes published.
         const QStringList brutos = QDir(pasta.path()).entryList({QStringLiteral("bruto*")}, QDir::Files);
@@ -164,16 +166,15 @@ void BM_PathfindOrderFile(benchmark::State &state)
         }
         limpa(pasta.path()); // the next run takes the same names
         dialogs.clear();
-        escritor += t1 - t0;
-        direto += t2 - t1;
+        comparacao.adiciona(tEscritor, tDireto);
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(pedidos.soma());
     state.counters["bytes"] = double(bytes.size());
-    state.counters["us_per_order"] =
-        benchmark::Counter(double(std::chrono::duration_cast<std::chrono::microseconds>(escritor).count()) / n,
-                           benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = bench::ratio(escritor, direto);
+    state.counters["us_per_order"] = benchmark::Counter(
+        double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoTotal()).count()) / n,
+        benchmark::Counter::kAvgIterations);
+    comparacao.publica(state);
 }
 
 void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
@@ -189,21 +190,21 @@ void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
         return;
     }
 
-    Clock::duration com{}, sem{};
+    bench::Comparacao comparacao;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const bench::Cronometro com;
         pedidos.gera(pasta.path(), tela.progresso());
-        const auto t1 = Clock::now();
+        const bench::Tempo tCom = com.fim();
+        const bench::Cronometro sem;
         pedidos.gera(pasta.path(), routing::ProgressoRemessa{});
-        const auto t2 = Clock::now();
+        const bench::Tempo tSem = sem.fim();
         state.PauseTiming();
         limpa(pasta.path());
         dialogs.clear();
-        com += t1 - t0;
-        sem += t2 - t1;
+        comparacao.adiciona(tCom, tSem);
         state.ResumeTiming();
     }
-    state.counters["ratio"] = bench::ratio(com, sem);
+    comparacao.publica(state);
 }
 
 BENCHMARK(BM_PathfindOrderFile)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
