@@ -139,7 +139,7 @@ void GeracaoRemessa::consultaClientesSefaz()
     // Blocked customers lose the tick of their orders before the walk below;
     // the check's window (when it shows) is freed with the run. A cancelled
     // check generates nothing.
-    if (!TF_ConsultaClienteSefazMultiSelecao::executa(c_.form))
+    if (!TF_ConsultaClienteSefazMultiSelecao::executa(c_.form, listas_.consulta(ListaPedidos::Pendentes)))
         throw kv::Abort();
 }
 

@@ -150,10 +150,11 @@ void TF_ConsultaClienteSefazMultiSelecao::FormCreate()
     F_SEFAZ = new TF_SEFAZ(this);
 }
 
-bool TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner)
+bool TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner, kv::Query *pedidos)
 {
     F_ConsultaClienteSefazMultiSelecao = new TF_ConsultaClienteSefazMultiSelecao(owner);
     const QPointer<TF_ConsultaClienteSefazMultiSelecao> form = F_ConsultaClienteSefazMultiSelecao;
+    form->definePedidos(pedidos);
     const auto libera = qScopeGuard([&form] { delete form.data(); });
     form->gerenciaConsultaClienteSefaz();
     // A form already gone was closed by the operator after a whole run.
@@ -162,6 +163,8 @@ bool TF_ConsultaClienteSefazMultiSelecao::executa(QWidget *owner)
 
 kv::Query *TF_ConsultaClienteSefazMultiSelecao::pedidos() const
 {
+    if (pedidos_)
+        return pedidos_;
     if (!F_IntegracaoPedidosRoteirizacao)
         throw kv::Error(QStringLiteral("Tela de integração não está aberta"));
     return F_IntegracaoPedidosRoteirizacao->Q_Pedidos;

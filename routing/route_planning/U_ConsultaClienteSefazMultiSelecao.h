@@ -1,7 +1,8 @@
 #pragma once
 // "Consulta Cliente Sefaz": before the route files are written, checks at
 // SEFAZ the customers of the ticked pending orders whose category asks for it
-// (Q_Pedidos of the route form, through F_IntegracaoPedidosRoteirizacao),
+// (the pending list the caller gives; without one, Q_Pedidos of the route
+// form, through F_IntegracaoPedidosRoteirizacao),
 // records the outcome on each order (SITUACAO_SINTEGRA) and on the customer
 // (occurrence, block history), unticks the orders of customers that are not
 // enabled and lists one result row per checked order.
@@ -13,7 +14,7 @@
 // whose records are complete, and the generation is abandoned.
 //
 // Use from the route form:
-//     if (!TF_ConsultaClienteSefazMultiSelecao::executa(this))
+//     if (!TF_ConsultaClienteSefazMultiSelecao::executa(this, Q_Pedidos))
 //         ... cancelled: generate nothing
 // or, step by step:
 //     F_ConsultaClienteSefazMultiSelecao = new TF_ConsultaClienteSefazMultiSelecao(this);
@@ -42,9 +43,12 @@ public:
     explicit TF_ConsultaClienteSefazMultiSelecao(QWidget *parent = nullptr);
     ~TF_ConsultaClienteSefazMultiSelecao() override;
 
-    // Creates the form with the owner, runs the check and frees the form;
-    // false when the operator cancelled the check.
-    static bool executa(QWidget *owner);
+    // Creates the form with the owner, runs the check on the pending orders
+    // given (the route form's when none is) and frees the form; false when
+    // the operator cancelled the check.
+    static bool executa(QWidget *owner, kv::Query *pedidos = nullptr);
+    // The pending orders the check works on (the route form's when none is given).
+    void definePedidos(kv::Query *pedidos) { pedidos_ = pedidos; }
 
     QFrame *pnlTop;
     QLabel *lblConsultandoPedido;
@@ -97,6 +101,7 @@ private:
     QString texto_;
     bool emConsulta_ = false;
     bool cancelado_ = false;
+    kv::Query *pedidos_ = nullptr;
 };
 
 extern QPointer<TF_ConsultaClienteSefazMultiSelecao> F_ConsultaClienteSefazMultiSelecao;

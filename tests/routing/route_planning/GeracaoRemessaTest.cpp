@@ -591,6 +591,35 @@ TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
     EXPECT_FALSE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), kv::Variant(bloqueado)));
 }
 
+TEST_F(Geracao, SefazCheckReadsTheTickedOrdersOfTheFormThatGenerates)
+{
+    standin::host::GerenciadorEdocDemo edoc;
+    edoc.aponta(db_);
+    QTimer fecha;
+    fecha.setInterval(0);
+    QObject::connect(&fecha, &QTimer::timeout, [] {
+        auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
+        if (janela && !janela->emConsulta())
+            janela->close();
+    });
+    fecha.start();
+    const int empresa = demo::kEmpresaRoteirizador;
+    auto &f = abreForm(empresa);
+    // Another route form made after it holds the global name, with no list open.
+    TF_IntegracaoPedidosRoteirizacao outra;
+    ASSERT_EQ(F_IntegracaoPedidosRoteirizacao.data(), &outra);
+    const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
+    const int bloqueado = demo::pedido(empresa, demo::Caso::PendenteRemessa); // its customer is not enabled
+    marca(f, f.cxGridPendentesDBTV, {liberado, bloqueado});
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_Gerar->click();
+
+    EXPECT_GE(edoc.consultas(), 1u);
+    const auto registros = registrosPedidos();
+    EXPECT_EQ(registros.count(liberado), 1u);
+    EXPECT_EQ(registros.count(bloqueado), 0u);
+}
+
 TEST_F(Geracao, ASecondClickWhileGeneratingIsIgnored)
 {
     // Message boxes that press "&Gerar" again while the first question is up.
