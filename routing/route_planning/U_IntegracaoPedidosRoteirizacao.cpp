@@ -51,7 +51,13 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     FormCreate();
 }
 
-TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() = default;
+TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
+{
+    // The parts go before the components: a page control that changes its
+    // page while it is dismantled reaches no part any more.
+    for (kv::PageControl *paginas : findChildren<kv::PageControl *>())
+        disconnect(paginas, nullptr, this, nullptr);
+}
 
 void TF_IntegracaoPedidosRoteirizacao::criaComponentes()
 {
