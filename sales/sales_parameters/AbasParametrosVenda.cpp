@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sales::abas {
 
 std::function<kv::Variant(const QString &, int, int, int)> &pesquisa()
@@ -51,7 +53,31 @@ Services servicos(TF_ParametrosVendaDetalhe &f)
 Tab comCamposDaTabela(Tab t)
 {
     t.fields = sales::parametros::camposDaAba(t.name, std::move(t.fields));
+    for (Lookup &l : t.lookups) {
+        if (!l.steps.empty() || l.custom)
+            continue;
+        const auto row =
+            std::find_if(t.fields.begin(), t.fields.end(), [&](const FieldRow &f) { return f.control == l.control; });
+        const auto *d = row == t.fields.end() ? nullptr : sales::parametros::descricao(row->description);
+        if (!d || d->codigo != row->column)
+            throw kv::Error(QStringLiteral("%1: the lookup of %2 has no code row whose description the list reads")
+                                .arg(t.name, l.control));
+        if (l.column.isEmpty())
+            l.column = row->column;
+        l.steps = {{d->tabela, d->campo, d->chave, QString(), d->nome}};
+    }
     return t;
+}
+
+FieldRow codigoDaTabela(const char *section, const char *caption, const char *column, const char *control,
+                        const char *button)
+{
+    const auto *d = sales::parametros::descricaoDoCodigo(QString::fromUtf8(column));
+    if (!d)
+        throw kv::Error(QStringLiteral("The list reads no single description of %1").arg(QString::fromUtf8(column)));
+    FieldRow f = codigo(section, caption, column, control, button, "");
+    f.description = d->nome;
+    return f;
 }
 
 ActiveTest entidadeAtiva()

@@ -31,7 +31,9 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t);
 void integracaoPreCadastro(TF_ParametrosVendaDetalhe &f, Tab &t);
 
 // The tab with the controls the parameter list's column table puts on it
-// (sales::parametros::camposDaAba), each after the row it names.
+// (sales::parametros::camposDaAba), each after the row it names, and its code
+// lookups that name no step (daTabela) reading what the list query reads for
+// their code row: the description column's table, field and key.
 Tab comCamposDaTabela(Tab t);
 
 // The library's routines behind the engine: BuscaValor, the search dialog,
@@ -157,6 +159,16 @@ inline FieldRow codigo(const char *section, const char *caption, const char *col
             .kind = FieldKind::Code,
             .button = QString::fromUtf8(button),
             .description = QString::fromUtf8(description)};
+}
+// A code row whose description is the one the list query reads for its column.
+FieldRow codigoDaTabela(const char *section, const char *caption, const char *column, const char *control,
+                        const char *button);
+// Code lookup on exit of a code row: the description the list query reads for
+// the row's column, into that description column (steps and column from the
+// row and the column table).
+inline Lookup daTabela(const char *control, EmptyCode onEmpty = EmptyCode::Clear)
+{
+    return {.control = QString::fromUtf8(control), .onEmpty = onEmpty};
 }
 // A code edit whose button F3 does not reach (a folder's path, a code looked up by hand).
 inline FieldRow semF3(FieldRow f)

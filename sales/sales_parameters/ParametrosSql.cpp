@@ -1309,6 +1309,26 @@ const QStringList &colunasExibicao()
     return names;
 }
 
+const Coluna *descricaoDoCodigo(const QString &codigo)
+{
+    const Coluna *achada = nullptr;
+    for (const Coluna &c : colunas())
+        if (c.leitura == Leitura::Descricao && c.codigo == codigo) {
+            if (achada)
+                return nullptr;
+            achada = &c;
+        }
+    return achada;
+}
+
+const Coluna *descricao(const QString &nome)
+{
+    for (const Coluna &c : colunas())
+        if (c.leitura == Leitura::Descricao && c.nome == nome)
+            return &c;
+    return nullptr;
+}
+
 std::vector<kv::desc::FieldRow> camposDaAba(const QString &aba, std::vector<kv::desc::FieldRow> campos)
 {
     std::vector<const Coluna *> faltam, nofim;

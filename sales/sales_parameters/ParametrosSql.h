@@ -58,6 +58,12 @@ std::vector<Coluna> &colunas();
 QStringList sqlLista();
 // The columns the query adds to the row (never saved), in the query's order.
 const QStringList &colunasExibicao();
+// The description column the list query reads for a code column (by its
+// subquery); nullptr when it reads none or more than one.
+const Coluna *descricaoDoCodigo(const QString &codigo);
+// The description column of the table named so; nullptr when there is none.
+const Coluna *descricao(const QString &nome);
+
 // The tab's rows (by its page's name) with the controls the table puts on it,
 // each after the row it names; a row naming a control the tab does not have
 // is an error.

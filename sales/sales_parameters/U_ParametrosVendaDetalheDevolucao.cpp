@@ -81,19 +81,19 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
     };
     t.fields = {
         caixa("", "Utiliza Abatimento de Título", "ABATIMENTO_TITULO_DEVOLUCAO", "DBCheckBox16"),
-        codigo("", "Tipo Baixa", "CODIGO_BAIXA_DEVOLUCAO", "DBEdit23", "b_BaixaDev", "DESCRICAO_BAIXA_DEVOLUCAO"),
+        codigoDaTabela("", "Tipo Baixa", "CODIGO_BAIXA_DEVOLUCAO", "DBEdit23", "b_BaixaDev"),
         codigo("gbxCancelamentoAbatimentoReceber", "Instrução Cancelamento", "INSTRUCAO_COB_CANCELAMENTO", "DBEdit95",
                "SpeedButton44", "DESC_CANC_COBRANCA_TITULO"),
-        codigo("gbxCancelamentoAbatimentoPagar", "Ocorrência Titulo Pagar", "OCORRENCIA_PAGAR_CANCELAMENTO", "DBEdit96",
-               "b_OcorrenciaPagar", "DESC_OCORRENCIA_CANCELAMENTO"),
+        codigoDaTabela("gbxCancelamentoAbatimentoPagar", "Ocorrência Titulo Pagar", "OCORRENCIA_PAGAR_CANCELAMENTO",
+                       "DBEdit96", "b_OcorrenciaPagar"),
         codigo("gbxCancelamentoAbatimentoPagar", "Espécie Crédito Comissão", "CODIGO_ESPECIE_CREDITO", "DBEdit97",
                "b_EspeciedebitoComissao", "DESC_ESPECIE_CANCEL"),
         codigo("gbxCompensacaoDevolucao", "Conta Bancária", "CONTA_BANCARIA", "DBEDT_Conta", "B_ContaBancaria",
                "DESCRICAO_CONTA"),
-        codigo("gbxCompensacaoDevolucao", "Tipo Baixa Receber", "TIPO_BAIXA_COMPEN_DEV_RECEBER", "DBEDT_BaixaReceber",
-               "B_BaixaReceber", "DESCRICAO_RECEBER"),
-        codigo("gbxCompensacaoDevolucao", "Tipo Baixa Pagar", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "DBEDT_BaixaPagar",
-               "B_BaixaPagar", "DESCRICAO_PAGAR"),
+        codigoDaTabela("gbxCompensacaoDevolucao", "Tipo Baixa Receber", "TIPO_BAIXA_COMPEN_DEV_RECEBER",
+                       "DBEDT_BaixaReceber", "B_BaixaReceber"),
+        codigoDaTabela("gbxCompensacaoDevolucao", "Tipo Baixa Pagar", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "DBEDT_BaixaPagar",
+                       "B_BaixaPagar"),
     };
 
     // A code that must be found: the warning, code and description cleared, abort.
@@ -109,10 +109,7 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
                       .icon = kv::MessageKind::Warning};
     };
     t.lookups = {
-        {.control = S("DBEdit23"),
-         .column = S("CODIGO_BAIXA_DEVOLUCAO"),
-         .onEmpty = EmptyCode::LookUp,
-         .steps = {busca("KARVO_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", "DESCRICAO_BAIXA_DEVOLUCAO")}},
+        daTabela("DBEdit23", EmptyCode::LookUp),
         {.control = S("DBEdit95"),
          .column = S("INSTRUCAO_COB_CANCELAMENTO"),
          .onEmpty = EmptyCode::Keep,

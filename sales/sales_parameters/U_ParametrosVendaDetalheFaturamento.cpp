@@ -357,10 +357,10 @@ Tab faturamento(TF_ParametrosVendaDetalhe &f)
             caixa("tsEspecieSerie", "Ativa controle de numeração de notas por espécie e série",
                   "CONTROLA_NUMERACAO_NOTA", "chkControlaNumeracaoNota"),
 
-            codigo("tsCancelamentoNota", "Tipo Baixa", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "DBEdit37", "SpeedButton22",
-                   "DESC_BAIXA_CANCELAMENTO_NOTA"),
-            codigo("tsCancelamentoNota", "Instrução", "CODIGO_INSTRUCAO_CANCELAMENTO", "DBEdit48", "SpeedButton25",
-                   "DESC_INSTRUCAO_CANCELAMENTO"),
+            codigoDaTabela("tsCancelamentoNota", "Tipo Baixa", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "DBEdit37",
+                           "SpeedButton22"),
+            codigoDaTabela("tsCancelamentoNota", "Instrução", "CODIGO_INSTRUCAO_CANCELAMENTO", "DBEdit48",
+                           "SpeedButton25"),
             codigo("tsCancelamentoNota", "Tipo Mov. Estoque Estorno", "TIPO_MOV_ESTOQUE_CANCELAMENTO",
                    "dbeTipoMovEstoqueEstorno", "btnPesquisaTipoMovEstoqueEstorno", "Desc_Mov_Cancelamento_Estorno"),
             caixa("tsCancelamentoNota", "Exige Recepção Física de Retorno do Estoque no Cancelamento",
@@ -370,8 +370,8 @@ Tab faturamento(TF_ParametrosVendaDetalhe &f)
             codigo("tsCancelamentoNota", "Destino Recepção", "CODIGO_DESTINO", "edtDestinoRecep", "btnDestino",
                    "DESC_DESTINO_RECEP"),
 
-            codigo("gbxArquivoExpedicao", "Auto Texto", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "dbedtAutoTexto",
-                   "spbPesquisarAutoTexto", "DESC_AUTO_TXT_EXPED_FAT_EMAIL"),
+            codigoDaTabela("gbxArquivoExpedicao", "Auto Texto", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "dbedtAutoTexto",
+                           "spbPesquisarAutoTexto"),
 
             edit("tsObservacoesNota", "Observação para Notas na Pauta", "OBSERVACAO_NOTA_PAUTA", "DBEdit_ObsNotaPauta"),
             FieldRow{.section = S("tsObservacoesNota"),

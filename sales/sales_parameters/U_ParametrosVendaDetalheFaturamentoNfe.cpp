@@ -570,10 +570,8 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
               "NAO_ENVIAR_TRANSP_OP_INTERMUN", "chkNaoEnviarTranspIntermun"),
         // "Importação Nota Saída (Genérica)"
         caixa("GroupBox15", "Gerar Saída do Estoque", "GERA_ESTOQUE_IMPORTACAO_NOTA", "DBCheckBox63"),
-        codigo("GroupBox15", "Almoxarifado", "ALMOXARIFADO_ESTOQUE_NOTA", "DBEdit93", "SpeedButton42",
-               "NOME_ALMOXARIFADO_ESTOQUE_NOTA"),
-        codigo("GroupBox15", "Tipo Movimentação", "TIPO_MOVIMENTACAO_IMPORTACAO", "DBEdit94", "SpeedButton43",
-               "DESCRICAO_TIPO_MOV_IMPORTACAO"),
+        codigoDaTabela("GroupBox15", "Almoxarifado", "ALMOXARIFADO_ESTOQUE_NOTA", "DBEdit93", "SpeedButton42"),
+        codigoDaTabela("GroupBox15", "Tipo Movimentação", "TIPO_MOVIMENTACAO_IMPORTACAO", "DBEdit94", "SpeedButton43"),
         // "Dados Adicionais Danfe"
         memo,
         caixa("tsDadosAdicionaisDanfe", "Incluir Linha Digitável do Boleto (Disponível para Boletos Torvanel)",
@@ -589,11 +587,7 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
                          .check = LookupCheck::MustExist,
                          .message = S("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "),
                          .icon = kv::MessageKind::Error});
-    t.lookups.push_back({.control = S("DBEdit94"),
-                         .column = S("TIPO_MOVIMENTACAO_IMPORTACAO"),
-                         .onEmpty = EmptyCode::LookUp,
-                         .steps = {busca("KARVO_MAT.tipo_movimentacao", "descricao", "codigo_tipo_movimentacao",
-                                         "DESCRICAO_TIPO_MOV_IMPORTACAO")}});
+    t.lookups.push_back(daTabela("DBEdit94", EmptyCode::LookUp));
     t.searches.push_back({S("SpeedButton42"), S("DBEdit93"), S("ALMOXARIFADO_ESTOQUE_NOTA"),
                           S("SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" "
                             "FROM KARVO_MAT.v_almoxarifado a WHERE a.codigo_empresa = "),

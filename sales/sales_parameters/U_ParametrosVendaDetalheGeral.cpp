@@ -61,35 +61,26 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
     const QStringList simNao{QStringLiteral("Sim"), QStringLiteral("Não")};
     t.fields = {
         edit("Panel1", "Limite Troca %", "PERCENTUAL_LIMITE_TROCA", "DBEdit4"),
-        codigo("Panel1", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", "DBEdit5", "SpeedButton1",
-               "RAZAO_SOCIAL_TRANSPORTADORA"),
-        codigo("Panel1", "Almoxarifado Padrão Venda", "ALMOXARIFADO_PADRAO", "DBEdit9", "b_almoxarifado",
-               "DESCRICAO_ALMOXARIFADO"),
+        codigoDaTabela("Panel1", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", "DBEdit5", "SpeedButton1"),
+        codigoDaTabela("Panel1", "Almoxarifado Padrão Venda", "ALMOXARIFADO_PADRAO", "DBEdit9", "b_almoxarifado"),
         codigo("Panel1", "Tabela de Preço do Estoque", "NUMERO_TABELA", "DBEdit46", "SpeedButton24",
                "DESC_TABELA_PRECO"),
         radio("Panel1", "Alteração da comissão no item do Pedido", "ALTERA_COMISSAO_ITEM_PEDIDO",
               "DBRadioGroup_AlteraComissao", simNao, {kv::Variant(1), kv::Variant(0)}, 2),
-        codigo("tsTransferencia", "Categoria Saída", "CATEGORIA_TRANSFERENCIA", "DBEdit57", "SpeedButton27",
-               "DESC_CATEGORIA_TRANSF"),
-        codigo("tsTransferencia", "Categoria Entrada", "CATEGORIA_ENTRADA", "DBEdit10", "b_CategoriaEntrada",
-               "DESCRICAO_CATEGORIA_ENTRADA"),
-        codigo("tsTransferencia", "Transportadora ", "TRANSPORTADORA_TRANSFERENCIA", "DBEdit16", "SpeedButton11",
-               "DESC_TRANSPORTADORA_TRANSF"),
+        codigoDaTabela("tsTransferencia", "Categoria Saída", "CATEGORIA_TRANSFERENCIA", "DBEdit57", "SpeedButton27"),
+        codigoDaTabela("tsTransferencia", "Categoria Entrada", "CATEGORIA_ENTRADA", "DBEdit10", "b_CategoriaEntrada"),
+        codigoDaTabela("tsTransferencia", "Transportadora ", "TRANSPORTADORA_TRANSFERENCIA", "DBEdit16",
+                       "SpeedButton11"),
     };
-    // The warehouse and the price table are looked up in the row's company, as their searches list them.
+    // By hand where the list reads otherwise: the warehouse and the price table are looked up in the
+    // row's company, as their searches list them; the outgoing category only among the active ones.
     t.lookups = {
         {.control = "DBEdit5",
-         .column = "SEQUENCIAL_TRANSPORTADORA",
-         .steps = {busca("KARVO_VEN.transportadora", "Razao_social", "Sequencial_Transportadora",
-                         "Razao_Social_Transportadora")},
          .check = LookupCheck::Active,
          .message = "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
                     "Verificar o Cadastro de Entidades! ",
          .active = entidadeAtiva()},
         {.control = "DBEdit16",
-         .column = "TRANSPORTADORA_TRANSFERENCIA",
-         .steps = {busca("KARVO_VEN.transportadora", "Razao_social", "Sequencial_Transportadora",
-                         "desc_transportadora_transf")},
          .check = LookupCheck::Active,
          .message = "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
                     "Sistema. Verificar o Cadastro de Entidades! ",
@@ -113,11 +104,7 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
          .onEmpty = EmptyCode::Keep,
          .steps = {busca("KARVO_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO",
                          "DESC_CATEGORIA_TRANSF", "ativa = 1")}},
-        {.control = "DBEdit10",
-         .column = "CATEGORIA_ENTRADA",
-         .onEmpty = EmptyCode::LookUp,
-         .steps = {busca("KARVO_MAT.categoria_nota_entrada", "Descricao", "Sequencial_Categoria_Entrada",
-                         "descricao_categoria_entrada")}},
+        daTabela("DBEdit10", EmptyCode::LookUp),
     };
     const char *transportadoras = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\" "
                                   "FROM KARVO_VEN.Transportadora t JOIN KARVO_VEN.v_entidade e "

@@ -636,14 +636,13 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
         caixa("Panel5", "Informar Percentual Frete no Pedido", "PERCENTUAL_FRETE_PEDIDO", "chkPercentualFretePedido"),
         caixa("Panel5", "Validar Tipo Frete ao Gerar Romaneio", "VALIDAR_TIPO_FRETE_ROMANEIO", "chkTipoFreteRomaneio"),
         rotulo("Panel5", "Espécie Cobrança Padrão", "Lbl_EspecieCobranca"),
-        codigo("Panel5", "", "ID_ESPECIE_COBRANCA_PADRAO", "edt_EspecieCobranca", "B_EspecieCobranca",
-               "DESC_ESPECIE_COBRANCA_PADRAO"),
+        codigoDaTabela("Panel5", "", "ID_ESPECIE_COBRANCA_PADRAO", "edt_EspecieCobranca", "B_EspecieCobranca"),
 
         caixa("gbxTabelaPreco", "Filtrar Tabelas de Preço por Empresa", "TABELA_PRECO_DESCENTRALIZADA",
               "chkTabelaPrecoDescentralizada"),
 
-        codigo("tsCustoProduto", "Índice Taxa Financeira", "CODIGO_INDICE_TAXA_CUSTO", "DBEdit20", "b_indice_taxa",
-               "DESCRICAO_INDICE_TAXA_CUSTO"),
+        codigoDaTabela("tsCustoProduto", "Índice Taxa Financeira", "CODIGO_INDICE_TAXA_CUSTO", "DBEdit20",
+                       "b_indice_taxa"),
         edit("tsCancelamentoPedido", "Horário da Execução", "DESC_HR_EXECUCAO_CANCEL_PED",
              "edtHorarioCancelamentoPedido"),
 
@@ -651,22 +650,21 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
         radio("tsValidarDataEntrega", "Forma de Exceção", "TIPO_VALIDACAO_DATA_ENTREGA", "rdgTipoValidacaoData",
               {S("Região de Venda"), S("Linha de Produto")}, {kv::Variant("R"), kv::Variant("L")}, 2),
 
-        codigo("tsCampanhaVenda", "API SMS", "ID_API_INTEGRACAO_SMS", "edtAPIIntegracaoSMS", "btnAPIIntegracaoSMS",
-               "NOME_API_INTEGRACAO_SMS"),
-        codigo("tsCampanhaVenda", "Auto Texto SMS", "ID_AUTO_TEXTO_SMS", "edtAutoTextoSMS", "btnAutoTextoSMS",
-               "NOME_AUTO_TEXTO_SMS"),
-        codigo("tsCampanhaVenda", "API Encurtador de Link", "ID_API_INTEGRACAO_LINK_CURTO", "edtAPIIntegracaoLinkCurto",
-               "btnAPIIntegracaoLinkCurto", "NOME_API_INTEGRACAO_LINK_CURTO"),
-        codigo("tsCampanhaVenda", "Auto Texto E-mail", "ID_AUTO_TEXTO_EMAIL_CAMPANHA", "edtAutoTextoEmailCampanhaVenda",
-               "btnAutoTextoEmailCampanhaVenda", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA"),
+        codigoDaTabela("tsCampanhaVenda", "API SMS", "ID_API_INTEGRACAO_SMS", "edtAPIIntegracaoSMS",
+                       "btnAPIIntegracaoSMS"),
+        codigoDaTabela("tsCampanhaVenda", "Auto Texto SMS", "ID_AUTO_TEXTO_SMS", "edtAutoTextoSMS", "btnAutoTextoSMS"),
+        codigoDaTabela("tsCampanhaVenda", "API Encurtador de Link", "ID_API_INTEGRACAO_LINK_CURTO",
+                       "edtAPIIntegracaoLinkCurto", "btnAPIIntegracaoLinkCurto"),
+        codigoDaTabela("tsCampanhaVenda", "Auto Texto E-mail", "ID_AUTO_TEXTO_EMAIL_CAMPANHA",
+                       "edtAutoTextoEmailCampanhaVenda", "btnAutoTextoEmailCampanhaVenda"),
 
         caixa("tsHorarioDigitacao", "Ativar regra de horário para Digitação de Pedidos", "ATIVA_HORARIO_PEDIDOS",
               "dbchkAtivaHorario"),
 
         caixa("tsFechamentoPedido", "Utiliza notificação de Agente de Vendas na Liberação de Preço Pedido",
               "UTILIZA_NOTIFICACAO_LIB_PRECO", "ckbUtilizaNotificacaoLiberacaoPreco"),
-        codigo("tsFechamentoPedido", "Auto Texto E-mail", "ID_AUTO_TEXTO_LIBERACAO_PRECO", "edtAutoTextoLiberacaoPreco",
-               "btnAutoTextoLiberacaoPreco", "DESC_AUTO_TEXTO_LIB_PRECO"),
+        codigoDaTabela("tsFechamentoPedido", "Auto Texto E-mail", "ID_AUTO_TEXTO_LIBERACAO_PRECO",
+                       "edtAutoTextoLiberacaoPreco", "btnAutoTextoLiberacaoPreco"),
     };
     const auto naoLocalizado = [](const char *control, const char *column, const char *table, const char *field,
                                   const char *key, const char *into, const char *message, const char *extra = "") {
@@ -680,15 +678,8 @@ Tab pedido(TF_ParametrosVendaDetalhe &f)
                       .keepsCode = true};
     };
     t.lookups = {
-        {.control = "edt_EspecieCobranca",
-         .column = "ID_ESPECIE_COBRANCA_PADRAO",
-         .onEmpty = EmptyCode::Keep,
-         .steps = {busca("KARVO_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA",
-                         "DESC_ESPECIE_COBRANCA_PADRAO")}},
-        {.control = "DBEdit20",
-         .column = "CODIGO_INDICE_TAXA_CUSTO",
-         .onEmpty = EmptyCode::Keep,
-         .steps = {busca("KARVO_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "DESCRICAO_INDICE_TAXA_CUSTO")}},
+        daTabela("edt_EspecieCobranca", EmptyCode::Keep),
+        daTabela("DBEdit20", EmptyCode::Keep),
         naoLocalizado("edtAPIIntegracaoSMS", "ID_API_INTEGRACAO_SMS", "KARVO_MAT.INTEGRACAO_API", "NOME",
                       "ID_INTEGRACAO_API", "NOME_API_INTEGRACAO_SMS", "API SMS não localizada. Por favor verifique."),
         naoLocalizado("edtAPIIntegracaoLinkCurto", "ID_API_INTEGRACAO_LINK_CURTO", "KARVO_MAT.INTEGRACAO_API", "NOME",

@@ -151,17 +151,17 @@ Tab recepcao(TF_ParametrosVendaDetalhe &f)
     const QList<kv::Variant> umZero = {kv::Variant(1), kv::Variant(0)};
     t.fields = {
         // "Geral"
-        codigo("tsRecepcaoGeral", "Layout Testeira", "ID_LAYOUT_TESTEIRA_RECEPCAO", "dbLayoutTesteira",
-               "bPsqdbLayoutTesteira", "DESCRICAO_LAYOUT_TST_RECEPCAO"),
-        codigo("tsRecepcaoGeral", "Layout Tendal", "ID_LAYOUT_TENDAL_RECEPCAO", "dbLayoutTendal", "bPsqLayoutTendal",
-               "DESCRICAO_LAYOUT_TND_RECEPCAO"),
-        codigo("tsRecepcaoGeral", "Layout Etiqueta Lote", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "edtEtiquetaLote",
-               "btnEtiquetaLote", "DESC_LAYOUT_ETQ_LOTE_RECEP"),
+        codigoDaTabela("tsRecepcaoGeral", "Layout Testeira", "ID_LAYOUT_TESTEIRA_RECEPCAO", "dbLayoutTesteira",
+                       "bPsqdbLayoutTesteira"),
+        codigoDaTabela("tsRecepcaoGeral", "Layout Tendal", "ID_LAYOUT_TENDAL_RECEPCAO", "dbLayoutTendal",
+                       "bPsqLayoutTendal"),
+        codigoDaTabela("tsRecepcaoGeral", "Layout Etiqueta Lote", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "edtEtiquetaLote",
+                       "btnEtiquetaLote"),
         codigo("tsRecepcaoGeral", "Pallet", "ID_PALLET_RECEPCAO_PRODUTO", "dbPalletRecepcaoPrd", "btnPsqPallet", ""),
         caixa("tsRecepcaoGeral", "Utiliza Almoxarifado Padrão", "UTILIZA_ALMOX_PADRAO_RECEPCAO",
               "ckbUtilizaAlmoxarifadoPadrao"),
-        codigo("tsRecepcaoGeral", "Almoxarifado", "ALMOXARIFADO_PADRAO_RECEPCAO", "edtAlmoxarifadoPadrao",
-               "btnAlmoxarifadoPadrao", "DESCRICAO_ALMOX_DEFAULT"),
+        codigoDaTabela("tsRecepcaoGeral", "Almoxarifado", "ALMOXARIFADO_PADRAO_RECEPCAO", "edtAlmoxarifadoPadrao",
+                       "btnAlmoxarifadoPadrao"),
         // "Campos Solicitados": asked for, and mandatory.
         caixa("gbxCamposSolicitados", "Data Abate", "UTILIZA_DATA_ABATE_RECEPCAO", "chkDataAbate"),
         radio("gbxCamposSolicitados", "Obrigatório", "OBRIGA_DATA_ABATE_RECEPCAO", "rdgObrigaDataAbate", simNao, umZero,
@@ -177,8 +177,7 @@ Tab recepcao(TF_ParametrosVendaDetalhe &f)
         radio("gbxCamposSolicitados", "Obrigatório", "OBRIGA_QTDE_PECAS_RECEPCAO", "rdgObrigaQtdePecas", simNao, umZero,
               2),
         // "Devolução Entrada Física"
-        codigo("tsRecepcaoDevolucao", "Almoxarifado", "ALMOXARIFADO_DEVOLUCAO", "DBEdit49", "SpeedButton37",
-               "NOME_ALMOXARIFADO_DEVOLUCAO"),
+        codigoDaTabela("tsRecepcaoDevolucao", "Almoxarifado", "ALMOXARIFADO_DEVOLUCAO", "DBEdit49", "SpeedButton37"),
         caixa("tsRecepcaoDevolucao", "Utiliza Forma Devolução Pallet", "FORMA_DEVOLUCAO_PALLET", "chbFormaDevolucao"),
         caixa("tsRecepcaoDevolucao", "Ativa Bloqueio Automático de Etiquetas Recepcionadas por Devolução",
               "ATIVA_BLOQUEIO_DEVOLUCAO", "CkB_AtivaBloqueioAutomaticoEtiquetas"),

@@ -137,3 +137,48 @@ TEST_F(CampoNovo, IsSelectedShownSwitchedAndSaved)
     });
     EXPECT_EQ(valor(S("SELECT AVISA_PEDIDO_SEM_ROTA FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")), S("1"));
 }
+
+namespace {
+
+using CodigoDaTabela = AbasFixture;
+
+} // namespace
+
+// A code row and its lookup on exit that name no description read the one the
+// list query reads for the row's column: its table, field and key.
+TEST_F(CodigoDaTabela, ARowsDescriptionAndLookupAreTheListsSubquery)
+{
+    const char *const edits[] = {"DBEdit5", "DBEdit10", "edtEmpenhoFrete", "DBEdit20", "DBEdit88"};
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const char *edit : edits) {
+            SCOPED_TRACE(edit);
+            const kv::desc::FieldRow *row = f.engine->fieldRow(S(edit));
+            ASSERT_NE(row, nullptr);
+            const auto *d = sales::parametros::descricao(row->description);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->codigo, row->column);
+            const kv::desc::Lookup *l = f.engine->lookup(S(edit));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->column, row->column);
+            ASSERT_EQ(l->steps.size(), 1u);
+            const kv::desc::LookupStep &s = l->steps.front();
+            EXPECT_EQ(s.table + S(".") + s.field + S("/") + s.key + S("/") + s.extra + S("->") + s.into,
+                      d->tabela + S(".") + d->campo + S("/") + d->chave + S("/->") + d->nome);
+        }
+        f.row().cancel();
+    });
+}
+
+// The carrier typed into its code edit: leaving it writes the name the list shows.
+TEST_F(CodigoDaTabela, LeavingTheCodeWritesTheListsDescription)
+{
+    script(S("INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) "
+             "VALUES (7, 'Transportes Sete', 1);"
+             "INSERT INTO KARVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (1, 1, 'E', 1);"));
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        digita(f, "DBEdit5", "7");
+        EXPECT_TRUE(sai(f, "DBEdit5"));
+        EXPECT_EQ(f.row()[S("RAZAO_SOCIAL_TRANSPORTADORA")].asString(), S("Transportes Sete"));
+        f.row().cancel();
+    });
+}
