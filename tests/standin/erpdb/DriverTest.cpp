@@ -222,9 +222,15 @@ TEST(ErpDbDriver, OpensWithSchemaAndAnswersDualSysdateUser)
     EXPECT_EQ(d.value("select 'x' from dual").toString(), "x");
     EXPECT_EQ(d.value("SELECT USER \"USER\" FROM DUAL").toString(), "KARVO");
     EXPECT_EQ(d.value("SELECT UID CODIGO_USER FROM DUAL").toLongLong(), 100);
+    // SYSDATE is the clock's reading when the statement ran: between the readings taken around it.
+    const QDateTime before = QDateTime::currentDateTime();
     const QVariant now = d.value("SELECT SYSDATE \"Data\" FROM DUAL");
+    const QDateTime after = QDateTime::currentDateTime();
     EXPECT_EQ(now.metaType().id(), QMetaType::QDateTime);
-    EXPECT_LT(qAbs(now.toDateTime().secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_TRUE(before <= now.toDateTime() && now.toDateTime() <= after)
+        << now.toDateTime().toString(Qt::ISODateWithMs).toStdString() << " not within "
+        << before.toString(Qt::ISODateWithMs).toStdString() << " .. "
+        << after.toString(Qt::ISODateWithMs).toStdString();
 }
 
 TEST(ErpDbDriver, OneNamedPlaceholderBindsEveryOccurrence)
