@@ -90,6 +90,12 @@ void registerSecret(const QString &value)
     }
 }
 
+void forgetSecrets()
+{
+    QMutexLocker lock(&secretMutex());
+    secrets().clear();
+}
+
 bool isSecretName(const QString &name)
 {
     const QString k = name.toLower();

@@ -14,6 +14,9 @@ namespace kv {
 // they would blank out ordinary words).
 void registerSecret(const QString &value);
 
+// Forgets every registered secret (a test process, between its cases).
+void forgetSecrets();
+
 // True when a setting or parameter of that name holds a secret: the name holds
 // "password", "senha", "token" or "secret" (any case).
 bool isSecretName(const QString &name);
