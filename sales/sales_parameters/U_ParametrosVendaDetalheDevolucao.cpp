@@ -109,7 +109,11 @@ Tab devolucao(TF_ParametrosVendaDetalhe &f)
                       .icon = kv::MessageKind::Warning};
     };
     t.lookups = {
-        daTabela("DBEdit23", EmptyCode::LookUp),
+        // Spelled as the ERP sends it, not as the list query reads it.
+        {.control = S("DBEdit23"),
+         .column = S("CODIGO_BAIXA_DEVOLUCAO"),
+         .onEmpty = EmptyCode::LookUp,
+         .steps = {busca("KARVO_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", "DESCRICAO_BAIXA_DEVOLUCAO")}},
         {.control = S("DBEdit95"),
          .column = S("INSTRUCAO_COB_CANCELAMENTO"),
          .onEmpty = EmptyCode::Keep,

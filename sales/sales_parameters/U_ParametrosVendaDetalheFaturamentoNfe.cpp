@@ -587,7 +587,12 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
                          .check = LookupCheck::MustExist,
                          .message = S("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "),
                          .icon = kv::MessageKind::Error});
-    t.lookups.push_back(daTabela("DBEdit94", EmptyCode::LookUp));
+    // Spelled as the ERP sends it, not as the list query reads it.
+    t.lookups.push_back({.control = S("DBEdit94"),
+                         .column = S("TIPO_MOVIMENTACAO_IMPORTACAO"),
+                         .onEmpty = EmptyCode::LookUp,
+                         .steps = {busca("KARVO_MAT.tipo_movimentacao", "descricao", "codigo_tipo_movimentacao",
+                                         "DESCRICAO_TIPO_MOV_IMPORTACAO")}});
     t.searches.push_back({S("SpeedButton42"), S("DBEdit93"), S("ALMOXARIFADO_ESTOQUE_NOTA"),
                           S("SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" "
                             "FROM KARVO_MAT.v_almoxarifado a WHERE a.codigo_empresa = "),

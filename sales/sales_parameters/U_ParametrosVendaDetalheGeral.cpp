@@ -73,14 +73,21 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
                        "SpeedButton11"),
     };
     // By hand where the list reads otherwise: the warehouse and the price table are looked up in the
-    // row's company, as their searches list them; the outgoing category only among the active ones.
+    // row's company, as their searches list them; the outgoing category only among the active ones; the
+    // carriers and the incoming category spelled as the ERP sends them.
     t.lookups = {
         {.control = "DBEdit5",
+         .column = "SEQUENCIAL_TRANSPORTADORA",
+         .steps = {busca("KARVO_VEN.transportadora", "Razao_social", "Sequencial_Transportadora",
+                         "Razao_Social_Transportadora")},
          .check = LookupCheck::Active,
          .message = "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
                     "Verificar o Cadastro de Entidades! ",
          .active = entidadeAtiva()},
         {.control = "DBEdit16",
+         .column = "TRANSPORTADORA_TRANSFERENCIA",
+         .steps = {busca("KARVO_VEN.transportadora", "Razao_social", "Sequencial_Transportadora",
+                         "desc_transportadora_transf")},
          .check = LookupCheck::Active,
          .message = "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
                     "Sistema. Verificar o Cadastro de Entidades! ",
@@ -104,7 +111,11 @@ Tab parametrosGerais(TF_ParametrosVendaDetalhe &)
          .onEmpty = EmptyCode::Keep,
          .steps = {busca("KARVO_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO",
                          "DESC_CATEGORIA_TRANSF", "ativa = 1")}},
-        daTabela("DBEdit10", EmptyCode::LookUp),
+        {.control = "DBEdit10",
+         .column = "CATEGORIA_ENTRADA",
+         .onEmpty = EmptyCode::LookUp,
+         .steps = {busca("KARVO_MAT.categoria_nota_entrada", "Descricao", "Sequencial_Categoria_Entrada",
+                         "descricao_categoria_entrada")}},
     };
     const char *transportadoras = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\" "
                                   "FROM KARVO_VEN.Transportadora t JOIN KARVO_VEN.v_entidade e "

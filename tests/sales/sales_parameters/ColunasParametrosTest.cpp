@@ -148,7 +148,7 @@ using CodigoDaTabela = AbasFixture;
 // list query reads for the row's column: its table, field and key.
 TEST_F(CodigoDaTabela, ARowsDescriptionAndLookupAreTheListsSubquery)
 {
-    const char *const edits[] = {"DBEdit5", "DBEdit10", "edtEmpenhoFrete", "DBEdit20", "DBEdit88"};
+    const char *const edits[] = {"DBEdit15", "DBEdit86", "edtEmpenhoFrete", "DBEdit20", "DBEdit88"};
     altera([&](TF_ParametrosVendaDetalhe &f) {
         for (const char *edit : edits) {
             SCOPED_TRACE(edit);
@@ -164,6 +164,32 @@ TEST_F(CodigoDaTabela, ARowsDescriptionAndLookupAreTheListsSubquery)
             const kv::desc::LookupStep &s = l->steps.front();
             EXPECT_EQ(s.table + S(".") + s.field + S("/") + s.key + S("/") + s.extra + S("->") + s.into,
                       d->tabela + S(".") + d->campo + S("/") + d->chave + S("/->") + d->nome);
+        }
+        f.row().cancel();
+    });
+}
+
+// The lookups the ERP spells otherwise than the list query keep its spelling.
+TEST_F(CodigoDaTabela, LookupsSpelledOtherwiseKeepTheirText)
+{
+    const struct {
+        const char *edit, *lookup;
+    } casos[] = {
+        {"DBEdit5", "KARVO_VEN.transportadora.Razao_social/Sequencial_Transportadora->Razao_Social_Transportadora"},
+        {"DBEdit16", "KARVO_VEN.transportadora.Razao_social/Sequencial_Transportadora->desc_transportadora_transf"},
+        {"DBEdit10",
+         "KARVO_MAT.categoria_nota_entrada.Descricao/Sequencial_Categoria_Entrada->descricao_categoria_entrada"},
+        {"DBEdit23", "KARVO_FIN.Tipo_Baixa.Descricao/Codigo_Tipo_Baixa->DESCRICAO_BAIXA_DEVOLUCAO"},
+        {"DBEdit94", "KARVO_MAT.tipo_movimentacao.descricao/codigo_tipo_movimentacao->DESCRICAO_TIPO_MOV_IMPORTACAO"},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.edit);
+            const kv::desc::Lookup *l = f.engine->lookup(S(c.edit));
+            ASSERT_NE(l, nullptr);
+            ASSERT_EQ(l->steps.size(), 1u);
+            const kv::desc::LookupStep &st = l->steps.front();
+            EXPECT_EQ(st.table + S(".") + st.field + S("/") + st.key + S("->") + st.into, S(c.lookup));
         }
         f.row().cancel();
     });
