@@ -640,7 +640,8 @@ void Engine::buildChild(const ChildList &c)
     if (services_.database)
         q->setDatabase(services_.database());
     q->setSql(c.sql);
-    q->setCachedUpdates(true);
+    q->setCachedUpdates(c.write != ChildWrite::Direct && c.write != ChildWrite::ReadOnly);
+    q->setReadOnly(c.write == ChildWrite::ReadOnly);
     q->setCheckRequired(false);
     q->setUpdateTable(c.updateTable);
     q->setKeyFields(c.keyField);
@@ -712,6 +713,15 @@ void Engine::buildChild(const ChildList &c)
     };
     if (c.beforePost)
         q->beforePost = c.beforePost;
+    if (c.changesNeedWrite) {
+        const auto check = [this](Dataset &) {
+            if (services_.requireWrite)
+                services_.requireWrite();
+        };
+        q->beforeInsert = q->beforeEdit = q->beforeDelete = check;
+    }
+    if (c.noNewRows)
+        q->beforeInsert = [](Dataset &) { throw Abort(); };
     if (c.write == ChildWrite::AfterPost) {
         const auto afterWrite = c.afterWrite;
         q->afterPost = [this, afterWrite](Dataset &ds) {
@@ -787,7 +797,7 @@ void Engine::buildChildGrid(const ChildList &c, Query *q)
     auto *grid = new GridView(parent, c.grid);
     const bool edited = std::any_of(c.columns.begin(), c.columns.end(),
                                     [](const ChildColumn &col) { return col.kind != ChildColumnKind::Shown; });
-    grid->setReadOnly(!edited);
+    grid->setReadOnly(!edited || c.gridReadOnly);
     grid->setUserFiltering(false);
     for (const ChildColumn &col : c.columns) {
         const int i = col.kind == ChildColumnKind::Check ? grid->addCheckColumn(col.field, col.caption)
@@ -1259,7 +1269,8 @@ void Engine::postOnSaveChildren()
     for (const QString &name : childOrder_) {
         const ChildList &c = childDescs_.at(name);
         Query *q = child(name);
-        if (!q || !q->active() || !q->isEditing() || c.write == ChildWrite::AtOnce)
+        if (!q || !q->active() || !q->isEditing() || c.write == ChildWrite::AtOnce || c.write == ChildWrite::Direct
+            || c.write == ChildWrite::ReadOnly)
             continue;
         if (services_.requireWrite)
             services_.requireWrite();

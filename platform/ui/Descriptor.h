@@ -185,6 +185,8 @@ enum class ChildWrite {
     AtOnce,    // its buttons apply each change to the database at once
     OnSave,    // edited in place, posted and applied by the record's save
     AfterPost, // edited in place, applies its changes in its own after-post
+    Direct,    // no cached changes: each post writes its row (handlers change it by hand)
+    ReadOnly,  // only read: its buttons write through statements of their own
 };
 
 // How a column of a child list's grid shows its field.
@@ -240,6 +242,10 @@ struct ChildList {
     std::vector<std::pair<QString, Variant>> defaults{}; // further new-row values
     QStringList displayOnly{};                           // columns of the SELECT that are not written
     std::function<void(Dataset &)> beforePost{};
+    // A list of rows every company shares: an insert, edit or delete first
+    // checks the write permission. A list of existing rows: it takes no new row.
+    bool changesNeedWrite = false;
+    bool noNewRows = false;
     // Runs once a new row has its defaults.
     std::function<void(Dataset &)> afterInsert{};
     // Runs once an after-post list has applied its changes.
@@ -255,6 +261,9 @@ struct ChildList {
     QString section{};
     QString grid{};
     std::vector<ChildColumn> columns{};
+    // The grid starts read only even with typed columns (hand-written code
+    // opens it for a new row).
+    bool gridReadOnly = false;
     // The grid stands in the row of the list named (side by side), not in a row of its own.
     QString beside{};
     // User list: add and remove buttons; the add SELECT offers the users.

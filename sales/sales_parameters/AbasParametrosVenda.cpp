@@ -312,31 +312,4 @@ GridSwitch chaveDeGrade(TF_ParametrosVendaDetalhe &f, const QString &row, const 
     return g;
 }
 
-void listaComBotoes(TF_ParametrosVendaDetalhe &f, QWidget *box, const char *grid, kv::Dataset *dataset,
-                    std::initializer_list<std::pair<const char *, const char *>> columns,
-                    std::initializer_list<BotaoLista> buttons)
-{
-    auto *linha = new QWidget(box);
-    auto *h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *grade = new kv::GridView(linha, QString::fromUtf8(grid));
-    grade->setReadOnly(true);
-    grade->setUserFiltering(false);
-    for (const auto &[field, caption] : columns)
-        grade->addColumn(QString::fromUtf8(field), QString::fromUtf8(caption));
-    grade->setDataset(dataset);
-    h->addWidget(grade, 1);
-    auto *pilha = new QVBoxLayout;
-    for (const BotaoLista &b : buttons) {
-        auto *botao = new kv::SpeedButton(QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                          QString::fromUtf8(b.hint), linha);
-        pilha->addWidget(botao);
-        QObject::connect(botao, &QAbstractButton::clicked, f.engine, [run = b.run] { kv::runGuarded(run); });
-    }
-    pilha->addStretch();
-    h->addLayout(pilha);
-    auto *form = qobject_cast<QFormLayout *>(box->layout());
-    (form ? form : new QFormLayout(box))->addRow(linha);
-}
-
 } // namespace sales::abas

@@ -107,16 +107,6 @@ void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<vo
 // default).
 GridSwitch chaveDeGrade(TF_ParametrosVendaDetalhe &f, const QString &row, const QStringList &dependents,
                         std::vector<const char *> columns = {}, const kv::Variant &whenOff = kv::Variant::null());
-// A button beside a list: its name, caption and hint, and what its click runs.
-struct BotaoLista {
-    const char *name, *caption, *hint;
-    std::function<void()> run;
-};
-// A read-only list of the dataset (its columns: field and caption) with its
-// buttons stacked beside it, added as a row of the group or page given.
-void listaComBotoes(TF_ParametrosVendaDetalhe &f, QWidget *box, const char *grid, kv::Dataset *dataset,
-                    std::initializer_list<std::pair<const char *, const char *>> columns,
-                    std::initializer_list<BotaoLista> buttons);
 
 // --- short forms of the rows ------------------------------------------------------------
 inline Section grupo(const char *name, const char *caption, const char *parent = "")

@@ -265,31 +265,34 @@ struct FaturamentoFrete {
         }
     }
 
-    void montaModalidades()
+    // The freight modalities (of every company), added and deleted through their dialog.
+    ChildList listaModalidades()
     {
-        modalidades = new kv::Query(&f);
-        modalidades->setObjectName(S("Q_ModalidadeFrete"));
-        modalidades->setDatabase(&sales::dbxConnection());
-        modalidades->setSql(QStringList{
-            S("SELECT M.*, DECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') TIPO_TRANSPORTE_DESC"),
-            S("FROM KARVO_FIS.MODALIDADE_FRETE_NFE M"), S("ORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE)")});
-        modalidades->setCachedUpdates(true);
-        modalidades->setCheckRequired(false);
-        modalidades->setUpdateTable(S("KARVO_FIS.MODALIDADE_FRETE_NFE"));
-        modalidades->setKeyFields(S("CODIGO_MODALIDADE_FRETE"));
-        modalidades->afterOpen = [](kv::Dataset &ds) { ds[S("TIPO_TRANSPORTE_DESC")].setProviderFlags({}); };
-        modalidades->beforePost = validaModalidade;
+        ChildList c;
+        c.query = S("Q_ModalidadeFrete");
+        c.sql = {S("SELECT M.*, DECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') "
+                   "TIPO_TRANSPORTE_DESC"),
+                 S("FROM KARVO_FIS.MODALIDADE_FRETE_NFE M"), S("ORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE)")};
+        c.updateTable = S("KARVO_FIS.MODALIDADE_FRETE_NFE");
+        c.keyField = S("CODIGO_MODALIDADE_FRETE");
+        c.companyColumn.clear();
+        c.binding = ChildBinding::None;
+        c.displayOnly = {S("TIPO_TRANSPORTE_DESC")};
+        c.beforePost = validaModalidade;
         // The table serves every company: a read-only editor changes nothing.
-        modalidades->beforeInsert = [this](kv::Dataset &) { f.exigeGravacao(); };
-        modalidades->beforeEdit = [this](kv::Dataset &) { f.exigeGravacao(); };
-        modalidades->beforeDelete = [this](kv::Dataset &) { f.exigeGravacao(); };
-
-        listaComBotoes(f, e().widget(S("tsFreteModalidade")), "grdModalidadeFrete", modalidades,
-                       {{"CODIGO_MODALIDADE_FRETE", "Código"},
-                        {"DESCRICAO", "Descrição"},
-                        {"TIPO_TRANSPORTE_DESC", "Tipo Transporte"}},
-                       {{"btnIncluiModalidadeFrete", "+", "Inclui Matéria-Prima", [this] { modalidade(true); }},
-                        {"btnExcluiModalidadeFrete", "-", "Exclui Matéria-Prima", [this] { modalidade(false); }}});
+        c.changesNeedWrite = true;
+        c.section = S("tsFreteModalidade");
+        c.grid = S("grdModalidadeFrete");
+        c.columns = {{S("CODIGO_MODALIDADE_FRETE"), S("Código")},
+                     {S("DESCRICAO"), S("Descrição")},
+                     {S("TIPO_TRANSPORTE_DESC"), S("Tipo Transporte")}};
+        c.addButton = S("btnIncluiModalidadeFrete");
+        c.removeButton = S("btnExcluiModalidadeFrete");
+        c.addHint = S("Inclui Matéria-Prima");
+        c.removeHint = S("Exclui Matéria-Prima");
+        c.onAdd = [this] { modalidade(true); };
+        c.onRemove = [this] { modalidade(false); };
+        return c;
     }
 
     // --- the billing sub-tabs -----------------------------------------------------------------
@@ -325,7 +328,7 @@ struct FaturamentoFrete {
             dia->setDigitsOnly(true);
         aoClicar(f, "btnObjetoCustoFundeinfra", [this] { pesquisaObjetoCusto(); });
         aoClicar(f, "chkRetencaoICMSFrete", [this] { retencaoICMSFrete(true); });
-        montaModalidades();
+        modalidades = e().child(S("Q_ModalidadeFrete"));
         if (auto *pc = e().find<kv::PageControl>(S("PageControl4")))
             QObject::connect(pc, &QTabWidget::currentChanged, f.engine,
                              [this, pc] { kv::runGuarded([this, pc] { subAbaMudou(pc->currentWidget()); }); });
@@ -477,11 +480,9 @@ void faturamentoFrete(TF_ParametrosVendaDetalhe &f, Tab &t)
                           .onClick = [a](bool on) { a->fechamentoFrete(on); }});
     t.routines.push_back({S("chkRetencaoICMSFreteClick"), [a] { a->retencaoICMSFrete(false); }});
 
-    t.handMade << QStringList{"grdModalidadeFrete",        "btnIncluiModalidadeFrete",
-                              "btnExcluiModalidadeFrete",  "lblDescricaoImpostoFundeinfra",
-                              "lblDescricaoContaContabil", "lblDescricaoFornecedor",
-                              "lblDescricaoEspecie",       "lblDescricaoEmpresaLocal",
-                              "lblDescricaoObjetoCusto"};
+    t.children.push_back(a->listaModalidades());
+    t.handMade << QStringList{"lblDescricaoImpostoFundeinfra", "lblDescricaoContaContabil", "lblDescricaoFornecedor",
+                              "lblDescricaoEspecie",           "lblDescricaoEmpresaLocal",  "lblDescricaoObjetoCusto"};
     auto anterior = t.afterBuild;
     t.afterBuild = [anterior, a](QWidget *page) {
         if (anterior)

@@ -182,55 +182,24 @@ struct FaturamentoNfe {
         c.beforePost = validaContingencia;
         c.section = S("tsAutorizacaoContingencia");
         c.grid = S("DBGrid4");
-        c.columns = {{S("NUMERO_AUTORIZACAO"), S("Número Autorização")},
-                     {S("DATA_INICIO"), S("Data Início")},
-                     {S("NUMERO_INICIAL"), S("Número Inicial")},
-                     {S("NUMERO_FINAL"), S("Número Final")},
+        // Typed only into a row being added.
+        c.gridReadOnly = true;
+        c.columns = {{S("NUMERO_AUTORIZACAO"), S("Número Autorização"), ChildColumnKind::Edited},
+                     {S("DATA_INICIO"), S("Data Início"), ChildColumnKind::Edited, {}, {}, S("dd/MM/yyyy")},
+                     {S("NUMERO_INICIAL"), S("Número Inicial"), ChildColumnKind::Edited},
+                     {S("NUMERO_FINAL"), S("Número Final"), ChildColumnKind::Edited},
                      {S("DESCRICAO_VENCIDO"), S("Vencido")},
                      {S("QUANTIDADE"), S("Quantidade")}};
         c.addButton = S("b_AdicionaContingencia");
         c.removeButton = S("b_ExcluiContingencia");
+        c.addCaption = S("Ad&iciona");
+        c.removeCaption = S("Excl&ui");
         c.onAdd = [this] { adicionaContingencia(); };
         c.onRemove = [this] { excluiContingencia(); };
         return c;
     }
 
     // --- XML download authorisations ------------------------------------------------------------
-    kv::Query *autorizacoes() const { return e().child(S("Q_Autorizacao_Download_XML")); }
-
-    void adicionaAutorizacao()
-    {
-        f.exigeGravacao();
-        const kv::Variant id = abrePesquisa(
-            QStringLiteral(
-                "SELECT CODIGO_ENTIDADE \"Código Entidade\", NOME \"Nome\", CPF_CNPJ \"CNPJ/CPF\", "
-                "ID_ENTIDADE \"ID Entidade\" FROM KARVO_VEN.V_ENTIDADE WHERE ID_ENTIDADE NOT IN "
-                "(SELECT X.ID_ENTIDADE FROM KARVO_VEN.PARAMETROS_AUTORIZA_XML X WHERE X.CODIGO_EMPRESA = %1)")
-                .arg(qint64(f.num(S("CODIGO_EMPRESA")))),
-            4, 2, 1);
-        if (id.isNullOrEmpty())
-            return;
-        kv::Query *q = autorizacoes();
-        if (!q->active())
-            f.reopen(q->objectName());
-        q->append();
-        (*q)[S("ID_ENTIDADE")].setValue(id);
-        q->post();
-    }
-
-    void excluiAutorizacao()
-    {
-        kv::Query *q = autorizacoes();
-        if (!q->active() || q->isEmpty())
-            return;
-        f.exigeGravacao();
-        if (!kv::dialogs().yesNo(S(kExcluir)))
-            return;
-        q->deleteRecord();
-        if (q->applyUpdates(-1) > 0)
-            throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
-        q->commitUpdates();
-    }
 
     // The entity's code, name and formatted document, for the grid.
     static void copiaEntidade(kv::Dataset &ds)
@@ -271,8 +240,21 @@ struct FaturamentoNfe {
                      {S("CPF_CNPJ"), S("CNPJ/CPF")}};
         c.addButton = S("b_AdicionaAutorizacaoXml");
         c.removeButton = S("b_ExcluiAutorizacaoXml");
-        c.onAdd = [this] { adicionaAutorizacao(); };
-        c.onRemove = [this] { excluiAutorizacao(); };
+        c.addCaption = S("Ad&iciona");
+        c.removeCaption = S("Excl&ui");
+        // The entities not yet authorised for the company; the one chosen is written at once.
+        c.addSql =
+            S("SELECT CODIGO_ENTIDADE \"Código Entidade\", NOME \"Nome\", CPF_CNPJ \"CNPJ/CPF\", "
+              "ID_ENTIDADE \"ID Entidade\" FROM KARVO_VEN.V_ENTIDADE WHERE ID_ENTIDADE NOT IN "
+              "(SELECT X.ID_ENTIDADE FROM KARVO_VEN.PARAMETROS_AUTORIZA_XML X WHERE X.CODIGO_EMPRESA = {empresa})");
+        c.addResultField = 4;
+        c.addDefaultField = 2;
+        c.userColumn = S("ID_ENTIDADE");
+        c.addReopens = false;
+        c.removeQuestion = S(kExcluir);
+        c.removeIcon = kv::MessageKind::Confirmation;
+        c.removeNoAborts = false;
+        c.removeReopens = false;
         return c;
     }
 
@@ -400,30 +382,35 @@ struct FaturamentoNfe {
         marcaVolume((*volumes)[S("SEQUENCIAL_PRODUTO")].value(), 1, 0);
     }
 
-    void montaVolumes()
+    // The products whose volume the invoice takes: rows of every company,
+    // marked and unmarked through their flag, written at once.
+    ChildList listaVolumes()
     {
-        volumes = new kv::Query(&f);
-        volumes->setObjectName(S("Q_VolumeProduto"));
-        volumes->setDatabase(&sales::dbxConnection());
-        volumes->setSql(QStringList{
-            S("SELECT p.sequencial_produto, p.codigo_produto, p.descricao, p.assume_volume_nota"),
-            S("FROM KARVO_VEN.produto p"),
-            S("WHERE p.sequencial_produto = decode(:sequencial_produto, 0, p.sequencial_produto, :sequencial_produto)"),
-            S("AND p.assume_volume_nota = :assume_volume_nota"), S("ORDER BY p.descricao")});
-        volumes->setUpdateTable(S("KARVO_VEN.PRODUTO"));
-        volumes->setKeyFields(S("SEQUENCIAL_PRODUTO"));
-        volumes->setCheckRequired(false);
-        volumes->afterOpen = [](kv::Dataset &ds) {
-            for (const char *nome : {"CODIGO_PRODUTO", "DESCRICAO"})
-                ds[S(nome)].setProviderFlags({});
-        };
-        volumes->beforeEdit = [this](kv::Dataset &) { f.exigeGravacao(); };
-        volumes->beforeInsert = [](kv::Dataset &) { throw kv::Abort(); };
-
-        listaComBotoes(f, e().widget(S("tsVolumeProduto")), "grdVolumeProduto", volumes,
-                       {{"CODIGO_PRODUTO", "Código"}, {"DESCRICAO", "Descrição"}},
-                       {{"b_AdicionaVolumeProduto", "Ad&iciona", "", [this] { adicionaVolume(); }},
-                        {"b_ExcluiVolumeProduto", "Excl&ui", "", [this] { excluiVolume(); }}});
+        ChildList c;
+        c.query = S("Q_VolumeProduto");
+        c.sql = {S("SELECT p.sequencial_produto, p.codigo_produto, p.descricao, p.assume_volume_nota"),
+                 S("FROM KARVO_VEN.produto p"),
+                 S("WHERE p.sequencial_produto = decode(:sequencial_produto, 0, p.sequencial_produto, "
+                   ":sequencial_produto)"),
+                 S("AND p.assume_volume_nota = :assume_volume_nota"), S("ORDER BY p.descricao")};
+        c.updateTable = S("KARVO_VEN.PRODUTO");
+        c.keyField = S("SEQUENCIAL_PRODUTO");
+        c.companyColumn.clear();
+        c.binding = ChildBinding::None;
+        c.write = ChildWrite::Direct;
+        c.displayOnly = {S("CODIGO_PRODUTO"), S("DESCRICAO")};
+        c.changesNeedWrite = true;
+        c.noNewRows = true;
+        c.section = S("tsVolumeProduto");
+        c.grid = S("grdVolumeProduto");
+        c.columns = {{S("CODIGO_PRODUTO"), S("Código")}, {S("DESCRICAO"), S("Descrição")}};
+        c.addButton = S("b_AdicionaVolumeProduto");
+        c.removeButton = S("b_ExcluiVolumeProduto");
+        c.addCaption = S("Ad&iciona");
+        c.removeCaption = S("Excl&ui");
+        c.onAdd = [this] { adicionaVolume(); };
+        c.onRemove = [this] { excluiVolume(); };
+        return c;
     }
 
     // --- additional data of the DANFE ---------------------------------------------------------------------
@@ -479,17 +466,7 @@ struct FaturamentoNfe {
     void afterBuild()
     {
         montaGrupos();
-        montaVolumes();
-        for (const auto &[nome, texto] :
-             {std::pair{"b_AdicionaContingencia", "Ad&iciona"}, std::pair{"b_ExcluiContingencia", "Excl&ui"},
-              std::pair{"b_AdicionaAutorizacaoXml", "Ad&iciona"}, std::pair{"b_ExcluiAutorizacaoXml", "Excl&ui"}})
-            if (auto *b = e().find<QAbstractButton>(S(nome)))
-                b->setText(S(texto));
-        if (auto *grade = e().find<kv::GridView>(S("DBGrid4"))) {
-            for (const char *campo : {"DESCRICAO_VENCIDO", "QUANTIDADE"})
-                if (const int c = grade->columnOf(S(campo)); c >= 0)
-                    grade->column(c).readOnly = true;
-        }
+        volumes = e().child(S("Q_VolumeProduto"));
         if (kv::Query *q = contingencia()) {
             // After a post: the list is read again and the grid is read-only again.
             auto aplica = q->afterPost;
@@ -499,12 +476,6 @@ struct FaturamentoNfe {
                 f.reopen(ds.objectName());
                 if (auto *grade = e().find<kv::GridView>(S("DBGrid4")))
                     grade->setReadOnly(true);
-            };
-            auto abriu = q->afterOpen;
-            q->afterOpen = [abriu](kv::Dataset &ds) {
-                if (abriu)
-                    abriu(ds);
-                ds[S("DATA_INICIO")].setDisplayFormat(S("dd/MM/yyyy"));
             };
         }
         if (auto *porta = e().find<kv::DbEdit>(S("edtPortaNfe")))
@@ -610,13 +581,11 @@ void faturamentoNfe(TF_ParametrosVendaDetalhe &f, Tab &t)
                           .offColour = OffColour::Menu});
     t.children.push_back(a->listaContingencia());
     t.children.push_back(a->listaAutorizacoes());
+    t.children.push_back(a->listaVolumes());
     t.routines.push_back({S("VerificaTipoNF"), [a] { a->VerificaTipoNF(); }});
 
-    t.handMade << QStringList{"grdVolumeProduto",      "b_AdicionaVolumeProduto",
-                              "b_ExcluiVolumeProduto", "bAdicionaVariavelDados",
-                              "b_modificaDanfe",       "pnlEtqOV",
-                              "btnMarcarGrupos",       "btnDesmarcarGrupos",
-                              "btnInverterGrupos",     "cxGrid1"};
+    t.handMade << QStringList{"bAdicionaVariavelDados", "b_modificaDanfe",   "pnlEtqOV", "btnMarcarGrupos",
+                              "btnDesmarcarGrupos",     "btnInverterGrupos", "cxGrid1"};
     auto anterior = t.afterBuild;
     t.afterBuild = [anterior, a](QWidget *page) {
         if (anterior)

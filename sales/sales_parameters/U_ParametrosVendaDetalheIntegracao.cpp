@@ -289,20 +289,27 @@ struct Integracao {
                                          "dbeObjetoCustoMultiCteDistribuicaoFinanceira");
     }
 
-    void montaClientesSafeTrace()
+    // The customers sent to Safe Trace (of every company): marked and unmarked
+    // by statements of their own.
+    ChildList listaClientesSafeTrace()
     {
-        clientesSafeTrace = new kv::Query(&f);
-        clientesSafeTrace->setObjectName(S("Q_ClientesSafeTrace"));
-        clientesSafeTrace->setDatabase(&sales::dbxConnection());
-        clientesSafeTrace->setSql(QStringList{S("SELECT CODIGO_CLIENTE, CGC, RAZAO_SOCIAL FROM KARVO_FIN.CLIENTE"),
-                                              S("WHERE ATIVO_SAFE_TRACE = 1 ORDER BY RAZAO_SOCIAL ASC")});
-        clientesSafeTrace->setReadOnly(true);
-        listaComBotoes(f, w("gbxClientesSafeTrace"), "grdClientesSafeTrace", clientesSafeTrace,
-                       {{"CODIGO_CLIENTE", "Código"}, {"CGC", "CNPJ"}, {"RAZAO_SOCIAL", "Razão Social"}},
-                       {{"btnIncluirClienteSafeTrace", "+", "Incluir Clientes Integração Safe Trace",
-                         [this] { incluiClienteSafeTrace(); }},
-                        {"btnExcluirClienteSafeTrace", "-", "Excluir Cliente Integração Safe Trace",
-                         [this] { excluiClienteSafeTrace(); }}});
+        ChildList c;
+        c.query = S("Q_ClientesSafeTrace");
+        c.sql = {S("SELECT CODIGO_CLIENTE, CGC, RAZAO_SOCIAL FROM KARVO_FIN.CLIENTE"),
+                 S("WHERE ATIVO_SAFE_TRACE = 1 ORDER BY RAZAO_SOCIAL ASC")};
+        c.companyColumn.clear();
+        c.binding = ChildBinding::None;
+        c.write = ChildWrite::ReadOnly;
+        c.section = S("gbxClientesSafeTrace");
+        c.grid = S("grdClientesSafeTrace");
+        c.columns = {{S("CODIGO_CLIENTE"), S("Código")}, {S("CGC"), S("CNPJ")}, {S("RAZAO_SOCIAL"), S("Razão Social")}};
+        c.addButton = S("btnIncluirClienteSafeTrace");
+        c.removeButton = S("btnExcluirClienteSafeTrace");
+        c.addHint = S("Incluir Clientes Integração Safe Trace");
+        c.removeHint = S("Excluir Cliente Integração Safe Trace");
+        c.onAdd = [this] { incluiClienteSafeTrace(); };
+        c.onRemove = [this] { excluiClienteSafeTrace(); };
+        return c;
     }
 
     // Set-up the tables cannot say.
@@ -320,7 +327,7 @@ struct Integracao {
             ed->installEventFilter(new TeclaClica(ed, e().find<QAbstractButton>(S("SpeedButton5"))));
         if (QWidget *p = w("pnlAtualizaCoordenadasCliente"))
             p->hide();
-        montaClientesSafeTrace();
+        clientesSafeTrace = e().child(S("Q_ClientesSafeTrace"));
 
         aoClicar(f, "btnCaminhoArquivoExportacao", [this] {
             folder("edtCaminhoArquivoExportacao", "CAMINHO_GRAVACAO_ARQUIVO_EXP", "btnCaminhoArquivoExportacao");
@@ -584,7 +591,7 @@ Tab integracao(TF_ParametrosVendaDetalhe &f)
                            "\"Integração -> Multi CTe\".");
          }},
     };
-    t.handMade = {"grdClientesSafeTrace", "btnIncluirClienteSafeTrace", "btnExcluirClienteSafeTrace"};
+    t.children.push_back(a->listaClientesSafeTrace());
     t.afterBuild = [a](QWidget *) { a->afterBuild(); };
     integracaoPreCadastro(f, t);
     return comCamposDaTabela(std::move(t));

@@ -1025,3 +1025,78 @@ TEST_F(ChildListKindsTest, AddAndRemoveFollowTheirListsRules)
     EXPECT_EQ(column(S("SELECT ID_FAIXA FROM KARVO_GER.T_FAIXA")), QStringList{S("1")});
     EXPECT_EQ(faixa->recordCount(), 1);
 }
+
+// Lists of rows every company shares: written by each post, or only read.
+TEST_F(ChildListKindsTest, SharedListsWriteEachPostOrOnlyRead)
+{
+    const auto lista = [](const char *query, ChildWrite write) {
+        ChildList c;
+        c.query = S(query);
+        c.sql = {S("SELECT ID_FAIXA, VALOR FROM KARVO_GER.T_FAIXA ORDER BY ID_FAIXA")};
+        c.updateTable = S("KARVO_GER.T_FAIXA");
+        c.keyField = S("ID_FAIXA");
+        c.companyColumn.clear();
+        c.binding = ChildBinding::None;
+        c.write = write;
+        c.changesNeedWrite = true;
+        c.noNewRows = true;
+        c.section = S("gbxShared");
+        c.grid = S("grd") + S(query);
+        c.gridReadOnly = write == ChildWrite::Direct;
+        c.columns = {{S("ID_FAIXA"), S("ID")}, {S("VALOR"), S("Valor"), ChildColumnKind::Edited}};
+        return c;
+    };
+    Tab t;
+    t.name = S("tabShared");
+    t.sections = {{S("gbxShared"), S(""), S(""), SectionKind::Group}};
+    t.children = {lista("Q_Direta", ChildWrite::Direct), lista("Q_Lida", ChildWrite::ReadOnly)};
+    engine->build(t, new QWidget(&form));
+    Query *direta = engine->child(S("Q_Direta"));
+    Query *lida = engine->child(S("Q_Lida"));
+    ASSERT_TRUE(direta && lida);
+    EXPECT_FALSE(direta->cachedUpdates());
+    EXPECT_FALSE(lida->cachedUpdates());
+    EXPECT_TRUE(lida->readOnly());
+    // Typed columns of a grid that starts read only keep their kind for when it opens.
+    auto *grid = w<GridView>("grdQ_Direta");
+    EXPECT_TRUE(grid->isReadOnly());
+    EXPECT_TRUE(grid->column(grid->columnOf(S("ID_FAIXA"))).readOnly);
+    EXPECT_FALSE(grid->column(grid->columnOf(S("VALOR"))).readOnly);
+
+    engine->bindAndOpen(S("Q_Direta"));
+    engine->bindAndOpen(S("Q_Lida"));
+    struct Case {
+        const char *step;
+        bool mayWrite;
+        bool refused;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"edit", false, true, "Usuário sem permissão para alterar registros."},
+        {"append", true, true, ""},
+        {"edit", true, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.step) + (c.mayWrite ? " rw" : " ro"));
+        dialogs.clear();
+        mayWrite = c.mayWrite;
+        bool refused = false;
+        try {
+            if (std::string(c.step) == "edit")
+                direta->edit();
+            else
+                direta->append();
+        } catch (const Abort &) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.refused);
+        const auto messages = dialogs.messages();
+        EXPECT_EQ(messages.empty() ? QString() : messages.front().text, S(c.message));
+    }
+    // The post writes the row at once; the record's save leaves such lists alone.
+    (*direta)[S("VALOR")].setValue(Variant(150));
+    engine->postOnSaveChildren();
+    EXPECT_EQ(direta->state(), DatasetState::Edit);
+    direta->post();
+    EXPECT_EQ(column(S("SELECT VALOR FROM KARVO_GER.T_FAIXA WHERE ID_FAIXA = 1")), QStringList{S("150")});
+}
