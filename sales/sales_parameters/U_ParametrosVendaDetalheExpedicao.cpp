@@ -253,7 +253,7 @@ Tab expedicao(TF_ParametrosVendaDetalhe &f)
          S("JOIN karvo_ven.produto pr ON pr.sequencial_produto = pet.sequencial_produto"),
          S("WHERE pet.codigo_empresa = :CODIGO_EMPRESA")});
 
-    auto *a = new Expedicao{f};
+    auto *a = new Expedicao{f, {}};
     QObject::connect(f.engine, &QObject::destroyed, [a] { delete a; });
     Tab t;
     t.name = S("TabSheetExp");

@@ -2,7 +2,7 @@
 // the show sequence on new and existing rows, the save's client-label check
 // against closing without saving, read-only rights, the close guard and the
 // observation saved with the row.
-#include "../shell/SalesFixture.h"
+#include "tests/sales/sales_parameters/AbasFixture.h"
 
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -27,71 +27,19 @@ namespace {
 
 using kv::S;
 
-class DetalheTest : public SalesFixture {
+// The editor's fixture, with an observation on company 13's row and a carrier.
+class DetalheTest : public AbasFixture {
 protected:
     void SetUp() override
     {
-        SalesFixture::SetUp();
-        connect();
+        AbasFixture::SetUp();
         script(S(R"(
-            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'Frigorífico Doze');
-            INSERT INTO KARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (13, 'Frigorífico Treze');
-            INSERT INTO KARVO_VEN.PARAMETROS (CODIGO_EMPRESA, PERCENTUAL_LIMITE_TROCA, IMPRIME_ETQ_CLIENTE_EXPEDICAO,
-                                              HR_EXECUCAO_MAIOR_ACUMULO, OBSERVACAO, CODIGO_BAIXA_CANCELAMENTO_NOTA,
-                                              CODIGO_INSTRUCAO_CANCELAMENTO)
-                 VALUES (13, 5, 'N', 0.5, 'antes', 1, 1);
-            INSERT INTO KARVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANA');
+            UPDATE KARVO_VEN.PARAMETROS SET OBSERVACAO = 'antes', LAYOUT_EXPORTACAO_DADOS = NULL
+             WHERE CODIGO_EMPRESA = 13;
             INSERT INTO KARVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)
                  VALUES (1, 'Transportes Um', 1);
         )"));
-        lista = new TF_ParametrosVenda;
-        lista->btnLocalizaClick();
-        TF_ParametrosVenda::criaDetalhe = editorComAcao(act);
-        sales::abas::pesquisa() = [this](const QString &, int, int, int) {
-            kv::Variant v = answers.empty() ? kv::Variant::null() : answers.front();
-            if (!answers.empty())
-                answers.pop_front();
-            return v;
-        };
     }
-
-    void TearDown() override
-    {
-        sales::abas::pesquisa() = {};
-        TF_ParametrosVenda::criaDetalhe = {};
-        delete lista;
-        SalesFixture::TearDown();
-    }
-
-    // Opens the editor on company 13's row and runs the steps while it is shown.
-    void altera(std::function<void(TF_ParametrosVendaDetalhe &)> steps)
-    {
-        act = std::move(steps);
-        ASSERT_TRUE(lista->MainTable->locate(S("CODIGO_EMPRESA"), kv::Variant(13)));
-        lista->btnAlteraClick();
-        act = {};
-    }
-
-    QString valor(const QString &sql)
-    {
-        QSqlQuery q(admin);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toString() : S("<none>");
-    }
-
-    static void digita(TF_ParametrosVendaDetalhe &f, const char *edit, const char *text)
-    {
-        auto *e = f.engine->find<kv::DbEdit>(S(edit));
-        ASSERT_NE(e, nullptr) << edit;
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, S(text));
-        ASSERT_TRUE(e->updateRecord());
-    }
-
-    TF_ParametrosVenda *lista = nullptr;
-    AcaoNoEditor act;
-    std::deque<kv::Variant> answers;
 };
 
 TEST_F(DetalheTest, ShowSequenceOnANewAndAnExistingRow)
