@@ -2,6 +2,7 @@
 // sent, the customers of the period on screen, the files written through the
 // buttons against the writers' own, the selection buttons and Ravex.
 #include "platform/db/Database.h"
+#include "tests/support/DemoErpFixture.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -39,32 +40,14 @@ namespace {
 const QDate kHoje(2024, 3, 15);
 const QString kData = QStringLiteral("15-03-2024");
 
-class CargaInicial : public ::testing::Test {
+class CargaInicial : public DemoErpFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(saida_.isValid());
         ASSERT_TRUE(esperado_.isValid());
-        conexao_ = QStringLiteral("carga-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
-        demo::build(db_, kHoje, saida_.path());
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        scope_ = std::make_unique<kv::DialogsScope>(dialogs_);
+        DemoErpFixture::SetUp();
     }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const auto &m : dialogs_.messages())
-                std::fprintf(stderr, "message box: %s\n", m.text.toUtf8().constData());
-        form_.reset();
-        scope_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
-    }
+    void liberaForms() override { form_.reset(); }
 
     TF_IntegracaoPedidosRoteirizacao &abreForm(int empresa)
     {
@@ -144,13 +127,7 @@ protected:
                                                       {"DATA_FATURAMENTO", dia.startOfDay()}});
     }
 
-    QTemporaryDir saida_;
     QTemporaryDir esperado_;
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    kv::ScriptedDialogs dialogs_;
-    std::unique_ptr<kv::DialogsScope> scope_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
 };
 

@@ -2,6 +2,7 @@
 // the Visilog workbooks, the Pathfind files, the integration records of the
 // orders and customers, the resend from "Enviados", and what a failure leaves.
 #include "platform/core/Settings.h"
+#include "tests/support/DemoErpFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -50,32 +51,14 @@ namespace {
 const QDate kHoje(2024, 3, 15);
 const QString kCarimbo = QStringLiteral("15032024_103000");
 
-class Geracao : public ::testing::Test {
+class Geracao : public DemoErpFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(saida_.isValid());
-        conexao_ = QStringLiteral("gerar-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
-        demo::build(db_, kHoje, saida_.path());
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        scope_ = std::make_unique<kv::DialogsScope>(dialogs_);
+        DemoErpFixture::SetUp();
         kv::Settings::instance().set(QString::fromLatin1(kv::setting::RouteFileDecimalSeparator), QStringLiteral(","));
     }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const auto &m : dialogs_.messages())
-                std::fprintf(stderr, "message box: %s\n", m.text.toUtf8().constData());
-        form_.reset();
-        scope_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
-    }
+    void liberaForms() override { form_.reset(); }
 
     TF_IntegracaoPedidosRoteirizacao &abreForm(int empresa)
     {
@@ -165,12 +148,6 @@ protected:
                                                            {"VALOR_UNITARIO", 2}});
     }
 
-    QTemporaryDir saida_;
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    kv::ScriptedDialogs dialogs_;
-    std::unique_ptr<kv::DialogsScope> scope_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
 };
 

@@ -2,6 +2,7 @@
 // rules, the item sums, the selection under a grid filter and the print of the
 // blocked orders.
 #include "platform/db/Database.h"
+#include "tests/support/DemoErpFixture.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -32,27 +33,10 @@ namespace {
 
 const QDate kHoje(2024, 3, 15);
 
-class RouteForm : public ::testing::Test {
+class RouteForm : public DemoErpFixture {
 protected:
-    void SetUp() override
-    {
-        conexao_ = QStringLiteral("routeform-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
-        demo::build(db_, kHoje);
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        scope_ = std::make_unique<kv::DialogsScope>(dialogs_);
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        scope_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
-    }
+    RouteForm() : DemoErpFixture(kHoje, false) {}
+    void liberaForms() override { form_.reset(); }
 
     void empresaDaSessao(int empresa)
     {
@@ -101,11 +85,6 @@ protected:
         return q->fieldByName(QString::fromLatin1(campo))->asString();
     }
 
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    kv::ScriptedDialogs dialogs_;
-    std::unique_ptr<kv::DialogsScope> scope_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
 };
 

@@ -16,6 +16,7 @@
 #include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/demo/DemoData.h"
+#include "tests/routing/route_returns/RetornoFixture.h"
 #include "tests/support/ModalCloser.h"
 
 #include <QApplication>
@@ -87,46 +88,15 @@ QByteArray junta(std::initializer_list<QByteArray> linhas, const char *fim = "\r
     return r;
 }
 
-class RouteReturns : public ::testing::Test {
+class RouteReturns : public RetornoFixture {
 public:
-    void SetUp() override
+    void liberaForms() override
     {
-        ASSERT_TRUE(pasta_.isValid());
-        conexao_ = QStringLiteral("retorno-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(kHoje, QTime(10, 30)));
-        demo::build(db_, kHoje, pasta_.path());
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        scope_ = std::make_unique<kv::DialogsScope>(dialogs_);
-        // No toll unless a test sets one.
-        exec(QStringLiteral("UPDATE KARVO_VEN.PARAMETROS SET ID_TIPO_DESPESA_PEDAGIO = NULL"));
-    }
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const auto &m : dialogs_.messages())
-                std::fprintf(stderr, "message box: %s\n", m.text.toUtf8().constData());
         form_.reset();
         importador_.reset();
-        scope_.reset();
-        database_.reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
     }
 
-    void exec(const QString &sql) { standin::erpdb::Builder(db_).exec(sql); }
-    QString valor(const QString &sql) const
-    {
-        QSqlQuery q(db_);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
-    }
-    int conta(const char *tabela) const
-    {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt();
-    }
-    // Everything an import writes, as one text (to compare before and after).
+    // Everything a Pathfind import writes, its tolls and coordinates too, as one text.
     QString estado() const
     {
         QString s;
@@ -139,14 +109,6 @@ public:
         s += valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.CLIENTE")) + QLatin1Char(' ');
         s += valor(QStringLiteral("SELECT SUM(LATITUDE) FROM KARVO_FIN.LOCAL_ENTREGA"));
         return s;
-    }
-    QString grava(const QByteArray &conteudo, const QString &nome = QStringLiteral("retorno.txt"))
-    {
-        const QString caminho = QDir(pasta_.path()).filePath(nome);
-        QFile f(caminho);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return caminho;
     }
     double importa(const QByteArray &conteudo, bool largo = false, double pedagio = 0)
     {
@@ -165,8 +127,6 @@ public:
                      + g->viewValue(i, QStringLiteral("DESCRICAO_INCONSISTENCIA")).toString();
         return r;
     }
-    QString ultimaMensagem() const { return dialogs_.messages().empty() ? QString() : dialogs_.messages().back().text; }
-
     // Toll settings: expense type 7 of group 70, the company's supplier, a trip category.
     void configuraPedagio(int aprovacao, bool fornecedor = true, bool categoria = true)
     {
@@ -185,13 +145,6 @@ public:
         }
     }
 
-public:
-    QTemporaryDir pasta_;
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    kv::ScriptedDialogs dialogs_;
-    std::unique_ptr<kv::DialogsScope> scope_;
     std::unique_ptr<TF_ImportacaoPathFindRotas> importador_;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> form_;
 };

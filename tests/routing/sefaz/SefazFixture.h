@@ -3,6 +3,7 @@
 // the "Data_Base" of the routing library attached to it, scripted dialogs and a
 // fake document manager that company 3's NF-e parameters point at.
 #include "platform/core/DateTime.h"
+#include "tests/support/DemoErpFixture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "standin/erpdb/Builder.h"
@@ -19,37 +20,25 @@
 
 inline const QDate kHojeSefaz(2024, 3, 15);
 
-class SefazDb : public ::testing::Test {
+class SefazDb : public DemoErpFixture {
 protected:
     static constexpr int kEmpresa = standin::erpdb::demo::kEmpresaPathfind;
+
+    SefazDb() : DemoErpFixture(kHojeSefaz, false) {}
 
     void SetUp() override
     {
         standin::erpdb::registerDriver();
-        conexao_ = QStringLiteral("sefaz-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db_ = standin::erpdb::open(conexao_, QStringLiteral(":memory:"));
-        standin::erpdb::setServerTime(db_, QDateTime(kHojeSefaz, QTime(10, 30)));
         kv::Clock::workstation().set(QDateTime(kHojeSefaz, QTime(10, 30)));
-        standin::erpdb::demo::build(db_, kHojeSefaz);
-        database_ = std::make_unique<kv::Database>(QStringLiteral("Data_Base"));
-        database_->attach(conexao_);
-        scope_ = std::make_unique<kv::DialogsScope>(dialogs_);
+        DemoErpFixture::SetUp();
         exec(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(kEmpresa));
         parametros(QStringLiteral("127.0.0.1"), QString::number(fake_.port()));
     }
 
     void TearDown() override
     {
-        scope_.reset();
-        database_.reset();
+        DemoErpFixture::TearDown();
         kv::Clock::workstation().reset();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(conexao_);
-    }
-
-    int exec(const QString &sql, const QVariantMap &binds = {})
-    {
-        return standin::erpdb::Builder(db_).exec(sql, binds);
     }
 
     void parametros(const QString &host, const QString &porta, const QString &grupo = QStringLiteral("GRUPO1"),
@@ -73,10 +62,5 @@ protected:
         return q.value(0);
     }
 
-    QString conexao_;
-    QSqlDatabase db_;
-    std::unique_ptr<kv::Database> database_;
-    kv::ScriptedDialogs dialogs_;
-    std::unique_ptr<kv::DialogsScope> scope_;
     standin::peers::FakeManagerEdoc fake_;
 };
