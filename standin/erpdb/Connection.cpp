@@ -126,10 +126,13 @@ private:
 // block, not per value. A mark is written through a connection of its own,
 // committed at once; when that cannot be (a connection of the program holds the
 // write lock) it goes with the drawing connection's statement or transaction
-// and is written again later, as a transaction rolled back takes it away. When
-// the program lets the file go, each sequence's last value is written back, so
-// a program that ends cleanly leaves no gap. A private in-memory database keeps
-// its sequences in memory only.
+// and is written again later, as a transaction rolled back takes it away. While
+// that transaction holds the write lock, the mark is looked up in what the
+// transaction sees (a statement's or a block's savepoint rolled back may have
+// taken it away) and written again only when it is not there. When the program
+// lets the file go, each sequence's last value is written back, so a program
+// that ends cleanly leaves no gap. A private in-memory database keeps its
+// sequences in memory only.
 class SequenceStore {
 public:
     static constexpr qint64 kBlock = 100;
@@ -146,8 +149,11 @@ public:
             } catch (const DbError &) {
                 // The marks on disk stay: values are skipped, never given again.
             }
+            forget(writer_);
             sqlite3_close_v2(writer_);
         }
+        for (auto it = prepared_.constBegin(); it != prepared_.constEnd(); ++it)
+            it->finalize();
     }
     SequenceStore(const SequenceStore &) = delete;
     SequenceStore &operator=(const SequenceStore &) = delete;
@@ -173,10 +179,7 @@ public:
         if (seqs_.contains(name))
             throw DbError(ora(955, QStringLiteral("name is already used by an existing object")));
         const Seq s{start - increment, increment, start - increment};
-        if (!file_.isEmpty()
-            && store(caller, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)", name,
-                     s.mark, increment)
-                   != Stored::Durable)
+        if (!file_.isEmpty() && storeMark(caller, name, s.mark, increment) != Stored::Durable)
             unsure_.insert(name);
         seqs_.insert(name, s);
     }
@@ -185,8 +188,7 @@ public:
         QMutexLocker lock(&mutex_);
         seqs_.remove(name);
         unsure_.remove(name);
-        if (!file_.isEmpty()
-            && store(caller, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", name, 0, 0) != Stored::Durable)
+        if (!file_.isEmpty() && storeDrop(caller, name) != Stored::Durable)
             dropped_.insert(name);
     }
     bool exists(const QString &name) const
@@ -219,16 +221,14 @@ public:
             throw DbError(exceeded(name, it->increment));
         if (!file_.isEmpty()) {
             const bool beyondMark = it->increment > 0 ? value > it->mark : value < it->mark;
-            if (beyondMark || unsure_.contains(name)) {
+            if (beyondMark || (unsure_.contains(name) && !markHeld(caller, name, *it))) {
                 // The mark a block ahead (within 64 bits), or the one that may not be on disk yet.
                 qint64 mark = it->mark;
                 if (beyondMark
                     && (__builtin_mul_overflow(it->increment, kBlock - 1, &mark)
                         || __builtin_add_overflow(value, mark, &mark)))
                     mark = it->increment > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-                const Stored s =
-                    store(caller, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
-                          name, mark, it->increment);
+                const Stored s = storeMark(caller, name, mark, it->increment);
                 if (s == Stored::Durable)
                     unsure_.remove(name);
                 else
@@ -241,7 +241,8 @@ public:
     }
 
     // Writes again the marks that may not be on disk (a rollback took them away, or they could not be written):
-    // at once when `caller` is outside a transaction, else with its transaction. Cheap when there are none.
+    // at once when `caller` is outside a transaction, else with its transaction (unless its transaction holds
+    // the mark already). Cheap when there are none.
     void settle(sqlite3 *caller)
     {
         QMutexLocker lock(&mutex_);
@@ -249,17 +250,27 @@ public:
             return;
         for (auto it = unsure_.begin(); it != unsure_.end();) {
             const auto seq = seqs_.constFind(*it);
+            if (seq != seqs_.constEnd() && markHeld(caller, *it, *seq)) {
+                ++it; // until its transaction ends
+                continue;
+            }
             const Stored s =
-                seq == seqs_.constEnd()
-                    ? Stored::Durable
-                    : store(caller, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
-                            *it, seq->mark, seq->increment);
+                seq == seqs_.constEnd() ? Stored::Durable : storeMark(caller, *it, seq->mark, seq->increment);
             it = s == Stored::Durable ? unsure_.erase(it) : std::next(it);
         }
         for (auto it = dropped_.begin(); it != dropped_.end();)
-            it = store(caller, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", *it, 0, 0) == Stored::Durable
-                     ? dropped_.erase(it)
-                     : std::next(it);
+            it = storeDrop(caller, *it) == Stored::Durable ? dropped_.erase(it) : std::next(it);
+    }
+
+    // Finalizes the statements kept for a connection that closes.
+    void forget(sqlite3 *db)
+    {
+        QMutexLocker lock(&mutex_);
+        const auto it = prepared_.constFind(db);
+        if (it == prepared_.constEnd())
+            return;
+        it->finalize();
+        prepared_.erase(it);
     }
 
 private:
@@ -269,6 +280,19 @@ private:
         qint64 mark = 0; // on disk: no value beyond it has been given
     };
     enum class Stored { Durable, WithTheCaller, Not };
+    // A connection's statements of the marks, prepared once.
+    struct Prepared {
+        sqlite3_stmt *write = nullptr;
+        sqlite3_stmt *read = nullptr;
+        void finalize() const
+        {
+            sqlite3_finalize(write);
+            sqlite3_finalize(read);
+        }
+    };
+    static constexpr char kWriteMark[] =
+        "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)";
+    static constexpr char kReadMark[] = "SELECT 1 FROM KV$SEQUENCES WHERE NAME = ?1 AND VALUE = ?2 AND INCREMENT = ?3";
 
     static QString exceeded(const QString &name, qint64 increment)
     {
@@ -289,6 +313,17 @@ private:
         }
         return writer_;
     }
+    // Binds the name and the two numbers (as far as the statement takes them) and steps once.
+    static int step(sqlite3_stmt *st, const QString &name, qint64 a, qint64 b)
+    {
+        const QByteArray n = name.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        if (sqlite3_bind_parameter_count(st) >= 2)
+            sqlite3_bind_int64(st, 2, a);
+        if (sqlite3_bind_parameter_count(st) >= 3)
+            sqlite3_bind_int64(st, 3, b);
+        return sqlite3_step(st);
+    }
     static bool run(sqlite3 *db, const char *sql, const QString &name, qint64 a, qint64 b)
     {
         sqlite3_stmt *st = nullptr;
@@ -296,20 +331,50 @@ private:
             sqlite3_finalize(st);
             return false;
         }
-        const QByteArray n = name.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-        if (sqlite3_bind_parameter_count(st) >= 2)
-            sqlite3_bind_int64(st, 2, a);
-        if (sqlite3_bind_parameter_count(st) >= 3)
-            sqlite3_bind_int64(st, 3, b);
-        const int rc = sqlite3_step(st);
+        const int rc = step(st, name, a, b);
         sqlite3_finalize(st);
         return rc == SQLITE_DONE;
     }
-    // Writes a row of KV$SEQUENCES without waiting: through the store's own
-    // connection, committed at once, else with the caller's statement or
-    // transaction (when it holds the write lock or may take it at once).
-    Stored store(sqlite3 *caller, const char *sql, const QString &name, qint64 a, qint64 b)
+    // The connection's statement of the marks (`which`), prepared at its first use; null when it cannot be.
+    sqlite3_stmt *prepared(sqlite3 *db, sqlite3_stmt *Prepared::*which, const char *sql)
+    {
+        sqlite3_stmt *&st = prepared_[db].*which;
+        if (!st && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+        return st;
+    }
+    // Writes a sequence's mark on `db`, in its statement or transaction (at once outside one).
+    bool writeMark(sqlite3 *db, const QString &name, qint64 mark, qint64 increment)
+    {
+        sqlite3_stmt *st = prepared(db, &Prepared::write, kWriteMark);
+        if (!st)
+            return false;
+        const int rc = step(st, name, mark, increment);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc == SQLITE_DONE;
+    }
+    // The caller's write transaction holds the sequence's mark: it wrote it (by a statement that was not
+    // rolled back since), or the mark was on disk when it took the write lock. Its commit keeps it; its
+    // rollback takes it away, and the mark is then written again.
+    bool markHeld(sqlite3 *caller, const QString &name, const Seq &seq)
+    {
+        if (sqlite3_get_autocommit(caller) || sqlite3_txn_state(caller, "main") != SQLITE_TXN_WRITE)
+            return false;
+        sqlite3_stmt *st = prepared(caller, &Prepared::read, kReadMark);
+        if (!st)
+            return false;
+        const int rc = step(st, name, seq.mark, seq.increment);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc == SQLITE_ROW;
+    }
+    // Writes a row of KV$SEQUENCES without waiting (`write` on a connection): through the store's own
+    // connection, committed at once, else with the caller's statement or transaction (when it holds the write
+    // lock or may take it at once).
+    template <typename Write> Stored store(sqlite3 *caller, Write write)
     {
         const bool callerTransaction = !sqlite3_get_autocommit(caller);
         const int state = sqlite3_txn_state(caller, "main");
@@ -317,15 +382,24 @@ private:
         if (!(callerTransaction && state != SQLITE_TXN_NONE)) {
             if (sqlite3 *w = writer()) {
                 sqlite3_busy_timeout(w, 0);
-                if (run(w, sql, name, a, b))
+                if (write(w))
                     return Stored::Durable;
             }
         }
         sqlite3_busy_timeout(caller, 0);
-        const bool ok = run(caller, sql, name, a, b);
+        const bool ok = write(caller);
         sqlite3_busy_timeout(caller, kBusyMs);
         // Undone when the caller's statement or transaction is.
         return ok ? Stored::WithTheCaller : Stored::Not;
+    }
+    Stored storeMark(sqlite3 *caller, const QString &name, qint64 mark, qint64 increment)
+    {
+        return store(caller, [&](sqlite3 *db) { return writeMark(db, name, mark, increment); });
+    }
+    Stored storeDrop(sqlite3 *caller, const QString &name)
+    {
+        return store(caller,
+                     [&](sqlite3 *db) { return run(db, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", name, 0, 0); });
     }
     // Each sequence's last value and every one dropped, as the program lets the file go.
     void writeBack()
@@ -340,9 +414,7 @@ private:
         for (const QString &name : std::as_const(dropped_))
             ok = ok && run(writer_, "DELETE FROM KV$SEQUENCES WHERE NAME = ?1", name, 0, 0);
         for (auto it = seqs_.constBegin(); it != seqs_.constEnd(); ++it)
-            ok = ok
-                 && run(writer_, "INSERT OR REPLACE INTO KV$SEQUENCES(NAME, VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
-                        it.key(), it->last, it->increment);
+            ok = ok && writeMark(writer_, it.key(), it->last, it->increment);
         sqlite3_exec(writer_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
@@ -356,6 +428,7 @@ private:
     QHash<QString, Seq> seqs_;
     QSet<QString> unsure_;  // marks that may not be on disk yet
     QSet<QString> dropped_; // drops that may not be on disk yet
+    QHash<sqlite3 *, Prepared> prepared_;
     mutable QMutex mutex_;
 };
 
@@ -684,6 +757,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     } catch (...) {
         dropStatements();
         sizeChecks_.reset();
+        sequences_->forget(db_);
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw;
@@ -721,6 +795,8 @@ Connection::~Connection()
 {
     dropStatements();
     sizeChecks_.reset();
+    if (sequences_ && db_)
+        sequences_->forget(db_);
     if (db_)
         sqlite3_close_v2(db_);
     // The last connection of the program writes the sequences back, then lets the file go.

@@ -398,6 +398,80 @@ TEST(ErpDbDriver, SequencesAreNotTransactional)
     EXPECT_EQ(m.value("SELECT KARVO_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL FROM DUAL").toInt(), 2);
 }
 
+namespace {
+
+// A sequence's mark in the database file, as the connection sees it (its open transaction's writes included).
+qlonglong markSeen(Db &d, const char *sequence)
+{
+    sqlite3 *h = connectionOf(d.db())->handle();
+    sqlite3_stmt *st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(h, "SELECT VALUE FROM KV$SEQUENCES WHERE NAME = ?1", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_text(st, 1, sequence, -1, SQLITE_STATIC);
+    const qlonglong mark = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_finalize(st);
+    return mark;
+}
+
+} // namespace
+
+// While a connection of the program holds the write lock, a sequence's mark goes with its transaction: after every
+// statement, whatever took the mark away (a statement or a block that drew past it and failed, another connection
+// that drew past it meanwhile), the transaction holds a mark at or beyond every value given, and so does the file
+// after its commit or rollback.
+TEST(ErpDbDriver, AWriteTransactionHoldsAMarkBeyondEveryValueGiven)
+{
+    const struct {
+        const char *what;
+        const char *failing; // draws past the mark, then fails
+    } cases[] = {
+        {"statement", "INSERT INTO KARVO.T_MARCA (ID, N) VALUES (1, KARVO_GER.SQ_MARCA.NEXTVAL)"},
+        {"block", "BEGIN INSERT INTO KARVO.T_MARCA (ID, N) VALUES (2, KARVO_GER.SQ_MARCA.NEXTVAL); "
+                  "INSERT INTO KARVO.T_MARCA (ID, N) VALUES (1, 0); END;"},
+    };
+    constexpr char kSeq[] = "KARVO_GER.SQ_MARCA";
+    for (const auto &c : cases) {
+        for (const bool commit : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (commit ? ", committed" : ", rolled back"));
+            QTemporaryDir dir;
+            const QString file = dir.filePath("erp.db");
+            Db a(file);
+            Db b(file);
+            a.exec("CREATE TABLE KARVO.T_MARCA (ID NUMBER PRIMARY KEY, N NUMBER)");
+            a.exec("CREATE SEQUENCE KARVO_GER.SQ_MARCA");
+            qlonglong last = 0;
+            const auto draw = [&](Db &d, qlonglong count) {
+                for (qlonglong n = 0; n < count; ++n)
+                    last = d.value("SELECT KARVO_GER.SQ_MARCA.NEXTVAL FROM DUAL").toLongLong();
+            };
+            ASSERT_TRUE(a.db().transaction());
+            a.exec("INSERT INTO KARVO.T_MARCA (ID, N) VALUES (1, 0)");
+            draw(a, 1);
+            EXPECT_GE(markSeen(a, kSeq), last);
+            // The other connection draws past the mark; the mark cannot be written beside the lock a holds.
+            draw(b, 100);
+            a.exec("UPDATE KARVO.T_MARCA SET N = 1 WHERE ID = 1");
+            EXPECT_GE(markSeen(a, kSeq), last);
+            // Up to the mark, then a statement that draws past it and fails.
+            draw(a, markSeen(a, kSeq) - last);
+            EXPECT_EQ(markSeen(a, kSeq), last);
+            EXPECT_FALSE(a.error(c.failing).isEmpty());
+            last = a.value("SELECT KARVO_GER.SQ_MARCA.CURRVAL FROM DUAL").toLongLong();
+            EXPECT_GE(markSeen(a, kSeq), last);
+            a.exec("UPDATE KARVO.T_MARCA SET N = 2 WHERE ID = 1");
+            EXPECT_GE(markSeen(a, kSeq), last);
+            draw(a, 1);
+            EXPECT_GE(markSeen(a, kSeq), last);
+            ASSERT_TRUE(commit ? a.db().commit() : a.db().rollback());
+            EXPECT_GE(markSeen(b, kSeq), last);
+            EXPECT_EQ(b.value("SELECT COUNT(*) FROM KARVO.T_MARCA").toInt(), commit ? 1 : 0);
+            const qlonglong before = last;
+            draw(b, 1);
+            EXPECT_EQ(last, before + 1);
+            EXPECT_GE(markSeen(a, kSeq), last);
+        }
+    }
+}
+
 TEST(ErpDbDriver, ADatabaseBuiltAnewStartsItsSequencesAgain)
 {
     // Only the database file is removed; its sequence side file stays behind.
