@@ -90,13 +90,18 @@ bool ArquivoRetorno::proxima(QString &linha)
 {
     if (!arquivo_)
         return false;
-    // At most one line and its end, a byte more to tell a longer line.
-    QByteArray l = arquivo_->readLine(kLinhaMaxima + 3);
-    if (l.isEmpty()) {
+    // At most one line and its end, a byte more to tell a longer line (and the
+    // terminating zero), into one buffer for the whole file: a buffer of that
+    // size made for every line costs more than reading the line.
+    if (leitura_.size() < kLinhaMaxima + 4)
+        leitura_.resize(kLinhaMaxima + 4);
+    const qint64 n = arquivo_->readLine(leitura_.data(), leitura_.size());
+    if (n <= 0) {
         if (arquivo_->error() != QFileDevice::NoError)
             throw kv::Error(arquivo_->errorString());
         return false;
     }
+    QByteArray l(leitura_.constData(), n);
     conteudo_ += l;
     // A file that grows while it is read, or a device without size.
     if (conteudo_.size() > kTamanhoMaximo)

@@ -175,6 +175,7 @@ private:
     qint64 tamanho_ = 0;
     int numero_ = 0;
     QByteArray conteudo_;
+    QByteArray leitura_;
 };
 
 class ImportacaoRotas {
