@@ -19,6 +19,8 @@ Tokens tokenize(const QString &sql)
 {
     Tokens out;
     const int n = sql.size();
+    // About one token (a word or the blank after it) in four characters.
+    out.reserve(n / 4 + 8);
     int i = 0;
     auto push = [&](Token::Type type, int from, int to) { out.push_back(Token{type, sql.mid(from, to - from)}); };
     while (i < n) {
@@ -174,6 +176,7 @@ void checkNesting(const Tokens &t)
 Tokens solid(const Tokens &t)
 {
     Tokens out;
+    out.reserve(t.size());
     for (const Token &tok : t)
         if (!tok.isBlank())
             out.push_back(tok);

@@ -19,6 +19,14 @@ struct Token {
     QString upper() const { return text.toUpper(); }
 };
 
+} // namespace standin::erpdb
+
+// A token moves as its bytes (a QString does): a growing list of them is moved,
+// not copied one by one.
+Q_DECLARE_TYPEINFO(standin::erpdb::Token, Q_RELOCATABLE_TYPE);
+
+namespace standin::erpdb {
+
 using Tokens = QVector<Token>;
 
 // Splits the text into tokens; throws DbError on an unterminated literal or comment.
