@@ -41,6 +41,7 @@
 #include <QSqlQuery>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -155,11 +156,25 @@ public:
             }
             // The file dialog of "&Processar Retorno": the demo's route return.
             if (auto *arquivo = qobject_cast<QFileDialog *>(w)) {
-                out() << "  [arquivo] " << arquivoRetorno << Qt::endl;
-                arquivo->setDirectory(QFileInfo(arquivoRetorno).absolutePath());
-                arquivo->selectFile(arquivoRetorno);
-                // Accepted as chosen: the dialog's own accept() may still be reading the folder and keep it open.
-                static_cast<QDialog *>(arquivo)->done(QDialog::Accepted);
+                // The dialog reads its folder on a thread of its own and may change
+                // its choice while it does: the file's whole path is typed again and
+                // accepted on each tick until the dialog closes with it (for three
+                // seconds, then closed as accepted).
+                if (arquivo != escolhendo_) {
+                    escolhendo_ = arquivo;
+                    tentativas_ = 0;
+                    out() << "  [arquivo] " << arquivoRetorno << Qt::endl;
+                    arquivo->setDirectory(QFileInfo(arquivoRetorno).absolutePath());
+                }
+                if (auto *nome = arquivo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    nome->setText(arquivoRetorno);
+                else
+                    arquivo->selectFile(arquivoRetorno);
+                const QStringList escolhidos = arquivo->selectedFiles();
+                if (escolhidos.size() == 1 && QFileInfo(escolhidos.first()) == QFileInfo(arquivoRetorno))
+                    QMetaObject::invokeMethod(arquivo, "accept");
+                else if (++tentativas_ > 300)
+                    static_cast<QDialog *>(arquivo)->done(QDialog::Accepted);
                 return;
             }
             // The trip-monitoring form's log (the Ravex operations).
@@ -210,6 +225,8 @@ public:
 
 private:
     QTimer timer_;
+    QPointer<QFileDialog> escolhendo_;
+    int tentativas_ = 0;
 };
 
 QWidget *topo(const QString &nome)
