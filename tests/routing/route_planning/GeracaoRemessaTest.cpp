@@ -532,19 +532,27 @@ TEST_F(Geracao, VisilogResendSendsEveryCustomerAgainAsChanged)
     EXPECT_EQ(c.at("B2"), QStringLiteral("101"));
 }
 
+// The demo's document manager behind the SEFAZ check of "&Gerar", and the
+// check's window closed by the operator once the check has ended.
+struct SefazDaDemo {
+    explicit SefazDaDemo(const QSqlDatabase &db)
+    {
+        edoc.aponta(db);
+        fecha.setInterval(0);
+        QObject::connect(&fecha, &QTimer::timeout, [] {
+            auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
+            if (janela && !janela->emConsulta())
+                janela->close();
+        });
+        fecha.start();
+    }
+    standin::host::GerenciadorEdocDemo edoc;
+    QTimer fecha;
+};
+
 TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
 {
-    standin::host::GerenciadorEdocDemo edoc;
-    edoc.aponta(db_);
-    // The check's window, closed by the operator once the check has ended.
-    QTimer fecha;
-    fecha.setInterval(0);
-    QObject::connect(&fecha, &QTimer::timeout, [] {
-        auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
-        if (janela && !janela->emConsulta())
-            janela->close();
-    });
-    fecha.start();
+    SefazDaDemo sefaz(db_);
     const int empresa = demo::kEmpresaRoteirizador;
     auto &f = abreForm(empresa);
     const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
@@ -553,7 +561,7 @@ TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
     dialogs_.answer(kv::DialogResult::Yes);
     f.B_Gerar->click();
 
-    EXPECT_GE(edoc.consultas(), 1u);
+    EXPECT_GE(sefaz.edoc.consultas(), 1u);
     const auto registros = registrosPedidos();
     EXPECT_EQ(registros.count(liberado), 1u);
     EXPECT_EQ(registros.count(bloqueado), 0u);
@@ -570,16 +578,7 @@ TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
 
 TEST_F(Geracao, SefazCheckReadsTheTickedOrdersOfTheFormThatGenerates)
 {
-    standin::host::GerenciadorEdocDemo edoc;
-    edoc.aponta(db_);
-    QTimer fecha;
-    fecha.setInterval(0);
-    QObject::connect(&fecha, &QTimer::timeout, [] {
-        auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
-        if (janela && !janela->emConsulta())
-            janela->close();
-    });
-    fecha.start();
+    SefazDaDemo sefaz(db_);
     const int empresa = demo::kEmpresaRoteirizador;
     auto &f = abreForm(empresa);
     // Another route form made after it holds the global name, with no list open.
@@ -591,7 +590,7 @@ TEST_F(Geracao, SefazCheckReadsTheTickedOrdersOfTheFormThatGenerates)
     dialogs_.answer(kv::DialogResult::Yes);
     f.B_Gerar->click();
 
-    EXPECT_GE(edoc.consultas(), 1u);
+    EXPECT_GE(sefaz.edoc.consultas(), 1u);
     const auto registros = registrosPedidos();
     EXPECT_EQ(registros.count(liberado), 1u);
     EXPECT_EQ(registros.count(bloqueado), 0u);
