@@ -119,10 +119,12 @@ void writeHandOver(const QSqlDatabase &db, const HandOver &params)
         erpdb::Builder rows(conn);
         int n = 0;
         for (const auto &p : params)
-            rows.insert(QStringLiteral("KARVO.KARVO_SESSION"),
-                        {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
-                         {QStringLiteral("C_VALUE"), p.second},
-                         {QStringLiteral("N_VALUE"), ++n}});
+            rows.exec(
+                QStringLiteral("INSERT INTO KARVO.KARVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, "
+                               ":N_VALUE)"),
+                {{QStringLiteral("NAME"), QString(QStringLiteral("*BDE*") + p.first)},
+                 {QStringLiteral("C_VALUE"), p.second},
+                 {QStringLiteral("N_VALUE"), ++n}});
     } catch (...) {
         conn.rollback();
         throw;
