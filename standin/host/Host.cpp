@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSqlError>
-#include <QSqlDriver>
 #include <QSqlQuery>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,17 +82,6 @@ QSqlDatabase openSession(const QString &connectionName, const Session &session)
     q.bindValue(QStringLiteral(":empresa"), session.company);
     exec(q);
     return db;
-}
-
-std::future<QSqlDatabase> openSessionInBackground(const QString &connectionName, const Session &session, QThread *owner)
-{
-    return std::async(std::launch::async, [connectionName, session, owner] {
-        QSqlDatabase db = openSession(connectionName, session);
-        // A connection serves the thread its driver belongs to; handed over
-        // before the opening thread ends, and only then used by the owner.
-        db.driver()->moveToThread(owner);
-        return db;
-    });
 }
 
 HandOver handOverOf(const Session &session)

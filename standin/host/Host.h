@@ -12,9 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
-
-class QThread;
 
 namespace standin::host {
 
@@ -37,12 +34,6 @@ QString prepareSettings(const QString &folder, const QByteArray &extra = {});
 // Registers the stand-in driver, opens the host's connection and makes the
 // company current (the role and national settings are the stand-in's own).
 QSqlDatabase openSession(const QString &connectionName, const Session &session);
-// The same on a thread of its own, so the window system starts and the plug-in
-// loads meanwhile (the ERP has its session open before it calls a plug-in).
-// Once open, the connection belongs to `owner`'s thread, which alone uses it
-// after get(); get() throws what the opening threw. Call prepareSettings first.
-std::future<QSqlDatabase> openSessionInBackground(const QString &connectionName, const Session &session,
-                                                  QThread *owner);
 // The parameters the host hands to the routing plug-in.
 HandOver handOverOf(const Session &session);
 // Writes them to karvo.karvo_session as "*BDE*" + name, n_value 1, 2, 3 ...

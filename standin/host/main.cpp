@@ -16,13 +16,10 @@
 #include <QFile>
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTextStream>
 
 #include <exception>
-#include <future>
 #include <memory>
 #include <thread>
 
@@ -30,62 +27,8 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-namespace {
-
-struct Options {
-    standin::host::Session session;
-    QString which = QStringLiteral("routing");
-    std::intptr_t flags = 1;
-    bool edocDemo = false;
-    bool untilShown = false;
-};
-
-Options parseOptions(const QStringList &args)
-{
-    Options o;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a == QLatin1String("--database") && i + 1 < args.size())
-            o.session.databaseFile = args.at(++i);
-        else if (a == QLatin1String("--company") && i + 1 < args.size())
-            o.session.company = args.at(++i).toDouble();
-        else if (a == QLatin1String("--modeless"))
-            o.flags = 0;
-        else if (a == QLatin1String("--demo-edoc"))
-            o.edocDemo = true;
-        else if (a == QLatin1String("--until-shown"))
-            o.untilShown = true;
-        else
-            o.which = a;
-    }
-    return o;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    // The thread running main is the window system's; named so before the
-    // session's thread makes any object.
-    QThread *const windowThread = QThread::currentThread();
-    // The session opens while the application starts: what it needs is on the
-    // command line, which Qt's own options share no name with. The demo's
-    // settings name its services, so with them it waits for them.
-    QStringList commandLine;
-    for (int i = 1; i < argc; ++i)
-        commandLine << QString::fromLocal8Bit(argv[i]);
-    const Options early = parseOptions(commandLine);
-    standin::host::Session session = early.session;
-    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/erp_host-XXXXXX"));
-    if (session.databaseFile.isEmpty())
-        session.databaseFile = temp.filePath(QStringLiteral("erp.db"));
-    const QString sessionName = QStringLiteral("HostSession");
-    std::future<QSqlDatabase> sessionDb;
-    if (!early.edocDemo) {
-        standin::host::prepareSettings(temp.path());
-        sessionDb = standin::host::openSessionInBackground(sessionName, session, windowThread);
-    }
-
     QApplication app(argc, argv);
 #ifdef KV_HOST_FONTCONFIG
     // The font configuration (fontconfig's files, the fonts' cache) is read on a thread of its own while the
@@ -94,13 +37,32 @@ int main(int argc, char **argv)
     const std::jthread fonts([] { FcInit(); });
 #endif
     kv::loadQtTranslation();
-    const Options options = parseOptions(app.arguments().mid(1));
-    if (options.untilShown)
-        standin::host::closeWhenShown(QString());
-    const QString &which = options.which;
-    const std::intptr_t flags = options.flags;
-    const bool edocDemo = options.edocDemo;
+    QStringList args = app.arguments();
+    args.removeFirst();
     QTextStream out(stdout);
+
+    standin::host::Session session;
+    QString which = QStringLiteral("routing");
+    std::intptr_t flags = 1;
+    bool edocDemo = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--database") && i + 1 < args.size())
+            session.databaseFile = args.at(++i);
+        else if (a == QLatin1String("--company") && i + 1 < args.size())
+            session.company = args.at(++i).toDouble();
+        else if (a == QLatin1String("--modeless"))
+            flags = 0;
+        else if (a == QLatin1String("--demo-edoc"))
+            edocDemo = true;
+        else if (a == QLatin1String("--until-shown"))
+            standin::host::closeWhenShown(QString());
+        else
+            which = a;
+    }
+    QTemporaryDir temp;
+    if (session.databaseFile.isEmpty())
+        session.databaseFile = temp.filePath(QStringLiteral("erp.db"));
 
     QString error;
     // The demo's services; deleted before their module is unloaded.
@@ -126,11 +88,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    if (!sessionDb.valid()) {
-        standin::host::prepareSettings(temp.path(),
-                                       demo ? demo->visilogSettings() + demo->ravexSettings() : QByteArray());
-        sessionDb = standin::host::openSessionInBackground(sessionName, session, windowThread);
-    }
+    standin::host::prepareSettings(temp.path(), demo ? demo->visilogSettings() + demo->ravexSettings() : QByteArray());
     const bool routing = which != QLatin1String("sales");
     standin::Plugin plugin;
     const QString path = standin::pluginPath(routing ? "ModRoteirizacao" : "ModParamVendas");
@@ -146,7 +104,7 @@ int main(int argc, char **argv)
                 app.exec();
         };
         if (routing) {
-            QSqlDatabase db = sessionDb.get();
+            QSqlDatabase db = standin::host::openSession(QStringLiteral("HostSession"), session);
             if (demo) {
                 standin::erpdb::demo::parametrosNfe(db, demo->edocHost(), demo->edocPort());
                 out << "Manager eDoc de demonstração em " << demo->edocHost() << ":" << demo->edocPort() << Qt::endl;
@@ -155,7 +113,7 @@ int main(int argc, char **argv)
             }
             standin::host::runRouting(plugin, db, session, flags, whileShown);
         } else {
-            sessionDb.get(); // the database file set up
+            standin::host::openSession(QStringLiteral("HostSession"), session); // sets up the database file
             standin::host::runSales(plugin, session, flags, whileShown);
         }
     } catch (const std::exception &e) {

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -116,32 +115,4 @@ TEST_F(RoutingHost, HandOverRowsAreWrittenAllOrNone)
     // The connection is usable afterwards, and a sound hand-over writes every row.
     standin::host::writeHandOver(db, standin::host::handOverOf(session));
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION WHERE NAME LIKE '*BDE*%'")), 5);
-}
-
-TEST_F(RoutingHost, SessionOpenedOnAnotherThreadServesThisOne)
-{
-    // As the host program opens it while the application starts: the plug-in
-    // finds the connection by its name from the window thread and uses it.
-    const QString name = QStringLiteral("HostSessionBackground_%1").arg(quintptr(this));
-    {
-        QSqlDatabase other = standin::host::openSessionInBackground(name, session, QThread::currentThread()).get();
-        ASSERT_TRUE(other.isOpen());
-        EXPECT_TRUE(QSqlDatabase::database(name, false).isValid());
-        EXPECT_EQ(count(other, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION")), 0);
-        ModalCloser closer;
-        standin::host::runRouting(plugin, other, session, 0x100);
-        EXPECT_TRUE(closer.seen.isEmpty()) << closer.seen.join(QLatin1Char('\n')).toStdString();
-        // DBSync took the hand-over rows through the connection it found by name.
-        EXPECT_EQ(count(other, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION WHERE NAME LIKE '*BDE*%'")), 0);
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-
-    // A session that cannot open says why where it is waited for.
-    standin::host::Session missing = session;
-    missing.databaseFile = dir.filePath(QStringLiteral("no/such/folder/erp.db"));
-    const QString failing = name + QStringLiteral("_missing");
-    EXPECT_THROW(standin::host::openSessionInBackground(failing, missing, QThread::currentThread()).get(),
-                 std::runtime_error);
-    EXPECT_FALSE(QSqlDatabase::contains(failing));
 }
