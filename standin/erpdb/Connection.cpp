@@ -102,6 +102,22 @@ public:
 
     std::shared_ptr<SequenceStore> sequences;
 
+    // The catalogue of the database's tables and views read last, while SQLite's schema version is still the one it
+    // was read at (every change of the schema, by any connection or program, moves it on); null otherwise.
+    std::shared_ptr<const ColumnCatalogue> catalogue(qint64 schemaVersion) const
+    {
+        QMutexLocker lock(&catalogueMutex_);
+        return catalogue_ && schemaVersion == catalogueVersion_ ? catalogue_ : nullptr;
+    }
+    void keepCatalogue(qint64 schemaVersion, std::shared_ptr<const ColumnCatalogue> catalogue)
+    {
+        QMutexLocker lock(&catalogueMutex_);
+        if (catalogue_ && schemaVersion < catalogueVersion_)
+            return;
+        catalogueVersion_ = schemaVersion;
+        catalogue_ = std::move(catalogue);
+    }
+
 private:
     using Key = QPair<quint64, quint64>;
     FileShare(int fd, const QString &file);
@@ -116,6 +132,9 @@ private:
         return s;
     }
     int fd_;
+    mutable QMutex catalogueMutex_;
+    qint64 catalogueVersion_ = 0;
+    std::shared_ptr<const ColumnCatalogue> catalogue_;
 };
 
 // Sequences are not transactional: a value drawn is never given again, not
@@ -1094,41 +1113,129 @@ QStringList Connection::tables() const
     return out;
 }
 
-void Connection::refreshDateColumns()
-{
-    const auto add = [this](const QString &table, const QString &column, const QString &type) {
-        const bool date = type.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
-        const ColumnKind kind = columnKind(type, date);
+namespace {
+
+// Puts the columns of tables in a catalogue, each table's after those it holds already.
+class CatalogueReader {
+public:
+    explicit CatalogueReader(ColumnCatalogue &into) : into_(into) {}
+    void add(const QString &table, const QString &column, QByteArrayView type)
+    {
+        const QString upper = column.toUpper();
+        const char c = typeClass(type);
+        into_.classes[table].insert(upper, c);
+        into_.order[table] << upper;
+        if (c == char(ColumnClass::Date))
+            into_.dateColumns.insert(upper);
+    }
+    // The rows (table, column, declared type) of a statement.
+    void read(sqlite3 *db, const char *sql)
+    {
+        Statement st(db, sql);
+        QByteArray lastTable;
+        QString table;
+        bool first = true;
+        while (st.step()) {
+            // The rows of a table come together: its name is made once.
+            const QByteArrayView name = st.utf8(0);
+            if (first || name != lastTable) {
+                first = false;
+                lastTable = name.toByteArray();
+                table = QString::fromUtf8(name);
+            }
+            add(table, QString::fromUtf8(st.utf8(1)), st.utf8(2));
+        }
+    }
+
+private:
+    // The class of a declared type, decided once per type.
+    char typeClass(QByteArrayView type)
+    {
+        const auto known = classes_.constFind(QByteArray::fromRawData(type.data(), type.size()));
+        if (known != classes_.constEnd())
+            return *known;
+        const QString declared = QString::fromUtf8(type);
+        const bool date = declared.startsWith(QLatin1String("DATE"), Qt::CaseInsensitive);
+        const ColumnKind kind = columnKind(declared, date);
         const ColumnClass c = date                                                         ? ColumnClass::Date
                               : kind == ColumnKind::Integer || kind == ColumnKind::Decimal ? ColumnClass::Number
                               : kind == ColumnKind::Text                                   ? ColumnClass::Text
                                                                                            : ColumnClass::Other;
-        columnDates_[table].insert(column.toUpper(), char(c));
-        columnOrder_[table] << column.toUpper();
-        if (date)
-            dateColumns_.insert(column.toUpper());
-    };
-    dateColumns_.clear();
-    columnDates_.clear();
-    columnOrder_.clear();
+        classes_.insert(type.toByteArray(), char(c));
+        return char(c);
+    }
+    ColumnCatalogue &into_;
+    QHash<QByteArray, char> classes_;
+};
+
+constexpr char kDatabaseColumns[] =
+    "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name, 'main') p "
+    "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'KV$%'";
+constexpr char kSessionColumns[] = "SELECT m.name, p.name, p.type FROM sqlite_temp_master m, "
+                                   "pragma_table_info(m.name, 'temp') p WHERE m.type = 'table'";
+
+qint64 schemaVersion(sqlite3 *db)
+{
+    Statement st(db, "PRAGMA schema_version");
+    return st.step() ? st.integer(0) : -1;
+}
+
+} // namespace
+
+void Connection::refreshDateColumns()
+{
+    catalogue_ = ColumnCatalogue();
+    // The columns of the database's tables and views are the same for every connection of the program while the
+    // schema is at one version: read once and kept with the program's share of the file. Not inside a transaction
+    // (its changes of the schema are its own until it commits, and may be rolled back), and not when a session
+    // table hides a table of the database by its name (the catalogue then reads the session table's columns for it).
+    if (share_ && sqlite3_get_autocommit(db_)) {
+        try {
+            ColumnCatalogue session;
+            CatalogueReader(session).read(db_, kSessionColumns);
+            const qint64 version = schemaVersion(db_);
+            std::shared_ptr<const ColumnCatalogue> database = share_->catalogue(version);
+            if (!database) {
+                auto read = std::make_shared<ColumnCatalogue>();
+                CatalogueReader(*read).read(db_, kDatabaseColumns);
+                database = std::move(read);
+                if (schemaVersion(db_) == version)
+                    share_->keepCatalogue(version, database);
+            }
+            bool hides = false;
+            for (auto it = session.order.keyBegin(); it != session.order.keyEnd() && !hides; ++it)
+                hides = database->order.contains(*it);
+            if (!hides) {
+                catalogue_ = *database;
+                for (auto it = session.order.cbegin(); it != session.order.cend(); ++it) {
+                    catalogue_.order.insert(it.key(), it.value());
+                    catalogue_.classes.insert(it.key(), session.classes.value(it.key()));
+                }
+                for (const QString &column : std::as_const(session.dateColumns))
+                    if (!catalogue_.dateColumns.contains(column))
+                        catalogue_.dateColumns.insert(column);
+                return;
+            }
+        } catch (const DbError &) {
+            catalogue_ = ColumnCatalogue();
+        }
+    }
     // Every table's columns in one statement (the temporary tables last); a view over a table not there yet
     // fails it, and then the tables are read one by one.
     try {
-        Statement st(db_, "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
-                          "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'KV$%' "
-                          "UNION ALL SELECT m.name, p.name, p.type FROM sqlite_temp_master m, "
-                          "pragma_table_info(m.name, 'temp') p WHERE m.type = 'table'");
-        while (st.step())
-            add(st.text(0), st.text(1), st.text(2));
+        CatalogueReader(catalogue_)
+            .read(db_, "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
+                       "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'KV$%' "
+                       "UNION ALL SELECT m.name, p.name, p.type FROM sqlite_temp_master m, "
+                       "pragma_table_info(m.name, 'temp') p WHERE m.type = 'table'");
         return;
     } catch (const DbError &) {
-        dateColumns_.clear();
-        columnDates_.clear();
-        columnOrder_.clear();
+        catalogue_ = ColumnCatalogue();
     }
+    CatalogueReader reader(catalogue_);
     for (const QString &t : tables())
         for (const auto &c : columns(t))
-            add(t, c.first, c.second);
+            reader.add(t, c.first, c.second.toUtf8());
 }
 
 bool Connection::isSequence(const QString &qualified) const
@@ -1141,13 +1248,13 @@ QString Connection::resolveSequence(const QString &bare) const
 }
 bool Connection::isDateColumn(const QString &column) const
 {
-    return dateColumns_.contains(column.toUpper());
+    return catalogue_.dateColumns.contains(column.toUpper());
 }
 
 int Connection::columnIsDate(const QString &table, const QString &column) const
 {
-    const auto t = columnDates_.constFind(table);
-    if (t == columnDates_.constEnd())
+    const auto t = catalogue_.classes.constFind(table);
+    if (t == catalogue_.classes.constEnd())
         return -1;
     const auto c = t->constFind(column.toUpper());
     return c == t->constEnd() ? -1 : (*c == char(ColumnClass::Date) ? 1 : 0);
@@ -1155,8 +1262,8 @@ int Connection::columnIsDate(const QString &table, const QString &column) const
 
 ColumnClass Connection::columnClass(const QString &table, const QString &column) const
 {
-    const auto t = columnDates_.constFind(table);
-    if (t == columnDates_.constEnd())
+    const auto t = catalogue_.classes.constFind(table);
+    if (t == catalogue_.classes.constEnd())
         return ColumnClass::None;
     const auto c = t->constFind(column.toUpper());
     return c == t->constEnd() ? ColumnClass::None : ColumnClass(*c);

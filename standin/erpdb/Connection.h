@@ -66,6 +66,13 @@ struct ResultSet {
     bool isSelect = false;
 };
 
+// The columns of a database's tables and views as the rewriter reads them.
+struct ColumnCatalogue {
+    QSet<QString> dateColumns;                    // the names of DATE columns
+    QHash<QString, QHash<QString, char>> classes; // table -> column -> its ColumnClass
+    QHash<QString, QStringList> order;            // table -> its columns in order
+};
+
 class FileShare;
 class SequenceStore;
 class SizeChecks;
@@ -119,7 +126,7 @@ public:
     bool isDateColumn(const QString &column) const override;
     int columnIsDate(const QString &table, const QString &column) const override;
     ColumnClass columnClass(const QString &table, const QString &column) const override;
-    QStringList tableColumns(const QString &table) const override { return columnOrder_.value(table); }
+    QStringList tableColumns(const QString &table) const override { return catalogue_.order.value(table); }
 
     // Loads a file of statements separated by ";" (schema files, test data).
     void runScript(const QString &text);
@@ -164,9 +171,10 @@ private:
     QVector<QHash<QString, RowValue>> rowValues_;
     double statementNow_ = 0;
     int depth_ = 0;
-    QSet<QString> dateColumns_;
-    QHash<QString, QHash<QString, char>> columnDates_; // table -> column -> its ColumnClass
-    QHash<QString, QStringList> columnOrder_;          // table -> its columns in order
+    ColumnCatalogue catalogue_;
+    // The catalogue of the database's own tables and views, from the program's share of the file while the schema
+    // is the one it was read of; null when it cannot be (see refreshDateColumns).
+    std::shared_ptr<const ColumnCatalogue> sharedCatalogue(const ColumnCatalogue &temporary);
     // Translations of the queries and DML seen on this connection (cleared by
     // DDL). Held by shared pointer: a routine run by a statement may add
     // entries (rehashing the table) or clear it while the statement still uses its own.

@@ -61,6 +61,12 @@ QString Statement::text(int column) const
                              sqlite3_column_bytes(st_, column));
 }
 
+QByteArrayView Statement::utf8(int column) const
+{
+    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st_, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(st_, column) : 0);
+}
+
 qint64 Statement::integer(int column) const
 {
     return sqlite3_column_int64(st_, column);

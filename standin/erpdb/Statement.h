@@ -4,6 +4,7 @@
 // Preparing, binding and stepping fail loudly: DbError with SQLite's message.
 #include "standin/erpdb/DbError.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -27,6 +28,8 @@ public:
     // Steps a statement that gives no rows.
     void run();
     QString text(int column) const;
+    // The column's text as SQLite holds it (UTF-8), valid until the next step.
+    QByteArrayView utf8(int column) const;
     qint64 integer(int column) const;
     bool isNull(int column) const;
     int parameterCount() const;

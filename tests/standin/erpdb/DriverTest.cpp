@@ -216,6 +216,57 @@ TEST(ErpDbDriver, SequencesTravelWithTheDatabaseFile)
     EXPECT_FALSE(QFile::exists(file + ".seq"));
 }
 
+// The columns a connection knows of the database's tables (read once per program while the schema stays) follow
+// every change of the schema made before it opened: by another connection, by another program, and only what a
+// transaction committed.
+TEST(ErpDbDriver, ConnectionsKnowTheColumnsOfTheSchemaAsItStandsWhenTheyOpen)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("erp.db");
+    Db a(file);
+    a.exec("CREATE TABLE KARVO.T_CATALOGO (ID NUMBER(10))");
+    Db b(file);
+    EXPECT_EQ(connectionOf(b.db())->tableColumns("KARVO.T_CATALOGO"), QStringList{"ID"});
+    EXPECT_EQ(connectionOf(b.db())->columnIsDate("KARVO.T_CATALOGO", "QUANDO"), -1);
+
+    a.exec("ALTER TABLE KARVO.T_CATALOGO ADD (QUANDO DATE)");
+    a.exec("INSERT INTO KARVO.T_CATALOGO (ID, QUANDO) VALUES (1, TO_DATE('02/01/2024', 'DD/MM/YYYY'))");
+    Db c(file);
+    Connection *cc = connectionOf(c.db());
+    EXPECT_EQ(cc->tableColumns("KARVO.T_CATALOGO"), (QStringList{"ID", "QUANDO"}));
+    EXPECT_EQ(cc->columnIsDate("KARVO.T_CATALOGO", "QUANDO"), 1);
+    // An expression of the new column is a date.
+    EXPECT_EQ(c.value("SELECT NVL(QUANDO, QUANDO) FROM KARVO.T_CATALOGO").toDateTime(),
+              QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+
+    // Another program's change (SQLite's own connection, as any program's).
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+    sqlite3_busy_timeout(raw, 10000);
+    EXPECT_EQ(
+        sqlite3_exec(raw, "CREATE TABLE \"KARVO.T_OUTRO\" (DIA DATE, NOME VARCHAR2(10))", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+    Db d(file);
+    EXPECT_EQ(connectionOf(d.db())->tableColumns("KARVO.T_OUTRO"), (QStringList{"DIA", "NOME"}));
+    EXPECT_EQ(connectionOf(d.db())->columnClass("KARVO.T_OUTRO", "NOME"), ColumnClass::Text);
+
+    // A table made in a transaction rolled back, then another in its place: only the one that stays is known.
+    ASSERT_TRUE(a.db().transaction());
+    a.exec("CREATE TABLE KARVO.T_DESFEITA (D NUMBER)");
+    ASSERT_TRUE(a.db().rollback());
+    a.exec("CREATE TABLE KARVO.T_FICA (N NUMBER)");
+    Db e(file);
+    for (Connection *x : {connectionOf(a.db()), connectionOf(e.db())}) {
+        EXPECT_EQ(x->tableColumns("KARVO.T_DESFEITA"), QStringList());
+        EXPECT_EQ(x->tableColumns("KARVO.T_FICA"), QStringList{"N"});
+        EXPECT_EQ(x->tableColumns("KARVO.T_OUTRO"), (QStringList{"DIA", "NOME"}));
+    }
+    // Each connection's session tables are its own, beside the database's tables.
+    EXPECT_EQ(connectionOf(e.db())->tableColumns("KARVO.CLAUSULA_IN"),
+              (QStringList{"CHAVE", "NUMERO", "DATA", "CARACTER"}));
+}
+
 TEST(ErpDbDriver, OpensWithSchemaAndAnswersDualSysdateUser)
 {
     Db d(QStringLiteral(":memory:"), QStringLiteral("karvo"));
