@@ -2,6 +2,10 @@
 
 #include "standin/erpdb/DbError.h"
 
+#include <QHash>
+
+#include <array>
+
 namespace standin::erpdb {
 
 namespace {
@@ -13,6 +17,25 @@ bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
+// The text of a one-character operator; the common ones are shared, not made for every token.
+QString singleOp(QChar c)
+{
+    switch (c.unicode()) {
+    case '(': return QStringLiteral("(");
+    case ')': return QStringLiteral(")");
+    case ',': return QStringLiteral(",");
+    case '.': return QStringLiteral(".");
+    case '=': return QStringLiteral("=");
+    case '*': return QStringLiteral("*");
+    case '+': return QStringLiteral("+");
+    case '-': return QStringLiteral("-");
+    case '/': return QStringLiteral("/");
+    case ';': return QStringLiteral(";");
+    case '<': return QStringLiteral("<");
+    case '>': return QStringLiteral(">");
+    default: return QString(c);
+    }
+}
 } // namespace
 
 Tokens tokenize(const QString &sql)
@@ -22,7 +45,16 @@ Tokens tokenize(const QString &sql)
     // About one token (a word or the blank after it) in four characters.
     out.reserve(n / 4 + 8);
     int i = 0;
-    auto push = [&](Token::Type type, int from, int to) { out.push_back(Token{type, sql.mid(from, to - from)}); };
+    // A statement's texts repeat (its blanks, an alias after its column, a table's alias before each column): a
+    // text met again not long before is that text again, not a copy. Less memory to touch for a long statement.
+    std::array<QString, 256> recent;
+    auto push = [&](Token::Type type, int from, int to) {
+        const QStringView text = QStringView(sql).mid(from, to - from);
+        QString &seen = recent[qHash(text) & 255];
+        if (seen != text)
+            seen = text.toString();
+        out.push_back(Token{type, seen});
+    };
     while (i < n) {
         const QChar c = sql.at(i);
         const int start = i;
@@ -92,15 +124,19 @@ Tokens tokenize(const QString &sql)
             push(Token::Param, start, i);
         } else {
             static const char *const two[] = {"||", "<=", ">=", "<>", "!=", "^=", ":=", "=>", ".."};
-            QString op(c);
             if (i + 1 < n) {
-                const QString pair = sql.mid(i, 2);
+                const QStringView pair = QStringView(sql).mid(i, 2);
+                bool paired = false;
                 for (const char *t : two)
-                    if (pair == QLatin1String(t))
-                        op = pair;
+                    paired = paired || pair == QLatin1String(t);
+                if (paired) {
+                    out.push_back(Token{Token::Op, pair.toString()});
+                    i += 2;
+                    continue;
+                }
             }
-            i += op.size();
-            out.push_back(Token{Token::Op, op});
+            out.push_back(Token{Token::Op, singleOp(c)});
+            ++i;
         }
     }
     return out;
@@ -111,6 +147,11 @@ QString joinTokens(const Tokens &tokens, int from, int to)
     if (to < 0 || to > tokens.size())
         to = tokens.size();
     QString s;
+    qsizetype size = 0;
+    for (int i = from; i < to; ++i)
+        size += tokens.at(i).text.size();
+    if (size > 0)
+        s.reserve(size);
     for (int i = from; i < to; ++i)
         s += tokens.at(i).text;
     return s;

@@ -12,7 +12,9 @@ struct Token {
 
     bool isWord(const char *upper) const
     {
-        return type == Word && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
+        // Texts of other lengths never compare equal, not even ignoring case.
+        const QLatin1String w(upper);
+        return type == Word && text.size() == w.size() && text.compare(w, Qt::CaseInsensitive) == 0;
     }
     bool isOp(const char *op) const { return type == Op && text == QLatin1String(op); }
     bool isBlank() const { return type == Space || type == Comment; }

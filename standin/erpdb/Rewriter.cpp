@@ -670,23 +670,21 @@ Tokens passWideCalls(Tokens t)
 // + - * / to a number ('1,5' + 1 with the session's decimal comma), compared
 // with a number literal to a number ('2' > 10), compared with a DATE to a date
 // in the session's format (DATA_ENTREGA = '29/02/2024').
-Tokens passImplicitConversions(const Tokens &t, const Catalog &catalog)
+Tokens passImplicitConversions(Tokens t, const Catalog &catalog)
 {
     auto isArith = [](const Token &x) { return x.isOp("+") || x.isOp("-") || x.isOp("*") || x.isOp("/"); };
     auto isCompare = [](const Token &x) {
         return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=")
                || x.isOp(">=");
     };
-    Tokens out;
-    out.reserve(t.size());
+    // The tokens to wrap and the function that converts each; most statements have none.
+    QVector<QPair<int, QString>> wraps;
     for (int k = 0; k < t.size(); ++k) {
         const Token &tok = t.at(k);
         // A text literal, or a bind whose text the session's formats read where a DATE is compared.
         const bool param = tok.type == Token::Param;
-        if (tok.type != Token::String && !param) {
-            out << tok;
+        if (tok.type != Token::String && !param)
             continue;
-        }
         const int p = prevSolid(t, k), n = nextSolid(t, k);
         QString wrap;
         if (!param && ((p >= 0 && isArith(t.at(p))) || (n >= 0 && isArith(t.at(n))))) {
@@ -705,11 +703,21 @@ Tokens passImplicitConversions(const Tokens &t, const Catalog &catalog)
                     wrap = QStringLiteral("KV_TEXT_TO_DATE");
             }
         }
-        if (wrap.isEmpty()) {
-            out << tok;
+        if (!wrap.isEmpty())
+            wraps.push_back({k, wrap});
+    }
+    if (wraps.isEmpty())
+        return t;
+    Tokens out;
+    out.reserve(t.size() + 3 * wraps.size());
+    int next = 0;
+    for (int k = 0; k < t.size(); ++k) {
+        if (next < wraps.size() && wraps.at(next).first == k) {
+            out << word(wraps.at(next).second) << op(QStringLiteral("(")) << t.at(k) << op(QStringLiteral(")"));
+            ++next;
             continue;
         }
-        out << word(wrap) << op(QStringLiteral("(")) << tok << op(QStringLiteral(")"));
+        out << t.at(k);
     }
     return out;
 }
@@ -813,31 +821,33 @@ Tokens passArithmetic(Tokens t)
 }
 
 // Oracle sorts NULL as the largest value: ASC -> NULLS LAST, DESC -> NULLS FIRST.
-Tokens passNullOrder(const Tokens &t)
+Tokens passNullOrder(Tokens t)
 {
-    Tokens out;
     struct Level {
         bool inOrder = false;
         bool sawNulls = false;
         bool desc = false;
-        int lastSolidOut = -1;
+        int lastSolid = -1; // the last solid token of the ORDER BY item so far
     };
+    // Each NULLS FIRST / LAST goes before the token at `at` (after those put there earlier, in the order found).
+    struct Insert {
+        int at;
+        bool desc;
+    };
+    QVector<Insert> inserts;
     QVector<Level> stack{Level{}};
     auto finish = [&](Level &l) {
-        if (l.inOrder && !l.sawNulls && l.lastSolidOut >= 0) {
-            out.insert(l.lastSolidOut + 1, word(l.desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST")));
-            out.insert(l.lastSolidOut + 1, space());
-        }
+        if (l.inOrder && !l.sawNulls && l.lastSolid >= 0)
+            inserts.push_back({l.lastSolid + 1, l.desc});
         l.sawNulls = l.desc = false;
-        l.lastSolidOut = -1;
+        l.lastSolid = -1;
     };
     for (int k = 0; k < t.size(); ++k) {
         const Token &tok = t.at(k);
         Level &cur = stack.last();
         if (tok.isOp("(")) {
-            out << tok;
             if (cur.inOrder)
-                cur.lastSolidOut = int(out.size()) - 1;
+                cur.lastSolid = k;
             stack.push_back(Level{});
             continue;
         }
@@ -845,33 +855,28 @@ Tokens passNullOrder(const Tokens &t)
             finish(stack.last());
             if (stack.size() > 1)
                 stack.pop_back();
-            out << tok;
             if (stack.last().inOrder)
-                stack.last().lastSolidOut = int(out.size()) - 1;
+                stack.last().lastSolid = k;
             continue;
         }
         if (tok.isWord("ORDER")) {
             const int nx = nextSolid(t, k);
             if (nx >= 0 && t.at(nx).isWord("BY")) {
-                for (int m = k; m <= nx; ++m)
-                    out << t.at(m);
                 k = nx;
                 cur.inOrder = true;
                 cur.sawNulls = cur.desc = false;
-                cur.lastSolidOut = -1;
+                cur.lastSolid = -1;
                 continue;
             }
         }
         if (cur.inOrder) {
             if (tok.isOp(",")) {
                 finish(cur);
-                out << tok;
                 continue;
             }
             if (tok.isWord("LIMIT") || tok.isOp(";")) {
                 finish(cur);
                 cur.inOrder = false;
-                out << tok;
                 continue;
             }
             if (tok.isWord("NULLS"))
@@ -880,14 +885,40 @@ Tokens passNullOrder(const Tokens &t)
                 cur.desc = true;
             if (tok.isWord("ASC"))
                 cur.desc = false;
-            out << tok;
             if (!tok.isBlank())
-                cur.lastSolidOut = int(out.size()) - 1;
+                cur.lastSolid = k;
             continue;
         }
-        out << tok;
     }
     finish(stack.first());
+    if (inserts.isEmpty())
+        return t;
+    // By place; at one place, the one found later first.
+    QVector<int> order(inserts.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return inserts.at(a).at != inserts.at(b).at ? inserts.at(a).at < inserts.at(b).at : a > b;
+    });
+    // A few (an ORDER BY at the end of a long statement): in place, from the last, so that the places before stay.
+    if (inserts.size() <= 16) {
+        for (qsizetype i = order.size() - 1; i >= 0; --i) {
+            const Insert &at = inserts.at(order.at(i));
+            t.insert(at.at, word(at.desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST")));
+            t.insert(at.at, space());
+        }
+        return t;
+    }
+    Tokens out;
+    out.reserve(t.size() + 2 * inserts.size());
+    int next = 0;
+    for (int k = 0; k <= t.size(); ++k) {
+        for (; next < order.size() && inserts.at(order.at(next)).at == k; ++next)
+            out << space()
+                << word(inserts.at(order.at(next)).desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST"));
+        if (k < t.size())
+            out << t.at(k);
+    }
     return out;
 }
 
@@ -931,14 +962,27 @@ QVector<SelectItem> selectItems(const Tokens &t)
     if (end < 0 && start < t.size())
         items.push_back({start, int(t.size())});
     for (SelectItem &it : items) {
-        const Tokens s = slice(t, it.from, it.to);
+        // The item's solid tokens: how many, the last two, and whether they make a dotted name.
+        int solidCount = 0, lastAt = -1, beforeAt = -1;
+        bool plain = true;
+        for (int m = it.from; m < it.to && m < t.size(); ++m) {
+            const Token &x = t.at(m);
+            if (x.isBlank())
+                continue;
+            const bool expectName = solidCount % 2 == 0;
+            if (expectName ? !(x.type == Token::Word || x.type == Token::QuotedIdent || x.isOp("*")) : !x.isOp("."))
+                plain = false;
+            beforeAt = lastAt;
+            lastAt = m;
+            ++solidCount;
+        }
         it.exprEnd = it.to;
-        if (s.isEmpty())
+        if (solidCount == 0)
             continue;
-        const Token &last = s.last();
-        if (s.size() >= 2 && (last.type == Token::Word || last.type == Token::QuotedIdent)
+        const Token &last = t.at(lastAt);
+        if (solidCount >= 2 && (last.type == Token::Word || last.type == Token::QuotedIdent)
             && !isKeywordBoundary(last)) {
-            const Token &before = s.at(s.size() - 2);
+            const Token &before = t.at(beforeAt);
             // "expr AS x", "expr x", "f(...) x" and "CASE ... END x".
             if (before.isWord("AS")
                 || (!before.isOp(".") && !before.isOp("(") && !before.isOp(",") && before.type != Token::Op
@@ -955,16 +999,8 @@ QVector<SelectItem> selectItems(const Tokens &t)
                 it.exprEnd = aliasStart;
             }
         }
-        if (!it.hasAlias) {
-            bool plain = true;
-            for (int m = 0; m < s.size(); ++m) {
-                const Token &x = s.at(m);
-                const bool expectName = m % 2 == 0;
-                if (expectName ? !(x.type == Token::Word || x.type == Token::QuotedIdent || x.isOp("*")) : !x.isOp("."))
-                    plain = false;
-            }
-            it.plainColumn = plain && s.size() % 2 == 1;
-        }
+        if (!it.hasAlias)
+            it.plainColumn = plain && solidCount % 2 == 1;
     }
     return items;
 }
@@ -1280,8 +1316,12 @@ public:
     StatementCatalog(const Catalog &base, const Tokens &mapped) : base_(base)
     {
         for (const Token &t : mapped)
-            if (t.type == Token::QuotedIdent && t.text.contains(QLatin1Char('.')))
-                tables_ << t.text.mid(1, t.text.size() - 2);
+            if (t.type == Token::QuotedIdent && t.text.contains(QLatin1Char('.'))) {
+                // Each table once, in the order first named (a statement may name one many times).
+                const QString table = t.text.mid(1, t.text.size() - 2);
+                if (!tables_.contains(table))
+                    tables_ << table;
+            }
     }
     bool isSequence(const QString &qualified) const override { return base_.isSequence(qualified); }
     QString resolveSequence(const QString &bare) const override { return base_.resolveSequence(bare); }
@@ -1335,9 +1375,11 @@ public:
         for (int k = 0, depth = 0; k < t.size(); ++k) {
             if (t.at(k).isOp("(")) {
                 const int n = nextSolid(t, k);
-                const int close = matchParen(t, k);
-                if (n >= 0 && t.at(n).isWord("SELECT") && close > k)
-                    ranges.push_back({k, close, depth});
+                if (n >= 0 && t.at(n).isWord("SELECT")) {
+                    const int close = matchParen(t, k);
+                    if (close > k)
+                        ranges.push_back({k, close, depth});
+                }
                 ++depth;
             } else if (t.at(k).isOp(")")) {
                 --depth;
@@ -1427,11 +1469,12 @@ QVector<Source> fromSources(const Tokens &q, const QVector<SelectItem> &items)
     return out;
 }
 
-// Per result column of the query's k-th select item: true when it is a DATE. "*" and "X.*" stand for the columns
-// of their sources: a table's (their declared types decide) and a subquery's items. Empty when unknown.
-QVector<bool> itemDates(const Tokens &q, const QVector<SelectItem> &items, int k, const StatementCatalog &catalog)
+// Per result column of a select item of the query (`items` its items, `expr` the item's solid tokens without its
+// alias): true when it is a DATE. "*" and "X.*" stand for the columns of their sources: a table's (their declared
+// types decide) and a subquery's items. Empty when unknown.
+QVector<bool> itemDates(const Tokens &q, const QVector<SelectItem> &items, const Tokens &expr,
+                        const StatementCatalog &catalog)
 {
-    const Tokens expr = slice(q, items.at(k).from, items.at(k).exprEnd);
     const bool all = expr.size() == 1 && expr.first().isOp("*");
     const bool ofOne = expr.size() == 3 && expr.at(1).isOp(".") && expr.at(2).isOp("*");
     if (!all && !ofOne)
@@ -1445,7 +1488,8 @@ QVector<bool> itemDates(const Tokens &q, const QVector<SelectItem> &items, int k
             const Tokens sub = q.mid(s.open + 1, s.close - s.open - 1);
             const QVector<SelectItem> subItems = selectItems(sub);
             for (int i = 0; i < subItems.size(); ++i) {
-                const QVector<bool> d = itemDates(sub, subItems, i, catalog);
+                const QVector<bool> d =
+                    itemDates(sub, subItems, slice(sub, subItems.at(i).from, subItems.at(i).exprEnd), catalog);
                 if (d.isEmpty())
                     return {};
                 out += d;
@@ -1573,11 +1617,16 @@ Tokens passComparisons(Tokens t, const StatementCatalog &catalog)
 // literal or a bind given to such a column in INSERT ... (columns) VALUES (...) or UPDATE ... SET is TO_NUMBER'd.
 Tokens passNumberTargets(Tokens t, const Catalog &catalog)
 {
-    const Tokens s = solid(t);
-    if (s.size() < 4)
-        return t;
-    const bool insert = s.at(0).isWord("INSERT") && s.at(1).isWord("INTO");
-    const bool update = s.at(0).isWord("UPDATE");
+    // The first four solid tokens (a statement of fewer is neither).
+    int firstAt[4];
+    for (int i = 0, at = -1; i < 4; ++i) {
+        at = nextSolid(t, at);
+        if (at < 0)
+            return t;
+        firstAt[i] = at;
+    }
+    const bool insert = t.at(firstAt[0]).isWord("INSERT") && t.at(firstAt[1]).isWord("INTO");
+    const bool update = t.at(firstAt[0]).isWord("UPDATE");
     if (!insert && !update)
         return t;
     int k = nextSolid(t, nextSolid(t, -1));
@@ -1671,24 +1720,25 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
     // Oracle's headings of the select items without alias.
     const QVector<SelectItem> origItems = selectItems(original);
     Tokens t = passNames(original, baseCatalog, true);
-    t = passListagg(t);
+    t = passListagg(std::move(t));
     StatementCatalog catalog(baseCatalog, t);
     catalog.learnSubqueries(t);
-    t = passRownum(t);
-    t = passImplicitConversions(t, catalog);
-    t = passDateFunctions(t, catalog);
-    t = passConcat(t);
-    t = passWideCalls(t);
-    t = passNullOrder(t);
+    t = passRownum(std::move(t));
+    t = passImplicitConversions(std::move(t), catalog);
+    t = passDateFunctions(std::move(t), catalog);
+    t = passConcat(std::move(t));
+    t = passWideCalls(std::move(t));
+    t = passNullOrder(std::move(t));
     Rewritten r;
     const QVector<SelectItem> items = selectItems(t);
     if (!items.isEmpty() && items.size() == origItems.size()) {
-        Tokens withAliases;
-        int pos = 0;
+        // Oracle's heading of each item without alias that is not a plain column: before which token it goes.
+        QVector<QPair<int, QString>> headings;
+        int headingAt = 0; // where the last heading goes: the blanks before it are not the next item's
         for (int k = 0; k < items.size(); ++k) {
             const SelectItem &it = items.at(k);
             const Tokens expr = slice(t, it.from, it.exprEnd);
-            const QVector<bool> dates = itemDates(t, items, k, catalog);
+            const QVector<bool> dates = itemDates(t, items, expr, catalog);
             r.dateColumns += dates.isEmpty() ? QVector<bool>{false} : dates;
             // TRUNC(:D) / ROUND(:D): a date when the bind is one.
             const bool bindCall = expr.size() == 4 && (expr.at(0).isWord("TRUNC") || expr.at(0).isWord("ROUND"))
@@ -1696,26 +1746,34 @@ Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
             r.dateBinds.push_back(bindCall ? expr.at(2).text.mid(1) : QString());
             while (r.dateBinds.size() < r.dateColumns.size())
                 r.dateBinds.push_back(QString());
-            withAliases += t.mid(pos, it.to - pos);
-            pos = it.to;
             if (!it.hasAlias && !it.plainColumn) {
                 const SelectItem &o = origItems.at(k);
-                int e = int(withAliases.size());
-                while (e > 0 && withAliases.at(e - 1).isBlank())
+                // After the item's last solid token.
+                int e = it.to;
+                while (e > headingAt && t.at(e - 1).isBlank())
                     --e;
-                withAliases.insert(e, quoted(oracleHeading(original, o.from, o.to)));
-                withAliases.insert(e, space());
-                withAliases.insert(e, word(QStringLiteral("AS")));
-                withAliases.insert(e, space());
+                headings.push_back({e, oracleHeading(original, o.from, o.to)});
+                headingAt = e;
             }
         }
-        withAliases += t.mid(pos);
-        t = withAliases;
+        if (!headings.isEmpty()) {
+            Tokens withAliases;
+            withAliases.reserve(t.size() + 4 * headings.size());
+            int pos = 0;
+            for (const auto &h : std::as_const(headings)) {
+                for (; pos < h.first; ++pos)
+                    withAliases << t.at(pos);
+                withAliases << space() << word(QStringLiteral("AS")) << space() << quoted(h.second);
+            }
+            for (; pos < t.size(); ++pos)
+                withAliases << t.at(pos);
+            t = std::move(withAliases);
+        }
     }
     // After the select items' types and headings are read from the operators.
-    t = passArithmetic(t);
-    t = passComparisons(t, catalog);
-    t = passNumberTargets(t, catalog);
+    t = passArithmetic(std::move(t));
+    t = passComparisons(std::move(t), catalog);
+    t = passNumberTargets(std::move(t), catalog);
     // A trailing ";" is not part of a statement.
     int end = int(t.size());
     while (end > 0 && (t.at(end - 1).isBlank() || t.at(end - 1).isOp(";")))
