@@ -283,11 +283,15 @@ Field *Dataset::createField(const QString &name, FieldType type, int size)
 
 void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes)
 {
+    // Each name folded once, for the lookup of the old field and for the new index.
+    std::vector<QString> folded;
+    folded.reserve(size_t(names.size()));
     std::vector<std::unique_ptr<Field>> next;
     next.reserve(size_t(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         std::unique_ptr<Field> f;
-        const auto old = fieldIndex_.constFind(names[i].toCaseFolded());
+        folded.push_back(names[i].toCaseFolded());
+        const auto old = fieldIndex_.constFind(folded.back());
         if (old != fieldIndex_.constEnd()) {
             f = std::move(fields_[size_t(*old)]);
             if (!f) // a name the result repeats: the next old field of that name, if any
@@ -308,16 +312,16 @@ void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType>
         next.push_back(std::move(f));
     }
     fields_ = std::move(next);
-    indexFields();
+    indexFields(folded);
 }
 
-void Dataset::indexFields()
+void Dataset::indexFields(const std::vector<QString> &folded)
 {
     fieldIndex_.clear();
-    fieldIndex_.reserve(qsizetype(fields_.size()));
+    fieldIndex_.reserve(qsizetype(folded.size()));
     // The first of a repeated name is the one found, as a scan from the front would.
-    for (size_t i = fields_.size(); i-- > 0;)
-        fieldIndex_.insert(fields_[i]->name().toCaseFolded(), int(i));
+    for (size_t i = folded.size(); i-- > 0;)
+        fieldIndex_.insert(folded[i], int(i));
 }
 
 void Dataset::appendLoadedRow(std::vector<Variant> values)

@@ -191,7 +191,8 @@ private:
     void requireWritable() const;
     void markChanged(const RowPtr &row);
 
-    void indexFields();
+    // Indexes fields_ by their names, given case-folded in their order.
+    void indexFields(const std::vector<QString> &folded);
     void dropRows();
 
     std::vector<std::unique_ptr<Field>> fields_;

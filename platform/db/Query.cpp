@@ -177,6 +177,19 @@ void Query::setSql(const QString &text)
             l.chop(1);
 }
 
+QString Query::sqlText() const
+{
+    // The copy kept shares the lines' data until they change: any change to
+    // the lines makes them a list of their own.
+    if (sql_.constData() == sqlTextOf_.constData() && sql_.size() == sqlTextOf_.size() && joined_)
+        return sqlText_;
+    if (!joined_ || sqlTextOf_ != sql_)
+        sqlText_ = sql_.join(QLatin1Char('\n'));
+    sqlTextOf_ = sql_;
+    joined_ = true;
+    return sqlText_;
+}
+
 Params &Query::params()
 {
     const QString text = sqlText();
@@ -222,13 +235,21 @@ void Query::openData()
         throw DbError(QStringLiteral("The statement gives no rows"));
     }
     const QSqlRecord rec = q.record();
+    const int columns = rec.count();
     QStringList names;
     std::vector<FieldType> types;
     std::vector<int> sizes;
-    for (int i = 0; i < rec.count(); ++i) {
-        names << rec.fieldName(i);
-        types.push_back(fieldTypeOf(QMetaType::Type(rec.field(i).metaType().id())));
-        sizes.push_back(qMax(0, rec.field(i).length()));
+    std::vector<bool> required;
+    names.reserve(columns);
+    types.reserve(size_t(columns));
+    sizes.reserve(size_t(columns));
+    required.reserve(size_t(columns));
+    for (int i = 0; i < columns; ++i) {
+        const QSqlField column = rec.field(i);
+        names << column.name();
+        types.push_back(fieldTypeOf(QMetaType::Type(column.metaType().id())));
+        sizes.push_back(qMax(0, column.length()));
+        required.push_back(column.requiredStatus() == QSqlField::Required);
     }
     reuseFields(names, types, sizes);
     const QStringList keys = keyFields_.split(u';', Qt::SkipEmptyParts);
@@ -236,7 +257,7 @@ void Query::openData()
         Field *f = field(i);
         // Columns filled by explicit insert statements (SYSDATE, sequences) are
         // not required in memory.
-        f->setRequired(!explicit_ && rec.field(i).requiredStatus() == QSqlField::Required);
+        f->setRequired(!explicit_ && required[size_t(i)]);
         bool isKey = false;
         for (const QString &k : keys)
             if (k.trimmed().compare(f->name(), Qt::CaseInsensitive) == 0)

@@ -38,7 +38,8 @@ public:
     const QStringList &sql() const { return sql_; }
     void setSql(const QString &text); // split into lines
     void setSql(const QStringList &lines) { sql_ = lines; }
-    QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
+    // The lines joined; kept between runs while the lines stay the same.
+    QString sqlText() const;
 
     Params &params(); // refreshed from the text when it changed
     Param &paramByName(const QString &name) { return params().byName(name); }
@@ -102,6 +103,9 @@ private:
     QPointer<Database> database_;
     QPointer<Database> registeredWith_; // the database that closes this query
     QStringList sql_;
+    mutable QStringList sqlTextOf_; // the lines sqlText_ was joined from (shares sql_'s while unchanged)
+    mutable QString sqlText_;
+    mutable bool joined_ = false;
     QString paramsFor_;
     Params params_;
     std::unique_ptr<QSqlQuery> statement_;

@@ -5,6 +5,29 @@
 #include "routing/shell/Aplicacao.h"
 #include "platform/ui/FormKeys.h"
 
+#include <QApplication>
+
+namespace {
+
+// Bold navy caption, drawn as a style sheet of the same colour and weight
+// would draw it (the outline takes the application's window colour, not the
+// white panel's), without a style sheet of its own: Qt would parse it and put
+// a style-sheet style on the button at the making of every form.
+void captionNavyBold(QAbstractButton *button)
+{
+    const QPalette app = QApplication::palette(button);
+    QPalette p = app;
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        p.setColor(role, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::Window, app.color(QPalette::Window));
+    button->setPalette(p);
+    QFont bold;
+    bold.setBold(true); // size and family still follow the form
+    button->setFont(bold);
+}
+
+} // namespace
+
 TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_Single_Form5"));
@@ -16,7 +39,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
     setPalette(p);
 
     B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
-    B_Sair->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    captionNavyBold(B_Sair);
     routing::liga(B_Sair, &QAbstractButton::clicked, this, &TF_Single_Form5::B_SairClick);
 
     PopupMenu3 = new kv::PopupMenu(this, QStringLiteral("PopupMenu3"));

@@ -534,6 +534,46 @@ TEST_F(DatasetTest, AReusedStatementBindsEveryParameterAgain)
     EXPECT_EQ(q.fieldByName("ID")->asString(), "20");
 }
 
+TEST_F(DatasetTest, EditsOfTheStatementsLinesAreSeenAtTheNextRun)
+{
+    // The joined text is kept between runs; every way of changing the lines
+    // is seen by the next one.
+    Query q("Data_Base");
+    q.sql() << "SELECT ID FROM KARVO_GER.TESTE_PEDIDO"
+            << " WHERE NOME = 'Alfa'"
+            << " ORDER BY ID";
+    const auto ids = [&q] {
+        q.close();
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.fieldByName("ID")->asString();
+        return out;
+    };
+    EXPECT_EQ(ids(), QStringList({"10", "30"}));
+    EXPECT_EQ(ids(), QStringList({"10", "30"})); // the same lines again
+
+    q.sql()[1] = " WHERE NOME = 'Beta'"; // a line changed in place
+    EXPECT_EQ(q.sqlText(), "SELECT ID FROM KARVO_GER.TESTE_PEDIDO\n WHERE NOME = 'Beta'\n ORDER BY ID");
+    EXPECT_EQ(ids(), QStringList({"20"}));
+
+    const QStringList kept = q.sql(); // a copy of the lines does not hold the text back
+    q.sql().insert(2, "   AND ID > :minimo");
+    q.paramByName("minimo").setAsFloat(25);
+    EXPECT_EQ(ids(), QStringList());
+    EXPECT_EQ(kept.size(), 3);
+
+    q.setSql(QStringList{"SELECT ID FROM KARVO_GER.TESTE_PEDIDO", " ORDER BY ID DESC"});
+    EXPECT_EQ(ids(), QStringList({"30", "20", "10"}));
+    q.setSql("SELECT ID FROM KARVO_GER.TESTE_PEDIDO\n ORDER BY ID DESC"); // equal lines made anew
+    EXPECT_EQ(ids(), QStringList({"30", "20", "10"}));
+
+    q.sql().clear();
+    EXPECT_EQ(q.sqlText(), QString());
+    q.sql() << "SELECT ID FROM KARVO_GER.TESTE_PEDIDO WHERE ID = 20";
+    EXPECT_EQ(ids(), QStringList({"20"}));
+}
+
 TEST_F(DatasetTest, ExecuteAndRowsAffected)
 {
     Query q("DATA_BASE");

@@ -59,6 +59,23 @@ TEST(BaseForms, ComponentsOfTheWorkingForm)
         EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
 }
 
+TEST(BaseForms, SairCaptionIsBoldNavyInTheFormsFont)
+{
+    TF_Single_Form5 f;
+    mostra(&f);
+    const QColor navy(0x00, 0x00, 0x80);
+    EXPECT_EQ(f.B_Sair->palette().color(QPalette::ButtonText), navy);
+    EXPECT_EQ(f.B_Sair->palette().color(QPalette::WindowText), navy);
+    EXPECT_TRUE(f.B_Sair->font().bold());
+    EXPECT_EQ(f.B_Sair->font().family(), f.font().family());
+    EXPECT_EQ(f.B_Sair->font().pointSize(), 8);
+    // The other buttons keep the form's black, regular caption.
+    auto *outro = f.ToolBar1->addButton(QStringLiteral("B_Outro"), QStringLiteral("&Outro"));
+    outro->ensurePolished();
+    EXPECT_FALSE(outro->font().bold());
+    EXPECT_NE(outro->palette().color(QPalette::ButtonText), navy);
+}
+
 TEST(BaseForms, EnterMovesOnInAnEditAndStaysInAMemo)
 {
     FormComSair f;
