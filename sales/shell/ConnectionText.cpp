@@ -1,15 +1,23 @@
 #include "sales/shell/ConnectionText.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace sales {
 
 ConnectionText::ConnectionText(const QString &text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    lines_ = text.split(breaks);
+    // Lines end at CR LF, LF or CR.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines_ << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines_ << text.mid(start);
 }
 
 QString ConnectionText::value(const QString &name) const

@@ -20,7 +20,17 @@ bool fullMatch(const QString &pattern, const QString &text)
 
 bool isPlainIdentifier(const QString &text)
 {
-    return fullMatch(kWord, text);
+    // kWord, read without a regular expression (the session's start asks it once).
+    const auto letter = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    };
+    if (text.isEmpty() || !letter(text.front()))
+        return false;
+    for (const QChar c : text)
+        if (!letter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('_')
+            && c != QLatin1Char('$') && c != QLatin1Char('#'))
+            return false;
+    return true;
 }
 
 bool isQualifiedName(const QString &text)

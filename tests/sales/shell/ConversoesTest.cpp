@@ -1,6 +1,7 @@
 // Routines of the sales library that need no database.
 #include "sales/shell/ConnectionText.h"
 #include "sales/shell/Conversoes.h"
+#include "sales/shell/SqlText.h"
 #include "tests/support/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ TEST(ConnectionText, ReadsNamesWithoutRegardToCaseAndSplitsAtTheFirstEquals)
         {"PASSWORD=first\nPASSWORD=second", "PASSWORD", "first"},
         {"no equals sign\nPASSWORD", "PASSWORD", ""},
         {"", "SERVER NAME", ""},
+        {"SERVER NAME=a\rUSER NAME=b\r\rPASSWORD=c", "USER NAME", "b"},
+        {"SERVER NAME=a\rUSER NAME=b\r\rPASSWORD=c", "PASSWORD", "c"},
+        {"SERVER NAME=a\n\r\nUSER NAME=b\r", "USER NAME", "b"},
+        {"USER NAME=\r\nUSER NAME=b", "USER NAME", ""},
     };
     for (const Case &c : cases) {
         const sales::ConnectionText text(QString::fromUtf8(c.text));
@@ -44,6 +49,17 @@ TEST(ConnectionText, CompanyIsZeroUnlessTheValueIsANumber)
     };
     for (const auto &[text, company] : cases)
         EXPECT_EQ(sales::companyFromText(text), company) << text;
+}
+
+TEST(SqlText, PlainIdentifierIsAnAsciiLetterThenLettersDigitsAndUnderscoreDollarHash)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"abc", true},   {"Senha_1$#", true}, {"Z", true},     {"", false},     {"1abc", false},
+        {"_abc", false}, {"$abc", false},     {"ab c", false}, {"ab-c", false}, {"abc\n", false},
+        {" abc", false}, {"senha'", false},   {"a;b", false},  {"ação", false}, {"x1y2", true},
+    };
+    for (const auto &[text, plain] : cases)
+        EXPECT_EQ(sales::isPlainIdentifier(QString::fromUtf8(text)), plain) << text;
 }
 
 TEST(RotinasXE, TextoParaFloatReadsTheGivenSeparator)
