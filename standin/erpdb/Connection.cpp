@@ -1132,22 +1132,49 @@ public:
     void read(sqlite3 *db, const char *sql)
     {
         Statement st(db, sql);
+        // The rows of a table come together: its name is made once, its columns put in at once.
         QByteArray lastTable;
         QString table;
+        QHash<QString, char> classes;
+        QStringList order;
         bool first = true;
         while (st.step()) {
-            // The rows of a table come together: its name is made once.
             const QByteArrayView name = st.utf8(0);
             if (first || name != lastTable) {
+                if (!first)
+                    putTable(table, classes, order);
                 first = false;
                 lastTable = name.toByteArray();
                 table = QString::fromUtf8(name);
             }
-            add(table, QString::fromUtf8(st.utf8(1)), st.utf8(2));
+            const QString upper = QString::fromUtf8(st.utf8(1)).toUpper();
+            const char c = typeClass(st.utf8(2));
+            classes.insert(upper, c);
+            order << upper;
+            if (c == char(ColumnClass::Date))
+                into_.dateColumns.insert(upper);
         }
+        if (!first)
+            putTable(table, classes, order);
     }
 
 private:
+    // A table's columns after those it holds already; `classes` and `order` are left empty.
+    void putTable(const QString &table, QHash<QString, char> &classes, QStringList &order)
+    {
+        QHash<QString, char> &heldClasses = into_.classes[table];
+        QStringList &heldOrder = into_.order[table];
+        if (heldClasses.isEmpty() && heldOrder.isEmpty()) {
+            heldClasses = std::exchange(classes, {});
+            heldOrder = std::exchange(order, {});
+            return;
+        }
+        for (auto it = classes.cbegin(); it != classes.cend(); ++it)
+            heldClasses.insert(it.key(), it.value());
+        heldOrder += order;
+        classes.clear();
+        order.clear();
+    }
     // The class of a declared type, decided once per type.
     char typeClass(QByteArrayView type)
     {

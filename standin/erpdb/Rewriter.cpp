@@ -4,6 +4,7 @@
 #include "standin/erpdb/Routines.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -170,17 +171,17 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
             out.push_back(t);
             continue;
         }
-        // A dotted chain: a.b.c (no blanks inside).
-        QVector<int> parts{i};
+        // A dotted chain: a.b.c (no blanks inside); most are one or two names.
+        QVarLengthArray<int, 4> parts{i};
         int j = i;
         while (j + 2 < n && in.at(j + 1).isOp(".")
                && (in.at(j + 2).type == Token::Word || in.at(j + 2).type == Token::QuotedIdent)) {
             j += 2;
             parts.push_back(j);
         }
-        QStringList names;
+        QVarLengthArray<QString, 4> names;
         for (int p : parts)
-            names << unquote(in.at(p));
+            names.push_back(unquote(in.at(p)));
         const QString first = names.first();
         auto emitCall = [&](const QString &routine, int lastPart) {
             const int next = nextSolid(in, lastPart);
