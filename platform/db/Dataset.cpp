@@ -7,6 +7,29 @@
 
 namespace kv {
 
+size_t qHash(const FieldKey &key, size_t seed) noexcept
+{
+    // Each code point as QString::toCaseFolded folds it; ASCII (every name in
+    // practice) without a table look-up.
+    size_t h = seed;
+    const QChar *c = key.name.constData();
+    const QChar *const end = c + key.name.size();
+    for (; c != end; ++c) {
+        char32_t u = c->unicode();
+        if (u < 0x80) {
+            if (u >= 'A' && u <= 'Z')
+                u += 'a' - 'A';
+        } else if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) {
+            u = QChar::toCaseFolded(QChar::surrogateToUcs4(*c, *(c + 1)));
+            ++c;
+        } else {
+            u = QChar::toCaseFolded(u);
+        }
+        h ^= size_t(u) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
 namespace {
 
 // The values of a row: in a block of loaded rows, or its own (a row inserted).
@@ -275,7 +298,7 @@ Field *Dataset::createField(const QString &name, FieldType type, int size)
 {
     if (findField(name))
         throw Error(QStringLiteral("Duplicate field name '%1'").arg(name));
-    fieldIndex_.insert(name.toCaseFolded(), int(fields_.size()));
+    fieldIndex_.insert(FieldKey{name}, int(fields_.size()));
     fields_.push_back(std::make_unique<Field>(this, int(fields_.size()), name, type));
     fields_.back()->setSize(size);
     return fields_.back().get();
@@ -283,15 +306,11 @@ Field *Dataset::createField(const QString &name, FieldType type, int size)
 
 void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes)
 {
-    // Each name folded once, for the lookup of the old field and for the new index.
-    std::vector<QString> folded;
-    folded.reserve(size_t(names.size()));
     std::vector<std::unique_ptr<Field>> next;
     next.reserve(size_t(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         std::unique_ptr<Field> f;
-        folded.push_back(names[i].toCaseFolded());
-        const auto old = fieldIndex_.constFind(folded.back());
+        const auto old = fieldIndex_.constFind(FieldKey{names[i]});
         if (old != fieldIndex_.constEnd()) {
             f = std::move(fields_[size_t(*old)]);
             if (!f) // a name the result repeats: the next old field of that name, if any
@@ -312,16 +331,16 @@ void Dataset::reuseFields(const QStringList &names, const std::vector<FieldType>
         next.push_back(std::move(f));
     }
     fields_ = std::move(next);
-    indexFields(folded);
+    indexFields();
 }
 
-void Dataset::indexFields(const std::vector<QString> &folded)
+void Dataset::indexFields()
 {
     fieldIndex_.clear();
-    fieldIndex_.reserve(qsizetype(folded.size()));
+    fieldIndex_.reserve(qsizetype(fields_.size()));
     // The first of a repeated name is the one found, as a scan from the front would.
-    for (size_t i = folded.size(); i-- > 0;)
-        fieldIndex_.insert(folded[i], int(i));
+    for (size_t i = fields_.size(); i-- > 0;)
+        fieldIndex_.insert(FieldKey{fields_[i]->name()}, int(i));
 }
 
 void Dataset::appendLoadedRow(std::vector<Variant> values)
@@ -356,7 +375,7 @@ void Dataset::appendLoadedRow(Variant *values, size_t count)
 
 Field *Dataset::findField(const QString &name) const
 {
-    const auto it = fieldIndex_.constFind(name.toCaseFolded());
+    const auto it = fieldIndex_.constFind(FieldKey{name});
     return it == fieldIndex_.constEnd() ? nullptr : fields_[size_t(*it)].get();
 }
 

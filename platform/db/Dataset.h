@@ -23,6 +23,17 @@
 
 namespace kv {
 
+// A field name as a key of the fields' index: compared and hashed without
+// regard to case (as QString::toCaseFolded sees it), with no folded copy made.
+struct FieldKey {
+    QString name;
+    friend bool operator==(const FieldKey &a, const FieldKey &b)
+    {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const FieldKey &key, size_t seed = 0) noexcept;
+
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 
@@ -191,12 +202,11 @@ private:
     void requireWritable() const;
     void markChanged(const RowPtr &row);
 
-    // Indexes fields_ by their names, given case-folded in their order.
-    void indexFields(const std::vector<QString> &folded);
+    void indexFields();
     void dropRows();
 
     std::vector<std::unique_ptr<Field>> fields_;
-    QHash<QString, int> fieldIndex_; // case-folded name -> position in fields_
+    QHash<FieldKey, int> fieldIndex_; // name -> position in fields_
     std::vector<RowPtr> rows_;
     // Loaded rows live in blocks of a few hundred, their values side by side;
     // the blocks keep their capacity from one opening to the next.

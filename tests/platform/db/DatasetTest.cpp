@@ -693,6 +693,34 @@ TEST_F(DatasetTest, ReopenKeepsTheFieldsOfTheNamesStillThere)
     EXPECT_EQ(q.field(3)->asInteger(), 10);
 }
 
+TEST(DatasetFields, NamesAreFoundWithoutRegardToCase)
+{
+    Dataset ds;
+    ds.addField("CODIGO_EMPRESA", FieldType::Integer);
+    ds.addField(QString::fromUtf8("AÇÃO"), FieldType::String);
+    ds.addField(QString::fromUtf8("Straße"), FieldType::String);
+    ds.addField(QString::fromUtf8("\U00010400x"), FieldType::String); // a letter outside the BMP
+    const std::pair<const char *, int> cases[] = {
+        {"codigo_empresa", 0},
+        {"Codigo_Empresa", 0},
+        {"CODIGO_EMPRESA", 0},
+        {"CODIGO_EMPRES", -1},
+        {"ação", 1},
+        {"AÇAO", -1},
+        {"STRASSE", -1},
+        {"straße", 2},
+        {"STRAßE", 2},
+        {"\U00010428X", 3},
+        {"", -1},
+        {"codigo empresa", -1},
+    };
+    for (const auto &[name, index] : cases) {
+        Field *f = ds.findField(QString::fromUtf8(name));
+        EXPECT_EQ(f ? f->index() : -1, index) << name;
+    }
+    EXPECT_THROW(ds.addField("Codigo_Empresa", FieldType::Integer), Error);
+}
+
 TEST_F(DatasetTest, ViewsSeeChangesThroughSignals)
 {
     auto q = pedidos();
