@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -938,10 +939,11 @@ QString schemaPath(const QString &name)
 
 QByteArray readSchemaFile(const QString &name)
 {
-    QFile in(schemaPath(name));
-    if (!in.open(QIODevice::ReadOnly))
+    // The resource's bytes as they are built in (no file to open and read).
+    const QResource in(schemaPath(name));
+    if (!in.isValid())
         throw DbError(QStringLiteral("ERPDB: cannot read schema file %1").arg(name));
-    return in.readAll();
+    return in.uncompressedData();
 }
 
 // The schema files built into the program, in name order, with their digests: read once per program (every
@@ -1040,6 +1042,8 @@ void Connection::setupSchema()
 
 void Connection::createTempTables()
 {
+    // In one transaction: SQLite begins and ends one, not one per statement. A failure closes the connection.
+    nativeExec(QStringLiteral("BEGIN"));
     QVector<QPair<QString, QString>> defs;
     {
         Statement st(db_, "SELECT NAME, SQL FROM KV$TEMP_TABLES ORDER BY rowid");
@@ -1053,6 +1057,7 @@ void Connection::createTempTables()
         nativeExec(sql);
         addColumnTriggers(d.first, true);
     }
+    nativeExec(QStringLiteral("COMMIT"));
 }
 
 void Connection::addColumnTriggers(const QString &table, bool temp)
