@@ -539,12 +539,12 @@ QString logValue(const QVariant &v)
     }
 }
 
-QString firstWords(const QString &sql, int count)
+QString firstWords(const Tokens &tokens, int count)
 {
-    const Tokens s = solid(tokenize(sql));
     QStringList w;
-    for (int i = 0; i < s.size() && w.size() < count; ++i)
-        w << s.at(i).text.toUpper();
+    for (int i = 0; i < tokens.size() && w.size() < count; ++i)
+        if (!tokens.at(i).isBlank())
+            w << tokens.at(i).text.toUpper();
     return w.join(QLatin1Char(' '));
 }
 
@@ -1404,7 +1404,9 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
         throw DbError(ora(911, QStringLiteral("invalid character")));
     if (const std::shared_ptr<const Rewritten> cached = rewritten_.value(sql))
         return runNative(cached->sql, binds, cached->dateColumns, sink, &cached->dateBinds);
-    const QString head = firstWords(sql, 3);
+    // Tokens read once: for the statement's first words and its translation.
+    const Tokens tokens = tokenize(sql);
+    const QString head = firstWords(tokens, 3);
     // SQLite's own statements are not Oracle's: some would act on the whole program (a heap limit), on files
     // (ATTACH, VACUUM INTO) or on the dictionary (REPLACE INTO DUAL).
     for (const char *own : {"PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX", "ANALYZE", "RELEASE", "EXPLAIN",
@@ -1429,7 +1431,7 @@ ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt
     if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP"))
         || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("COMMENT")))
         return runDdl(sql);
-    const auto r = std::make_shared<const Rewritten>(rewrite(sql, *this));
+    const auto r = std::make_shared<const Rewritten>(rewrite(tokens, *this));
     if (rewritten_.size() > 2000)
         rewritten_.clear();
     rewritten_.insert(sql, r);

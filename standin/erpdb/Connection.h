@@ -172,9 +172,6 @@ private:
     double statementNow_ = 0;
     int depth_ = 0;
     ColumnCatalogue catalogue_;
-    // The catalogue of the database's own tables and views, from the program's share of the file while the schema
-    // is the one it was read of; null when it cannot be (see refreshDateColumns).
-    std::shared_ptr<const ColumnCatalogue> sharedCatalogue(const ColumnCatalogue &temporary);
     // Translations of the queries and DML seen on this connection (cleared by
     // DDL). Held by shared pointer: a routine run by a statement may add
     // entries (rehashing the table) or clear it while the statement still uses its own.

@@ -1708,9 +1708,13 @@ Tokens passNumberTargets(Tokens t, const Catalog &catalog)
 }
 } // namespace
 
-Rewritten rewrite(const QString &oracleSql, const Catalog &baseCatalog)
+Rewritten rewrite(const QString &oracleSql, const Catalog &catalog)
 {
-    const Tokens original = tokenize(oracleSql);
+    return rewrite(tokenize(oracleSql), catalog);
+}
+
+Rewritten rewrite(const Tokens &original, const Catalog &baseCatalog)
+{
     checkNesting(original);
     // A text literal of SQL holds at most 4000 bytes.
     for (const Token &tok : original)

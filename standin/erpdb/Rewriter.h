@@ -59,6 +59,8 @@ bool dictionaryView(const QString &upperName);
 
 // A query or DML statement.
 Rewritten rewrite(const QString &oracleSql, const Catalog &catalog);
+// The same, of the statement's tokens (as tokenize() gives them).
+Rewritten rewrite(const Tokens &oracleTokens, const Catalog &catalog);
 // A CREATE TABLE / VIEW / INDEX statement.
 QString rewriteDdl(const QString &oracleSql, const Catalog &catalog);
 // Only the name mapping of the first pass (used by the PL/SQL interpreter on fragments).
