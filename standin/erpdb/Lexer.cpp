@@ -17,25 +17,6 @@ bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
-// The text of a one-character operator; the common ones are shared, not made for every token.
-QString singleOp(QChar c)
-{
-    switch (c.unicode()) {
-    case '(': return QStringLiteral("(");
-    case ')': return QStringLiteral(")");
-    case ',': return QStringLiteral(",");
-    case '.': return QStringLiteral(".");
-    case '=': return QStringLiteral("=");
-    case '*': return QStringLiteral("*");
-    case '+': return QStringLiteral("+");
-    case '-': return QStringLiteral("-");
-    case '/': return QStringLiteral("/");
-    case ';': return QStringLiteral(";");
-    case '<': return QStringLiteral("<");
-    case '>': return QStringLiteral(">");
-    default: return QString(c);
-    }
-}
 } // namespace
 
 Tokens tokenize(const QString &sql)
@@ -130,12 +111,12 @@ Tokens tokenize(const QString &sql)
                 for (const char *t : two)
                     paired = paired || pair == QLatin1String(t);
                 if (paired) {
-                    out.push_back(Token{Token::Op, pair.toString()});
+                    push(Token::Op, i, i + 2);
                     i += 2;
                     continue;
                 }
             }
-            out.push_back(Token{Token::Op, singleOp(c)});
+            push(Token::Op, i, i + 1);
             ++i;
         }
     }

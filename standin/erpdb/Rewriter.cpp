@@ -355,6 +355,33 @@ Tokens slice(const Tokens &t, int from, int to)
     return solid(t.mid(from, to - from));
 }
 
+// Tokens put in before the token at `at` (at the end when it is the list's size).
+struct Insertion {
+    int at;
+    Tokens tokens;
+};
+
+// `t` with the insertions made, given by place from the first (those at one place go in the order given); `t`
+// itself when there are none.
+Tokens withInsertions(Tokens t, const QVector<Insertion> &insertions)
+{
+    if (insertions.isEmpty())
+        return t;
+    qsizetype added = 0;
+    for (const Insertion &i : insertions)
+        added += i.tokens.size();
+    Tokens out;
+    out.reserve(t.size() + added);
+    qsizetype next = 0;
+    for (int k = 0; k <= t.size(); ++k) {
+        for (; next < insertions.size() && insertions.at(next).at == k; ++next)
+            out += insertions.at(next).tokens;
+        if (k < t.size())
+            out << t.at(k);
+    }
+    return out;
+}
+
 bool isKeywordBoundary(const Token &t)
 {
     static const QSet<QString> kw = {
@@ -678,8 +705,8 @@ Tokens passImplicitConversions(Tokens t, const Catalog &catalog)
         return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=")
                || x.isOp(">=");
     };
-    // The tokens to wrap and the function that converts each; most statements have none.
-    QVector<QPair<int, QString>> wraps;
+    // Each token to convert goes in a call of its function; most statements have none.
+    QVector<Insertion> wraps;
     for (int k = 0; k < t.size(); ++k) {
         const Token &tok = t.at(k);
         // A text literal, or a bind whose text the session's formats read where a DATE is compared.
@@ -704,23 +731,12 @@ Tokens passImplicitConversions(Tokens t, const Catalog &catalog)
                     wrap = QStringLiteral("KV_TEXT_TO_DATE");
             }
         }
-        if (!wrap.isEmpty())
-            wraps.push_back({k, wrap});
-    }
-    if (wraps.isEmpty())
-        return t;
-    Tokens out;
-    out.reserve(t.size() + 3 * wraps.size());
-    int next = 0;
-    for (int k = 0; k < t.size(); ++k) {
-        if (next < wraps.size() && wraps.at(next).first == k) {
-            out << word(wraps.at(next).second) << op(QStringLiteral("(")) << t.at(k) << op(QStringLiteral(")"));
-            ++next;
-            continue;
+        if (!wrap.isEmpty()) {
+            wraps.push_back({k, {word(wrap), op(QStringLiteral("("))}});
+            wraps.push_back({k + 1, {op(QStringLiteral(")"))}});
         }
-        out << t.at(k);
     }
-    return out;
+    return withInsertions(std::move(t), wraps);
 }
 
 // TRUNC / ROUND / TO_CHAR of a DATE expression get their date forms.
@@ -901,26 +917,13 @@ Tokens passNullOrder(Tokens t)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return inserts.at(a).at != inserts.at(b).at ? inserts.at(a).at < inserts.at(b).at : a > b;
     });
-    // A few (an ORDER BY at the end of a long statement): in place, from the last, so that the places before stay.
-    if (inserts.size() <= 16) {
-        for (qsizetype i = order.size() - 1; i >= 0; --i) {
-            const Insert &at = inserts.at(order.at(i));
-            t.insert(at.at, word(at.desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST")));
-            t.insert(at.at, space());
-        }
-        return t;
-    }
-    Tokens out;
-    out.reserve(t.size() + 2 * inserts.size());
-    int next = 0;
-    for (int k = 0; k <= t.size(); ++k) {
-        for (; next < order.size() && inserts.at(order.at(next)).at == k; ++next)
-            out << space()
-                << word(inserts.at(order.at(next)).desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST"));
-        if (k < t.size())
-            out << t.at(k);
-    }
-    return out;
+    QVector<Insertion> nulls;
+    nulls.reserve(order.size());
+    for (const int i : std::as_const(order))
+        nulls.push_back(
+            {inserts.at(i).at,
+             {space(), word(inserts.at(i).desc ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST"))}});
+    return withInsertions(std::move(t), nulls);
 }
 
 struct SelectItem {
@@ -1738,7 +1741,7 @@ Rewritten rewrite(const Tokens &original, const Catalog &baseCatalog)
     const QVector<SelectItem> items = selectItems(t);
     if (!items.isEmpty() && items.size() == origItems.size()) {
         // Oracle's heading of each item without alias that is not a plain column: before which token it goes.
-        QVector<QPair<int, QString>> headings;
+        QVector<Insertion> headings;
         int headingAt = 0; // where the last heading goes: the blanks before it are not the next item's
         for (int k = 0; k < items.size(); ++k) {
             const SelectItem &it = items.at(k);
@@ -1757,23 +1760,12 @@ Rewritten rewrite(const Tokens &original, const Catalog &baseCatalog)
                 int e = it.to;
                 while (e > headingAt && t.at(e - 1).isBlank())
                     --e;
-                headings.push_back({e, oracleHeading(original, o.from, o.to)});
+                headings.push_back(
+                    {e, {space(), word(QStringLiteral("AS")), space(), quoted(oracleHeading(original, o.from, o.to))}});
                 headingAt = e;
             }
         }
-        if (!headings.isEmpty()) {
-            Tokens withAliases;
-            withAliases.reserve(t.size() + 4 * headings.size());
-            int pos = 0;
-            for (const auto &h : std::as_const(headings)) {
-                for (; pos < h.first; ++pos)
-                    withAliases << t.at(pos);
-                withAliases << space() << word(QStringLiteral("AS")) << space() << quoted(h.second);
-            }
-            for (; pos < t.size(); ++pos)
-                withAliases << t.at(pos);
-            t = std::move(withAliases);
-        }
+        t = withInsertions(std::move(t), headings);
     }
     // After the select items' types and headings are read from the operators.
     t = passArithmetic(std::move(t));
