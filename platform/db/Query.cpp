@@ -179,14 +179,11 @@ void Query::setSql(const QString &text)
 
 QString Query::sqlText() const
 {
-    // The copy kept shares the lines' data until they change: any change to
-    // the lines makes them a list of their own.
-    if (sql_.constData() == sqlTextOf_.constData() && sql_.size() == sqlTextOf_.size() && joined_)
-        return sqlText_;
-    if (!joined_ || sqlTextOf_ != sql_)
+    // The copy kept shares the lines' data until they change (any change makes
+    // them a list of their own): lists sharing their data compare equal at once.
+    if (sqlTextOf_ != sql_)
         sqlText_ = sql_.join(QLatin1Char('\n'));
     sqlTextOf_ = sql_;
-    joined_ = true;
     return sqlText_;
 }
 

@@ -105,7 +105,6 @@ private:
     QStringList sql_;
     mutable QStringList sqlTextOf_; // the lines sqlText_ was joined from (shares sql_'s while unchanged)
     mutable QString sqlText_;
-    mutable bool joined_ = false;
     QString paramsFor_;
     Params params_;
     std::unique_ptr<QSqlQuery> statement_;
