@@ -64,6 +64,20 @@ QString chavePar(qint64 familia, qint64 grupo)
     return QString::number(familia) + QLatin1Char(';') + QString::number(grupo);
 }
 
+// The bar over a list the load sends: "Gerar Carga" and the buttons that tick its rows, named after the list
+// (btnCarga<lista>, btnSelecionarTodos<lista>, btnDesmarcarTodos<lista>, btnInverterSelecao<lista>).
+void barraDaLista(QWidget *pagina, QVBoxLayout *layout, const QString &lista, kv::SpeedButton *&carga,
+                  kv::SpeedButton *&selecionar, kv::SpeedButton *&desmarcar, kv::SpeedButton *&inverter)
+{
+    auto *barra = new QHBoxLayout;
+    carga = botao(pagina, barra, QStringLiteral("btnCarga") + lista, QStringLiteral("Gerar Carga"));
+    selecionar = botao(pagina, barra, QStringLiteral("btnSelecionarTodos") + lista, QStringLiteral("Selecionar Todos"));
+    desmarcar = botao(pagina, barra, QStringLiteral("btnDesmarcarTodos") + lista, QStringLiteral("Desmarcar Todos"));
+    inverter = botao(pagina, barra, QStringLiteral("btnInverterSelecao") + lista, QStringLiteral("Inverter Seleção"));
+    barra->addStretch(1);
+    layout->addLayout(barra);
+}
+
 } // namespace
 
 QStringList CargaInicial::sqlListaProdutos()
@@ -150,17 +164,8 @@ void CargaInicial::criaAbaProdutos()
 {
     QFrame *frame = nullptr;
     auto *lprod = new QVBoxLayout(aba_.produtos);
-    auto *barProd = new QHBoxLayout;
-    aba_.cargaProdutos =
-        botao(aba_.produtos, barProd, QStringLiteral("btnCargaProdutos"), QStringLiteral("Gerar Carga"));
-    aba_.selecionarProdutos =
-        botao(aba_.produtos, barProd, QStringLiteral("btnSelecionarTodosProdutos"), QStringLiteral("Selecionar Todos"));
-    aba_.desmarcarProdutos =
-        botao(aba_.produtos, barProd, QStringLiteral("btnDesmarcarTodosProdutos"), QStringLiteral("Desmarcar Todos"));
-    aba_.inverterProdutos =
-        botao(aba_.produtos, barProd, QStringLiteral("btnInverterSelecaoProdutos"), QStringLiteral("Inverter Seleção"));
-    barProd->addStretch(1);
-    lprod->addLayout(barProd);
+    barraDaLista(aba_.produtos, lprod, QStringLiteral("Produtos"), aba_.cargaProdutos, aba_.selecionarProdutos,
+                 aba_.desmarcarProdutos, aba_.inverterProdutos);
     aba_.gradeProdutos = novoGrid(aba_.produtos, lprod, QStringLiteral("cxGridCargaProduto"),
                                   QStringLiteral("cxGridCargaProdutoDBTV"), &frame);
     aba_.gradeProdutos->setDataset(produtos_);
@@ -176,17 +181,8 @@ void CargaInicial::criaAbaVeiculos()
 {
     QFrame *frame = nullptr;
     auto *lvei = new QVBoxLayout(aba_.veiculos);
-    auto *barVei = new QHBoxLayout;
-    aba_.cargaVeiculos =
-        botao(aba_.veiculos, barVei, QStringLiteral("btnCargaVeiculos"), QStringLiteral("Gerar Carga"));
-    aba_.selecionarVeiculos =
-        botao(aba_.veiculos, barVei, QStringLiteral("btnSelecionarTodosVeiculos"), QStringLiteral("Selecionar Todos"));
-    aba_.desmarcarVeiculos =
-        botao(aba_.veiculos, barVei, QStringLiteral("btnDesmarcarTodosVeiculos"), QStringLiteral("Desmarcar Todos"));
-    aba_.inverterVeiculos =
-        botao(aba_.veiculos, barVei, QStringLiteral("btnInverterSelecaoVeiculos"), QStringLiteral("Inverter Seleção"));
-    barVei->addStretch(1);
-    lvei->addLayout(barVei);
+    barraDaLista(aba_.veiculos, lvei, QStringLiteral("Veiculos"), aba_.cargaVeiculos, aba_.selecionarVeiculos,
+                 aba_.desmarcarVeiculos, aba_.inverterVeiculos);
     aba_.gradeVeiculos = novoGrid(aba_.veiculos, lvei, QStringLiteral("cxGridCargaVeiculo"),
                                   QStringLiteral("cxGridCargaVeiculoDBTV"), &frame);
     aba_.gradeVeiculos->setDataset(veiculos_);

@@ -51,6 +51,24 @@ namespace {
 const QDate kHoje(2024, 3, 15);
 const QString kCarimbo = QStringLiteral("15032024_103000");
 
+// The demo's document manager behind the SEFAZ check of "&Gerar", and the
+// check's window closed by the operator once the check has ended.
+struct SefazDaDemo {
+    explicit SefazDaDemo(const QSqlDatabase &db)
+    {
+        edoc.aponta(db);
+        fecha.setInterval(0);
+        QObject::connect(&fecha, &QTimer::timeout, [] {
+            auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
+            if (janela && !janela->emConsulta())
+                janela->close();
+        });
+        fecha.start();
+    }
+    standin::host::GerenciadorEdocDemo edoc;
+    QTimer fecha;
+};
+
 class Geracao : public DemoErpFixture {
 protected:
     void SetUp() override
@@ -103,6 +121,24 @@ protected:
     }
     std::map<int, QString> registrosPedidos() const { return registros("PEDIDO_INTEGRACAO", "SEQUENCIAL_PEDIDO"); }
     std::map<int, QString> registrosClientes() const { return registros("CLIENTE_INTEGRACAO", "CODIGO_CLIENTE"); }
+
+    // With the SEFAZ check behind "&Gerar": ticks a pending order whose customer is enabled and one whose customer
+    // is not, and generates; the check ran and only the first was sent. The two orders.
+    std::pair<int, int> geraComClienteBloqueado(TF_IntegracaoPedidosRoteirizacao &f, int empresa,
+                                                const SefazDaDemo &sefaz)
+    {
+        const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
+        const int bloqueado = demo::pedido(empresa, demo::Caso::PendenteRemessa); // its customer is not enabled
+        marca(f, f.cxGridPendentesDBTV, {liberado, bloqueado});
+        dialogs_.answer(kv::DialogResult::Yes);
+        f.B_Gerar->click();
+
+        EXPECT_GE(sefaz.edoc.consultas(), 1u);
+        const auto registros = registrosPedidos();
+        EXPECT_EQ(registros.count(liberado), 1u);
+        EXPECT_EQ(registros.count(bloqueado), 0u);
+        return {liberado, bloqueado};
+    }
 
     QStringList arquivos() const { return QDir(saida_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QByteArray le(const QString &arquivo) const
@@ -532,39 +568,12 @@ TEST_F(Geracao, VisilogResendSendsEveryCustomerAgainAsChanged)
     EXPECT_EQ(c.at("B2"), QStringLiteral("101"));
 }
 
-// The demo's document manager behind the SEFAZ check of "&Gerar", and the
-// check's window closed by the operator once the check has ended.
-struct SefazDaDemo {
-    explicit SefazDaDemo(const QSqlDatabase &db)
-    {
-        edoc.aponta(db);
-        fecha.setInterval(0);
-        QObject::connect(&fecha, &QTimer::timeout, [] {
-            auto *janela = qobject_cast<TF_ConsultaClienteSefazMultiSelecao *>(QApplication::activeModalWidget());
-            if (janela && !janela->emConsulta())
-                janela->close();
-        });
-        fecha.start();
-    }
-    standin::host::GerenciadorEdocDemo edoc;
-    QTimer fecha;
-};
-
 TEST_F(Geracao, SefazCheckRunsFirstAndABlockedCustomersOrderIsNotSent)
 {
     SefazDaDemo sefaz(db_);
     const int empresa = demo::kEmpresaRoteirizador;
     auto &f = abreForm(empresa);
-    const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
-    const int bloqueado = demo::pedido(empresa, demo::Caso::PendenteRemessa); // its customer is not enabled
-    marca(f, f.cxGridPendentesDBTV, {liberado, bloqueado});
-    dialogs_.answer(kv::DialogResult::Yes);
-    f.B_Gerar->click();
-
-    EXPECT_GE(sefaz.edoc.consultas(), 1u);
-    const auto registros = registrosPedidos();
-    EXPECT_EQ(registros.count(liberado), 1u);
-    EXPECT_EQ(registros.count(bloqueado), 0u);
+    const auto [liberado, bloqueado] = geraComClienteBloqueado(f, empresa, sefaz);
     QSqlQuery q(db_);
     ASSERT_TRUE(q.exec(
         QStringLiteral("SELECT SITUACAO_SINTEGRA FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(bloqueado)));
@@ -584,16 +593,7 @@ TEST_F(Geracao, SefazCheckReadsTheTickedOrdersOfTheFormThatGenerates)
     // Another route form made after it holds the global name, with no list open.
     TF_IntegracaoPedidosRoteirizacao outra;
     ASSERT_EQ(F_IntegracaoPedidosRoteirizacao.data(), &outra);
-    const int liberado = demo::pedido(empresa, demo::Caso::Pendente);
-    const int bloqueado = demo::pedido(empresa, demo::Caso::PendenteRemessa); // its customer is not enabled
-    marca(f, f.cxGridPendentesDBTV, {liberado, bloqueado});
-    dialogs_.answer(kv::DialogResult::Yes);
-    f.B_Gerar->click();
-
-    EXPECT_GE(sefaz.edoc.consultas(), 1u);
-    const auto registros = registrosPedidos();
-    EXPECT_EQ(registros.count(liberado), 1u);
-    EXPECT_EQ(registros.count(bloqueado), 0u);
+    geraComClienteBloqueado(f, empresa, sefaz);
 }
 
 TEST_F(Geracao, ASecondClickWhileGeneratingIsIgnored)
