@@ -9,11 +9,13 @@
 // published as the product publishes them (hidden file, fsync, rename). The
 // raw side checks it read the same orders and items and wrote the same bytes.
 // Each runs on a database in memory (/0) and in a file (/1, as the demo and a
-// user run it). Counters: "ratio" (elapsed: the work waits on the disk),
-// "us_per_order"; the complexity fit over N shows how the time grows.
-// Memory, in a run of its own (sampled, nothing trimmed): "form_MiB" (resident
-// with the pending list loaded), "peak_MiB" (the peak from "Selecionar Todos"
-// to the end of "&Gerar") and "memory_ratio" (the peak over the form alone).
+// user run it). The two sides take turns run by run. Counters: "ratio",
+// "thread_ratio", "wall_ratio" (bench::Comparacao: process CPU, pair by pair),
+// "us_per_order" (elapsed) and "cpu_us_per_order"; the complexity fit over N
+// shows how the time grows. Memory, first and in a process of its own (sampled,
+// nothing trimmed): "form_MiB" (resident with the pending list loaded),
+// "peak_MiB" (the peak from "Selecionar Todos" to the end of "&Gerar") and
+// "memory_ratio" (the peak over the form alone).
 #include "bench/support/BenchSupport.h"
 #include "platform/core/PublishedFile.h"
 #include "platform/db/Query.h"
@@ -31,6 +33,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 #include <memory>
 
 namespace {
@@ -236,52 +239,18 @@ private:
     std::unique_ptr<QSqlQuery> limpaChave_, chave_, atualiza_, insere_, seq_;
 };
 
-void BM_GerarPathfind(benchmark::State &state)
+// Memory, in a process of its own before anything else: the form with its
+// pending list loaded, then its peak from "Selecionar Todos" to the end of
+// "&Gerar". Arguments: the orders, and 1 for a database file.
+bench::Valores memoria(const std::vector<std::string> &args)
 {
-    const int n = int(state.range(0));
-    const auto banco = state.range(1) ? bench::Banco::Arquivo : bench::Banco::Memoria;
+    const int n = std::stoi(args.at(0));
+    const auto banco = args.at(1) == "1" ? bench::Banco::Arquivo : bench::Banco::Memoria;
     kv::ScriptedDialogs dialogs;
     kv::DialogsScope scope(dialogs);
     Cenario cenario(n, banco);
-
-    Clock::duration form{}, raw{};
-    for (auto _ : state) {
-        state.PauseTiming();
-        cenario.prepara(dialogs);
-        if (cenario.pedidos() != n) {
-            state.SkipWithError("the pending list does not hold every order");
-            return;
-        }
-        const std::vector<qint64> numeros = cenario.numeros();
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        cenario.gera();
-        const auto t1 = Clock::now();
-        state.PauseTiming();
-        if (cenario.gravados() != n) {
-            state.SkipWithError("not every order was recorded");
-            return;
-        }
-        const auto arquivos = cenario.arquivos();
-        cenario.localiza(); // records and files gone: the raw run makes them again
-        const auto t2 = Clock::now();
-        const Cenario::Lido lido = cenario.bruto(numeros, arquivos);
-        const auto t3 = Clock::now();
-        const auto brutos = cenario.arquivos();
-        bool mesmos = brutos.size() == arquivos.size();
-        for (size_t i = 0; mesmos && i < brutos.size(); ++i)
-            mesmos = brutos[i].second == arquivos[i].second;
-        if (lido.pedidos != n || lido.itens != 3 * n || cenario.gravados() != n || !mesmos) {
-            state.SkipWithError("the raw run did not read, record and write what the form did");
-            return;
-        }
-        form += t1 - t0;
-        raw += t3 - t2;
-        state.ResumeTiming();
-    }
-    // Memory, untimed: the form with its list, then its peak through "&Gerar".
     cenario.localiza();
-    const double memoriaForm = bench::memoriaMiB();
+    const double form = bench::memoriaMiB();
     double pico = 0;
     {
         bench::PicoMemoria medida;
@@ -289,20 +258,86 @@ void BM_GerarPathfind(benchmark::State &state)
         cenario.gera();
         pico = medida.fim();
     }
+    if (cenario.gravados() != n)
+        return {};
+    return {{"form_MiB", form}, {"peak_MiB", pico}, {"memory_ratio", form > 0 ? pico / form : 0.0}};
+}
+const bool memoriaRegistrada = bench::registraMedida("gerar", memoria);
+
+void BM_GerarPathfind(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    if (!bench::publicaAParte(state, "gerar", {std::to_string(n), std::to_string(state.range(1))}))
+        return;
+    const auto banco = state.range(1) ? bench::Banco::Arquivo : bench::Banco::Memoria;
+    kv::ScriptedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    Cenario cenario(n, banco);
+
+    // What the raw runs must give: one generation's orders and bytes.
+    cenario.prepara(dialogs);
+    if (cenario.pedidos() != n) {
+        state.SkipWithError("the pending list does not hold every order");
+        return;
+    }
+    const std::vector<qint64> numeros = cenario.numeros();
+    cenario.gera();
+    const auto arquivos = cenario.arquivos();
+    if (cenario.gravados() != n || arquivos.empty()) {
+        state.SkipWithError("not every order was recorded");
+        return;
+    }
+
+    bench::Comparacao comparacao;
+    int vez = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::Tempo tForm, tRaw;
+        bool certo = true;
+        bench::alterna(
+            vez++,
+            [&] {
+                cenario.prepara(dialogs);
+                certo = certo && cenario.pedidos() == n;
+                const bench::Cronometro t;
+                cenario.gera();
+                tForm = t.fim();
+                certo = certo && cenario.gravados() == n && cenario.arquivos() == arquivos;
+            },
+            [&] {
+                cenario.localiza(); // records and files gone: the raw run makes them again
+                const bench::Cronometro t;
+                const Cenario::Lido lido = cenario.bruto(numeros, arquivos);
+                tRaw = t.fim();
+                const auto brutos = cenario.arquivos();
+                bool mesmos = brutos.size() == arquivos.size();
+                for (size_t i = 0; mesmos && i < brutos.size(); ++i)
+                    mesmos = brutos[i].second == arquivos[i].second;
+                certo = certo && lido.pedidos == n && lido.itens == 3 * n && cenario.gravados() == n && mesmos;
+            });
+        if (!certo) {
+            state.SkipWithError("the form and the raw run did not read, record and write the same");
+            return;
+        }
+        comparacao.adiciona(tForm, tRaw);
+        state.ResumeTiming();
+    }
     benchmark::DoNotOptimize(cenario.soma());
     state.SetComplexityN(n);
-    state.counters["ratio"] = bench::ratio(form, raw);
-    state.counters["form_MiB"] = memoriaForm;
-    state.counters["peak_MiB"] = pico;
-    state.counters["memory_ratio"] = memoriaForm > 0 ? pico / memoriaForm : 0.0;
+    comparacao.publica(state);
     state.counters["us_per_order"] =
-        double(std::chrono::duration_cast<std::chrono::microseconds>(form).count()) / double(state.iterations()) / n;
+        double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoTotal()).count())
+        / double(state.iterations()) / n;
+    state.counters["cpu_us_per_order"] =
+        double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoCpu()).count())
+        / double(state.iterations()) / n;
 }
 
 BENCHMARK(BM_GerarPathfind)
     ->ArgNames({"orders", "file"})
     ->Args({1000, 0})
     ->Args({10000, 0})
+    ->Args({30000, 0})
     ->Args({1000, 1})
     ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond)

@@ -6,13 +6,15 @@
 // tenth already sent, so each list has rows to load.
 // Each timed run is the first search of a form just made and shown (cold: its
 // lists never held rows), the heap as the runs before left it (nothing
-// trimmed); then a second search on the same form (warm).
-// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the cold search's best
-// CPU time over the raw one's, the elapsed totals' ratio), "warm_ratio",
-// "rows" (of the three lists) and "text_bytes" (the bytes of their texts, the
-// same on both sides). Memory, in runs of their own after the timed ones: the
-// resident memory of a form with the lists closed ("base_MiB"), its peak
-// during its first search ("peak_MiB") and during the raw one ("raw_peak_MiB").
+// trimmed); then a second search on the same form (warm). The form and the raw
+// statements take turns run by run.
+// Counters: "ratio", "thread_ratio", "wall_ratio" (bench::Comparacao: the cold
+// search over the raw statements, process CPU, pair by pair), "warm_ratio" and
+// "warm_thread_ratio", "rows" (of the three lists) and "text_bytes" (the bytes
+// of their texts, the same on both sides). Memory, first and in processes of
+// their own: the resident memory of a form with the lists closed
+// ("base_MiB"), its peak during its first search ("peak_MiB"), and the peak
+// during the raw statements ("raw_peak_MiB").
 #include "bench/support/BenchSupport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 
 #include <array>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -135,9 +138,35 @@ private:
     qint64 bytesDireto_ = 0;
 };
 
+// Memory, in a process of its own before anything else: a new form with its
+// lists closed, then the peak of its first search ("form") or of the raw
+// statements ("raw"). Arguments: the orders, the side.
+bench::Valores memoria(const std::vector<std::string> &args)
+{
+    const int n = std::stoi(args.at(0));
+    const bool form = args.at(1) == "form";
+    kv::ScriptedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    Busca busca(n);
+    busca.novoForm();
+    const double base = bench::memoriaMiB();
+    bench::PicoMemoria pico;
+    const int linhas = form ? busca.localiza() : busca.direto();
+    const double maximo = pico.fim();
+    if (linhas == 0 || !dialogs.messages().empty())
+        return {};
+    if (form)
+        return {{"base_MiB", base}, {"peak_MiB", maximo}};
+    return {{"raw_peak_MiB", maximo}};
+}
+const bool memoriaRegistrada = bench::registraMedida("busca", memoria);
+
 void BM_LocalizarPedidos(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    if (!bench::publicaAParte(state, "busca", {std::to_string(n), "form"})
+        || !bench::publicaAParte(state, "busca", {std::to_string(n), "raw"}))
+        return;
     kv::ScriptedDialogs dialogs;
     kv::DialogsScope scope(dialogs);
     Busca busca(n);
@@ -145,56 +174,53 @@ void BM_LocalizarPedidos(benchmark::State &state)
     bench::Comparacao fria, quente;
     int linhas = 0;
     qint64 bytes = 0;
-    const auto confere = [&](int diretas) {
-        if (diretas != linhas || busca.bytesDireto() != bytes || !dialogs.messages().empty()) {
-            state.SkipWithError("the form did not list what the statements give");
-            return false;
-        }
-        return true;
-    };
+    int vez = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        busca.novoForm();
-        state.ResumeTiming();
-        const bench::Cronometro form;
-        linhas = busca.localiza();
-        const bench::Tempo tempoForm = form.fim();
-        state.PauseTiming();
-        bytes = busca.bytesForm();
-        const bench::Cronometro raw;
-        const int diretas = busca.direto();
-        const bench::Tempo tempoRaw = raw.fim();
-        if (!confere(diretas))
+        bench::Tempo tForm, tRaw, tForm2, tRaw2;
+        int diretas = 0;
+        // Cold: the first search of a form just made.
+        bench::alterna(
+            vez,
+            [&] {
+                busca.novoForm();
+                const bench::Cronometro t;
+                linhas = busca.localiza();
+                tForm = t.fim();
+                bytes = busca.bytesForm();
+            },
+            [&] {
+                const bench::Cronometro t;
+                diretas = busca.direto();
+                tRaw = t.fim();
+            });
+        if (diretas != linhas || busca.bytesDireto() != bytes || !dialogs.messages().empty()) {
+            state.SkipWithError("the form did not list what the statements give");
             return;
-        fria.adiciona(tempoForm, tempoRaw);
-        // The same form searching again: its lists' room is there from the first time.
-        const bench::Cronometro form2;
-        busca.localiza();
-        const bench::Tempo tempoForm2 = form2.fim();
-        const bench::Cronometro raw2;
-        busca.direto();
-        quente.adiciona(tempoForm2, raw2.fim());
+        }
+        fria.adiciona(tForm, tRaw);
+        // Warm: the same form searching again (its lists' room is there from the first time).
+        bench::alterna(
+            vez++,
+            [&] {
+                const bench::Cronometro t;
+                busca.localiza();
+                tForm2 = t.fim();
+            },
+            [&] {
+                const bench::Cronometro t;
+                busca.direto();
+                tRaw2 = t.fim();
+            });
+        quente.adiciona(tForm2, tRaw2);
         state.ResumeTiming();
     }
-    // Memory, untimed: a new form's first search, then the raw statements.
-    busca.novoForm();
-    const double base = bench::memoriaMiB();
-    bench::PicoMemoria picoForm;
-    busca.localiza();
-    const double pico = picoForm.fim();
-    bench::PicoMemoria picoRaw;
-    if (!confere(busca.direto()))
-        return;
-    const double picoDireto = picoRaw.fim();
-
     benchmark::DoNotOptimize(busca.soma());
     state.counters["rows"] = linhas;
     state.counters["text_bytes"] = double(bytes);
     fria.publica(state);
     state.counters["warm_ratio"] = quente.razaoCpu();
-    state.counters["base_MiB"] = base;
-    state.counters["peak_MiB"] = pico;
-    state.counters["raw_peak_MiB"] = picoDireto;
+    state.counters["warm_thread_ratio"] = quente.razaoThread();
 }
 
 BENCHMARK(BM_LocalizarPedidos)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);

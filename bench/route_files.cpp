@@ -5,10 +5,10 @@
 // publication (the raw side checks it read every order and published the same
 // bytes). A second benchmark runs the writer with and without the progress
 // panel of the real route form, shown with its order lists loaded.
-// Counters: "ratio" and "wall_ratio" (bench::Comparacao: the best CPU time of
-// the writer over the raw work's, or with the panel over without; the total
-// elapsed times' ratio, which the syncs of both sides and the other builds on
-// the machine move), "us_per_order" (the writer's elapsed time).
+// The two sides take turns run by run. Counters: "ratio", "thread_ratio" and
+// "wall_ratio" (bench::Comparacao: the writer over the raw work, or with the
+// panel over without, pair by pair, on process CPU, the benchmark thread's CPU
+// and elapsed time), "us_per_order" (the writer's elapsed time).
 #include "bench/support/BenchSupport.h"
 #include "platform/core/PublishedFile.h"
 #include "platform/db/Query.h"
@@ -148,14 +148,23 @@ void BM_PathfindOrderFile(benchmark::State &state)
     limpa(pasta.path());
 
     bench::Comparacao comparacao;
+    int vez = 0;
     for (auto _ : state) {
-        const bench::Cronometro escritor;
-        pedidos.gera(pasta.path(), tela.progresso());
-        const bench::Tempo tEscritor = escritor.fim();
-        const bench::Cronometro direto;
-        const int lidos = pedidos.consultasDiretas();
-        publicaBruto(pasta.path(), bytes);
-        const bench::Tempo tDireto = direto.fim();
+        bench::Tempo tEscritor, tDireto;
+        int lidos = 0;
+        bench::alterna(
+            vez++,
+            [&] {
+                const bench::Cronometro t;
+                pedidos.gera(pasta.path(), tela.progresso());
+                tEscritor = t.fim();
+            },
+            [&] {
+                const bench::Cronometro t;
+                lidos = pedidos.consultasDiretas();
+                publicaBruto(pasta.path(), bytes);
+                tDireto = t.fim();
+            });
         state.PauseTiming();
         // Both sides did the same work: every order read, the same bytes published.
         const QStringList brutos = QDir(pasta.path()).entryList({QStringLiteral("bruto*")}, QDir::Files);
@@ -191,13 +200,23 @@ void BM_PathfindOrderFileProgressPanel(benchmark::State &state)
     }
 
     bench::Comparacao comparacao;
+    int vez = 0;
     for (auto _ : state) {
-        const bench::Cronometro com;
-        pedidos.gera(pasta.path(), tela.progresso());
-        const bench::Tempo tCom = com.fim();
-        const bench::Cronometro sem;
-        pedidos.gera(pasta.path(), routing::ProgressoRemessa{});
-        const bench::Tempo tSem = sem.fim();
+        bench::Tempo tCom, tSem;
+        bench::alterna(
+            vez++,
+            [&] {
+                const bench::Cronometro t;
+                pedidos.gera(pasta.path(), tela.progresso());
+                tCom = t.fim();
+                limpa(pasta.path());
+            },
+            [&] {
+                const bench::Cronometro t;
+                pedidos.gera(pasta.path(), routing::ProgressoRemessa{});
+                tSem = t.fim();
+                limpa(pasta.path());
+            });
         state.PauseTiming();
         limpa(pasta.path());
         dialogs.clear();

@@ -4,12 +4,12 @@
 // import sent, with their values, from the stand-in's statement log, each text
 // prepared once, in one transaction. The database is put back between runs.
 // Each runs on a database in memory (/0) and in a file (/1, as the demo and a
-// user run it). Counters: "ratio" and "wall_ratio" (bench::Comparacao: the
-// import's best CPU time over the raw one's, the elapsed totals' ratio),
-// "us_per_order" (elapsed) and "cpu_us_per_order" (the import's CPU time),
-// "statements"; memory, measured on a run of its own before any statement is
-// recorded (the recording is kept out of it): "base_MiB" (resident before the
-// import) and "peak_MiB" (its peak during the import, sampled).
+// user run it). The import and the raw statements take turns run by run.
+// Counters: "ratio", "thread_ratio", "wall_ratio" (bench::Comparacao: process
+// CPU, pair by pair), "us_per_order" (elapsed) and "cpu_us_per_order" (the
+// import's process CPU time), "statements"; memory, first and in a process of
+// its own: "base_MiB" (resident before the import) and "peak_MiB" (its peak
+// during the import, sampled).
 #include "bench/support/BenchSupport.h"
 #include "platform/ui/Dialogs.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -168,30 +170,36 @@ private:
     qint64 retornos_ = 0;
 };
 
+// Memory, in a process of its own before anything else: the import's peak
+// (sampled) over the process as it stands before it. Arguments: the orders,
+// and 1 for a database file.
+bench::Valores memoria(const std::vector<std::string> &args)
+{
+    const int n = std::stoi(args.at(0));
+    kv::ScriptedDialogs dialogs;
+    kv::DialogsScope scope(dialogs);
+    Retorno retorno(n, args.at(1) == "1" ? bench::Banco::Arquivo : bench::Banco::Memoria);
+    const double base = bench::memoriaMiB();
+    bench::PicoMemoria medida;
+    const bool ok = retorno.importa(dialogs);
+    const double pico = medida.fim();
+    if (!ok || retorno.vinculados() != n)
+        return {};
+    return {{"base_MiB", base}, {"peak_MiB", pico}};
+}
+const bool memoriaRegistrada = bench::registraMedida("importa", memoria);
+
 void BM_ImportaRetornoPathfind(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    if (!bench::publicaAParte(state, "importa", {std::to_string(n), std::to_string(state.range(1))}))
+        return;
     const auto banco = state.range(1) ? bench::Banco::Arquivo : bench::Banco::Memoria;
     kv::ScriptedDialogs dialogs;
     kv::DialogsScope scope(dialogs);
     Retorno retorno(n, banco);
 
-    // Memory first, before anything is recorded: the import's peak (sampled)
-    // over the process as it stands before it.
-    const double base = bench::memoriaMiB();
-    double pico = 0;
     bool ok = false;
-    {
-        bench::PicoMemoria medida;
-        ok = retorno.importa(dialogs);
-        pico = medida.fim();
-    }
-    if (!ok || retorno.vinculados() != n) {
-        state.SkipWithError("the import did not link every order");
-        return;
-    }
-    retorno.desfaz();
-
     // The statements of one import, for the raw runs.
     bench::Gravacao gravacao;
     gravacao.grava(retorno.db(), [&] { ok = retorno.importa(dialogs); });
@@ -202,25 +210,32 @@ void BM_ImportaRetornoPathfind(benchmark::State &state)
     retorno.desfaz();
 
     bench::Comparacao comparacao;
-    bench::CpuClock::duration cpu{};
+    int vez = 0;
     for (auto _ : state) {
-        const bench::Cronometro form;
-        ok = retorno.importa(dialogs);
-        const bench::Tempo tempoForm = form.fim();
         state.PauseTiming();
-        const int vinculados = retorno.vinculados();
-        retorno.desfaz();
-        const bench::Cronometro raw;
-        gravacao.repete(retorno.db(), true);
-        const bench::Tempo tempoRaw = raw.fim();
-        const int diretos = retorno.vinculados();
-        retorno.desfaz();
+        bench::Tempo tempoForm, tempoRaw;
+        int vinculados = 0, diretos = 0;
+        bench::alterna(
+            vez++,
+            [&] {
+                const bench::Cronometro form;
+                ok = retorno.importa(dialogs);
+                tempoForm = form.fim();
+                vinculados = retorno.vinculados();
+                retorno.desfaz();
+            },
+            [&] {
+                const bench::Cronometro raw;
+                gravacao.repete(retorno.db(), true);
+                tempoRaw = raw.fim();
+                diretos = retorno.vinculados();
+                retorno.desfaz();
+            });
         if (!ok || vinculados != n || diretos != n) {
             state.SkipWithError("an import did not link every order");
             return;
         }
         comparacao.adiciona(tempoForm, tempoRaw);
-        cpu += tempoForm.cpu;
         state.ResumeTiming();
     }
     state.counters["statements"] = double(gravacao.comandos());
@@ -228,9 +243,8 @@ void BM_ImportaRetornoPathfind(benchmark::State &state)
         double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoTotal()).count())
         / double(state.iterations()) / n;
     state.counters["cpu_us_per_order"] =
-        double(std::chrono::duration_cast<std::chrono::microseconds>(cpu).count()) / double(state.iterations()) / n;
-    state.counters["base_MiB"] = base;
-    state.counters["peak_MiB"] = pico;
+        double(std::chrono::duration_cast<std::chrono::microseconds>(comparacao.trabalhoCpu()).count())
+        / double(state.iterations()) / n;
     comparacao.publica(state);
 }
 

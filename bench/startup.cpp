@@ -1,11 +1,15 @@
 // Start-up of the host with each plug-in, a process started per run: from
 // starting the host (erp_host routing|sales on a demo database) to the
-// plug-in's form shown, against the least Qt program that shows a main window
-// (bench_janela_minima: Qt Widgets only, an empty QMainWindow), both on the
-// offscreen platform, alternating. Each shows its window, writes
-// "Shown: <name>" once what the showing queued has run, and closes it.
-// Counters: "ratio" (the host's mean time over the minimal window's), "host_ms"
-// and "minimal_ms" (means per run).
+// plug-in's form shown, against two yardsticks on the offscreen platform:
+// bench_janela_dados (Qt Widgets and Qt SQL only: opens the same database file,
+// reads a few orders into a grid and shows it) and bench_janela_minima (Qt
+// Widgets only, an empty QMainWindow). Each writes "Shown: <name>" once what
+// the showing queued has run, and closes its window. Counters: "ratio",
+// "wall_ratio" (bench::Comparacao, pair by pair against the data window: each
+// process's CPU time from start to end, all threads; the elapsed time to
+// "Shown"), "minimal_ratio" and "minimal_wall_ratio" (the same against the
+// empty window), "host_ms", "data_window_ms", "minimal_ms" (medians of the
+// elapsed time to "Shown").
 #include "bench/support/BenchSupport.h"
 #include "standin/erpdb/ErpDb.h"
 #include "standin/erpdb/demo/DemoData.h"
@@ -15,6 +19,9 @@
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <vector>
 
 namespace demo = standin::erpdb::demo;
 
@@ -22,11 +29,24 @@ namespace {
 
 using bench::Clock;
 
-// The time from starting the program to its "Shown: " line; the name it gave.
-std::optional<Clock::duration> ateMostrar(const QStringList &comando, QString &nome)
+// The CPU time of the children ended and waited for so far (all their threads).
+bench::CpuClock::duration cpuFilhos()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    const auto us = [](const timeval &t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return us(r.ru_utime) + us(r.ru_stime);
+}
+
+// A run of the program: the time from its start to its "Shown: " line
+// (`parede`) and its CPU time from start to end (`cpu`); the name it gave.
+std::optional<bench::Tempo> ateMostrar(const QStringList &comando, QString &nome)
 {
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
+    const auto cpu0 = cpuFilhos();
     const auto t0 = Clock::now();
     p.start(comando.first(), comando.mid(1));
     QByteArray saida;
@@ -40,9 +60,12 @@ std::optional<Clock::duration> ateMostrar(const QStringList &comando, QString &n
             nome = QString::fromUtf8(saida.mid(i + 7, fim - i - 7)).trimmed();
         }
     }
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!tempo || !p.waitForFinished(60000) || p.exitCode() != 0)
         return std::nullopt;
-    return tempo;
+    bench::Tempo t;
+    t.parede = *tempo;
+    t.cpu = cpuFilhos() - cpu0;
+    return t;
 }
 
 // The host on a demo database of its own, showing `plugin`'s form (named `forma`).
@@ -64,33 +87,48 @@ void inicio(benchmark::State &state, const QString &plugin, const QString &forma
                            QString::number(demo::kEmpresaPathfind),
                            QStringLiteral("--until-shown")};
     const QStringList minima{dir.filePath(QStringLiteral("bench_janela_minima"))};
+    const QStringList dados{dir.filePath(QStringLiteral("bench_janela_dados")), banco,
+                            QString::number(demo::kEmpresaPathfind)};
 
-    Clock::duration tHost{}, tMinima{};
-    int n = 0;
+    // The host against each yardstick, pair by pair; the host next to the data
+    // window in every run, the order turned run by run.
+    bench::Comparacao contraDados, contraMinima;
+    std::vector<double> msHost, msDados, msMinima;
+    int vez = 0;
     for (auto _ : state) {
-        QString nomeHost, nomeMinima;
-        // Alternating which goes first, so neither always finds the caches warm.
-        std::optional<Clock::duration> a, b;
-        if (n % 2) {
-            a = ateMostrar(host, nomeHost);
-            b = ateMostrar(minima, nomeMinima);
+        QString nomeHost, nomeDados, nomeMinima;
+        std::optional<bench::Tempo> h, d, m;
+        const auto host_ = [&] { h = ateMostrar(host, nomeHost); };
+        const auto dados_ = [&] { d = ateMostrar(dados, nomeDados); };
+        if (vez % 2) {
+            bench::alterna(vez, host_, dados_);
+            m = ateMostrar(minima, nomeMinima);
         } else {
-            b = ateMostrar(minima, nomeMinima);
-            a = ateMostrar(host, nomeHost);
+            m = ateMostrar(minima, nomeMinima);
+            bench::alterna(vez, host_, dados_);
         }
-        if (!a || !b || nomeHost != forma || nomeMinima != QLatin1String("JanelaMinima")) {
-            state.SkipWithError(qPrintable(
-                QStringLiteral("the host showed \"%1\", the minimal program \"%2\"").arg(nomeHost, nomeMinima)));
+        ++vez;
+        if (!h || !d || !m || nomeHost != forma || nomeDados != QLatin1String("JanelaDados")
+            || nomeMinima != QLatin1String("JanelaMinima")) {
+            state.SkipWithError(qPrintable(QStringLiteral("the host showed \"%1\", the yardsticks \"%2\", \"%3\"")
+                                               .arg(nomeHost, nomeDados, nomeMinima)));
             return;
         }
-        tHost += *a;
-        tMinima += *b;
-        ++n;
+        contraDados.adiciona(*h, *d);
+        contraMinima.adiciona(*h, *m);
+        const auto ms = [](const bench::Tempo &t) {
+            return std::chrono::duration<double, std::milli>(t.parede).count();
+        };
+        msHost.push_back(ms(*h));
+        msDados.push_back(ms(*d));
+        msMinima.push_back(ms(*m));
     }
-    const auto ms = [n](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
-    state.counters["host_ms"] = ms(tHost);
-    state.counters["minimal_ms"] = ms(tMinima);
-    state.counters["ratio"] = bench::ratio(tHost, tMinima);
+    contraDados.publica(state);
+    state.counters["minimal_ratio"] = contraMinima.razaoCpu();
+    state.counters["minimal_wall_ratio"] = contraMinima.razaoParede();
+    state.counters["host_ms"] = bench::mediana(msHost);
+    state.counters["data_window_ms"] = bench::mediana(msDados);
+    state.counters["minimal_ms"] = bench::mediana(msMinima);
 }
 
 void BM_InicioRoteirizacao(benchmark::State &state)

@@ -8,6 +8,7 @@
 #include "standin/erpdb/demo/DemoData.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -30,15 +31,42 @@
 #include <ctime>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 namespace demo = standin::erpdb::demo;
 
 namespace bench {
 
+namespace {
+using Medida = std::function<Valores(const std::vector<std::string> &)>;
+std::map<std::string, Medida> &medidas()
+{
+    static std::map<std::string, Medida> m;
+    return m;
+}
+constexpr const char *kMedida = "--bench-medida";
+constexpr const char *kValor = "bench-valor ";
+} // namespace
+
 int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before, int repeticoes)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3 && std::strcmp(argv[1], kMedida) == 0) {
+        // A measure in a process of its own: nothing else made before it.
+        QApplication app(argc, argv);
+        standin::erpdb::registerDriver();
+        const auto medida = medidas().find(argv[2]);
+        if (medida == medidas().end()) {
+            std::fprintf(stderr, "no measure %s\n", argv[2]);
+            return 2;
+        }
+        const Valores valores = medida->second(std::vector<std::string>(argv + 3, argv + argc));
+        for (const auto &[chave, valor] : valores)
+            std::printf("%s%s %.17g\n", kValor, chave.c_str(), valor);
+        std::fflush(stdout);
+        return valores.empty() ? 1 : 0;
+    }
     if (before)
         if (const std::optional<int> fim = before(argc, argv))
             return *fim;
@@ -64,11 +92,23 @@ int run(int argc, char **argv, const std::function<std::optional<int>(int, char 
     return 0;
 }
 
-CpuClock::time_point CpuClock::now()
+namespace {
+std::chrono::nanoseconds relogio(clockid_t id)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return time_point(duration(qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+    clock_gettime(id, &t);
+    return std::chrono::nanoseconds(qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec);
+}
+} // namespace
+
+CpuClock::time_point CpuClock::now()
+{
+    return time_point(relogio(CLOCK_PROCESS_CPUTIME_ID));
+}
+
+ThreadCpuClock::time_point ThreadCpuClock::now()
+{
+    return time_point(relogio(CLOCK_THREAD_CPUTIME_ID));
 }
 
 double ratio(Clock::duration a, Clock::duration b)
@@ -78,27 +118,94 @@ double ratio(Clock::duration a, Clock::duration b)
 
 Tempo Cronometro::fim() const
 {
+    const auto thread = ThreadCpuClock::now();
     const auto cpu = CpuClock::now();
-    return {cpu - cpu_, Clock::now() - parede_};
+    return {cpu - cpu_, thread - thread_, Clock::now() - parede_};
+}
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
 void Comparacao::adiciona(const Tempo &trabalho, const Tempo &direto)
 {
-    melhorTrabalho_ = std::min(melhorTrabalho_, trabalho.cpu);
-    melhorDireto_ = std::min(melhorDireto_, direto.cpu);
+    const auto razao = [](auto a, auto b) { return b.count() > 0 ? double(a.count()) / double(b.count()) : 0.0; };
+    cpu_.push_back(razao(trabalho.cpu, direto.cpu));
+    thread_.push_back(razao(trabalho.cpuThread, direto.cpuThread));
+    parede_.push_back(razao(trabalho.parede, direto.parede));
     trabalhoParede_ += trabalho.parede;
-    diretoParede_ += direto.parede;
+    trabalhoCpu_ += trabalho.cpu;
 }
 
 double Comparacao::razaoCpu() const
 {
-    return melhorDireto_ == CpuClock::duration::max() ? 0.0 : ratio(melhorTrabalho_, melhorDireto_);
+    return mediana(cpu_);
+}
+
+double Comparacao::razaoThread() const
+{
+    return mediana(thread_);
+}
+
+double Comparacao::razaoParede() const
+{
+    return mediana(parede_);
 }
 
 void Comparacao::publica(benchmark::State &state) const
 {
     state.counters["ratio"] = razaoCpu();
-    state.counters["wall_ratio"] = ratio(trabalhoParede_, diretoParede_);
+    if (razaoThread() > 0)
+        state.counters["thread_ratio"] = razaoThread();
+    state.counters["wall_ratio"] = razaoParede();
+    if (!cpu_.empty()) {
+        state.counters["ratio_min"] = *std::min_element(cpu_.begin(), cpu_.end());
+        state.counters["ratio_max"] = *std::max_element(cpu_.begin(), cpu_.end());
+    }
+}
+
+bool registraMedida(const std::string &nome, std::function<Valores(const std::vector<std::string> &)> medida)
+{
+    medidas()[nome] = std::move(medida);
+    return true;
+}
+
+std::optional<Valores> medeAParte(const std::string &nome, const std::vector<std::string> &args)
+{
+    QStringList argumentos{QString::fromLatin1(kMedida), QString::fromStdString(nome)};
+    for (const std::string &a : args)
+        argumentos << QString::fromStdString(a);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), argumentos);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    Valores valores;
+    for (const QByteArray &linha : p.readAllStandardOutput().split('\n')) {
+        if (!linha.startsWith(kValor))
+            continue;
+        const QList<QByteArray> partes = linha.mid(int(std::strlen(kValor))).split(' ');
+        if (partes.size() == 2)
+            valores.emplace_back(partes[0].toStdString(), partes[1].toDouble());
+    }
+    return valores;
+}
+
+bool publicaAParte(benchmark::State &state, const std::string &nome, const std::vector<std::string> &args)
+{
+    const std::optional<Valores> valores = medeAParte(nome, args);
+    if (!valores || valores->empty()) {
+        state.SkipWithError(("the measure " + nome + " failed in its own process").c_str());
+        return false;
+    }
+    for (const auto &[chave, valor] : *valores)
+        state.counters[chave] = valor;
+    return true;
 }
 
 void exige(bool ok, const QSqlQuery &q)

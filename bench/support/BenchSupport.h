@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -39,8 +41,9 @@ using Clock = std::chrono::steady_clock;
 // (--benchmark_repetitions overrides it).
 int run(int argc, char **argv, const std::function<std::optional<int>(int, char **)> &before = {}, int repeticoes = 1);
 
-// The calling thread's CPU time: what a ratio is taken on when the work is the
-// thread's own (no waits), so other builds on the machine do not move it.
+// The process's CPU time, all its threads (Qt paints on worker threads of its
+// own): what every ratio is taken on, so waits and other builds on the machine
+// do not move it.
 struct CpuClock {
     using duration = std::chrono::nanoseconds;
     using rep = duration::rep;
@@ -50,44 +53,90 @@ struct CpuClock {
     static time_point now();
 };
 
+// The calling thread's CPU time alone, given beside the process's.
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now();
+};
+
 // a over b; 0 when b is empty.
 double ratio(Clock::duration a, Clock::duration b);
 
-// The CPU and elapsed time of one run.
+// The CPU (process and thread) and elapsed time of one run.
 struct Tempo {
     CpuClock::duration cpu{};
+    ThreadCpuClock::duration cpuThread{};
     Clock::duration parede{};
 };
 
 // Times a run: started when made, read by fim().
 class Cronometro {
 public:
-    Cronometro() : parede_(Clock::now()), cpu_(CpuClock::now()) {}
+    Cronometro() : parede_(Clock::now()), cpu_(CpuClock::now()), thread_(ThreadCpuClock::now()) {}
     Tempo fim() const;
 
 private:
     Clock::time_point parede_;
     CpuClock::time_point cpu_;
+    ThreadCpuClock::time_point thread_;
 };
 
-// Runs of a piece of work and of the same work raw, side by side. The
-// counters it gives a benchmark: "ratio", the best CPU time of the work over
-// the best of the raw work (the best run is the one the other builds on the
-// machine disturbed least); "wall_ratio", the total elapsed times' ratio.
+// Runs the two sides of a benchmark's run `vez`, in turn: a first on even
+// runs, b first on odd ones, so neither always finds what the other left.
+template <typename A, typename B> void alterna(int vez, A &&a, B &&b)
+{
+    if (vez % 2 == 0) {
+        a();
+        b();
+    } else {
+        b();
+        a();
+    }
+}
+
+// Runs of a piece of work and of the same work raw, in pairs: each run of the
+// work with its neighbouring raw run (bench::alterna), so a pair met the same
+// load. The counters it gives a benchmark: "ratio", the median over the pairs
+// of the work's process CPU time over the raw run's (all threads);
+// "thread_ratio", the same on the benchmark thread's CPU time; "wall_ratio",
+// the same on elapsed time; "ratio_min" and "ratio_max", the spread of "ratio".
 class Comparacao {
 public:
     void adiciona(const Tempo &trabalho, const Tempo &direto);
     void publica(benchmark::State &state) const;
-    // The best CPU time of the work over the best raw one.
+    // The median of the pairs' process CPU ratios.
     double razaoCpu() const;
+    double razaoThread() const;
+    double razaoParede() const;
     Clock::duration trabalhoTotal() const { return trabalhoParede_; }
+    CpuClock::duration trabalhoCpu() const { return trabalhoCpu_; }
 
 private:
-    CpuClock::duration melhorTrabalho_ = CpuClock::duration::max();
-    CpuClock::duration melhorDireto_ = CpuClock::duration::max();
+    std::vector<double> cpu_, thread_, parede_;
     Clock::duration trabalhoParede_{};
-    Clock::duration diretoParede_{};
+    CpuClock::duration trabalhoCpu_{};
 };
+
+// The median of some values; 0 when there are none.
+double mediana(std::vector<double> v);
+
+// Measures taken in a process of their own, before the process grew its heap
+// with anything else (memory): a program registers them by name, and
+// medeAParte runs the program again as "<program> --bench-medida <name>
+// <args>", which makes the Qt application and the driver, runs the measure and
+// prints each value it gives.
+using Valores = std::vector<std::pair<std::string, double>>;
+bool registraMedida(const std::string &nome, std::function<Valores(const std::vector<std::string> &)> medida);
+// The values of the measure run in a process of its own; nullopt (and the
+// child's error on stderr) when it failed.
+std::optional<Valores> medeAParte(const std::string &nome, const std::vector<std::string> &args);
+// Each value as a counter of the benchmark; false (the benchmark skipped with
+// an error) when the measure failed.
+bool publicaAParte(benchmark::State &state, const std::string &nome, const std::vector<std::string> &args);
 
 // Aborts with the statement's error when !ok.
 void exige(bool ok, const QSqlQuery &q);
