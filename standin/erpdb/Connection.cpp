@@ -42,6 +42,17 @@ static void initErpDbResources()
 
 namespace standin::erpdb {
 
+namespace {
+// How long a connection waits for what another program holds (the database file, its write lock): the
+// setting "erpdb/lock_wait_ms", else ten seconds.
+int lockWaitMs()
+{
+    bool ok = false;
+    const int ms = kv::Settings::instance().value(QStringLiteral("erpdb/lock_wait_ms")).toInt(&ok);
+    return ok && ms >= 0 ? ms : 10000;
+}
+} // namespace
+
 // ---------------------------------------------------------------------------
 // One program at a time works on a database file. SQLite's locks are POSIX
 // record locks, and the kernel drops every one a process holds on a file as
@@ -408,7 +419,7 @@ private:
         }
         sqlite3_busy_timeout(caller, 0);
         const bool ok = write(caller);
-        sqlite3_busy_timeout(caller, kBusyMs);
+        sqlite3_busy_timeout(caller, lockWaitMs());
         // Undone when the caller's statement or transaction is.
         return ok ? Stored::WithTheCaller : Stored::Not;
     }
@@ -424,7 +435,7 @@ private:
     // Each sequence's last value and every one dropped, as the program lets the file go.
     void writeBack()
     {
-        sqlite3_busy_timeout(writer_, kBusyMs);
+        sqlite3_busy_timeout(writer_, lockWaitMs());
         char *err = nullptr;
         if (sqlite3_exec(writer_, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
             sqlite3_free(err);
@@ -438,10 +449,6 @@ private:
         sqlite3_exec(writer_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
-public:
-    static constexpr int kBusyMs = 10000;
-
-private:
     QString file_;
     sqlite3 *writer_ = nullptr;
     bool loaded_ = false;
@@ -734,7 +741,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
     if (memory) {
         sequences_ = std::make_shared<SequenceStore>();
     } else {
-        share_ = FileShare::join(file, SequenceStore::kBusyMs);
+        share_ = FileShare::join(file, lockWaitMs());
         sequences_ = share_->sequences;
     }
     // A connection serves the one thread that opened it (as every Qt SQL
@@ -748,7 +755,7 @@ Connection::Connection(const QString &file, const QString &user, const QString &
         db_ = nullptr;
         throw DbError(QStringLiteral("ERPDB: cannot open %1: %2").arg(file, msg));
     }
-    sqlite3_busy_timeout(db_, SequenceStore::kBusyMs);
+    sqlite3_busy_timeout(db_, lockWaitMs());
     sqlite3_extended_result_codes(db_, 1);
     // Size of the statement log: a deployment setting, else the last 1000 statements.
     bool limitOk = false;
@@ -1365,16 +1372,24 @@ void Connection::logStatement(const QString &sql, const Binds &binds)
                                                secretName(b.first) ? QStringLiteral("***") : logValue(b.second));
     if (!values.isEmpty())
         entry += QStringLiteral(" -- ") + values.join(QLatin1String(", "));
+    logBytes_ += qint64(entry.size()) * qint64(sizeof(QChar));
     log_ << entry;
-    while (log_.size() > logLimit_)
-        log_.removeFirst();
+    trimLog();
 }
 
 void Connection::setLogLimit(int limit)
 {
     logLimit_ = qMax(0, limit);
-    while (log_.size() > logLimit_)
+    logByteLimit_ = std::numeric_limits<qint64>::max();
+    trimLog();
+}
+
+void Connection::trimLog()
+{
+    while (log_.size() > logLimit_ || (log_.size() > 1 && logBytes_ > logByteLimit_)) {
+        logBytes_ -= qint64(log_.first().size()) * qint64(sizeof(QChar));
         log_.removeFirst();
+    }
 }
 
 ResultSet Connection::execute(const QString &sql, const Binds &binds, bool logIt, const kv::DirectRows::Sink *sink)

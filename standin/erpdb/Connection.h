@@ -106,10 +106,18 @@ public:
     // The SQLite handle, for reads: a statement prepared on it that writes to a table of the schemas is refused ("not
     // authorized"), as the connection could not make that table's size checks first (see SizeChecks.h).
     sqlite3 *handle() const { return db_; }
-    // The last statements sent (a ring of at most logLimit() entries).
+    // The last statements sent: a ring of at most logLimit() entries and, unless a limit was set, of at most
+    // kLogBytes bytes of text (a run of long statements holds no more than that); the newest entry is kept
+    // whatever its length.
+    static constexpr qint64 kLogBytes = qint64(1) << 20;
     const QStringList &log() const { return log_; }
-    void clearLog() { log_.clear(); }
+    void clearLog()
+    {
+        log_.clear();
+        logBytes_ = 0;
+    }
     int logLimit() const { return logLimit_; }
+    // At most `limit` entries, whatever their length.
     void setLogLimit(int limit);
     // SYSDATE of the statement being run (days).
     double statementNow() const { return statementNow_; }
@@ -157,8 +165,11 @@ private:
 
     sqlite3 *db_ = nullptr;
     Session session_;
+    void trimLog();
     QStringList log_;
     int logLimit_ = 1000;
+    qint64 logByteLimit_ = kLogBytes;
+    qint64 logBytes_ = 0; // the text's bytes in log_
     bool inTransaction_ = false;
     // The declared sizes held when a row is stored (TEMP triggers made on the first write to a table).
     std::unique_ptr<SizeChecks> sizeChecks_;

@@ -1,4 +1,5 @@
 // The stand-in's Qt driver: connections, binds, navigation, dates, transactions, sequences.
+#include "platform/core/Settings.h"
 #include "standin/erpdb/Builder.h"
 #include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
@@ -98,6 +99,8 @@ TEST(ErpDbOtherProgram, Session)
     if (file.isEmpty())
         GTEST_SKIP() << "another program's session, started by the file database cases";
     const QString action = qEnvironmentVariable("KV_ERPDB_OTHER_ACTION");
+    // A database in use is refused after a short wait here (a user's program waits ten seconds).
+    kv::Settings::instance().set(QStringLiteral("erpdb/lock_wait_ms"), QStringLiteral("300"));
     QString answer;
     try {
         Db other(file);

@@ -49,6 +49,26 @@ TEST_F(StandIn, StatementLogKeepsOnlyTheLastStatementsOverALongRun)
     EXPECT_EQ(statementLog(db_).last().toStdString(), "SELECT :N FROM DUAL -- :N=4999");
 }
 
+// A run of long statements (a list's statement of hundreds of columns) holds no more than the log's bytes; the
+// newest statement is there whole.
+TEST_F(StandIn, StatementLogOfLongStatementsStaysWithinItsBytes)
+{
+    QStringList colunas;
+    for (int c = 0; c < 400; ++c)
+        colunas << QStringLiteral(":N + %1 AS COLUNA_DE_NOME_LONGO_%1").arg(c);
+    const QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM DUAL");
+    for (int n = 0; n < 300; ++n)
+        erpdb_test::firstValue(db_, sql, {{":N", n}});
+    const QStringList log = statementLog(db_);
+    qint64 bytes = 0;
+    for (const QString &entry : log)
+        bytes += qint64(entry.size()) * 2;
+    EXPECT_LE(bytes, Connection::kLogBytes);
+    EXPECT_GT(log.size(), 10);
+    EXPECT_LT(log.size(), 300);
+    EXPECT_EQ(log.last(), sql + QStringLiteral(" -- :N=299"));
+}
+
 TEST_F(StandIn, ForwardOnlyReaderSeesEveryRowAndItsTypes)
 {
     erpdb_test::execOk(
