@@ -5,6 +5,7 @@
 #include "standin/erpdb/Formats.h"
 #include "standin/erpdb/Passwords.h"
 #include "standin/erpdb/PlSql.h"
+#include "standin/erpdb/Routines.h"
 #include "standin/erpdb/SizeChecks.h"
 #include "standin/erpdb/SqlFunctions.h"
 #include "standin/erpdb/Statement.h"
@@ -905,6 +906,40 @@ double Connection::clockNow() const
 constexpr char kSizeChecksRow[] = "KV$SIZE$CHECKS";
 // A row of KV$SCHEMA: the sequences are in the database (earlier versions kept them in a file beside it).
 constexpr char kSequencesRow[] = "KV$SEQUENCES";
+// A row of KV$SCHEMA: the routines SYS.ALL_PROCEDURES lists, by a hash of their names.
+constexpr char kRoutinesRow[] = "KV$ROUTINES";
+
+// The hash of the names of the stand-in's routines.
+QByteArray routinesHash()
+{
+    static const QByteArray hash =
+        QCryptographicHash::hash(routineNames().join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5).toHex();
+    return hash;
+}
+
+// SYS.ALL_PROCEDURES lists every routine of the stand-in as Oracle lists its own: a packaged one under its
+// package (and the package itself with no PROCEDURE_NAME), a standalone one with no PROCEDURE_NAME.
+void listRoutines(sqlite3 *db)
+{
+    auto add = [&](const QString &owner, const QString &object, const QString &procedure, const QString &type) {
+        Statement st(db, "INSERT INTO \"SYS.ALL_PROCEDURES\" (OWNER, OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) "
+                         "SELECT ?1, ?2, ?3, ?4 WHERE NOT EXISTS (SELECT 1 FROM \"SYS.ALL_PROCEDURES\" WHERE "
+                         "OWNER = ?1 AND OBJECT_NAME = ?2 AND PROCEDURE_NAME IS ?3)");
+        st.bind(1, owner).bind(2, object).bind(4, type);
+        if (!procedure.isEmpty())
+            st.bind(3, procedure);
+        st.run();
+    };
+    for (const QString &name : routineNames()) {
+        const QStringList p = name.split(QLatin1Char('.'));
+        if (p.size() == 3) {
+            add(p.at(0), p.at(1), QString(), QStringLiteral("PACKAGE"));
+            add(p.at(0), p.at(1), p.at(2), QStringLiteral("PACKAGE"));
+        } else if (p.size() == 2) {
+            add(p.at(0), p.at(1), QString(), QStringLiteral("PROCEDURE"));
+        }
+    }
+}
 
 // The sequences of a database set up by an earlier version, from the file beside it.
 void Connection::importSequenceFile()
@@ -998,7 +1033,8 @@ void Connection::setupSchema()
                         "ERPDB: schema file %1 changed since this database was built; remove the database file")
                         .arg(f.name));
         }
-        if (!missing && done.contains(QLatin1String(kSizeChecksRow)) && done.contains(QLatin1String(kSequencesRow)))
+        if (!missing && done.contains(QLatin1String(kSizeChecksRow)) && done.contains(QLatin1String(kSequencesRow))
+            && done.value(QLatin1String(kRoutinesRow)) == routinesHash())
             return; // set up: no write
     } else if (sqlite3_db_filename(db_, "main") && *sqlite3_db_filename(db_, "main")) {
         nativeExec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -1025,6 +1061,13 @@ void Connection::setupSchema()
             Statement(db_, "INSERT INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)")
                 .bind(1, f.name)
                 .bind(2, QString::fromLatin1(f.hash))
+                .run();
+        }
+        if (done.value(QLatin1String(kRoutinesRow)) != routinesHash()) {
+            listRoutines(db_);
+            Statement(db_, "INSERT OR REPLACE INTO KV$SCHEMA(FILE, HASH) VALUES (?1, ?2)")
+                .bind(1, QString::fromLatin1(kRoutinesRow))
+                .bind(2, QString::fromLatin1(routinesHash()))
                 .run();
         }
         sizeChecks_->setEnabled(true);

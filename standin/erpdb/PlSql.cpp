@@ -668,12 +668,28 @@ private:
                 *v = numberValue(value);
                 return;
             }
-            if (!value.isNull() && value.toString().size() > *it)
+            // A text variable holds a date or a number as TO_CHAR writes it.
+            const QVariant text = textValue(value);
+            if (!text.isNull() && text.toString().size() > *it)
                 throw DbError(
                     ora(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small")));
-            break;
+            *v = text;
+            return;
         }
         *v = value;
+    }
+
+    // A value assigned to a text variable: a date in the session's date format, a number with its decimal character.
+    QVariant textValue(const QVariant &value) const
+    {
+        const Nls &nls = c_.session().nls;
+        switch (value.typeId()) {
+        case QMetaType::QDateTime: return formatDate(toDays(value.toDateTime()), nls.dateFormat);
+        case QMetaType::LongLong:
+        case QMetaType::Int: return QString::number(value.toLongLong());
+        case QMetaType::Double: return numberText(value.toDouble(), nls);
+        default: return value;
+        }
     }
 
     // A value assigned to a NUMBER variable: a text converts with the session's decimal character.

@@ -461,6 +461,18 @@ int primaryEnd(const Tokens &t, int start)
     return k;
 }
 
+// The parentheses of a call whose name is at k: false when no "(" follows it.
+bool callAt(const Tokens &t, int k, int &open, int &close)
+{
+    open = nextSolid(t, k);
+    if (open < 0 || !t.at(open).isOp("("))
+        return false;
+    close = matchParen(t, open);
+    if (close < 0)
+        throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
+    return true;
+}
+
 // LISTAGG(value [, separator]) [WITHIN GROUP (ORDER BY key [ASC|DESC] [NULLS FIRST|LAST], ...)]
 // -> KV_LISTAGG(value, separator, key, order, ...), order 1 for DESC plus 2 for
 // NULLs first (Oracle's default: NULLs last ascending, first descending).
@@ -469,12 +481,9 @@ Tokens passListagg(Tokens t)
     for (int k = 0; k < t.size(); ++k) {
         if (!t.at(k).isWord("LISTAGG"))
             continue;
-        const int open = nextSolid(t, k);
-        if (open < 0 || !t.at(open).isOp("("))
+        int open = -1, close = -1;
+        if (!callAt(t, k, open, close))
             continue;
-        const int close = matchParen(t, open);
-        if (close < 0)
-            throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
         const int first = nextSolid(t, open);
         if (first >= 0 && (t.at(first).isWord("DISTINCT") || t.at(first).isWord("ALL")))
             throw unsupported(QStringLiteral("LISTAGG(DISTINCT ...)"));
@@ -694,51 +703,6 @@ Tokens passWideCalls(Tokens t)
     return t;
 }
 
-// Oracle converts a text literal where a number or a date is needed: beside
-// + - * / to a number ('1,5' + 1 with the session's decimal comma), compared
-// with a number literal to a number ('2' > 10), compared with a DATE to a date
-// in the session's format (DATA_ENTREGA = '29/02/2024').
-Tokens passImplicitConversions(Tokens t, const Catalog &catalog)
-{
-    auto isArith = [](const Token &x) { return x.isOp("+") || x.isOp("-") || x.isOp("*") || x.isOp("/"); };
-    auto isCompare = [](const Token &x) {
-        return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("^=") || x.isOp("<") || x.isOp(">") || x.isOp("<=")
-               || x.isOp(">=");
-    };
-    // Each token to convert goes in a call of its function; most statements have none.
-    QVector<Insertion> wraps;
-    for (int k = 0; k < t.size(); ++k) {
-        const Token &tok = t.at(k);
-        // A text literal, or a bind whose text the session's formats read where a DATE is compared.
-        const bool param = tok.type == Token::Param;
-        if (tok.type != Token::String && !param)
-            continue;
-        const int p = prevSolid(t, k), n = nextSolid(t, k);
-        QString wrap;
-        if (!param && ((p >= 0 && isArith(t.at(p))) || (n >= 0 && isArith(t.at(n))))) {
-            wrap = QStringLiteral("TO_NUMBER");
-        } else if ((p >= 0 && isCompare(t.at(p))) || (n >= 0 && isCompare(t.at(n)))) {
-            // The other side of the comparison: a number literal or a DATE expression.
-            const bool before = p >= 0 && isCompare(t.at(p));
-            const int o = before ? prevSolid(t, p) : nextSolid(t, n);
-            if (o >= 0 && t.at(o).type == Token::Number) {
-                if (!param)
-                    wrap = QStringLiteral("TO_NUMBER");
-            } else if (o >= 0) {
-                const int from = before ? primaryStart(t, o) : o;
-                const int to = before ? o : primaryEnd(t, o);
-                if (from >= 0 && to >= from && isDateExpr(slice(t, from, to + 1), catalog))
-                    wrap = QStringLiteral("KV_TEXT_TO_DATE");
-            }
-        }
-        if (!wrap.isEmpty()) {
-            wraps.push_back({k, {word(wrap), op(QStringLiteral("("))}});
-            wraps.push_back({k + 1, {op(QStringLiteral(")"))}});
-        }
-    }
-    return withInsertions(std::move(t), wraps);
-}
-
 // TRUNC / ROUND / TO_CHAR of a DATE expression get their date forms.
 Tokens passDateFunctions(Tokens t, const Catalog &catalog)
 {
@@ -749,12 +713,9 @@ Tokens passDateFunctions(Tokens t, const Catalog &catalog)
         const bool trunc = w.isWord("TRUNC"), round = w.isWord("ROUND"), toChar = w.isWord("TO_CHAR");
         if (!trunc && !round && !toChar)
             continue;
-        const int open = nextSolid(t, k);
-        if (open < 0 || !t.at(open).isOp("("))
+        int open = -1, close = -1;
+        if (!callAt(t, k, open, close))
             continue;
-        const int close = matchParen(t, open);
-        if (close < 0)
-            throw DbError(QStringLiteral("ERPDB: unbalanced parentheses"));
         const auto args = splitArgs(t, open, close);
         // TO_CHAR(date, format) goes by the value's type too: 'D' is the day of the week, not a decimal point.
         if (args.size() != 1 && !(toChar && args.size() == 2))
@@ -1273,10 +1234,10 @@ bool isDateExpr(const Tokens &sIn, const Catalog &catalog)
         QVector<Tokens> args;
         for (const auto &a : splitArgs(s, 1, int(s.size()) - 1))
             args.push_back(s.mid(a.first, a.second - a.first));
-        static const QSet<QString> dateFns = {QStringLiteral("KV_SYSDATE"),   QStringLiteral("TO_DATE"),
-                                              QStringLiteral("ADD_MONTHS"),   QStringLiteral("LAST_DAY"),
-                                              QStringLiteral("NEXT_DAY"),     QStringLiteral("KV_TRUNC_DATE"),
-                                              QStringLiteral("KV_ROUND_DATE")};
+        static const QSet<QString> dateFns = {QStringLiteral("KV_SYSDATE"),    QStringLiteral("TO_DATE"),
+                                              QStringLiteral("ADD_MONTHS"),    QStringLiteral("LAST_DAY"),
+                                              QStringLiteral("NEXT_DAY"),      QStringLiteral("KV_TRUNC_DATE"),
+                                              QStringLiteral("KV_ROUND_DATE"), QStringLiteral("KV_TEXT_TO_DATE")};
         if (dateFns.contains(name))
             return true;
         if ((name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !args.isEmpty())
@@ -1617,6 +1578,458 @@ Tokens passComparisons(Tokens t, const StatementCatalog &catalog)
     return t;
 }
 
+bool isArithmeticOp(const Token &x)
+{
+    return x.isOp("+") || x.isOp("-") || x.isOp("*") || x.isOp("/");
+}
+
+ColumnClass classOfColumn(const QString &column, const StatementCatalog &catalog)
+{
+    const ColumnClass c = catalog.statementColumn(column);
+    return c == ColumnClass::Other ? ColumnClass::None : c;
+}
+
+// The type of an expression (its solid tokens) as far as the statement shows it: Number, Text or Date; None when it
+// does not (a bind, NULL, a routine's result, a name of no table the statement names).
+ColumnClass exprClass(const Tokens &sIn, const StatementCatalog &catalog)
+{
+    Tokens s = sIn;
+    while (s.size() >= 2 && s.first().isOp("(") && matchParen(s, 0) == s.size() - 1)
+        s = s.mid(1, s.size() - 2);
+    if (s.isEmpty())
+        return ColumnClass::None;
+    if (s.size() == 1) {
+        const Token &x = s.first();
+        if (x.type == Token::Number)
+            return ColumnClass::Number;
+        if (x.type == Token::String)
+            return ColumnClass::Text;
+        if ((x.type == Token::Word && !x.isWord("NULL")) || x.type == Token::QuotedIdent)
+            return isDateExpr(s, catalog) ? ColumnClass::Date : classOfColumn(unquote(x), catalog);
+        return ColumnClass::None;
+    }
+    if (s.first().isWord("SELECT")) {
+        const QVector<SelectItem> items = selectItems(s);
+        return items.isEmpty() ? ColumnClass::None
+                               : exprClass(slice(s, items.first().from, items.first().exprEnd), catalog);
+    }
+    if (isDateExpr(s, catalog))
+        return ColumnClass::Date;
+    bool arith = false, concat = false;
+    for (int k = 0, depth = 0; k < s.size(); ++k) {
+        const Token &x = s.at(k);
+        if (x.isOp("(") || x.isWord("CASE"))
+            ++depth;
+        else if (x.isOp(")") || x.isWord("END"))
+            --depth;
+        else if (depth > 0)
+            continue;
+        else if (x.isOp("||"))
+            concat = true;
+        else if (isArithmeticOp(x))
+            arith = arith || (k > 0 && (s.at(k - 1).type != Token::Op || s.at(k - 1).isOp(")")));
+        else if (isComparison(x) || x.isOp(",") || x.isWord("AND") || x.isWord("OR") || x.isWord("IS")
+                 || x.isWord("LIKE") || x.isWord("IN") || x.isWord("BETWEEN") || x.isWord("NOT"))
+            return ColumnClass::None;
+    }
+    if (concat)
+        return ColumnClass::Text;
+    if (arith || s.first().isOp("-") || s.first().isOp("+"))
+        return ColumnClass::Number;
+    // The first of several expressions whose type shows.
+    auto firstKnown = [&](const QVector<Tokens> &options) {
+        for (const Tokens &o : options)
+            if (const ColumnClass c = exprClass(o, catalog); c != ColumnClass::None)
+                return c;
+        return ColumnClass::None;
+    };
+    if (s.first().isWord("CASE")) {
+        // The THEN and ELSE branches of this CASE.
+        QVector<Tokens> branches;
+        int depth = 0, start = -1;
+        for (int k = 0; k < s.size(); ++k) {
+            const Token &x = s.at(k);
+            const bool opens = x.isOp("(") || x.isWord("CASE"), closes = x.isOp(")") || x.isWord("END");
+            if (depth == 1 && (x.isWord("WHEN") || x.isWord("ELSE") || (closes && x.isWord("END"))) && start >= 0) {
+                branches.push_back(s.mid(start, k - start));
+                start = -1;
+            }
+            if (depth == 1 && (x.isWord("THEN") || x.isWord("ELSE")))
+                start = k + 1;
+            depth += opens ? 1 : closes ? -1 : 0;
+        }
+        return firstKnown(branches);
+    }
+    // A call, or an analytic one: f(...) OVER (...).
+    int callEnd = int(s.size()) - 1;
+    if (s.last().isOp(")")) {
+        int open = callEnd, depth = 0;
+        for (; open >= 0; --open)
+            if (s.at(open).isOp(")"))
+                ++depth;
+            else if (s.at(open).isOp("(") && --depth == 0)
+                break;
+        if (open > 0 && s.at(open - 1).isWord("OVER"))
+            callEnd = open - 2;
+    }
+    if (s.first().type == Token::Word && s.size() >= 3 && s.at(1).isOp("(") && callEnd > 1
+        && matchParen(s, 1) == callEnd) {
+        static const QSet<QString> numbers = {QStringLiteral("TO_NUMBER"),
+                                              QStringLiteral("LENGTH"),
+                                              QStringLiteral("INSTR"),
+                                              QStringLiteral("FLOOR"),
+                                              QStringLiteral("CEIL"),
+                                              QStringLiteral("ABS"),
+                                              QStringLiteral("MOD"),
+                                              QStringLiteral("SIGN"),
+                                              QStringLiteral("POWER"),
+                                              QStringLiteral("COUNT"),
+                                              QStringLiteral("SUM"),
+                                              QStringLiteral("AVG"),
+                                              QStringLiteral("ROW_NUMBER"),
+                                              QStringLiteral("RANK"),
+                                              QStringLiteral("DENSE_RANK"),
+                                              QStringLiteral("MONTHS_BETWEEN"),
+                                              QStringLiteral("KV_ADD"),
+                                              QStringLiteral("KV_SUB"),
+                                              QStringLiteral("KV_MUL"),
+                                              QStringLiteral("KV_DIV"),
+                                              QStringLiteral("KV_CAST_NUMBER"),
+                                              QStringLiteral("KV_NEXTVAL"),
+                                              QStringLiteral("KV_CURRVAL"),
+                                              QStringLiteral("KV_UID")};
+        // Besides the text functions a comparison knows.
+        static const QSet<QString> texts = {QStringLiteral("CONCAT"),     QStringLiteral("LISTAGG"),
+                                            QStringLiteral("KV_LISTAGG"), QStringLiteral("SYS_CONTEXT"),
+                                            QStringLiteral("KV_USER"),    QStringLiteral("KV_CAST_TEXT")};
+        const QString fn = s.first().text.toUpper();
+        if (numbers.contains(fn))
+            return ColumnClass::Number;
+        if (texts.contains(fn) || isTextCall(s, 0))
+            return ColumnClass::Text;
+        QVector<Tokens> args;
+        for (const auto &a : splitArgs(s, 1, callEnd))
+            args.push_back(s.mid(a.first, a.second - a.first));
+        if (args.isEmpty())
+            return ColumnClass::None;
+        if (fn == QLatin1String("TRUNC") || fn == QLatin1String("ROUND")) {
+            const ColumnClass c = exprClass(args.first(), catalog);
+            return c == ColumnClass::Number || c == ColumnClass::Text ? ColumnClass::Number : ColumnClass::None;
+        }
+        static const QSet<QString> alike = {
+            QStringLiteral("NVL"), QStringLiteral("COALESCE"), QStringLiteral("GREATEST"), QStringLiteral("LEAST"),
+            QStringLiteral("MAX"), QStringLiteral("MIN"),      QStringLiteral("NULLIF")};
+        if (alike.contains(fn))
+            return firstKnown(args);
+        if (fn == QLatin1String("NVL2"))
+            return firstKnown(args.mid(1));
+        if (fn == QLatin1String("DECODE")) {
+            QVector<Tokens> results;
+            for (int i = 2; i < args.size(); i += 2)
+                results.push_back(args.at(i));
+            if (args.size() > 3 && args.size() % 2 == 0)
+                results.push_back(args.last());
+            return firstKnown(results);
+        }
+        return ColumnClass::None;
+    }
+    // A column named with its table or alias.
+    for (int k = 0; k < s.size(); ++k)
+        if (k % 2 == 0 ? !(s.at(k).type == Token::Word || s.at(k).type == Token::QuotedIdent) : !s.at(k).isOp("."))
+            return ColumnClass::None;
+    return s.size() % 2 == 1 ? classOfColumn(unquote(s.last()), catalog) : ColumnClass::None;
+}
+
+QString className(ColumnClass c)
+{
+    return c == ColumnClass::Number ? QStringLiteral("NUMBER")
+           : c == ColumnClass::Date ? QStringLiteral("DATE")
+                                    : QStringLiteral("CHAR");
+}
+
+DbError inconsistentTypes(ColumnClass expected, ColumnClass got)
+{
+    return DbError(ora(
+        932, QStringLiteral("inconsistent datatypes: expected %1 got %2").arg(className(expected), className(got))));
+}
+
+// CAST(x AS type): NUMBER[(p[, s])] rounds to s places (ORA-01438 beyond p digits), VARCHAR2(n) cuts a text to n
+// characters (a number that does not fit is ORA-25137), DATE reads a text in the session's date format.
+Tokens passCast(Tokens t, const StatementCatalog &catalog)
+{
+    for (int k = int(t.size()) - 1; k >= 0; --k) {
+        if (!t.at(k).isWord("CAST"))
+            continue;
+        int open = -1, close = -1;
+        if (!callAt(t, k, open, close))
+            continue;
+        int as = -1;
+        for (int m = open + 1, depth = 0; m < close && as < 0; ++m) {
+            if (t.at(m).isOp("(") || t.at(m).isWord("CASE"))
+                ++depth;
+            else if (t.at(m).isOp(")") || t.at(m).isWord("END"))
+                --depth;
+            else if (depth == 0 && t.at(m).isWord("AS"))
+                as = m;
+        }
+        if (as < 0)
+            throw DbError(ora(905, QStringLiteral("missing keyword")));
+        const Tokens value = t.mid(open + 1, as - open - 1);
+        const Tokens type = slice(t, as + 1, close);
+        if (type.isEmpty() || type.first().type != Token::Word)
+            throw DbError(ora(902, QStringLiteral("invalid datatype")));
+        // The type's sizes: (n), (p, s), (n CHAR) or (n BYTE).
+        QVector<int> sizes;
+        if (type.size() > 1) {
+            if (!type.at(1).isOp("(") || !type.last().isOp(")"))
+                throw unsupported(QStringLiteral("CAST AS %1").arg(joinTokens(type)));
+            for (int m = 2; m < type.size() - 1; ++m) {
+                const Token &x = type.at(m);
+                if (x.type == Token::Number)
+                    sizes << x.text.toInt();
+                else if (!x.isOp(",") && !x.isWord("CHAR") && !x.isWord("BYTE"))
+                    throw unsupported(QStringLiteral("CAST AS %1").arg(joinTokens(type)));
+            }
+        }
+        const ColumnClass c = exprClass(solid(value), catalog);
+        const QString name = type.first().text.toUpper();
+        Tokens repl;
+        auto call = [&](const QString &fn, const Tokens &arg, const QVector<int> &extra) {
+            repl << word(fn) << op(QStringLiteral("(")) << arg;
+            for (int x : extra)
+                repl << op(QStringLiteral(",")) << Token{Token::Number, QString::number(x)};
+            repl << op(QStringLiteral(")"));
+        };
+        if (name == QLatin1String("NUMBER") || name == QLatin1String("NUMERIC") || name == QLatin1String("DECIMAL")
+            || name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")
+            || name == QLatin1String("FLOAT")) {
+            if (c == ColumnClass::Date)
+                throw inconsistentTypes(ColumnClass::Number, c);
+            const bool integer = name.startsWith(QLatin1String("INT")) || name == QLatin1String("SMALLINT");
+            const int precision = integer ? 38 : name == QLatin1String("FLOAT") ? -1 : sizes.value(0, -1);
+            const int scale = integer ? 0 : name == QLatin1String("FLOAT") || precision < 0 ? -1 : sizes.value(1, 0);
+            call(QStringLiteral("KV_CAST_NUMBER"), value, {precision, scale});
+        } else if (name == QLatin1String("VARCHAR2") || name == QLatin1String("VARCHAR")
+                   || name == QLatin1String("NVARCHAR2")) {
+            if (sizes.size() != 1)
+                throw DbError(ora(906, QStringLiteral("missing left parenthesis")));
+            Tokens arg = value;
+            if (c == ColumnClass::Date)
+                arg = Tokens{word(QStringLiteral("KV_TO_CHAR_DATE")), op(QStringLiteral("("))} + value
+                      + Tokens{op(QStringLiteral(")"))};
+            call(QStringLiteral("KV_CAST_TEXT"), arg, {sizes.first()});
+        } else if (name == QLatin1String("DATE") && sizes.isEmpty()) {
+            if (c == ColumnClass::Number)
+                throw inconsistentTypes(ColumnClass::Date, c);
+            if (c == ColumnClass::Date)
+                repl << op(QStringLiteral("(")) << value << op(QStringLiteral(")"));
+            else
+                call(QStringLiteral("KV_TEXT_TO_DATE"), value, {});
+        } else {
+            // Fixed-length CHAR would need Oracle's blank-padded comparisons, which the stand-in does not carry.
+            throw unsupported(QStringLiteral("CAST AS %1").arg(joinTokens(type)));
+        }
+        t = t.mid(0, k) + repl + t.mid(close + 1);
+    }
+    return t;
+}
+
+// Oracle converts where types meet. A text (a literal, a bind, a text column or expression, a subquery's column)
+// compared with a NUMBER, or computed with one, is read with the session's numeric characters (TO_NUMBER:
+// ORA-01722 when it is no number); compared with a DATE, in the session's date format. IN and BETWEEN convert as =
+// does. A NUMBER or a DATE used as text (LIKE, ||, the text functions) is written as TO_CHAR writes it, with the
+// session's characters and date format. A NUMBER compared with a DATE is ORA-00932.
+Tokens passConversions(Tokens t, const StatementCatalog &catalog)
+{
+    QVector<Insertion> wraps;
+    QSet<int> wrapped; // first tokens of the operands wrapped already
+    auto wrap = [&](int from, int to, const QString &fn) {
+        if (from < 0 || to < from || wrapped.contains(from))
+            return;
+        wrapped.insert(from);
+        wraps.push_back({from, {word(fn), op(QStringLiteral("("))}});
+        wraps.push_back({to + 1, {op(QStringLiteral(")"))}});
+    };
+    auto classOf = [&](int from, int to) { return exprClass(slice(t, from, to + 1), catalog); };
+    auto tighter = [](const Token &x) { return isArithmeticOp(x) || x.isOp("||"); };
+    // The operand ending before token k, or starting after it, when nothing binds tighter beside it.
+    auto operandBefore = [&](int k, int &from, int &to) {
+        to = prevSolid(t, k);
+        if (to < 0 || (t.at(to).type == Token::Op && !t.at(to).isOp(")")))
+            return false;
+        from = primaryStart(t, to);
+        const int p = from >= 0 ? prevSolid(t, from) : -1;
+        return from >= 0 && (p < 0 || !tighter(t.at(p)));
+    };
+    auto operandAfter = [&](int k, int &from, int &to) {
+        from = nextSolid(t, k);
+        if (from < 0 || (t.at(from).type == Token::Op && !t.at(from).isOp("(") && !t.at(from).isOp("-")))
+            return false;
+        to = primaryEnd(t, from);
+        const int n = to >= 0 ? nextSolid(t, to) : -1;
+        return to >= from && (n < 0 || !tighter(t.at(n)));
+    };
+    // The operand [from, to] of type c made the type `target` where Oracle converts it.
+    auto convert = [&](ColumnClass target, int from, int to, ColumnClass c) {
+        const bool text = c == ColumnClass::Text || (from == to && t.at(from).type == Token::Param);
+        if (!text)
+            return;
+        if (target == ColumnClass::Number)
+            wrap(from, to, QStringLiteral("TO_NUMBER"));
+        else if (target == ColumnClass::Date)
+            wrap(from, to, QStringLiteral("KV_TEXT_TO_DATE"));
+    };
+    auto meet = [&](int ls, int le, ColumnClass cl, int rs, int re, ColumnClass cr) {
+        if ((cl == ColumnClass::Number && cr == ColumnClass::Date)
+            || (cl == ColumnClass::Date && cr == ColumnClass::Number))
+            throw inconsistentTypes(cl, cr);
+        convert(cl, rs, re, cr);
+        convert(cr, ls, le, cl);
+    };
+    // Used as text.
+    auto asText = [&](int from, int to, ColumnClass c) {
+        if (c == ColumnClass::Number)
+            wrap(from, to, QStringLiteral("TO_CHAR"));
+        else if (c == ColumnClass::Date)
+            wrap(from, to, QStringLiteral("KV_TO_CHAR_DATE"));
+    };
+    // Which arguments of the text functions are texts.
+    static const QHash<QString, QVector<int>> textArgs = {
+        {QStringLiteral("LENGTH"), {0}},          {QStringLiteral("SUBSTR"), {0}},
+        {QStringLiteral("UPPER"), {0}},           {QStringLiteral("LOWER"), {0}},
+        {QStringLiteral("INITCAP"), {0}},         {QStringLiteral("TRIM"), {0}},
+        {QStringLiteral("LTRIM"), {0, 1}},        {QStringLiteral("RTRIM"), {0, 1}},
+        {QStringLiteral("LPAD"), {0, 2}},         {QStringLiteral("RPAD"), {0, 2}},
+        {QStringLiteral("INSTR"), {0, 1}},        {QStringLiteral("REPLACE"), {0, 1, 2}},
+        {QStringLiteral("TRANSLATE"), {0, 1, 2}}, {QStringLiteral("CONCAT"), {0, 1}}};
+    // An UPDATE's SET assigns: only its values convert, to their columns' types.
+    const int first = nextSolid(t, -1);
+    const bool update = first >= 0 && t.at(first).isWord("UPDATE");
+    bool inSet = false;
+    int depth = 0;
+    for (int k = 0; k < t.size(); ++k) {
+        const Token &x = t.at(k);
+        if (x.isOp("("))
+            ++depth;
+        else if (x.isOp(")"))
+            --depth;
+        else if (update && depth == 0 && x.isWord("SET"))
+            inSet = true;
+        else if (depth == 0 && x.isWord("WHERE"))
+            inSet = false;
+        int ls = -1, le = -1, rs = -1, re = -1;
+        if (x.type == Token::String && x.text != QLatin1String("''")) {
+            // Beside + - * /: a number ('1,5' + 1 with the session's decimal comma).
+            const int p = prevSolid(t, k), n = nextSolid(t, k);
+            if ((p >= 0 && isArithmeticOp(t.at(p))) || (n >= 0 && isArithmeticOp(t.at(n))))
+                wrap(k, k, QStringLiteral("TO_NUMBER"));
+        } else if (isComparison(x)) {
+            if (!operandAfter(k, rs, re))
+                continue;
+            if (inSet && depth == 0) {
+                const int c = prevSolid(t, k);
+                if (c >= 0 && (t.at(c).type == Token::Word || t.at(c).type == Token::QuotedIdent)) {
+                    const ColumnClass target = classOfColumn(unquote(t.at(c)), catalog);
+                    const ColumnClass value = classOf(rs, re);
+                    if ((target == ColumnClass::Number && value == ColumnClass::Date)
+                        || (target == ColumnClass::Date && value == ColumnClass::Number))
+                        throw inconsistentTypes(target, value);
+                    convert(target, rs, re, value);
+                }
+                continue;
+            }
+            if (operandBefore(k, ls, le))
+                meet(ls, le, classOf(ls, le), rs, re, classOf(rs, re));
+        } else if (x.isWord("IN") || x.isWord("BETWEEN") || x.isWord("LIKE")) {
+            const int p = prevSolid(t, k);
+            if (!operandBefore(p >= 0 && t.at(p).isWord("NOT") ? p : k, ls, le))
+                continue;
+            const ColumnClass cl = classOf(ls, le);
+            if (x.isWord("LIKE")) {
+                asText(ls, le, cl);
+                if (operandAfter(k, rs, re))
+                    asText(rs, re, classOf(rs, re));
+                continue;
+            }
+            if (x.isWord("BETWEEN")) {
+                int andAt = -1;
+                for (int m = k + 1, d = 0; m < t.size() && andAt < 0; ++m) {
+                    if (t.at(m).isOp("(") || t.at(m).isWord("CASE"))
+                        ++d;
+                    else if (t.at(m).isOp(")") || t.at(m).isWord("END"))
+                        --d;
+                    else if (d == 0 && t.at(m).isWord("AND"))
+                        andAt = m;
+                }
+                const int as = nextSolid(t, k), ae = andAt >= 0 ? prevSolid(t, andAt) : -1;
+                if (as < 0 || ae < as || !operandAfter(andAt, rs, re))
+                    continue;
+                const ColumnClass ca = classOf(as, ae), cb = classOf(rs, re);
+                meet(ls, le, cl, as, ae, ca);
+                meet(ls, le, cl, rs, re, cb);
+                continue;
+            }
+            const int open = nextSolid(t, k);
+            if (open < 0 || !t.at(open).isOp("("))
+                continue;
+            const int close = matchParen(t, open);
+            const int inner = nextSolid(t, open);
+            if (close < 0 || inner < 0)
+                continue;
+            if (t.at(inner).isWord("SELECT")) {
+                // The subquery's first column.
+                const Tokens sub = t.mid(open + 1, close - open - 1);
+                const QVector<SelectItem> items = selectItems(sub);
+                if (items.size() != 1)
+                    continue;
+                const int from = nextSolid(t, open + items.first().from);
+                const int to = prevSolid(t, open + 1 + items.first().exprEnd);
+                if (from >= 0 && to >= from)
+                    meet(ls, le, cl, from, to, classOf(from, to));
+                continue;
+            }
+            for (const auto &a : splitArgs(t, open, close)) {
+                const int from = nextSolid(t, a.first - 1), to = prevSolid(t, a.second);
+                if (from >= 0 && to >= from)
+                    meet(ls, le, cl, from, to, classOf(from, to));
+            }
+        } else if (x.isOp("||")) {
+            const int to = prevSolid(t, k), from = nextSolid(t, k);
+            if (to >= 0 && (t.at(to).type != Token::Op || t.at(to).isOp(")"))) {
+                const int start = primaryStart(t, to);
+                if (classOf(start, to) == ColumnClass::Date)
+                    asText(start, to, ColumnClass::Date);
+            }
+            if (from >= 0 && (t.at(from).type != Token::Op || t.at(from).isOp("("))) {
+                const int end = primaryEnd(t, from);
+                if (end >= from && classOf(from, end) == ColumnClass::Date)
+                    asText(from, end, ColumnClass::Date);
+            }
+        } else if (x.type == Token::Word) {
+            const auto args = textArgs.constFind(x.text.toUpper());
+            int open = -1, close = -1;
+            if (args == textArgs.constEnd() || !callAt(t, k, open, close))
+                continue;
+            const auto spans = splitArgs(t, open, close);
+            for (int i : *args) {
+                if (i >= spans.size())
+                    continue;
+                const int from = nextSolid(t, spans.at(i).first - 1), to = prevSolid(t, spans.at(i).second);
+                if (from >= 0 && to >= from && classOf(from, to) == ColumnClass::Date)
+                    asText(from, to, ColumnClass::Date);
+            }
+        }
+    }
+    if (wraps.isEmpty())
+        return t;
+    // By place; at one place the closing parentheses before the opening ones.
+    std::stable_sort(wraps.begin(), wraps.end(), [](const Insertion &a, const Insertion &b) {
+        const bool ca = a.tokens.size() == 1, cb = b.tokens.size() == 1;
+        return a.at != b.at ? a.at < b.at : ca && !cb;
+    });
+    return withInsertions(std::move(t), wraps);
+}
+
 // A text written to a NUMBER column converts with the session's decimal character ('abc' is ORA-01722): a text
 // literal or a bind given to such a column in INSERT ... (columns) VALUES (...) or UPDATE ... SET is TO_NUMBER'd.
 Tokens passNumberTargets(Tokens t, const Catalog &catalog)
@@ -1643,30 +2056,38 @@ Tokens passNumberTargets(Tokens t, const Catalog &catalog)
     auto isValue = [&](int v) { return v >= 0 && (t.at(v).type == Token::String || t.at(v).type == Token::Param); };
     auto numberColumn = [&](const Token &c) { return catalog.columnClass(table, unquote(c)) == ColumnClass::Number; };
     if (insert) {
-        // INSERT INTO table VALUES (...) gives every column in the table's order.
+        // INSERT INTO table VALUES (...) / SELECT ... gives every column in the table's order.
         int open = nextSolid(t, k);
-        const bool allColumns = open >= 0 && t.at(open).isWord("VALUES");
+        const bool allColumns = open >= 0 && (t.at(open).isWord("VALUES") || t.at(open).isWord("SELECT"));
         if (allColumns)
             open = k;
         else if (open < 0 || !t.at(open).isOp("("))
             return t;
         const int close = allColumns ? k : matchParen(t, open);
         const int values = close >= 0 ? nextSolid(t, close) : -1;
+        const bool select = values >= 0 && t.at(values).isWord("SELECT");
         const int vOpen = values >= 0 && t.at(values).isWord("VALUES") ? nextSolid(t, values) : -1;
-        if (vOpen < 0 || !t.at(vOpen).isOp("("))
+        if (!select && (vOpen < 0 || !t.at(vOpen).isOp("(")))
             return t;
-        const int vClose = matchParen(t, vOpen);
-        if (vClose < 0)
+        const int vClose = select ? -1 : matchParen(t, vOpen);
+        if (!select && vClose < 0)
             return t;
         QStringList cols;
-        if (allColumns)
+        if (open == k)
             cols = catalog.tableColumns(table);
         else
             for (const auto &c : splitArgs(t, open, close)) {
                 const Tokens col = slice(t, c.first, c.second);
                 cols << (col.size() == 1 ? unquote(col.first()) : QString());
             }
-        const auto vals = splitArgs(t, vOpen, vClose);
+        QVector<QPair<int, int>> vals;
+        if (select) {
+            // The items of the query's (first) SELECT.
+            for (const SelectItem &it : selectItems(t.mid(values)))
+                vals.push_back({values + it.from, values + it.exprEnd});
+        } else {
+            vals = splitArgs(t, vOpen, vClose);
+        }
         for (int c = 0; c < cols.size() && c < vals.size(); ++c) {
             const Tokens val = slice(t, vals.at(c).first, vals.at(c).second);
             if (!cols.at(c).isEmpty() && val.size() == 1
@@ -1730,9 +2151,10 @@ Rewritten rewrite(const Tokens &original, const Catalog &baseCatalog)
     Tokens t = passNames(original, baseCatalog, true);
     t = passListagg(std::move(t));
     StatementCatalog catalog(baseCatalog, t);
+    t = passCast(std::move(t), catalog);
     catalog.learnSubqueries(t);
     t = passRownum(std::move(t));
-    t = passImplicitConversions(std::move(t), catalog);
+    t = passConversions(std::move(t), catalog);
     t = passDateFunctions(std::move(t), catalog);
     t = passConcat(std::move(t));
     t = passWideCalls(std::move(t));

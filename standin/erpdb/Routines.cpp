@@ -84,6 +84,16 @@ Routine findRoutine(const QString &qualifiedName)
     return r.routines.value(qualifiedName.toUpper());
 }
 
+QStringList routineNames()
+{
+    ensureBuiltins();
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    QStringList names = r.routines.keys();
+    names.sort();
+    return names;
+}
+
 QString RoutineContext::user() const
 {
     return connection_.session().user;

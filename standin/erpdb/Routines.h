@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -54,6 +55,8 @@ using Routine = std::function<QVariant(RoutineContext &, const RoutineArgs &)>;
 void registerRoutine(const QString &qualifiedName, Routine routine);
 bool hasRoutine(const QString &qualifiedName);
 Routine findRoutine(const QString &qualifiedName);
+// The qualified names of every routine, sorted.
+QStringList routineNames();
 
 // Areas of routines (one per file under routines/).
 void registerKarvoRoutines();

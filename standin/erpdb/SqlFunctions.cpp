@@ -566,6 +566,46 @@ FN(fnToNumber)
     });
 }
 
+// KV_CAST_NUMBER(x, p, s): CAST(x AS NUMBER(p, s)); -1 for a size not given. A text converts with the session's
+// numeric characters; the value is rounded to s places and refused beyond p digits.
+FN(fnCastNumber)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const int precision = sqlite3_value_int(argv[1]), scale = sqlite3_value_int(argv[2]);
+        const QVariant v = arg(argv, 0);
+        if (scale < 0 && isNumber(v))
+            return sqlite3_result_value(ctx, argv[0]);
+        double d = number(ctx, v);
+        if (scale >= 0)
+            d = roundNumber(d, scale);
+        if (precision >= 0 && std::fabs(d) >= std::pow(10.0, precision - scale))
+            throw DbError(ora(1438, QStringLiteral("value larger than specified precision allowed for this column")));
+        resultNumber(ctx, d);
+    });
+}
+
+// KV_CAST_TEXT(x, n): CAST(x AS VARCHAR2(n)). A longer text is cut to n characters; a number that needs more is
+// ORA-25137.
+FN(fnCastText)
+{
+    (void)argc;
+    guarded(ctx, [&] {
+        if (isNull(argv, 0))
+            return sqlite3_result_null(ctx);
+        const qint64 size = sqlite3_value_int64(argv[1]);
+        const QVariant v = arg(argv, 0);
+        const QString s = text(ctx, v);
+        if (s.size() <= size)
+            return result(ctx, s);
+        if (isNumber(v))
+            throw DbError(ora(25137, QStringLiteral("Data value out of range")));
+        result(ctx, s.left(size));
+    });
+}
+
 FN(fnSubstr)
 {
     guarded(ctx, [&] {
@@ -1376,6 +1416,8 @@ void registerSqlFunctions(sqlite3 *db, Connection *connection)
         {"CHR", 1, fnChr, false},
         {"INITCAP", 1, fnInitcap, false},
         {"KV_ROWNUM_LIMIT", 2, fnRownumLimit, false},
+        {"KV_CAST_NUMBER", 3, fnCastNumber, false},
+        {"KV_CAST_TEXT", 2, fnCastText, false},
     };
     for (const Def &d : defs)
         sqlite3_create_function_v2(db, d.name, d.args, SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0),

@@ -648,3 +648,139 @@ TEST_F(OracleAnswers, DatesSelectedThroughASubqueryStayDates)
     for (const Answer &c : cases)
         EXPECT_EQ(firstRow(c.sql).toStdString(), c.expected) << c.sql;
 }
+
+namespace {
+
+// A statement with one bind :P and the first column of its first row (or its error), as answerOf gives them.
+QString boundAnswer(const QSqlDatabase &db, const char *sql, const QVariant &value)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QString::fromUtf8(sql)))
+        return q.lastError().databaseText();
+    q.bindValue(QStringLiteral(":P"), value);
+    if (!q.exec())
+        return q.lastError().databaseText();
+    if (!q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
+}
+
+struct BoundAnswer {
+    const char *sql;
+    const char *value;
+    const char *expected;
+};
+
+template <size_t N> void expectBoundAnswers(const QSqlDatabase &db, const BoundAnswer (&cases)[N])
+{
+    for (const BoundAnswer &c : cases) {
+        const QString got = boundAnswer(db, c.sql, QString::fromUtf8(c.value));
+        if (erpdb_test::isErrorText(QString::fromUtf8(c.expected)))
+            EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.expected)))
+                << c.sql << " with " << c.value << "\n  expected: " << c.expected << "\n  got: " << got.toStdString();
+        else
+            EXPECT_EQ(got.toStdString(), c.expected) << c.sql << " with " << c.value;
+    }
+}
+
+} // namespace
+
+// Under the session's decimal comma, a text meeting a NUMBER anywhere is read with it, and a NUMBER or a DATE used
+// as text is written with the session's characters and date format.
+TEST_F(OracleAnswers, TextsMeetNumbersAndDatesWithTheSessionsFormats)
+{
+    exec("CREATE TABLE KARVO.T_QTD (ID NUMBER, QTD NUMBER, NOME VARCHAR2(80), D DATE)");
+    exec("INSERT INTO KARVO.T_QTD VALUES (1, 2.5, RPAD('Devolução', 70, '.'), "
+         "TO_DATE('10/03/2024 10:30', 'DD/MM/YYYY HH24:MI'))");
+    exec("INSERT INTO KARVO.T_QTD VALUES (2, 1, 'b', TO_DATE('20/03/2024', 'DD/MM/YYYY'))");
+    exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    const Answer cases[] = {
+        {"SELECT ID FROM KARVO.T_QTD WHERE QTD = '2,5'", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD < '2,5'", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE '2,5' > QTD", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD = '2.5'", "ORA-01722"},
+        {"SELECT ID FROM KARVO.T_QTD WHERE ID = '2,0'", "2"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE ID IN ('1', '2,0')", "2"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE ID NOT IN ('1,0')", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD = (SELECT '2,5' FROM DUAL)", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD IN (SELECT '2,5' FROM DUAL)", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD BETWEEN '2' AND '2,5'", "1"},
+        {"SELECT CASE WHEN 5 BETWEEN '1' AND '10' THEN 'sim' ELSE 'nao' END FROM DUAL", "sim"},
+        {"SELECT CASE WHEN '5' BETWEEN 1 AND 10 THEN 'sim' ELSE 'nao' END FROM DUAL", "sim"},
+        {"SELECT CASE WHEN '5' IN (5, 6) THEN 'sim' ELSE 'nao' END FROM DUAL", "sim"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE NOME = 5", "ORA-01722"},
+        // A NUMBER used as text has the session's decimal character.
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD LIKE '%2,5%'", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD LIKE '%2.5%'", "0"},
+        {"SELECT QTD || '' FROM KARVO.T_QTD WHERE ID = 1", "2,5"},
+        {"SELECT SUBSTR(QTD, 2) FROM KARVO.T_QTD WHERE ID = 1", ",5"},
+        // A text stored into a NUMBER column by INSERT ... SELECT.
+        {"INSERT INTO KARVO.T_QTD (ID, QTD) SELECT 5, '3,75' FROM DUAL", "<done>"},
+        {"SELECT TO_CHAR(QTD) FROM KARVO.T_QTD WHERE ID = 5", "3,75"},
+        {"INSERT INTO KARVO.T_QTD (ID, QTD) SELECT 6, '3.75' FROM DUAL", "ORA-01722"},
+        // CAST converts and sizes as it says.
+        {"SELECT TO_CHAR(CAST('12,5' AS NUMBER)) FROM DUAL", "12,5"},
+        {"SELECT CAST('12.5' AS NUMBER) FROM DUAL", "ORA-01722"},
+        {"SELECT TO_CHAR(CAST(1.26 AS NUMBER(5, 1))) FROM DUAL", "1,3"},
+        {"SELECT CAST(12345.6 AS NUMBER(5, 2)) FROM DUAL", "ORA-01438"},
+        {"SELECT CAST(2.5 AS INTEGER) FROM DUAL", "3"},
+        {"SELECT LENGTH(CAST(NOME AS VARCHAR2(60))) FROM KARVO.T_QTD WHERE ID = 1", "60"},
+        {"SELECT CAST(NOME AS VARCHAR2(9)) FROM KARVO.T_QTD WHERE ID = 1", "Devolução"},
+        {"SELECT CAST(123 AS VARCHAR2(2)) FROM DUAL", "ORA-25137"},
+        {"SELECT CAST(1.5 AS VARCHAR2(3)) FROM DUAL", "1,5"},
+        {"SELECT CAST(SYSDATE AS DATE) FROM DUAL", "2024-03-20 14:05:09"},
+        {"SELECT CAST('21/03/2024' AS DATE) FROM DUAL", "2024-03-21 00:00:00"},
+        {"SELECT CAST(SYSDATE AS VARCHAR2(10)) FROM DUAL", "20/03/2024"},
+        {"SELECT CAST(SYSDATE AS NUMBER) FROM DUAL", "ORA-00932"},
+        {"SELECT CAST('a' AS CHAR(3)) FROM DUAL", "ERPDB: unsupported"},
+        // A DATE used as text goes through the session's date format.
+        {"SELECT D || '' FROM KARVO.T_QTD WHERE ID = 1", "10/03/2024"},
+        {"SELECT LENGTH(D) FROM KARVO.T_QTD WHERE ID = 1", "10"},
+        {"SELECT SUBSTR(D, 4, 2) FROM KARVO.T_QTD WHERE ID = 1", "03"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE D LIKE '%03/2024%'", "2"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE D BETWEEN '01/03/2024' AND '31/03/2024'", "2"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE D NOT BETWEEN '11/03/2024' AND '31/03/2024'", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE TRUNC(D) IN ('10/03/2024', '11/03/2024')", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE D = 5", "ORA-00932"},
+        {"DECLARE v VARCHAR2(20); BEGIN v := SYSDATE; INSERT INTO KARVO.T_QTD (ID, NOME) VALUES (9, v); END;",
+         "<done>"},
+        {"SELECT NOME FROM KARVO.T_QTD WHERE ID = 9", "20/03/2024"},
+        {"DECLARE v VARCHAR2(5); BEGIN v := SYSDATE; END;", "ORA-06502"},
+        {"DECLARE v VARCHAR2(5); BEGIN v := 2.5; INSERT INTO KARVO.T_QTD (ID, NOME) VALUES (10, v); END;", "<done>"},
+        {"SELECT NOME FROM KARVO.T_QTD WHERE ID = 10", "2,5"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    // The search dialogs bind what the user typed against the chosen column.
+    const BoundAnswer bound[] = {
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD = :P", "2,5", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD < :P", "2,5", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD = :P", "2.5", "ORA-01722"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD LIKE :P", "%2,5%", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE QTD BETWEEN :P AND 3", "2,5", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE ID IN (:P, 7)", "2,0", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE D LIKE :P", "10/03%", "1"},
+        {"SELECT COUNT(*) FROM KARVO.T_QTD WHERE D BETWEEN :P AND SYSDATE", "10/03/2024", "2"},
+    };
+    expectBoundAnswers(db_, bound);
+}
+
+// The dictionary lists every routine the stand-in has, packaged and standalone, as Oracle lists its own.
+TEST_F(OracleAnswers, TheDictionaryListsEveryRoutine)
+{
+    const Answer cases[] = {
+        {"SELECT OBJECT_TYPE FROM SYS.ALL_PROCEDURES WHERE OWNER = 'KARVO' AND OBJECT_NAME = 'SET_NLS_PARAMETERS' "
+         "AND PROCEDURE_NAME IS NULL",
+         "PROCEDURE"},
+        {"SELECT COUNT(*) FROM SYS.ALL_PROCEDURES WHERE OWNER = 'KARVO' AND OBJECT_NAME = 'PKG_KARVO' "
+         "AND PROCEDURE_NAME = 'GET_NO_INSERT'",
+         "1"},
+        {"SELECT COUNT(*) FROM SYS.ALL_PROCEDURES WHERE OWNER = 'KARVO' AND OBJECT_NAME = 'PKG_KARVO' "
+         "AND PROCEDURE_NAME IS NULL",
+         "1"},
+        {"SELECT COUNT(*) FROM SYS.ALL_PROCEDURES WHERE OWNER = 'KARVO_FIN' AND OBJECT_NAME = 'PKG_CLIENTE' "
+         "AND PROCEDURE_NAME = 'BLOQUEIO_INATIVIDADE'",
+         "1"},
+        {"SELECT COUNT(*) FROM SYS.ALL_PROCEDURES WHERE OWNER = 'KARVO' AND OBJECT_NAME = 'NAO_EXISTE'", "0"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
