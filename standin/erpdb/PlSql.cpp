@@ -32,6 +32,8 @@ struct Decl {
     Tokens init;
     int maxLength = -1;    // VARCHAR2(n) / CHAR(n)
     bool isNumber = false; // NUMBER, INTEGER ...: a text assigned converts or fails
+    int precision = -1;    // NUMBER(p, s): rounded to s places, ORA-06502 beyond p digits
+    int scale = 0;
     bool isException = false;
 };
 
@@ -184,6 +186,11 @@ private:
                     QStringLiteral("DECIMAL"),     QStringLiteral("FLOAT"),          QStringLiteral("SIMPLE_INTEGER")};
                 d.isNumber = !type.isEmpty() && type.first().type == Token::Word
                              && numberTypes.contains(type.first().text.toUpper());
+                if (d.isNumber && type.size() >= 4 && type.at(1).isOp("(") && type.at(2).type == Token::Number) {
+                    d.precision = type.at(2).text.toInt();
+                    if (type.size() >= 6 && type.at(3).isOp(",") && type.at(4).type == Token::Number)
+                        d.scale = type.at(4).text.toInt();
+                }
                 b->decls.push_back(d);
             }
         }
@@ -423,6 +430,14 @@ private:
 struct Return {};
 
 class Runner {
+    // The declared size of a variable: VARCHAR2(length), or a NUMBER(precision, scale) (precision -1: none).
+    struct Size {
+        int length = -1;
+        bool number = false;
+        int precision = -1;
+        int scale = 0;
+    };
+
 public:
     Runner(Connection &c, const Binds &binds) : c_(c), binds_(binds) { clock_.start(); }
 
@@ -432,7 +447,7 @@ public:
         lengths_.push_back({});
         struct Pop {
             QVector<QHash<QString, QVariant>> &s;
-            QVector<QHash<QString, int>> &l;
+            QVector<QHash<QString, Size>> &l;
             ~Pop()
             {
                 s.pop_back();
@@ -445,9 +460,9 @@ public:
                 continue;
             }
             if (d.maxLength >= 0)
-                lengths_.last().insert(d.name, d.maxLength);
+                lengths_.last().insert(d.name, Size{d.maxLength, false, -1, 0});
             else if (d.isNumber)
-                lengths_.last().insert(d.name, kNumberVariable);
+                lengths_.last().insert(d.name, Size{-1, true, d.precision, d.scale});
             scopes_.last().insert(d.name, QVariant());
             if (!d.init.isEmpty())
                 assign(d.name, eval(d.init));
@@ -664,19 +679,34 @@ private:
             const auto it = lengths_.at(k).constFind(name);
             if (it == lengths_.at(k).constEnd())
                 continue;
-            if (*it == kNumberVariable) {
-                *v = numberValue(value);
+            if (it->number) {
+                *v = sizedNumber(numberValue(value), *it);
                 return;
             }
             // A text variable holds a date or a number as TO_CHAR writes it.
             const QVariant text = textValue(value);
-            if (!text.isNull() && text.toString().size() > *it)
+            if (!text.isNull() && text.toString().size() > it->length)
                 throw DbError(
                     ora(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small")));
             *v = text;
             return;
         }
         *v = value;
+    }
+
+    // A number assigned to a NUMBER(p, s) variable: rounded to s places, refused beyond p digits.
+    static QVariant sizedNumber(const QVariant &value, const Size &size)
+    {
+        if (size.precision < 0 || value.isNull() || value.typeId() == QMetaType::QDateTime)
+            return value;
+        const double d = roundDecimal(value.toDouble(), size.scale, false);
+        if (std::fabs(d) >= std::pow(10.0, size.precision - size.scale))
+            throw DbError(ora(6502, QStringLiteral("PL/SQL: numeric or value error: number precision too large")));
+        if (value.typeId() == QMetaType::LongLong && size.scale >= 0)
+            return value;
+        if (d == std::floor(d) && std::fabs(d) < 9e15)
+            return qlonglong(d);
+        return d;
     }
 
     // A value assigned to a text variable: a date in the session's date format, a number with its decimal character.
@@ -889,9 +919,8 @@ private:
     Connection &c_;
     const Binds &binds_;
     QVector<QHash<QString, QVariant>> scopes_;
-    static constexpr int kNumberVariable = -1;
-    QVector<QHash<QString, int>> lengths_; // declared VARCHAR2 sizes (kNumberVariable for numbers), by scope
-    QSet<QString> exceptions_;             // declared exception names
+    QVector<QHash<QString, Size>> lengths_; // by scope
+    QSet<QString> exceptions_;              // declared exception names
     QString lastError_;
     qint64 steps_ = 0;
     QElapsedTimer clock_;

@@ -1589,6 +1589,27 @@ ColumnClass classOfColumn(const QString &column, const StatementCatalog &catalog
     return c == ColumnClass::Other ? ColumnClass::None : c;
 }
 
+// The results (THEN and ELSE) of the CASE at `at`, as [from, to) ranges.
+QVector<QPair<int, int>> caseBranches(const Tokens &t, int at)
+{
+    QVector<QPair<int, int>> branches;
+    int depth = 0, start = -1;
+    for (int k = at; k < t.size(); ++k) {
+        const Token &x = t.at(k);
+        const bool opens = x.isOp("(") || x.isWord("CASE"), closes = x.isOp(")") || x.isWord("END");
+        if (depth == 1 && (x.isWord("WHEN") || x.isWord("ELSE") || x.isWord("END")) && start >= 0) {
+            branches.push_back({start, k});
+            start = -1;
+        }
+        if (depth == 1 && (x.isWord("THEN") || x.isWord("ELSE")))
+            start = k + 1;
+        depth += opens ? 1 : closes ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    return branches;
+}
+
 // The type of an expression (its solid tokens) as far as the statement shows it: Number, Text or Date; None when it
 // does not (a bind, NULL, a routine's result, a name of no table the statement names).
 ColumnClass exprClass(const Tokens &sIn, const StatementCatalog &catalog)
@@ -1644,20 +1665,9 @@ ColumnClass exprClass(const Tokens &sIn, const StatementCatalog &catalog)
         return ColumnClass::None;
     };
     if (s.first().isWord("CASE")) {
-        // The THEN and ELSE branches of this CASE.
         QVector<Tokens> branches;
-        int depth = 0, start = -1;
-        for (int k = 0; k < s.size(); ++k) {
-            const Token &x = s.at(k);
-            const bool opens = x.isOp("(") || x.isWord("CASE"), closes = x.isOp(")") || x.isWord("END");
-            if (depth == 1 && (x.isWord("WHEN") || x.isWord("ELSE") || (closes && x.isWord("END"))) && start >= 0) {
-                branches.push_back(s.mid(start, k - start));
-                start = -1;
-            }
-            if (depth == 1 && (x.isWord("THEN") || x.isWord("ELSE")))
-                start = k + 1;
-            depth += opens ? 1 : closes ? -1 : 0;
-        }
+        for (const auto &b : caseBranches(s, 0))
+            branches.push_back(s.mid(b.first, b.second - b.first));
         return firstKnown(branches);
     }
     // A call, or an analytic one: f(...) OVER (...).
@@ -1834,6 +1844,40 @@ Tokens passCast(Tokens t, const StatementCatalog &catalog)
     return t;
 }
 
+// The queries a set operator (UNION, INTERSECT, MINUS) joins give the same type in each column (ORA-01790).
+void checkSetOperations(const Tokens &t, const StatementCatalog &catalog)
+{
+    // The first SELECT of each open parenthesis (the statement's own at the bottom).
+    QVector<int> firstSelect{-1};
+    for (int k = 0; k < t.size(); ++k) {
+        const Token &x = t.at(k);
+        if (x.isOp("(")) {
+            firstSelect.push_back(-1);
+        } else if (x.isOp(")")) {
+            if (firstSelect.size() > 1)
+                firstSelect.pop_back();
+        } else if (x.isWord("SELECT")) {
+            if (firstSelect.last() < 0)
+                firstSelect.last() = k;
+        } else if ((x.isWord("UNION") || x.isWord("INTERSECT") || x.isWord("MINUS")) && firstSelect.last() >= 0) {
+            int next = nextSolid(t, k);
+            if (next >= 0 && t.at(next).isWord("ALL"))
+                next = nextSolid(t, next);
+            if (next < 0 || !t.at(next).isWord("SELECT"))
+                continue;
+            const Tokens a = t.mid(firstSelect.last()), b = t.mid(next);
+            const QVector<SelectItem> ia = selectItems(a), ib = selectItems(b);
+            for (int i = 0; i < ia.size() && i < ib.size(); ++i) {
+                const ColumnClass ca = exprClass(slice(a, ia.at(i).from, ia.at(i).exprEnd), catalog);
+                const ColumnClass cb = exprClass(slice(b, ib.at(i).from, ib.at(i).exprEnd), catalog);
+                if (ca != ColumnClass::None && cb != ColumnClass::None && ca != cb)
+                    throw DbError(ora(1790, QStringLiteral("expression must have same datatype as corresponding "
+                                                           "expression")));
+            }
+        }
+    }
+}
+
 // Oracle converts where types meet. A text (a literal, a bind, a text column or expression, a subquery's column)
 // compared with a NUMBER, or computed with one, is read with the session's numeric characters (TO_NUMBER:
 // ORA-01722 when it is no number); compared with a DATE, in the session's date format. IN and BETWEEN convert as =
@@ -1841,6 +1885,7 @@ Tokens passCast(Tokens t, const StatementCatalog &catalog)
 // session's characters and date format. A NUMBER compared with a DATE is ORA-00932.
 Tokens passConversions(Tokens t, const StatementCatalog &catalog)
 {
+    checkSetOperations(t, catalog);
     QVector<Insertion> wraps;
     QSet<int> wrapped; // first tokens of the operands wrapped already
     auto wrap = [&](int from, int to, const QString &fn) {
@@ -2005,9 +2050,70 @@ Tokens passConversions(Tokens t, const StatementCatalog &catalog)
                 if (end >= from && classOf(from, end) == ColumnClass::Date)
                     asText(from, end, ColumnClass::Date);
             }
+        } else if (isArithmeticOp(x)) {
+            // A DATE takes only a number added or subtracted; two DATEs only subtract.
+            const int to = prevSolid(t, k), from = nextSolid(t, k);
+            if (to < 0 || from < 0 || (t.at(to).type == Token::Op && !t.at(to).isOp(")"))
+                || (t.at(from).type == Token::Op && !t.at(from).isOp("(")))
+                continue;
+            const int end = primaryEnd(t, from);
+            if (end < from)
+                continue;
+            const ColumnClass cl = classOf(primaryStart(t, to), to), cr = classOf(from, end);
+            if (x.isOp("+") && cl == ColumnClass::Date && cr == ColumnClass::Date)
+                throw DbError(ora(975, QStringLiteral("date + date not allowed")));
+            if ((x.isOp("*") || x.isOp("/")) && (cl == ColumnClass::Date || cr == ColumnClass::Date))
+                throw inconsistentTypes(ColumnClass::Number, ColumnClass::Date);
+        } else if (x.isWord("CASE")) {
+            // Every result of a CASE has one type.
+            ColumnClass first = ColumnClass::None;
+            for (const auto &b : caseBranches(t, k)) {
+                const int from = nextSolid(t, b.first - 1), to = prevSolid(t, b.second);
+                const ColumnClass c = from >= 0 && to >= from ? classOf(from, to) : ColumnClass::None;
+                if (first == ColumnClass::None)
+                    first = c;
+                else if (c != ColumnClass::None && c != first)
+                    throw inconsistentTypes(first, c);
+            }
         } else if (x.type == Token::Word) {
-            const auto args = textArgs.constFind(x.text.toUpper());
             int open = -1, close = -1;
+            const QString fn = x.text.toUpper();
+            if (fn == QLatin1String("NVL") || fn == QLatin1String("NVL2") || fn == QLatin1String("COALESCE")
+                || fn == QLatin1String("TO_CHAR")) {
+                if (!callAt(t, k, open, close))
+                    continue;
+                QVector<int> from, to;
+                QVector<ColumnClass> classes;
+                for (const auto &a : splitArgs(t, open, close)) {
+                    from << nextSolid(t, a.first - 1);
+                    to << prevSolid(t, a.second);
+                    classes << (from.last() >= 0 && to.last() >= from.last() ? classOf(from.last(), to.last())
+                                                                             : ColumnClass::None);
+                }
+                if (fn == QLatin1String("TO_CHAR")) {
+                    // A number's format has no date elements.
+                    if (classes.size() == 2 && classes.first() == ColumnClass::Number && from.at(1) == to.at(1)
+                        && t.at(from.at(1)).type == Token::String && isDateFormat(t.at(from.at(1)).text))
+                        throw DbError(ora(1481, QStringLiteral("invalid number format model")));
+                    continue;
+                }
+                // NVL converts its second argument to the first's type, NVL2 its third to the second's; a NUMBER
+                // and a DATE do not convert, and COALESCE converts nothing.
+                const int target = fn == QLatin1String("NVL2") ? 1 : 0;
+                for (int i = target + 1; i < classes.size(); ++i) {
+                    const ColumnClass want = classes.at(target), got = classes.at(i);
+                    if (want == ColumnClass::None || got == ColumnClass::None || want == got)
+                        continue;
+                    if (fn == QLatin1String("COALESCE") || (want != ColumnClass::Text && got != ColumnClass::Text))
+                        throw inconsistentTypes(want, got);
+                    if (want == ColumnClass::Text)
+                        asText(from.at(i), to.at(i), got);
+                    else
+                        convert(want, from.at(i), to.at(i), got);
+                }
+                continue;
+            }
+            const auto args = textArgs.constFind(fn);
             if (args == textArgs.constEnd() || !callAt(t, k, open, close))
                 continue;
             const auto spans = splitArgs(t, open, close);

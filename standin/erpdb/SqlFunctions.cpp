@@ -66,8 +66,20 @@ void result(sqlite3_context *ctx, const QVariant &raw)
     }
 }
 
+// Oracle's NUMBER holds magnitudes below 1e126.
+constexpr double kNumberLimit = 1e126;
+
+void checkNumberRange(double v)
+{
+    if (std::isnan(v))
+        throw DbError(ora(1428, QStringLiteral("argument is out of range")));
+    if (std::fabs(v) >= kNumberLimit)
+        throw DbError(ora(1426, QStringLiteral("numeric overflow")));
+}
+
 void resultNumber(sqlite3_context *ctx, double v)
 {
+    checkNumberRange(v);
     if (v == std::floor(v) && std::fabs(v) < 9e15)
         sqlite3_result_int64(ctx, qint64(v));
     else
@@ -957,8 +969,7 @@ void resultDecimal(sqlite3_context *ctx, const Decimal &d, bool whole)
     if (whole && d.toInteger(n))
         return sqlite3_result_int64(ctx, n);
     const double r = d.toDouble();
-    if (!std::isfinite(r))
-        throw DbError(ora(1426, QStringLiteral("numeric overflow")));
+    checkNumberRange(r);
     sqlite3_result_double(ctx, r);
 }
 

@@ -784,3 +784,42 @@ TEST_F(OracleAnswers, TheDictionaryListsEveryRoutine)
     };
     erpdb_test::expectAnswers(db_, cases);
 }
+
+// What Oracle refuses is refused here too, not answered.
+TEST_F(OracleAnswers, MixedTypesOracleRefuses)
+{
+    exec("CREATE TABLE KARVO.T_REC (ID NUMBER, NOME VARCHAR2(20), D DATE)");
+    exec("INSERT INTO KARVO.T_REC VALUES (1, 'a', TO_DATE('10/03/2024', 'DD/MM/YYYY'))");
+    const Answer cases[] = {
+        // Set operations and CASE give one type per column.
+        {"SELECT 1 FROM DUAL UNION SELECT 'a' FROM DUAL", "ORA-01790"},
+        {"SELECT ID, NOME FROM KARVO.T_REC UNION ALL SELECT ID, D FROM KARVO.T_REC", "ORA-01790"},
+        {"SELECT COUNT(*) FROM (SELECT ID FROM KARVO.T_REC UNION SELECT 2 FROM DUAL)", "2"},
+        {"SELECT COUNT(*) FROM (SELECT NULL X FROM DUAL UNION SELECT 'a' FROM DUAL)", "2"},
+        {"SELECT CASE WHEN ID = 1 THEN 1 ELSE 'a' END FROM KARVO.T_REC", "ORA-00932"},
+        {"SELECT CASE ID WHEN 1 THEN SYSDATE ELSE 0 END FROM KARVO.T_REC", "ORA-00932"},
+        {"SELECT CASE WHEN ID = 1 THEN NULL ELSE 'a' END FROM KARVO.T_REC", "<null>"},
+        // NVL converts its second argument to the first's type; COALESCE converts nothing.
+        {"SELECT NVL(1, 'a') FROM DUAL", "ORA-01722"},
+        {"SELECT TO_CHAR(NVL(NULL, '2,5')) FROM DUAL", "2,5"},
+        {"SELECT NVL(NOME, 5) FROM KARVO.T_REC", "a"},
+        {"SELECT NVL(D, 1) FROM KARVO.T_REC", "ORA-00932"},
+        {"SELECT COALESCE(ID, 'a') FROM KARVO.T_REC", "ORA-00932"},
+        {"SELECT NVL2(ID, 1, 'x') FROM KARVO.T_REC", "ORA-01722"},
+        // Dates take only numbers added or subtracted.
+        {"SELECT SYSDATE + SYSDATE FROM DUAL", "ORA-00975"},
+        {"SELECT D * 2 FROM KARVO.T_REC", "ORA-00932"},
+        {"SELECT TRUNC(SYSDATE - D) FROM KARVO.T_REC", "10"},
+        // A number's format model has no date elements.
+        {"SELECT TO_CHAR(ID, 'DD/MM/YYYY') FROM KARVO.T_REC", "ORA-01481"},
+        // NUMBER holds magnitudes below 1e126.
+        {"SELECT POWER(10, 130) FROM DUAL", "ORA-01426"},
+        {"SELECT 1e100 * 1e100 FROM DUAL", "ORA-01426"},
+        // A PL/SQL NUMBER(p, s) variable holds p digits, rounded to s places.
+        {"DECLARE v NUMBER(2); BEGIN v := 100; END;", "ORA-06502"},
+        {"DECLARE v NUMBER(3, 1); BEGIN v := 12.36; INSERT INTO KARVO.T_REC (ID) VALUES (v); END;", "<done>"},
+        {"SELECT COUNT(*) FROM KARVO.T_REC WHERE ID = 12.4", "1"},
+        {"DECLARE v NUMBER(3, 1); BEGIN v := 99.96; END;", "ORA-06502"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
