@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -87,18 +88,24 @@ void FormImportacaoRotas::listaInconsistencias(const routing::ImportacaoRotas &i
                          [](const auto &a, const auto &b) { return a.pedido < b.pedido; });
     qryInconsistencias->close();
     qryInconsistencias->open();
-    for (const routing::Inconsistencia &i : linhas) {
-        qryInconsistencias->append();
-        qryInconsistencias->fieldByName(QStringLiteral("ID_INCONSISTENCIA"))->setAsFloat(i.id);
-        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->setAsFloat(i.romaneio);
-        qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->setAsFloat(i.pedido);
-        qryInconsistencias->fieldByName(QStringLiteral("DESCRICAO_INCONSISTENCIA"))->setAsString(i.descricao.left(250));
-        qryInconsistencias->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setAsFloat(i.empresa);
-        qryInconsistencias->fieldByName(QStringLiteral("DATA_IMPORTACAO"))->setAsDateTime(i.data);
-        qryInconsistencias->fieldByName(QStringLiteral("PLACA"))->setAsString(i.placa);
-        qryInconsistencias->post();
+    // The grid is rebuilt once the rows are in, not filtered again at every row.
+    qryInconsistencias->disableControls();
+    {
+        const auto mostra = qScopeGuard([this] { qryInconsistencias->enableControls(); });
+        for (const routing::Inconsistencia &i : linhas) {
+            qryInconsistencias->append();
+            qryInconsistencias->fieldByName(QStringLiteral("ID_INCONSISTENCIA"))->setAsFloat(i.id);
+            qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->setAsFloat(i.romaneio);
+            qryInconsistencias->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->setAsFloat(i.pedido);
+            qryInconsistencias->fieldByName(QStringLiteral("DESCRICAO_INCONSISTENCIA"))
+                ->setAsString(i.descricao.left(250));
+            qryInconsistencias->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setAsFloat(i.empresa);
+            qryInconsistencias->fieldByName(QStringLiteral("DATA_IMPORTACAO"))->setAsDateTime(i.data);
+            qryInconsistencias->fieldByName(QStringLiteral("PLACA"))->setAsString(i.placa);
+            qryInconsistencias->post();
+        }
+        qryInconsistencias->first();
     }
-    qryInconsistencias->first();
     ajustaTamanho();
 }
 
@@ -173,8 +180,7 @@ double FormImportacaoRotas::importaArquivo(
         importacao.desfaz();
         if (progresso)
             progresso->finish();
-        kv::dialogs().information(QStringLiteral("Não foi possível importar o arquivo!") + QLatin1Char('\r')
-                                  + e.message());
+        kv::dialogs().error(QStringLiteral("Não foi possível importar o arquivo!") + QLatin1Char('\r') + e.message());
         kv::dialogs().error(falha + QStringLiteral("Operação abortada."));
         return routing::kRetornoFalhou;
     } catch (const std::exception &e) {

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -288,18 +289,20 @@ QString RetornoRotas::visualizaArquivo()
         return {};
     // A large object reads back as 8-bit text: one character per byte.
     const QByteArray bytes = conteudo->asString().toLatin1();
-    const QString copia =
-        salvaCopiaTemporaria(retorno_->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(), bytes);
-    // Shown in a text view of our own, never handed to another program.
+    const QString nome = retorno_->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString();
+    const QString copia = salvaCopiaTemporaria(nome, bytes);
+    // Shown in a text view of our own, never handed to another program, under
+    // the name the file was imported with; its columns line up as written.
     auto *janela = new QDialog(c_.form);
     janela->setObjectName(QStringLiteral("frmArquivoRetorno"));
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->setWindowTitle(QFileInfo(copia).fileName());
+    janela->setWindowTitle(nome.trimmed().isEmpty() ? QFileInfo(copia).fileName() : nome.trimmed());
     auto *l = new QVBoxLayout(janela);
     auto *texto = new QPlainTextEdit(janela);
     texto->setObjectName(QStringLiteral("txtArquivoRetorno"));
     texto->setReadOnly(true);
     texto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    texto->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     texto->setPlainText(kv::cp1252::decode(bytes));
     l->addWidget(texto);
     janela->resize(900, 600);

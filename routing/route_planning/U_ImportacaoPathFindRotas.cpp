@@ -20,6 +20,24 @@ QString campo(const QString &linha, int posicao, int tamanho)
     return linha.mid(posicao - 1, tamanho).trimmed();
 }
 
+// Where a line's last field ends: the header's toll, the order's longitude.
+constexpr int kFimHeader = 90;
+constexpr int kFimPedido = 82;
+constexpr int kFimPedidoLargo = 125;
+
+// A line cut before the end of its last field (a file cut short) reads
+// blanks for what is missing: it is refused by its number.
+void confereTamanho(const QString &linha, int numero, int fim, const char *tipo)
+{
+    if (linha.size() < fim)
+        throw kv::Error(
+            QStringLiteral("A linha %1 do arquivo está incompleta: tem %2 caracteres e uma linha %3 tem %4.")
+                .arg(numero)
+                .arg(linha.size())
+                .arg(QLatin1String(tipo))
+                .arg(fim));
+}
+
 } // namespace
 
 TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(QWidget *parent)
@@ -61,6 +79,8 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
                 conteudo = !seguinte.trimmed().isEmpty();
             if (!conteudo)
                 throw routing::ArquivoRecusado(vazio);
+            throw routing::ArquivoRecusado(QStringLiteral("O arquivo selecionado não é válido. A linha 1 está em "
+                                                          "branco: o cabeçalho deve ser a primeira linha do arquivo."));
         }
         if (linha.size() != 90)
             throw routing::ArquivoRecusado(
@@ -70,13 +90,24 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
                 QStringLiteral("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
 
         std::optional<QString> rotaDoArquivo;
+        // Blank lines may only end the file: one among the routes' lines
+        // refuses the file when a line with content follows it.
+        int emBranco = 0;
         do {
             const int i = arquivo.numeroLinha();
             if (progresso)
                 progresso->setPosition(int(arquivo.lidos()));
-            if (linha.trimmed().isEmpty())
+            if (linha.trimmed().isEmpty()) {
+                if (emBranco == 0)
+                    emBranco = i;
                 continue;
+            }
+            if (emBranco > 0)
+                throw kv::Error(QStringLiteral("A linha %1 do arquivo está em branco: só o fim do arquivo pode ter "
+                                               "linhas em branco.")
+                                    .arg(emBranco));
             if (campo(linha, 1, 7) == QLatin1String("HEADER")) {
+                confereTamanho(linha, i, kFimHeader, "HEADER");
                 routing::DadosRota rota;
                 rota.placa = campo(linha, 8, 8);
                 rota.entregas = routing::inteiroDoArquivo(campo(linha, 25, 2), i);
@@ -87,6 +118,7 @@ double TF_ImportacaoPathFindRotas::importa(const QString &caminho, int empresa, 
                 const int acento = linha.indexOf(QChar(0x00B4));
                 importacao.gravaPolyline(acento >= 0 ? linha.mid(acento + 1) : linha.left(linha.size() - 1));
             } else {
+                confereTamanho(linha, i, largo ? kFimPedidoLargo : kFimPedido, "de pedido");
                 routing::DadosPedidoRota p;
                 const int base = largo ? 27 : 0; // the wide layout's order fields lie 27 characters further
                 if (largo) {

@@ -111,6 +111,12 @@ bool ArquivoRetorno::proxima(QString &linha)
         l.chop(1);
     if (l.endsWith('\r'))
         l.chop(1);
+    // A CR left inside the line ends nothing: two lines would be read as one
+    // (a file with CR alone at every line end is one line of them all).
+    if (l.contains('\r'))
+        throw kv::Error(QStringLiteral("A linha %1 do arquivo tem um fim de linha inesperado (CR sem LF): as linhas "
+                                       "de um arquivo de retorno terminam com CR LF.")
+                            .arg(numero_));
     if (l.size() > kLinhaMaxima)
         throw kv::Error(QStringLiteral("A linha %1 do arquivo tem mais de %2 caracteres.")
                             .arg(numero_)

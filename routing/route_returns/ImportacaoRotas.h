@@ -144,8 +144,9 @@ public:
 };
 
 // A route return file read as a stream, one line at a time, in the Windows-1252
-// code page; a line ends with LF (a CR before it is dropped). Files above
-// kTamanhoMaximo and lines above kLinhaMaxima are refused with a message.
+// code page; a line ends with LF (a CR before it is dropped). A CR anywhere
+// else, files above kTamanhoMaximo and lines above kLinhaMaxima are refused
+// with a message naming the line.
 class ArquivoRetorno {
 public:
     static constexpr qint64 kTamanhoMaximo = 20 * 1024 * 1024;

@@ -20,11 +20,15 @@
 #include "tests/support/ModalCloser.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -404,7 +408,52 @@ std::vector<CasoRecusa> casos()
          -1,
          {},
          kAbortado,
-         recusaDoArquivo("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90")},
+         recusaDoArquivo(
+             "O arquivo selecionado não é válido. A linha 1 está em branco: o cabeçalho deve ser a primeira linha "
+             "do arquivo.")},
+        {"LinhaEmBrancoEntrePedidos",
+         {},
+         junta(
+             {header("ABC 1D23", 2, "1", "0"), pedido("ABC 1D23", 1, 101, kP1), "  ", pedido("ABC 1D23", 2, 101, kP2)}),
+         -1,
+         {},
+         kFalhaImportacao
+             + QStringLiteral("A linha 3 do arquivo está em branco: só o fim do arquivo pode ter linhas em branco.")},
+        // A CR alone inside a line would make one line of two orders.
+        {"CrSemLfEntrePedidos",
+         {},
+         header("ABC 1D23", 2, "1", "0") + "\r\n" + pedido("ABC 1D23", 1, 101, kP1) + "\r"
+             + pedido("ABC 1D23", 2, 101, kP2) + "\r\n",
+         -1,
+         {},
+         kFalhaImportacao
+             + QStringLiteral("A linha 2 do arquivo tem um fim de linha inesperado (CR sem LF): as linhas de um "
+                              "arquivo de retorno terminam com CR LF.")},
+        {"SoCrNosFinsDeLinha",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1)}, "\r"),
+         -1,
+         {},
+         kFalhaImportacao
+             + QStringLiteral("A linha 1 do arquivo tem um fim de linha inesperado (CR sem LF): as linhas de um "
+                              "arquivo de retorno terminam com CR LF.")},
+        // A file cut short: its last order line ends before the order's fields do.
+        {"UltimaLinhaCortada",
+         {},
+         junta({header("ABC 1D23", 2, "1", "0"), pedido("ABC 1D23", 1, 101, kP1)})
+             + pedido("ABC 1D23", 2, 101, kP2).left(47),
+         -1,
+         {},
+         kFalhaImportacao
+             + QStringLiteral("A linha 3 do arquivo está incompleta: tem 47 caracteres e uma linha de pedido tem 82.")},
+        {"HeaderCortado",
+         {},
+         junta({header("ABC 1D23", 1, "1", "0"), pedido("ABC 1D23", 1, 101, kP1),
+                header("XYZ 9K87", 1, "40", "0").left(80)}),
+         -1,
+         {},
+         kFalhaImportacao
+             + QStringLiteral("A linha 3 do arquivo está incompleta: tem 80 caracteres e uma linha HEADER tem 90.")},
         {"SemHeader",
          {},
          junta({pedido("ABC 1D23", 1, 101, kP1)}),
@@ -519,6 +568,9 @@ TEST_P(Recusas, RefusedFileLeavesNothingAndListsWhy)
     }
     EXPECT_EQ(estado(), antes);
     EXPECT_FALSE(database_->inTransaction());
+    // A refusal is an error, whatever refused the file.
+    for (const auto &m : dialogs_.messages())
+        EXPECT_EQ(m.messageKind, kv::MessageKind::Error) << m.text.toStdString();
     if (c.resultado == 0) {
         EXPECT_EQ(recusas(), c.recusas);
     }
@@ -527,13 +579,42 @@ TEST_P(Recusas, RefusedFileLeavesNothingAndListsWhy)
 INSTANTIATE_TEST_SUITE_P(Arquivos, Recusas, ::testing::Range(0, int(casos().size())),
                          [](const auto &info) { return std::string(casos().at(size_t(info.param)).nome); });
 
-TEST_F(RouteReturns, LineFeedOnlyAndBlankLinesAreRead)
+TEST_F(RouteReturns, LineFeedOnlyAndTrailingBlankLinesAreRead)
 {
     const QByteArray arquivo = junta({header("ABC 1D23", 2, "10", "0"), pedido("ABC 1D23", 1, 101, kP1),
-                                      QByteArray("   "), pedido("ABC 1D23", 2, 101, kP3)},
+                                      pedido("ABC 1D23", 2, 101, kP3), QByteArray("   "), QByteArray()},
                                      "\n");
     ASSERT_GT(importa(arquivo), 0) << ultimaMensagem().toStdString();
     EXPECT_EQ(conta("KARVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 2);
+}
+
+// Another company's return: every line refused. The refusals list is filled
+// whole and the grid rebuilt once, not once per row.
+TEST_F(RouteReturns, ManyRefusedLinesFillTheListInOneGo)
+{
+    constexpr int kLinhas = 5000;
+    QByteArray arquivo = header("ABC 1D23", 1, "1", "0") + "\r\n";
+    for (int i = 0; i < kLinhas; ++i)
+        arquivo += pedido("ABC 1D23", 1, 101, kOutraEmpresa) + "\r\n";
+    importador_ = std::make_unique<TF_ImportacaoPathFindRotas>();
+    QSignalSpy recriada(importador_->cxGridPendentes->model(), &QAbstractItemModel::modelReset);
+    EXPECT_EQ(importador_->processaRetorno(grava(arquivo), kEmpresa), 0);
+    EXPECT_EQ(importador_->cxGridPendentes->viewRowCount(), kLinhas);
+    EXPECT_LE(recriada.count(), 3);
+    EXPECT_EQ(recusas().front(), QStringLiteral("%1|O pedido não é da empresa selecionada.").arg(kOutraEmpresa));
+}
+
+TEST_F(RouteReturns, WideLayoutRefusesAnOrderLineCutShort)
+{
+    const QString antes = estado();
+    const QByteArray arquivo = junta({header("ABC 1D23", 2, "10", "0"), pedidoLargo("R1", "ABC 1D23", 1, kP1),
+                                      pedidoLargo("R1", "ABC 1D23", 2, kP3).left(110)});
+    EXPECT_EQ(importa(arquivo, true), -1);
+    EXPECT_EQ(ultimaMensagem(),
+              kFalhaImportacao
+                  + QStringLiteral("A linha 3 do arquivo está incompleta: tem 110 caracteres e uma linha de pedido "
+                                   "tem 125."));
+    EXPECT_EQ(estado(), antes);
 }
 
 TEST_F(RouteReturns, WideLayoutKeepsRouteMonitoringAndRefusesMixedRouteIds)
@@ -775,6 +856,29 @@ TEST_F(RouteForm, ReturnedFileIsCopiedUnderItsBaseNameIntoTheTemporaryFolder)
         EXPECT_EQ(arquivo.readAll(), kDuasRotas);
         arquivo.remove();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The returned file shown under the name it was imported with, its fixed-width
+// columns lined up.
+TEST_F(RouteForm, ReturnedFileViewerIsTitledWithTheStoredNameInAFixedPitchFont)
+{
+    TF_IntegracaoPedidosRoteirizacao &f = abreForm();
+    dialogs_.answer(kv::DialogResult::Yes);
+    dialogs_.answerFile(grava(kDuasRotas, QStringLiteral("RETORNO_PATHFIND.txt")));
+    f.B_ProcessarRetornoClick();
+    ASSERT_EQ(listados().size(), 1);
+    f.btnVisualizarArqClick();
+    const auto *janela = f.findChild<QDialog *>(QStringLiteral("frmArquivoRetorno"));
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("RETORNO_PATHFIND.txt"));
+    const auto *texto = janela->findChild<QPlainTextEdit *>(QStringLiteral("txtArquivoRetorno"));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(QFontInfo(texto->font()).fixedPitch()) << texto->font().family().toStdString();
+    QFile::remove(f.arquivoRetornoExibido);
 }
 
 } // namespace
