@@ -210,10 +210,30 @@ bool RavexRetorno::importaRotaRavex(double api, const kv::Json &rota, const QStr
         return f.isEmpty() ? QStringLiteral("0") : f;
     }();
     const int codigoVeiculo = routing::ImportacaoRotas::codigoVeiculo(placa);
-    f_.vSequencialRomaneio = f_.Sequence(QStringLiteral("KARVO_VEN.SQ_ROMANEIO"));
+    // A route refused for its plate leaves one refusal row with the load number
+    // it was given. A retry finds that row: it adds no second one and draws no
+    // other number, and once the vehicle is registered the route's load takes
+    // that number (the refusal then goes with the load's transaction).
+    const kv::Variant reservado = [&] {
+        kv::Query q(kDataBase);
+        q.setSql(QStringList{
+            QStringLiteral("SELECT MIN(I.SEQUENCIAL_ROMANEIO) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS I"),
+            QStringLiteral(" WHERE I.CODIGO_EMPRESA = :empresa AND I.SEQUENCIAL_PEDIDO = 0 AND I.PLACA = :placa"),
+            QStringLiteral("   AND I.DESCRICAO_INCONSISTENCIA = 'Veículo não cadastrado.'"),
+            QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KARVO_VEN.ROMANEIO R"),
+            QStringLiteral("                    WHERE R.SEQUENCIAL_ROMANEIO = I.SEQUENCIAL_ROMANEIO)")});
+        q.paramByName(QStringLiteral("empresa")).setAsInteger(f_.vCodigoEmpresa);
+        q.paramByName(QStringLiteral("placa")).setAsString(placa);
+        q.open();
+        return q.isEmpty() ? kv::Variant::null() : q.field(0)->value();
+    }();
+    f_.vSequencialRomaneio =
+        reservado.isNull() ? f_.Sequence(QStringLiteral("KARVO_VEN.SQ_ROMANEIO")) : reservado.toDouble();
     if (codigoVeiculo == 0) {
         // The refusal stays; the load is never written.
-        executa(QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\n"
+        if (reservado.isNull())
+            executa(
+                QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\n"
                                "  (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA,\n"
                                "   DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)\n"
                                "VALUES (:id, :romaneio, 'Veículo não cadastrado.', :empresa, :data, 0, :placa)"),
@@ -235,6 +255,12 @@ bool RavexRetorno::importaRotaRavex(double api, const kv::Json &rota, const QStr
     kv::thenAlways(
         [&] {
             const QDateTime agora = DataHoraServidor();
+            if (!reservado.isNull())
+                executa(
+                    QStringLiteral("DELETE FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\n"
+                                   " WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIAL_ROMANEIO = :romaneio\n"
+                                   "   AND SEQUENCIAL_PEDIDO = 0"),
+                    {{"empresa", kv::Variant(f_.vCodigoEmpresa)}, {"romaneio", kv::Variant(f_.vSequencialRomaneio)}});
             const double idRetorno = f_.Sequence(QStringLiteral("KARVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
             executa(
                 QStringLiteral("INSERT INTO KARVO_VEN.RETORNO_ROTEIRIZADOR\n"

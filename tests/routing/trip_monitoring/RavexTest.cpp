@@ -600,6 +600,46 @@ TEST_F(RavexRetorno, PlacaDesconhecidaParaSemPerderARotaAnterior)
     EXPECT_NE(linhas.back().situacao, QStringLiteral("Integração Concluida"));
 }
 
+// Every retry meets the refused route again: it keeps its one refusal row and
+// its one load number, which its load takes once the plate is registered.
+TEST_F(RavexRetorno, PlacaDesconhecidaRecusadaUmaVezSemGastarNumerosDeCarga)
+{
+    fake_.always("GET", "/rotas",
+                 Answer::json(rotas({rota("RT-1", "QRS 5E60"), rota("RT-2", "ZZZ9Z99"), rota("RT-3", "QRS 5E60")})));
+    fake_.always("GET", "/rotas/RT-1/itens", Answer::json(itens({{9101, 1}})));
+    fake_.always("GET", "/rotas/RT-2/itens", Answer::json(itens({{9102, 1}})));
+    fake_.always("GET", "/rotas/RT-3/itens", Answer::json(itens({{9103, 1}})));
+    importa();
+    const QString recusa = valor("SELECT SEQUENCIAL_ROMANEIO || '/' || PLACA FROM "
+                                 "KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")
+                               .toString();
+    importa();
+    importa();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS").toInt(), 1);
+    EXPECT_EQ(
+        valor("SELECT SEQUENCIAL_ROMANEIO || '/' || PLACA FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS").toString(),
+        recusa);
+    // The routes after the refused one wait for it.
+    EXPECT_EQ(vinculos(), (std::vector<std::string>{"RT-1:9101:1"}));
+
+    standin::erpdb::Builder(db_).insert(QStringLiteral("KARVO_FRO.EQUIPAMENTO"),
+                                        {{"CODIGO_EQUIPAMENTO", 6}, {"NUMERO_PLACA", "ZZZ9Z99"}});
+    importa();
+    EXPECT_EQ(vinculos(), (std::vector<std::string>{"RT-1:9101:1", "RT-2:9102:1", "RT-3:9103:1"}))
+        << memo().toStdString();
+    EXPECT_EQ(valor("SELECT SEQUENCIAL_ROMANEIO || '/' || CODIGO_VEICULO FROM KARVO_VEN.ROMANEIO "
+                    "WHERE ID_INTEGRACAO_RAVEX = 'RT-2'")
+                  .toString(),
+              recusa.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/6"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KARVO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS").toInt(), 0);
+    // Every load number drawn belongs to a load.
+    EXPECT_EQ(valor("SELECT COUNT(*) || '/' || MIN(SEQUENCIAL_ROMANEIO) || '/' || MAX(SEQUENCIAL_ROMANEIO) "
+                    "FROM KARVO_VEN.ROMANEIO")
+                  .toString(),
+              QStringLiteral("3/1/3"));
+    EXPECT_EQ(valor("SELECT KARVO_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").toInt(), 4);
+}
+
 TEST_F(RavexRetorno, PedidosRecusadosFicamNoLogERotaSemPedidosNaoGeraCarga)
 {
     standin::erpdb::Builder b(db_);
