@@ -43,6 +43,10 @@ int systemRename(const char *from, const char *to)
 {
     return ::rename(from, to);
 }
+ssize_t systemWrite(int fd, const void *bytes, size_t count)
+{
+    return ::write(fd, bytes, count);
+}
 
 QString errnoText(int e)
 {
@@ -64,7 +68,7 @@ QByteArray native(const QString &path)
 
 PublishCalls systemPublishCalls()
 {
-    return {&systemRenameNoReplace, &systemLink, &systemRename};
+    return {&systemRenameNoReplace, &systemLink, &systemRename, &systemWrite};
 }
 
 PublishCalls &publishCalls()
@@ -112,7 +116,7 @@ void PublishedFile::write(const QByteArray &bytes)
     const char *p = bytes.constData();
     qsizetype resta = bytes.size();
     while (resta > 0) {
-        const ssize_t n = ::write(fd_, p, size_t(resta));
+        const ssize_t n = publishCalls().write(fd_, p, size_t(resta));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

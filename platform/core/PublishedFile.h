@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace kv {
 
 // The system calls publishing goes through (0 or -1 with errno, as the
@@ -18,6 +20,8 @@ struct PublishCalls {
     int (*renameNoReplace)(const char *from, const char *to);
     int (*link)(const char *from, const char *to);
     int (*rename)(const char *from, const char *to);
+    // Writes to the temporary file (a full disk answers ENOSPC).
+    ssize_t (*write)(int fd, const void *bytes, size_t count);
 };
 PublishCalls &publishCalls();
 // The system's own calls.

@@ -10,6 +10,7 @@
 #include "routing/shell/Rotinas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -114,6 +115,18 @@ QString nomeNaPasta(const QString &pasta, const QString &arquivo)
     return limpa + separador + arquivo;
 }
 
+// --- the batch of a run: what it holds ----------------------------------------------
+
+namespace {
+LoteRemessa *g_loteAberto = nullptr;
+} // namespace
+
+struct LoteRemessa::Pendente {
+    std::unique_ptr<kv::PublishedFile> arquivo;
+    QString caminho;
+    bool publicado = false;
+};
+
 // --- the file ---------------------------------------------------------------------
 
 ArquivoRemessa::ArquivoRemessa(const QString &pasta, const QString &radical)
@@ -184,10 +197,85 @@ void ArquivoRemessa::descarrega()
 void ArquivoRemessa::publica()
 {
     descarrega();
+    if (LoteRemessa *lote = LoteRemessa::aberto()) {
+        // The name taken when the file was opened is the one the run records.
+        lote->pendentes_.push_back({std::move(temp_), caminho_});
+        return;
+    }
     const QDir pasta(pastaLocal_);
     const int n = temp_->publishNew([&](int i) { return pasta.filePath(candidato(i)); }, kMaxContador);
     nome_ = nomeNaPasta(pasta_, candidato(n));
     caminho_ = pasta.filePath(candidato(n));
+}
+
+// --- the batch of a run ----------------------------------------------------------------
+
+LoteRemessa::LoteRemessa()
+{
+    if (!g_loteAberto) {
+        g_loteAberto = this;
+        dono_ = true;
+    }
+}
+
+LoteRemessa::~LoteRemessa()
+{
+    if (!dono_)
+        return;
+    g_loteAberto = nullptr;
+    if (!confirmado_)
+        for (const Pendente &p : pendentes_)
+            if (p.publicado)
+                QFile::remove(p.caminho);
+    // The files never published go with their temporary names.
+}
+
+LoteRemessa *LoteRemessa::aberto()
+{
+    return g_loteAberto;
+}
+
+void LoteRemessa::publica()
+{
+    if (!dono_)
+        return;
+    for (Pendente &p : pendentes_) {
+        if (p.publicado)
+            continue;
+        try {
+            p.arquivo->publishNew([&p](int) { return p.caminho; }, 1);
+        } catch (...) {
+            for (Pendente &q : pendentes_)
+                if (q.publicado) {
+                    QFile::remove(q.caminho);
+                    q.publicado = false;
+                }
+            throw;
+        }
+        p.publicado = true;
+    }
+}
+
+void LoteRemessa::confirma()
+{
+    if (dono_)
+        confirmado_ = true;
+}
+
+void LoteRemessa::anuncia()
+{
+    if (!dono_ || aviso_.isEmpty())
+        return;
+    const QString texto = std::exchange(aviso_, QString());
+    kv::dialogs().information(texto);
+}
+
+void avisaSucesso(const QString &texto)
+{
+    if (LoteRemessa *lote = LoteRemessa::aberto())
+        lote->aviso_ = texto;
+    else
+        kv::dialogs().information(texto);
 }
 
 // --- writers -------------------------------------------------------------------------

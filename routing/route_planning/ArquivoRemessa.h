@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -82,10 +83,54 @@ QString pastaLocal(const QString &pasta);
 // separator ("\" for a Windows folder, else "/"), the file name.
 QString nomeNaPasta(const QString &pasta, const QString &arquivo);
 
+class ArquivoRemessa;
+
+// The files of one run that are published together. While a batch is open,
+// a file published by any writer stays whole under its temporary name; the
+// batch gives each the name it was opened with (publica) once the run's
+// records are written, and takes them all back when the run fails: a batch
+// destroyed before confirma() removes what it published and what it held. A
+// batch opened while another is open joins it: its publica(), confirma() and
+// anuncia() are the outer batch's business.
+class LoteRemessa {
+public:
+    LoteRemessa();
+    ~LoteRemessa();
+    LoteRemessa(const LoteRemessa &) = delete;
+    LoteRemessa &operator=(const LoteRemessa &) = delete;
+
+    // The batch open now (the outermost), or none.
+    static LoteRemessa *aberto();
+
+    // Every file held takes its name; kv::Error when one cannot (a name
+    // taken meanwhile), after the files already published are removed.
+    void publica();
+    // The run is done: what was published stays.
+    void confirma();
+    // Shows the last success text the writers left (see avisaSucesso), once.
+    void anuncia();
+
+private:
+    friend class ArquivoRemessa;
+    friend void avisaSucesso(const QString &texto);
+    struct Pendente;
+
+    bool dono_ = false;
+    bool confirmado_ = false;
+    std::vector<Pendente> pendentes_;
+    QString aviso_;
+};
+
+// The information box of a writer that succeeded: shown now, or, inside a
+// batch, kept for the batch to show once its files are published.
+void avisaSucesso(const QString &texto);
+
 // One outgoing file. The lines go to a hidden temporary file of the folder;
 // publica() gives the complete file the first free name "<base>[_n]<extension>"
 // without ever replacing a file, so two writers never share a name and no
-// reader finds it half written. A file not published leaves nothing behind.
+// reader finds it half written. Inside a batch, publica() hands the complete
+// file to the batch, which publishes it under the name it has now. A file not
+// published leaves nothing behind.
 class ArquivoRemessa {
 public:
     // pasta: as the parameter row names it; radical: the stem without the

@@ -1,7 +1,8 @@
 // "&Gerar" of the route form: the ticked orders of the pending (or sent) list
 // go to the company's route planner as files, and each order sent gets its
-// integration record. Files first, whole or not at all; then every record of
-// the generation in one transaction; the lists are searched again once.
+// integration record. The files are written under temporary names, every
+// record of the generation is written in one transaction, and the files are
+// published before it commits; the lists are searched again once.
 #include "routing/route_planning/GeracaoRemessa.h"
 
 #include "platform/core/Error.h"
@@ -60,15 +61,6 @@ std::vector<int> linhasMarcadas(kv::GridView *view)
             linhas.push_back(linha);
     }
     return linhas;
-}
-
-// Runs fn inside a transaction of the database (the session's own when one
-// is already open): committed when fn ends, rolled back when it fails.
-void emTransacao(const std::function<void()> &fn)
-{
-    kv::Transaction transacao(kv::Database::byName(kDataBase));
-    fn();
-    transacao.commit();
 }
 
 // The order query of the files opened for the company on key list 1 and
@@ -247,7 +239,12 @@ void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
         throw kv::Abort();
     }
 
-    // The files. A writer that fails has shown why and stops here.
+    // The run is one unit: the files are written whole under temporary names,
+    // the records written, the files published under the names recorded, and
+    // only then is it all committed and announced. Any failure on the way
+    // leaves neither a file nor a record. A writer that fails has shown why
+    // and stops here.
+    routing::LoteRemessa lote;
     const int empresa = c_.empresa();
     QString nomeClientes;
     QString nomePedidos;
@@ -293,14 +290,20 @@ void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
         }
     }
 
-    // The records, all or none.
-    emTransacao([&] {
+    if (arquivosProprios)
+        routing::avisaSucesso(QStringLiteral("Arquivo gerado com sucesso!"));
+
+    // The records, all or none, then the files; committed together.
+    {
+        kv::Transaction transacao(kv::Database::byName(kDataBase));
         if (planilhas && !clientesPlanilha.vazia())
             atualizaClienteIntegracao(clientesPlanilha, nomeClientes);
         atualizaPedidoIntegracao(pedidos, nomePedidos);
-    });
-    if (arquivosProprios)
-        kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+        lote.publica();
+        transacao.commit();
+    }
+    lote.confirma();
+    lote.anuncia();
 }
 
 int GeracaoRemessa::carregaPedidosSelecionados(const std::vector<PedidoIntegracao> &pedidos)

@@ -1,7 +1,6 @@
 #include "routing/route_planning/U_ExportacaoPathFindClientes.h"
 
 #include "platform/db/Query.h"
-#include "platform/ui/Dialogs.h"
 #include "routing/route_planning/FormataCampo.h"
 #include "routing/shell/Rotinas.h"
 #include "routing/shell/RotinasTexto.h"
@@ -55,7 +54,7 @@ void geraRemessaClientes(const QString &pasta, int empresa, kv::Query &qryClient
                         arquivo.publica();
                         nomeArquivo = arquivo.nome();
                         if (roadnet)
-                            kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+                            avisaSucesso(QStringLiteral("Arquivo gerado com sucesso!"));
                     },
                     {&qryCliente});
 }

@@ -1,7 +1,6 @@
 #include "routing/route_planning/U_ExportacaoPathFindPedidos.h"
 
 #include "platform/db/Query.h"
-#include "platform/ui/Dialogs.h"
 #include "routing/route_planning/FormataCampo.h"
 #include "routing/shell/RotinasTexto.h"
 
@@ -54,7 +53,7 @@ void geraRemessaPedidos(int empresa, kv::Query &qryPedido, QString &nomeArquivo,
                         const QString nome = escreve();
                         nomeArquivo = nome;
                         progresso.escondePainel();
-                        kv::dialogs().information(QStringLiteral("Arquivos gerados com sucesso!"));
+                        avisaSucesso(QStringLiteral("Arquivos gerados com sucesso!"));
                     },
                     {&qryPedido, &qryItens});
 }

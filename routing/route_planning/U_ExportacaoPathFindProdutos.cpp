@@ -1,7 +1,6 @@
 #include "routing/route_planning/U_ExportacaoPathFindProdutos.h"
 
 #include "platform/db/Query.h"
-#include "platform/ui/Dialogs.h"
 #include "routing/route_planning/FormataCampo.h"
 #include "routing/shell/RotinasTexto.h"
 
@@ -39,7 +38,7 @@ void geraRemessaProdutos(const QString &pasta, int empresa, int modo, kv::Query 
                         arquivo.publica();
                         progresso.escondePainel();
                         if (avisa)
-                            kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+                            avisaSucesso(QStringLiteral("Arquivo gerado com sucesso!"));
                     },
                     {&qryProduto});
 }

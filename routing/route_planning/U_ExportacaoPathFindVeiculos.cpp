@@ -1,7 +1,6 @@
 #include "routing/route_planning/U_ExportacaoPathFindVeiculos.h"
 
 #include "platform/db/Query.h"
-#include "platform/ui/Dialogs.h"
 #include "routing/route_planning/FormataCampo.h"
 #include "routing/shell/RotinasTexto.h"
 
@@ -35,7 +34,7 @@ void GeraRemessaVeiculosPathFind(const QString &pasta, kv::Query &qryVeiculo,
                                                         [&] { return linhaVeiculo(qryVeiculo); });
                                  arquivo.publica();
                                  progresso.escondePainel();
-                                 kv::dialogs().information(QStringLiteral("Arquivo gerado com sucesso!"));
+                                 routing::avisaSucesso(QStringLiteral("Arquivo gerado com sucesso!"));
                              },
                              {&qryVeiculo});
 }

@@ -6,9 +6,6 @@
 #include "routing/route_planning/U_ExportacaoRoadnetProdutos.h"
 #include "routing/shell/RotinasTexto.h"
 
-#include <QFile>
-#include <QScopeGuard>
-
 namespace {
 
 QString valorDe(const kv::Query &q, const char *campo)
@@ -54,11 +51,13 @@ void GeraRemessaPedidosRoadnet(const QString &pasta, int empresa, kv::Query &qry
                        + sep + comVirgula(qryPedido, "TOTAL_PESO") + sep + pesoCco(qryPedido) + sep
                        + comVirgula(qryPedido, "TOTAL_QTDE");
             });
+            // The pair is published whole or not at all (with the run's files
+            // when a run is under way).
+            routing::LoteRemessa par;
             pedidos.publica();
-            // The pair is written whole or not at all.
-            auto retira = qScopeGuard([&pedidos] { QFile::remove(pedidos.caminho()); });
             itens.publica();
-            retira.dismiss();
+            par.publica();
+            par.confirma();
             return pedidos.nome();
         },
         consulta);

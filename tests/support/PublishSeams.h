@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the system calls files are published through
 // (kv::publishCalls): file systems without an atomic no-replace rename or hard
-// links, a rename that fails, one that notes what the final name held; the
+// links, a rename that fails, one that notes what the final name held, a disk
+// that fills while one file is written; the
 // mode of a file; and a scope with umask 022 that puts the system back.
 #include "platform/core/PublishedFile.h"
 
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace publish_seams {
@@ -44,6 +46,26 @@ inline int renameObservado(const char *from, const char *to)
     const QFileInfo destino(QFile::decodeName(to));
     antesDoRename().push_back(destino.exists() ? destino.size() : -1);
     return kv::systemPublishCalls().rename(from, to);
+}
+
+// The disk fills while a file whose temporary name holds discoCheioEm() is
+// written: its writes fail with ENOSPC; the other files are written.
+inline QByteArray &discoCheioEm()
+{
+    static QByteArray texto;
+    return texto;
+}
+
+inline ssize_t escritaDiscoCheio(int fd, const void *bytes, size_t count)
+{
+    char alvo[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(link.constData(), alvo, sizeof alvo - 1);
+    if (n > 0 && !discoCheioEm().isEmpty() && QByteArray(alvo, int(n)).contains(discoCheioEm())) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return kv::systemPublishCalls().write(fd, bytes, count);
 }
 
 // Permission bits of a file (0 when it is missing).

@@ -48,8 +48,9 @@ TEST_F(Publicacao, ANewNameGetsTheWholeFileWithTheUsualPermissions)
         PublishCalls chamadas;
     } casos[] = {
         {"atomic no-replace rename", kv::systemPublishCalls()},
-        {"hard link", {&semRenomearSemSubstituir, kv::systemPublishCalls().link, &renameObservado}},
-        {"neither", {&semRenomearSemSubstituir, &semLink, &renameObservado}},
+        {"hard link",
+         {&semRenomearSemSubstituir, kv::systemPublishCalls().link, &renameObservado, kv::systemPublishCalls().write}},
+        {"neither", {&semRenomearSemSubstituir, &semLink, &renameObservado, kv::systemPublishCalls().write}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -77,7 +78,7 @@ TEST_F(Publicacao, ANewNameGetsTheWholeFileWithTheUsualPermissions)
 
 TEST_F(Publicacao, AFailureLeavesNeitherTheFinalNameNorTheTemporaryFile)
 {
-    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha};
+    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha, kv::systemPublishCalls().write};
     {
         PublishedFile f(dir_.path(), QStringLiteral("R"), caminho(QStringLiteral("R.txt")));
         f.write("x");

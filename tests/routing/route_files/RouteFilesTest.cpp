@@ -383,14 +383,14 @@ TEST_F(RouteFiles, PublishedFilesAreWholeAndReadableByOthers)
     const QByteArray inteiro = read(QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"));
     EXPECT_EQ(modo(QDir(folder()).filePath(QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"))), mode_t(0644));
 
-    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameObservado};
+    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameObservado, kv::systemPublishCalls().write};
     GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome);
     EXPECT_EQ(nome, folder() + QStringLiteral("/REMESSA_CLIENTE-05-03-2024_1.txt"));
     EXPECT_EQ(read(QStringLiteral("REMESSA_CLIENTE-05-03-2024_1.txt")), inteiro);
     EXPECT_EQ(modo(QDir(folder()).filePath(QStringLiteral("REMESSA_CLIENTE-05-03-2024_1.txt"))), mode_t(0644));
     EXPECT_EQ(antesDoRename(), std::vector<qint64>{-1}) << "the name did not exist before the whole file took it";
 
-    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha};
+    kv::publishCalls() = {&semRenomearSemSubstituir, &semLink, &renameFalha, kv::systemPublishCalls().write};
     EXPECT_THROW(GeraRemessaClientesPathFind(folder(), 1, consulta(ConsultaRemessa::RemessaCliente), nome),
                  routing::RemessaNaoGerada);
     EXPECT_EQ(nome, QString());

@@ -21,6 +21,7 @@
 #include "standin/erpdb/demo/DemoData.h"
 #include "standin/host/demo/GerenciadorEdocDemo.h"
 #include "tests/support/ModalCloser.h"
+#include "tests/support/PublishSeams.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -465,6 +466,91 @@ TEST_F(Geracao, FailingWriterRecordsNothingAndLeavesNoFile)
         EXPECT_TRUE(f.Q_Pedidos->locate(QStringLiteral("SEQUENCIAL_PEDIDO"),
                                         kv::Variant(demo::pedido(empresa, demo::Caso::Pendente))));
         QFile::remove(bloqueio);
+    }
+}
+
+// A run is one unit for every layout: records that fail (a trigger on the
+// integration records) or a disk that fills while the second file is written
+// leave no file of the run in the folder, no order or customer recorded and
+// no success shown; the retry takes the names the first try would have had.
+TEST_F(Geracao, ARunThatFailsMidwayLeavesNoFileAndNoRecord)
+{
+    struct Layout {
+        int empresa;
+        const char *segundoArquivo; // the temporary name of the run's second file holds this
+    };
+    const Layout layouts[] = {{demo::kEmpresaRoteirizador, "/.PED"},
+                              {demo::kEmpresaVisilog, "/.PED"},
+                              {demo::kEmpresaPathfind, "/.REMESSA_PRODUTO"},
+                              {demo::kEmpresaRoadnet, "/.Produto"}};
+    enum class Falha { Registro, DiscoCheio };
+    const QStringList sucessos{QStringLiteral("Arquivo gerado com sucesso!"),
+                               QStringLiteral("Arquivos gerados com sucesso!")};
+    const auto contaSucessos = [&] {
+        int n = 0;
+        for (const QString &t : textos())
+            n += sucessos.contains(t) ? 1 : 0;
+        return n;
+    };
+    sqlite3 *h = standin::erpdb::connectionOf(db_)->handle();
+    const publish_seams::Umask022 volta; // puts the system's calls back
+    int numero = 7600;
+    for (const Layout &l : layouts) {
+        for (Falha falha : {Falha::Registro, Falha::DiscoCheio}) {
+            SCOPED_TRACE(l.empresa);
+            SCOPED_TRACE(falha == Falha::Registro ? "failing record" : "disk full on the second file");
+            QDir(saida_.path()).removeRecursively();
+            QDir().mkpath(saida_.path());
+            exec(QStringLiteral("DELETE FROM KARVO_VEN.CLIENTE_INTEGRACAO"));
+            novoPedido(l.empresa, ++numero, demo::kClienteVarejo);
+            auto &f = abreForm(l.empresa);
+            marca(f, f.cxGridPendentesDBTV, {numero});
+            if (falha == Falha::Registro) {
+                ASSERT_EQ(sqlite3_exec(h,
+                                       "CREATE TEMP TRIGGER falha BEFORE INSERT ON \"KARVO_VEN.PEDIDO_INTEGRACAO\" "
+                                       "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END",
+                                       nullptr, nullptr, nullptr),
+                          SQLITE_OK)
+                    << sqlite3_errmsg(h);
+            } else {
+                publish_seams::discoCheioEm() = l.segundoArquivo;
+                kv::publishCalls().write = &publish_seams::escritaDiscoCheio;
+            }
+            const auto pedidosAntes = registrosPedidos();
+            const auto clientesAntes = registrosClientes();
+            dialogs_.clear();
+            dialogs_.answer(kv::DialogResult::Yes);
+            f.B_Gerar->click();
+
+            EXPECT_TRUE(arquivos().isEmpty()) << arquivos().join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(registrosPedidos(), pedidosAntes);
+            EXPECT_EQ(registrosClientes(), clientesAntes);
+            EXPECT_EQ(contaSucessos(), 0) << textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(database_->inTransaction());
+            const kv::MessageKind ultima =
+                dialogs_.messages().empty() ? kv::MessageKind::Information : dialogs_.messages().back().messageKind;
+            EXPECT_TRUE(ultima == kv::MessageKind::Error || ultima == kv::MessageKind::Warning)
+                << textos().join(QLatin1Char('|')).toStdString();
+
+            // The fault gone, the retry sends the order under the first names.
+            if (falha == Falha::Registro) {
+                ASSERT_EQ(sqlite3_exec(h, "DROP TRIGGER falha", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            kv::publishCalls() = kv::systemPublishCalls();
+            marca(f, f.cxGridPendentesDBTV, {numero});
+            dialogs_.clear();
+            dialogs_.answer(kv::DialogResult::Yes);
+            f.B_Gerar->click();
+            const QStringList escritos = arquivos();
+            EXPECT_FALSE(escritos.isEmpty());
+            for (const QString &nome : escritos) {
+                EXPECT_FALSE(nome.contains(QLatin1String("_1."))) << nome.toStdString();
+                EXPECT_FALSE(nome.startsWith(QLatin1Char('.'))) << nome.toStdString();
+            }
+            ASSERT_EQ(registrosPedidos().count(numero), 1u);
+            EXPECT_TRUE(registrosPedidos().at(numero).startsWith(QStringLiteral("E|")));
+            EXPECT_EQ(contaSucessos(), 1) << textos().join(QLatin1Char('|')).toStdString();
+        }
     }
 }
 
