@@ -8,6 +8,7 @@
 #include "platform/core/Settings.h"
 #include "platform/net/Json.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -179,8 +180,7 @@ bool RetornoRotas::processaRetorno()
     const int empresa = c_.empresa();
     if (empresa == 0) {
         kv::dialogs().information(QStringLiteral("Atenção! Selecione a empresa que deseja fazer a importação."));
-        if (c_.cmbEmpresa->isEnabled() && c_.cmbEmpresa->isVisible())
-            c_.cmbEmpresa->setFocus();
+        kv::BusyScope::focusWhenFree(c_.cmbEmpresa);
         return false;
     }
     if (layout == 4) {

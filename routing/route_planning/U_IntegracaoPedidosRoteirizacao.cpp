@@ -2,6 +2,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -437,6 +438,9 @@ void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen()
 
 void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
 {
+    if (kv::BusyScope::isBusy(this))
+        return;
+    const kv::BusyScope emExecucao(this, {pnlProgressBar});
     if (retorno_->processaRetorno())
         B_LocalizarClick();
 }
@@ -467,16 +471,14 @@ void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
-    // The window takes input while the files are written: the button waits
-    // for the generation under way, so no order is sent twice.
-    if (!B_Gerar->isEnabled())
+    // One run at a time: while the files are written the form takes no other
+    // action and refuses its close, so no order is sent twice or imported
+    // into a load meanwhile.
+    if (kv::BusyScope::isBusy(this))
         return;
-    B_Gerar->setEnabled(false);
+    const kv::BusyScope emExecucao(this, {pnlProgressBar});
     pnlProgressBar->start(0, QString());
-    const auto fim = qScopeGuard([this] {
-        pnlProgressBar->hide();
-        B_Gerar->setEnabled(true);
-    });
+    const auto fim = qScopeGuard([this] { pnlProgressBar->hide(); });
     kv::processMessages();
     try {
         if (B_Gerar->text() == QLatin1String("Enviar")) {
@@ -600,15 +602,24 @@ int TF_IntegracaoPedidosRoteirizacao::carregaVeiculosSelecionados()
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 {
+    if (kv::BusyScope::isBusy(this))
+        return;
+    const kv::BusyScope emExecucao(this, {pnlProgressBar});
     carga_->cargaProdutos();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
+    if (kv::BusyScope::isBusy(this))
+        return;
+    const kv::BusyScope emExecucao(this, {pnlProgressBar});
     carga_->cargaVeiculos();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
 {
+    if (kv::BusyScope::isBusy(this))
+        return;
+    const kv::BusyScope emExecucao(this, {pnlProgressBar});
     carga_->cargaClientes();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -18,6 +19,9 @@
 #include "routing/shell/Rotinas.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QEventLoop>
 #include <QHideEvent>
 #include <QScopeGuard>
@@ -186,6 +190,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
     setWindowTitle(QStringLiteral("Integração Monitoramento de Viagens"));
     criaQueries();
     criaComponentes();
+    // Escape closes the form (its log read); not while an action runs.
+    auto *sair = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    sair->setObjectName(QStringLiteral("Sair"));
+    connect(sair, &QShortcut::activated, this, &QWidget::close);
     F_IntegracaoMonitoramentoViagens = this;
 }
 
@@ -401,6 +409,19 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
 
 void TF_IntegracaoMonitoramentoViagens::showEvent(QShowEvent *event)
 {
+    // Opens centred on the screen (of its owner when it has one), once: a
+    // place the user gave it stays when it is shown again for its log.
+    if (!centrada_) {
+        centrada_ = true;
+        QScreen *tela = parentWidget() ? parentWidget()->window()->screen() : screen();
+        if (!tela)
+            tela = QGuiApplication::primaryScreen();
+        if (tela) {
+            QRect r = frameGeometry();
+            r.moveCenter(tela->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
     QWidget::showEvent(event);
     if (!event->spontaneous())
         routing::guarded([this] { FormShow(); });
@@ -901,6 +922,11 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString &vProcesso)
 void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ravex,
                                                     void (TF_IntegracaoMonitoramentoViagens::*operacao)())
 {
+    // One action at a time: meanwhile the form takes no other input and
+    // refuses its close; the log keeps showing each step.
+    if (kv::BusyScope::isBusy(this))
+        return;
+    const kv::BusyScope emExecucao(this, {pnlProgresso});
     actionButton = acao;
     falhaMovePonteiro_ = true;
     vJsonEnvio.clear();

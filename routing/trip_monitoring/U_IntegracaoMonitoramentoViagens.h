@@ -363,6 +363,8 @@ private:
     bool falhaMovePonteiro_ = true;
 
     QEventLoop *lacoModal_ = nullptr;
+    // Centred at its first showing.
+    bool centrada_ = false;
 
     // What differs between the providers when authenticating (chosen by the
     // layout at each authentication).

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -552,6 +553,51 @@ TEST_F(Geracao, ARunThatFailsMidwayLeavesNoFileAndNoRecord)
             EXPECT_EQ(contaSucessos(), 1) << textos().join(QLatin1Char('|')).toStdString();
         }
     }
+}
+
+// One run at a time: while "&Gerar" runs and pumps the window's events, the
+// form refuses its close and takes no other action ("&Processar Retorno",
+// Escape, the company combo's keys); the run completes, and afterwards the
+// form acts and closes again.
+TEST_F(Geracao, WhileARunGoesTheFormRefusesItsCloseAndOtherActions)
+{
+    const int empresa = demo::kEmpresaPathfind;
+    novoPedido(empresa, 7701, demo::kClienteVarejo);
+    auto &f = abreForm(empresa);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    marca(f, f.cxGridPendentesDBTV, {7701});
+    const kv::Variant empresaAntes = f.cmbEmpresa->keyValue();
+
+    bool tentou = false;
+    bool fechou = true;
+    QMetaObject::invokeMethod(
+        &f,
+        [&] {
+            tentou = true;
+            fechou = f.close();
+            QTest::mouseClick(f.B_ProcessarRetorno, Qt::LeftButton);
+            QTest::keyClick(f.cmbEmpresa, Qt::Key_Down);
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        Qt::QueuedConnection);
+    dialogs_.clear();
+    dialogs_.answer(kv::DialogResult::Yes);
+    f.B_Gerar->click();
+
+    EXPECT_TRUE(tentou);
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.cmbEmpresa->keyValue() == empresaAntes);
+    for (const auto &r : dialogs_.records())
+        EXPECT_EQ(r.kind, kv::ScriptedDialogs::Kind::Message) << "a return file was asked for";
+    EXPECT_EQ(registrosPedidos().count(7701), 1u);
+    EXPECT_EQ(textos().count(QStringLiteral("Arquivos gerados com sucesso!")), 1);
+
+    EXPECT_TRUE(f.B_ProcessarRetorno->isEnabled());
+    EXPECT_TRUE(f.cmbEmpresa->isEnabled());
+    EXPECT_TRUE(f.close());
 }
 
 TEST_F(Geracao, NumberTooLongForItsFieldStopsBeforeAnyFile)

@@ -4,7 +4,11 @@
 #include "tests/routing/trip_monitoring/MonitoramentoFixture.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -535,6 +539,43 @@ TEST_F(Monitoramento, AcaoRavexEmOutroLayoutAvisaEmVermelho)
     EXPECT_TRUE(f.vErro);
     EXPECT_TRUE(f.memoRetorno->toPlainText().contains(QStringLiteral("não é Ravex")));
     EXPECT_EQ(fake.requestCount(), 0u);
+}
+
+// While an action runs (its log pumps the window's events) the form refuses
+// its close and takes no other action; afterwards Escape closes it. It opens
+// centred on the screen.
+TEST_F(Monitoramento, UmaAcaoPorVezEEscapeFecha)
+{
+    FakeMonitoramento fake(FakeMonitoramento::Provedor::Ravex);
+    parametriza(QStringLiteral("P"), fake.url());
+    auto &f = abre();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QRect tela = f.screen()->availableGeometry();
+    EXPECT_LE((f.frameGeometry().center() - tela.center()).manhattanLength(), 4)
+        << f.frameGeometry().x() << "," << f.frameGeometry().y();
+
+    bool tentou = false;
+    bool fechou = true;
+    QMetaObject::invokeMethod(
+        &f,
+        [&] {
+            tentou = true;
+            fechou = f.close();
+            QTest::mouseClick(f.btnCancela, Qt::LeftButton);
+            QTest::keyClick(f.memoRetorno, Qt::Key_Escape);
+        },
+        Qt::QueuedConnection);
+    f.btnEnviaPedidosClick();
+    EXPECT_TRUE(tentou);
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.actionButton, QStringLiteral("Envia Pedido")) << "no other action ran inside it";
+    EXPECT_TRUE(f.btnCancela->isEnabled());
+
+    QTest::keyClick(f.memoRetorno, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace
