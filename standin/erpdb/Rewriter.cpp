@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace standin::erpdb {
@@ -968,6 +969,168 @@ QVector<SelectItem> selectItems(const Tokens &t)
             it.plainColumn = plain && solidCount % 2 == 1;
     }
     return items;
+}
+
+// An expression's text for comparing GROUP BY expressions: solid tokens, words in upper case, without the
+// table or alias before a column.
+QString groupingText(const Tokens &t, int from, int to)
+{
+    QString out;
+    for (int k = from; k < to; ++k) {
+        const Token &x = t.at(k);
+        if (x.isBlank())
+            continue;
+        if ((x.type == Token::Word || x.type == Token::QuotedIdent)) {
+            const int n = nextSolid(t, k);
+            if (n >= 0 && n < to && t.at(n).isOp(".")) {
+                k = n;
+                continue;
+            }
+        }
+        out += (x.type == Token::Word ? x.text.toUpper() : x.text) + QLatin1Char(' ');
+    }
+    return out;
+}
+
+bool isAggregate(const QString &upper)
+{
+    return upper == QLatin1String("COUNT") || upper == QLatin1String("SUM") || upper == QLatin1String("AVG")
+           || upper == QLatin1String("MIN") || upper == QLatin1String("MAX") || upper == QLatin1String("KV_LISTAGG");
+}
+
+// Words of an expression that are no column.
+bool expressionKeyword(const Token &x)
+{
+    for (const char *w :
+         {"CASE", "WHEN",    "THEN", "ELSE",     "END",    "AND",    "OR",    "NOT", "IS",  "NULL", "IN",
+          "LIKE", "BETWEEN", "AS",   "DISTINCT", "ESCAPE", "ROWNUM", "LEVEL", "ALL", "ANY", "SOME", "EXISTS"})
+        if (x.isWord(w))
+            return true;
+    return false;
+}
+
+// A query that groups (GROUP BY, or an aggregate in its select list) selects only what it groups by, aggregates
+// and constants: ORA-00937 without GROUP BY, ORA-00979 with it. A column is found grouped when a GROUP BY
+// expression is it or holds it as a whole (with or without its table's name); HAVING and ORDER BY are not looked at.
+void checkGrouping(const Tokens &t)
+{
+    for (int p = 0; p < t.size(); ++p) {
+        if (!t.at(p).isWord("SELECT"))
+            continue;
+        // The query block: up to its closing parenthesis or a set operator.
+        int end = int(t.size()), groupAt = -1, groupEnd = -1;
+        bool window = false;
+        for (int k = p + 1, depth = 0; k < t.size(); ++k) {
+            const Token &x = t.at(k);
+            if (x.isOp("(")) {
+                ++depth;
+            } else if (x.isOp(")")) {
+                if (--depth < 0) {
+                    end = k;
+                    break;
+                }
+            } else if (x.isWord("OVER")) {
+                window = true;
+            } else if (depth == 0) {
+                if (x.isWord("UNION") || x.isWord("INTERSECT") || x.isWord("MINUS")) {
+                    end = k;
+                    break;
+                }
+                if (x.isWord("GROUP") && nextSolid(t, k) >= 0 && t.at(nextSolid(t, k)).isWord("BY"))
+                    groupAt = nextSolid(t, k) + 1;
+                else if (groupAt >= 0 && groupEnd < 0 && (x.isWord("HAVING") || x.isWord("ORDER")))
+                    groupEnd = k;
+            }
+        }
+        if (window)
+            continue;
+        if (groupAt >= 0 && groupEnd < 0)
+            groupEnd = end;
+        const Tokens block = t.mid(p, end - p);
+        const QVector<SelectItem> items = selectItems(block);
+        // Aggregates of the select list (not of a subquery in it).
+        bool aggregates = false;
+        for (const SelectItem &it : items)
+            for (int k = it.from; k < it.exprEnd && !aggregates; ++k) {
+                if (block.at(k).isOp("(") && nextSolid(block, k) >= 0 && block.at(nextSolid(block, k)).isWord("SELECT"))
+                    k = matchParen(block, k);
+                else if (block.at(k).type == Token::Word && isAggregate(block.at(k).text.toUpper())
+                         && nextSolid(block, k) >= 0 && block.at(nextSolid(block, k)).isOp("("))
+                    aggregates = true;
+                if (k < 0)
+                    break;
+            }
+        if (!aggregates && groupAt < 0)
+            continue;
+        QSet<QString> groups;
+        if (groupAt >= 0) {
+            int start = groupAt;
+            for (int k = groupAt, depth = 0; k <= groupEnd; ++k) {
+                if (k < groupEnd && t.at(k).isOp("("))
+                    ++depth;
+                else if (k < groupEnd && t.at(k).isOp(")"))
+                    --depth;
+                else if (k == groupEnd || (depth == 0 && t.at(k).isOp(","))) {
+                    groups.insert(groupingText(t, start, k));
+                    start = k + 1;
+                }
+            }
+        }
+        const DbError refused = groupAt >= 0 ? DbError(ora(979, QStringLiteral("not a GROUP BY expression")))
+                                             : DbError(ora(937, QStringLiteral("not a single-group group function")));
+        // Every column outside aggregates, subqueries and grouped expressions.
+        std::function<void(int, int)> scan = [&](int from, int to) {
+            for (int k = from; k < to; ++k) {
+                const Token &x = block.at(k);
+                if (x.isBlank() || x.type == Token::String || x.type == Token::Number || x.type == Token::Param)
+                    continue;
+                const int n = nextSolid(block, k);
+                if (x.isOp("(")) {
+                    const int close = matchParen(block, k);
+                    if (close < 0)
+                        return;
+                    if (!(n >= 0 && block.at(n).isWord("SELECT"))
+                        && !groups.contains(groupingText(block, k, close + 1)))
+                        scan(k + 1, close);
+                    k = close;
+                    continue;
+                }
+                if (x.type != Token::Word && x.type != Token::QuotedIdent)
+                    continue;
+                if (n >= 0 && n < to && block.at(n).isOp("(")) {
+                    const int close = matchParen(block, n);
+                    if (close < 0)
+                        return;
+                    if (!isAggregate(x.text.toUpper()) && !groups.contains(groupingText(block, k, close + 1)))
+                        scan(n + 1, close);
+                    k = close;
+                    continue;
+                }
+                if (x.type == Token::Word && expressionKeyword(x))
+                    continue;
+                // A column, maybe named with its table: a.b.c
+                int last = k;
+                while (nextSolid(block, last) >= 0 && nextSolid(block, last) < to
+                       && block.at(nextSolid(block, last)).isOp(".")) {
+                    const int after = nextSolid(block, nextSolid(block, last));
+                    if (after < 0 || after >= to)
+                        break;
+                    last = after;
+                }
+                if (!groups.contains(groupingText(block, k, last + 1)))
+                    throw refused;
+                k = last;
+            }
+        };
+        for (const SelectItem &it : items) {
+            if (groups.contains(groupingText(block, it.from, it.exprEnd)))
+                continue;
+            const int first = nextSolid(block, it.from - 1);
+            if (first >= 0 && block.at(first).isOp("*"))
+                throw refused;
+            scan(it.from, it.exprEnd);
+        }
+    }
 }
 
 QString oracleHeading(const Tokens &t, int from, int to)
@@ -2256,6 +2419,7 @@ Rewritten rewrite(const Tokens &original, const Catalog &baseCatalog)
     const QVector<SelectItem> origItems = selectItems(original);
     Tokens t = passNames(original, baseCatalog, true);
     t = passListagg(std::move(t));
+    checkGrouping(t);
     StatementCatalog catalog(baseCatalog, t);
     t = passCast(std::move(t), catalog);
     catalog.learnSubqueries(t);

@@ -269,7 +269,7 @@ TEST_F(Ravex, PedidoSemItensERegistroExistenteOutraSituacao)
     f.btnEnviaPedidosClick();
     EXPECT_EQ(chamadas(), (std::vector<std::string>{"POST /pedidos"}));
     EXPECT_EQ(corpo("POST", "/pedidos").value("pesoBruto", ""), "0.00");
-    EXPECT_EQ(valor("SELECT COUNT(*) || SITUACAO_INTEGRACAO FROM KARVO_VEN.PEDIDO_INTEGRACAO").toString(), "1E");
+    EXPECT_EQ(valor("SELECT COUNT(*) || MAX(SITUACAO_INTEGRACAO) FROM KARVO_VEN.PEDIDO_INTEGRACAO").toString(), "1E");
 }
 
 TEST_F(Ravex, PessoaFisicaEPedidoDesconhecido)

@@ -823,3 +823,26 @@ TEST_F(OracleAnswers, MixedTypesOracleRefuses)
     };
     erpdb_test::expectAnswers(db_, cases);
 }
+
+// A query that groups selects only what it groups by, aggregates and constants.
+TEST_F(OracleAnswers, GroupingOracleRefuses)
+{
+    exec("CREATE TABLE KARVO.T_GRP (ID NUMBER, NOME VARCHAR2(20), D DATE)");
+    exec("INSERT INTO KARVO.T_GRP VALUES (1, 'a', TO_DATE('10/03/2024', 'DD/MM/YYYY'))");
+    const Answer cases[] = {
+        {"SELECT ID, COUNT(*) FROM KARVO.T_GRP", "ORA-00937"},
+        {"SELECT ID, NOME, COUNT(*) FROM KARVO.T_GRP GROUP BY ID", "ORA-00979"},
+        {"SELECT NOME FROM KARVO.T_GRP GROUP BY ID", "ORA-00979"},
+        {"SELECT * FROM KARVO.T_GRP GROUP BY ID", "ORA-00979"},
+        {"SELECT G.ID, COUNT(*) FROM KARVO.T_GRP G GROUP BY ID", "1"},
+        {"SELECT TO_CHAR(TRUNC(D), 'MM'), COUNT(*) FROM KARVO.T_GRP GROUP BY TRUNC(D)", "03"},
+        {"SELECT ID + 1, MAX(NOME) FROM KARVO.T_GRP GROUP BY ID", "2"},
+        {"SELECT COUNT(*) || 'x' FROM KARVO.T_GRP", "1x"},
+        {"SELECT (SELECT MAX(ID) FROM KARVO.T_GRP), COUNT(*) FROM DUAL", "1"},
+        {"SELECT CASE WHEN COUNT(*) > 0 THEN 'sim' END FROM KARVO.T_GRP", "sim"},
+        {"SELECT NVL(MAX(ID), 0), SYSDATE FROM KARVO.T_GRP", "1"},
+        {"SELECT COUNT(*) FROM (SELECT ID, NOME FROM KARVO.T_GRP)", "1"},
+        {"SELECT ID, SUM(ID) OVER () FROM KARVO.T_GRP", "1"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+}
