@@ -371,6 +371,15 @@ void Dataset::appendLoadedRow(Variant *values, size_t count)
     rows_.emplace_back(blocks_[blocksUsed_ - 1], &block->rows.back());
 }
 
+void Dataset::holdOnlyRow(Variant *values, size_t count)
+{
+    dropRows();
+    appendLoadedRow(values, count);
+    cur_ = 0;
+    bof_ = eof_ = false;
+    state_ = DatasetState::Browse;
+}
+
 // --- fields ----------------------------------------------------------------------
 
 Field *Dataset::findField(const QString &name) const

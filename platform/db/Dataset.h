@@ -176,6 +176,9 @@ protected:
     // source handing over rows before it sets the fields gives as many values
     // as it will have fields).
     void appendLoadedRow(Variant *values, size_t count);
+    // A source that hands its rows over one at a time: the rows held go, and
+    // the dataset is open on this row alone, current (no events).
+    void holdOnlyRow(Variant *values, size_t count);
     // Sets the field list to these columns, keeping the Field objects (and
     // their display settings) of names that stay.
     void reuseFields(const QStringList &names, const std::vector<FieldType> &types, const std::vector<int> &sizes);

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <exception>
 #include <optional>
 
 namespace kv {
@@ -232,6 +233,24 @@ void Query::openData()
         throw DbError(QStringLiteral("The statement gives no rows"));
     }
     const QSqlRecord rec = q.record();
+    makeFields(rec);
+    const int n = rec.count();
+    if (direct && recordCount() > 0 && (ragged || width != size_t(n)))
+        throw DbError(QStringLiteral("The driver gave rows of another width than its record"));
+    while (!direct && q.next()) {
+        std::vector<Variant> values;
+        values.reserve(size_t(n));
+        for (int i = 0; i < n; ++i)
+            values.push_back(Variant::fromQVariant(q.value(i)));
+        appendLoadedRow(std::move(values));
+    }
+    // The rows are in memory: the statement stays prepared, its cursor closed.
+    q.finish();
+    registerWithDatabase(db);
+}
+
+void Query::makeFields(const QSqlRecord &rec)
+{
     const int columns = rec.count();
     QStringList names;
     std::vector<FieldType> types;
@@ -266,22 +285,62 @@ void Query::openData()
         else
             f->setProviderFlags(ProviderFlag::InUpdate);
     }
-    const int n = rec.count();
-    if (direct && recordCount() > 0 && (ragged || width != size_t(n)))
-        throw DbError(QStringLiteral("The driver gave rows of another width than its record"));
-    while (!direct && q.next()) {
-        std::vector<Variant> values;
-        values.reserve(size_t(n));
-        for (int i = 0; i < n; ++i)
-            values.push_back(Variant::fromQVariant(q.value(i)));
-        appendLoadedRow(std::move(values));
-    }
-    // The rows are in memory: the statement stays prepared, its cursor closed.
-    q.finish();
+}
+
+void Query::registerWithDatabase(Database *db)
+{
     if (registeredWith_ && registeredWith_ != db)
         registeredWith_->unregisterDataset(this);
     db->registerDataset(this);
     registeredWith_ = db;
+}
+
+void Query::walk(const std::function<void(int rows)> &inicio, const std::function<void()> &porLinha)
+{
+    close();
+    Database *db = database();
+    const auto fecha = qScopeGuard([this] { close(); });
+    // First run: the rows counted, the columns' types learnt from all of them.
+    int rows = 0;
+    bool direct = false;
+    {
+        QSqlQuery &q = runStatement([&rows](Variant *, size_t) { ++rows; }, &direct);
+        if (!q.isSelect()) {
+            q.finish();
+            throw DbError(QStringLiteral("The statement gives no rows"));
+        }
+        while (!direct && q.next())
+            ++rows;
+        makeFields(q.record());
+        q.finish();
+    }
+    registerWithDatabase(db);
+    inicio(rows);
+    // Second run: each row as it is read. What porLinha raises stops the rows and goes on after the run.
+    const size_t width = size_t(fieldCount());
+    std::exception_ptr erro;
+    const auto linha = [&](Variant *values, size_t count) {
+        if (erro)
+            return;
+        try {
+            if (count != width)
+                throw DbError(QStringLiteral("The driver gave rows of another width than its record"));
+            holdOnlyRow(values, count);
+            porLinha();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+    };
+    QSqlQuery &q = runStatement(linha, &direct);
+    std::vector<Variant> values(width);
+    while (!direct && !erro && q.next()) {
+        for (size_t i = 0; i < width; ++i)
+            values[i] = Variant::fromQVariant(q.value(int(i)));
+        linha(values.data(), values.size());
+    }
+    q.finish();
+    if (erro)
+        std::rethrow_exception(erro);
 }
 
 void Query::execSQL()

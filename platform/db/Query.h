@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace kv {
@@ -43,6 +44,13 @@ public:
 
     Params &params(); // refreshed from the text when it changed
     Param &paramByName(const QString &name) { return params().byName(name); }
+
+    // Reads the rows without keeping them: the statement runs once to count its
+    // rows (the fields are made from them as open() makes them) and `inicio`
+    // gets the count; then it runs again and each row in turn is the dataset's
+    // one row, current, while `porLinha` runs. The dataset is closed at the
+    // end, and when either raises (the error goes on to the caller).
+    void walk(const std::function<void(int rows)> &inicio, const std::function<void()> &porLinha);
 
     // Runs a statement that gives no rows. Raises DbError.
     void execSQL();
@@ -90,6 +98,9 @@ protected:
 
 private:
     QSqlQuery run(const QString &text, const std::function<QVariant(const QString &)> &valueOf, bool forwardOnly);
+    // The fields of a result's columns, with their flags (key fields, required).
+    void makeFields(const QSqlRecord &rec);
+    void registerWithDatabase(Database *db);
     // Runs the statement of sql() with the parameters' values: prepared once
     // while its text and connection stay the same, every parameter bound
     // again at each run. With a sink, a driver's result that can hand its rows

@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <optional>
+
 namespace routing {
 
 namespace {
@@ -324,24 +326,58 @@ ProgressoRemessa::TextoAoTerminar::~TextoAoTerminar()
     progresso.texto(QStringLiteral("..."));
 }
 
+namespace {
+// What both ways of writing a file's lines do: the label, the bar's maximum,
+// then each row's line and position.
+class Linhas {
+public:
+    Linhas(ArquivoRemessa &arquivo, const ProgressoRemessa &progresso, const std::function<QString()> &linha)
+        : arquivo_(arquivo), progresso_(progresso), linha_(linha)
+    {}
+    void inicio(int linhas)
+    {
+        progresso_.texto(QStringLiteral("..."));
+        progresso_.maximo(linhas);
+        progresso_.atualiza();
+        progresso_.texto(QStringLiteral("Gerando arquivo ") + arquivo_.nome() + QStringLiteral("..."));
+        // Written or failed, the file's name leaves the label.
+        volta_.emplace(progresso_);
+    }
+    void linha()
+    {
+        progresso_.posicao(escritas_);
+        arquivo_.escreve(linha_());
+        arquivo_.fimDeLinha();
+        ++escritas_;
+        progresso_.repinta();
+    }
+    void fim() { progresso_.atualiza(); }
+
+private:
+    ArquivoRemessa &arquivo_;
+    const ProgressoRemessa &progresso_;
+    const std::function<QString()> &linha_;
+    std::optional<ProgressoRemessa::TextoAoTerminar> volta_;
+    int escritas_ = 0;
+};
+} // namespace
+
 void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
                    const std::function<QString()> &linha)
 {
-    progresso.texto(QStringLiteral("..."));
-    progresso.maximo(consulta.recordCount());
-    progresso.atualiza();
-    progresso.texto(QStringLiteral("Gerando arquivo ") + arquivo.nome() + QStringLiteral("..."));
-    // Written or failed, the file's name leaves the label.
-    const ProgressoRemessa::TextoAoTerminar volta{progresso};
-    int escritas = 0;
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
-        progresso.posicao(escritas);
-        arquivo.escreve(linha());
-        arquivo.fimDeLinha();
-        ++escritas;
-        progresso.repinta();
-    }
-    progresso.atualiza();
+    Linhas linhas(arquivo, progresso, linha);
+    linhas.inicio(consulta.recordCount());
+    for (consulta.first(); !consulta.eof(); consulta.next())
+        linhas.linha();
+    linhas.fim();
+}
+
+void escreveLinhasAoLer(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
+                        const std::function<QString()> &linha)
+{
+    Linhas linhas(arquivo, progresso, linha);
+    consulta.walk([&](int total) { linhas.inicio(total); }, [&] { linhas.linha(); });
+    linhas.fim();
 }
 
 void abreItensDoPedido(kv::Query &qryItens, int empresa, const kv::Dataset &pedido)

@@ -193,6 +193,12 @@ void abreConsulta(kv::Query &consulta, bool vinculaEmpresa, int empresa);
 void escreveLinhas(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
                    const std::function<QString()> &linha);
 
+// The same, the rows read as they come and never held (kv::Query::walk): the
+// query, its parameters bound, runs once to count its rows and again to write
+// them; it is closed at the end.
+void escreveLinhasAoLer(ArquivoRemessa &arquivo, kv::Query &consulta, const ProgressoRemessa &progresso,
+                        const std::function<QString()> &linha);
+
 // The items of the order on the current row of pedido: qryItens closed,
 // CODIGO_EMPRESA and the order's SEQUENCIAL_PEDIDO bound, opened.
 void abreItensDoPedido(kv::Query &qryItens, int empresa, const kv::Dataset &pedido);

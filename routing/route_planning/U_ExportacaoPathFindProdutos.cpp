@@ -32,9 +32,12 @@ void geraRemessaProdutos(const QString &pasta, int empresa, int modo, kv::Query 
 {
     executaEscritor(QStringLiteral("produtos"),
                     [&] {
-                        abreConsulta(qryProduto, modo == 0, empresa);
+                        // One row per order and product: read as they come, never held.
+                        qryProduto.close();
+                        if (modo == 0)
+                            qryProduto.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
                         ArquivoRemessa arquivo(pasta, QStringLiteral("REMESSA_PRODUTO"));
-                        escreveLinhas(arquivo, qryProduto, progresso, linha);
+                        escreveLinhasAoLer(arquivo, qryProduto, progresso, linha);
                         arquivo.publica();
                         progresso.escondePainel();
                         if (avisa)

@@ -866,6 +866,42 @@ TEST_F(DatasetTest, DatesAndNumbersUnderEitherDecimalSeparator)
     }
 }
 
+// A walk hands the rows over one at a time and holds no more than the one in hand: the count first, then each row
+// current with its fields typed as an open types them (a computed column whose first row is whole reads as a
+// decimal); it ends closed, and what the row's work raises stops the rows and reaches the caller.
+TEST_F(DatasetTest, WalkHoldsOneRowAtATime)
+{
+    exec("UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = 2 WHERE ID = 10");
+    Query q("Data_Base");
+    q.setSql("SELECT ID, NOME, NVL(VALOR, 0) AS TOTAL FROM KARVO_GER.TESTE_PEDIDO WHERE ID >= :DESDE ORDER BY ID");
+    q.paramByName("DESDE").setAsInteger(10);
+    int total = -1;
+    QStringList vistas;
+    q.walk([&](int rows) { total = rows; },
+           [&] {
+               EXPECT_EQ(q.recordCount(), 1);
+               EXPECT_EQ(q.fieldByName("TOTAL")->dataType(), FieldType::Float);
+               vistas << QStringLiteral("%1:%2:%3")
+                             .arg(q.fieldByName("ID")->asString(), q.fieldByName("NOME")->asString(),
+                                  QString::number(q.fieldByName("TOTAL")->asFloat()));
+           });
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(vistas.join(' ').toStdString(), "10:Alfa:2 20:Beta:2.5 30:Alfa:3.5");
+    EXPECT_FALSE(q.active());
+
+    int linhas = 0;
+    q.paramByName("DESDE").setAsInteger(20);
+    EXPECT_THROW(q.walk([&](int rows) { total = rows; },
+                        [&] {
+                            if (++linhas == 1)
+                                throw Error(QStringLiteral("linha recusada"));
+                        }),
+                 Error);
+    EXPECT_EQ(total, 2);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_FALSE(q.active());
+}
+
 TEST_F(DatasetTest, ComputedColumnKeepsDecimalsWhenItsFirstRowIsWhole)
 {
     exec("UPDATE KARVO_GER.TESTE_PEDIDO SET VALOR = 2 WHERE ID = 10");
