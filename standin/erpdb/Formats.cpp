@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -332,10 +333,19 @@ double withoutBinaryNoise(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return value;
-    // 15 significant digits a double holds for certain; when they end in two zeros or more, what follows is
-    // the noise of adding or multiplying short decimals (0.30000000000000004). A long quotient (7/24) keeps
-    // every digit it has.
+    // A value whose shortest decimal has at most 16 significant digits is that decimal (1234567890120.001).
+    // Beyond, of 15 significant digits a double holds for certain: when they end in two zeros or more, what
+    // follows is the noise of adding or multiplying short decimals in binary (0.30000000000000004). A long
+    // quotient (7/24) keeps every digit it has.
     char buf[64];
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string_view mantissa(buf, size_t(shortest.ptr - buf));
+    const size_t exponent = mantissa.find('e');
+    // "-d.ddd...e+x": the digits before the exponent.
+    const auto digits = std::count_if(mantissa.begin(), mantissa.begin() + qsizetype(exponent),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+    if (digits <= 16)
+        return value;
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     const std::string_view text(buf, size_t(r.ptr - buf));
     const size_t e = text.find('e');

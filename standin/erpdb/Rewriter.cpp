@@ -2241,6 +2241,25 @@ Tokens passConversions(Tokens t, const StatementCatalog &catalog)
         } else if (x.type == Token::Word) {
             int open = -1, close = -1;
             const QString fn = x.text.toUpper();
+            if (fn == QLatin1String("DECODE")) {
+                // A DECODE whose first result is NULL answers text.
+                if (!callAt(t, k, open, close))
+                    continue;
+                const auto args = splitArgs(t, open, close);
+                if (args.size() < 3)
+                    continue;
+                const Tokens result = slice(t, args.at(2).first, args.at(2).second);
+                if (result.size() != 1 || !result.first().isWord("NULL"))
+                    continue;
+                ColumnClass others = ColumnClass::None;
+                for (int i = 4; i < args.size() && others == ColumnClass::None; i += 2)
+                    others = classOf(nextSolid(t, args.at(i).first - 1), prevSolid(t, args.at(i).second));
+                if (args.size() > 4 && args.size() % 2 == 0 && others == ColumnClass::None)
+                    others = classOf(nextSolid(t, args.last().first - 1), prevSolid(t, args.last().second));
+                wrap(k, close,
+                     others == ColumnClass::Date ? QStringLiteral("KV_TO_CHAR_DATE") : QStringLiteral("TO_CHAR"));
+                continue;
+            }
             if (fn == QLatin1String("NVL") || fn == QLatin1String("NVL2") || fn == QLatin1String("COALESCE")
                 || fn == QLatin1String("TO_CHAR")) {
                 if (!callAt(t, k, open, close))

@@ -846,3 +846,28 @@ TEST_F(OracleAnswers, GroupingOracleRefuses)
     };
     erpdb_test::expectAnswers(db_, cases);
 }
+
+// Numbers keep the digits they have; a DECODE whose first result is NULL answers text.
+TEST_F(OracleAnswers, DigitsAndDecodeTypes)
+{
+    exec("CREATE TABLE KARVO.T_DIG (ID NUMBER, V NUMBER)");
+    exec("INSERT INTO KARVO.T_DIG VALUES (1, 1234567890120.001)");
+    exec("INSERT INTO KARVO.T_DIG VALUES (2, 0.1000000000000003)");
+    exec("INSERT INTO KARVO.T_DIG VALUES (3, 5)");
+    const Answer cases[] = {
+        {"SELECT V FROM KARVO.T_DIG WHERE ID = 1", "1234567890120.001"},
+        {"SELECT TO_CHAR(V) FROM KARVO.T_DIG WHERE ID = 1", "1234567890120.001"},
+        {"SELECT TO_CHAR(V) FROM KARVO.T_DIG WHERE ID = 2", ".1000000000000003"},
+        {"SELECT V FROM KARVO.T_DIG WHERE ID = 2", "0.1000000000000003"},
+        // The first result NULL makes the DECODE a text: '9' sorts after '10'.
+        {"SELECT MAX(DECODE(ID, 1, NULL, 2, 10, 9)) FROM KARVO.T_DIG", "9"},
+        {"SELECT MAX(DECODE(ID, 1, 0, 2, 10, 9)) FROM KARVO.T_DIG", "10"},
+    };
+    erpdb_test::expectAnswers(db_, cases);
+    exec("BEGIN KARVO.SET_NLS_PARAMETERS; END;");
+    const Answer comma[] = {
+        {"SELECT TO_CHAR(0.1000000000000003) FROM DUAL", ",1000000000000003"},
+        {"SELECT DECODE(ID, 1, NULL, V) FROM KARVO.T_DIG WHERE ID = 3", "5"},
+    };
+    erpdb_test::expectAnswers(db_, comma);
+}
