@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 #include <QXmlStreamWriter>
+
+#include <optional>
+#include <string_view>
 
 namespace kv {
 
@@ -90,25 +93,169 @@ QString faultPart(const QDomElement &fault, const QString &name11, const QString
     return (inner.isNull() ? e.text() : inner.text()).trimmed();
 }
 
-// True when no element of the text lies deeper than the limit, read as a
-// stream before any document is built: the document builder's time grows with
-// the square of the depth, and the call's timeout has ended by then. Text that
-// is not well-formed is left to the builder, which names the fault.
-bool nestsWithin(const QByteArray &xml, int limit)
+// What a first reading of an answer's markup found, before any document is
+// built: the builder's time and memory grow with the depth, the attributes of
+// an element (each checked against the others), the namespaces in scope
+// (looked up one by one) and the number of nodes.
+enum class Shape { Fits, TooDeep, TooManyAttributes, TooManyNamespaces, TooManyNodes, Doctype };
+
+bool isBlank(char16_t c)
 {
-    QXmlStreamReader reader(xml);
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// Reads the markup once, in time proportional to the text. Only the ASCII
+// characters of markup matter, so the bytes of an ASCII-compatible encoding
+// and UTF-16 text are read alike. At the first place where the text is not
+// well-formed the reading stops: everything before it was counted, and the
+// builder fails there at the latest, naming the fault.
+template <typename Char> Shape shapeOf(const Char *text, qsizetype size)
+{
+    qsizetype i = 0;
     int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > limit)
+    qint64 nodes = 0;
+    int namespaces = 0;
+    std::vector<int> declared; // namespaces declared by each open element
+    const auto at = [&](qsizetype k) -> char16_t { return k < size ? char16_t(text[k]) : char16_t(0); };
+    const auto startsWith = [&](qsizetype k, std::string_view s) {
+        for (char c : s)
+            if (at(k++) != char16_t(c))
                 return false;
-            break;
-        case QXmlStreamReader::EndElement: --depth; break;
-        default: break;
+        return true;
+    };
+    // Index just past the first occurrence of s at or after k; -1 when none.
+    const auto pastNext = [&](qsizetype k, std::string_view s) -> qsizetype {
+        for (; k + qsizetype(s.size()) <= size; ++k)
+            if (startsWith(k, s))
+                return k + qsizetype(s.size());
+        return -1;
+    };
+    const auto skipBlanks = [&](qsizetype k) {
+        while (k < size && isBlank(char16_t(text[k])))
+            ++k;
+        return k;
+    };
+    const auto isNameEnd = [](char16_t c) {
+        return c == 0 || isBlank(c) || c == u'/' || c == u'>' || c == u'=' || c == u'<' || c == u'"' || c == u'\'';
+    };
+    for (;;) {
+        const qsizetype textStart = i;
+        while (i < size && text[i] != Char('<'))
+            ++i;
+        if (i > textStart && ++nodes > kMaxSoapNodes)
+            return Shape::TooManyNodes;
+        if (i >= size)
+            return Shape::Fits;
+        qsizetype next = -1;
+        if (startsWith(i, "<!--")) {
+            next = pastNext(i + 4, "-->");
+            ++nodes;
+        } else if (startsWith(i, "<![CDATA[")) {
+            next = pastNext(i + 9, "]]>");
+            ++nodes;
+        } else if (startsWith(i, "<?")) {
+            next = pastNext(i + 2, "?>");
+            ++nodes;
+        } else if (startsWith(i, "<!")) {
+            return Shape::Doctype;
+        } else if (startsWith(i, "</")) {
+            next = pastNext(i + 2, ">");
+            if (depth == 0)
+                return Shape::Fits;
+            --depth;
+            namespaces -= declared.back();
+            declared.pop_back();
+        } else {
+            // A start tag: its name, then name="value" pairs, then > or />.
+            qsizetype k = i + 1;
+            if (isNameEnd(at(k)))
+                return Shape::Fits;
+            while (!isNameEnd(at(k)))
+                ++k;
+            int attributes = 0, ownNamespaces = 0;
+            bool empty = false;
+            for (;;) {
+                const qsizetype name = skipBlanks(k);
+                if (at(name) == u'>') {
+                    k = name + 1;
+                    break;
+                }
+                if (at(name) == u'/' && at(name + 1) == u'>') {
+                    k = name + 2;
+                    empty = true;
+                    break;
+                }
+                if (name == k || isNameEnd(at(name)))
+                    return Shape::Fits;
+                k = name;
+                while (!isNameEnd(at(k)))
+                    ++k;
+                const bool xmlns = (k - name == 5 && startsWith(name, "xmlns")) || startsWith(name, "xmlns:");
+                k = skipBlanks(k);
+                if (at(k) != u'=')
+                    return Shape::Fits;
+                k = skipBlanks(k + 1);
+                const char16_t quote = at(k);
+                if (quote != u'"' && quote != u'\'')
+                    return Shape::Fits;
+                ++k;
+                while (k < size && char16_t(text[k]) != quote && text[k] != Char('<'))
+                    ++k;
+                if (at(k) != quote)
+                    return Shape::Fits;
+                ++k;
+                if (++attributes > kMaxSoapAttributes)
+                    return Shape::TooManyAttributes;
+                if (xmlns && namespaces + ++ownNamespaces > kMaxSoapNamespacesInScope)
+                    return Shape::TooManyNamespaces;
+            }
+            nodes += 1 + attributes + (attributes > 0 ? kSoapAttributeTableWeight : 0);
+            if (depth + 1 > kMaxSoapDepth)
+                return Shape::TooDeep;
+            if (!empty) {
+                ++depth;
+                namespaces += ownNamespaces;
+                declared.push_back(ownNamespaces);
+            }
+            next = k;
         }
+        if (nodes > kMaxSoapNodes)
+            return Shape::TooManyNodes;
+        if (next < 0)
+            return Shape::Fits;
+        i = next;
     }
-    return true;
+}
+
+QString shapeFault(Shape shape)
+{
+    switch (shape) {
+    case Shape::TooDeep: return QStringLiteral("elementos aninhados em mais de %1 níveis").arg(kMaxSoapDepth);
+    case Shape::TooManyAttributes: return QStringLiteral("elemento com mais de %1 atributos").arg(kMaxSoapAttributes);
+    case Shape::TooManyNamespaces:
+        return QStringLiteral("mais de %1 espaços de nomes declarados de uma vez").arg(kMaxSoapNamespacesInScope);
+    case Shape::TooManyNodes: return QStringLiteral("documento de mais de %1 nós").arg(kMaxSoapNodes);
+    case Shape::Doctype: return QStringLiteral("declaração de tipo de documento não é aceita");
+    case Shape::Fits: break;
+    }
+    return {};
+}
+
+// Text in UTF-16 or UTF-32 (bytes 0 between the ASCII ones of markup, which
+// no ASCII-compatible encoding of XML holds) is decoded first; the other
+// encodings are left to the builder, which reads their declaration.
+std::optional<QString> wideText(const QByteArray &xml)
+{
+    if (!xml.contains('\0'))
+        return std::nullopt;
+    const auto encoding = QStringConverter::encodingForData(xml, u'<');
+    if (!encoding || *encoding == QStringConverter::Utf8)
+        return std::nullopt;
+    QStringDecoder decoder(*encoding);
+    QString text = decoder.decode(xml);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -178,19 +325,20 @@ QByteArray buildSoapEnvelope(const SoapCall &call)
 SoapResponse SoapResponse::parse(const QByteArray &xml, int httpStatus)
 {
     SoapResponse r;
-    if (!nestsWithin(xml, kMaxSoapDepth)) {
+    const auto refuse = [httpStatus](const QString &why) {
         if (httpStatus != 200)
             throw SoapError(QStringLiteral("Erro HTTP %1").arg(httpStatus), httpStatus);
-        throw SoapError(
-            QStringLiteral("Resposta SOAP inválida: elementos aninhados em mais de %1 níveis").arg(kMaxSoapDepth),
-            httpStatus);
-    }
+        throw SoapError(QStringLiteral("Resposta SOAP inválida: ") + why, httpStatus);
+    };
+    if (xml.size() > kMaxSoapAnswerBytes)
+        refuse(QStringLiteral("maior que %1 MiB").arg(kMaxSoapAnswerBytes / (1024 * 1024)));
+    const std::optional<QString> wide = wideText(xml);
+    const Shape shape = wide ? shapeOf(wide->utf16(), wide->size()) : shapeOf(xml.constData(), xml.size());
+    if (shape != Shape::Fits)
+        refuse(shapeFault(shape));
     QString error;
-    if (!r.doc_.setContent(xml, true, &error)) {
-        if (httpStatus != 200)
-            throw SoapError(QStringLiteral("Erro HTTP %1").arg(httpStatus), httpStatus);
-        throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(error), httpStatus);
-    }
+    if (!(wide ? r.doc_.setContent(*wide, true, &error) : r.doc_.setContent(xml, true, &error)))
+        refuse(error);
     const QDomElement envelope = r.doc_.documentElement();
     if (envelope.localName() != u"Envelope"
         || (envelope.namespaceURI() != kEnvNs && envelope.namespaceURI() != kEnv12Ns))
@@ -212,6 +360,14 @@ SoapResponse SoapResponse::parse(const QByteArray &xml, int httpStatus)
     if (first.isNull())
         throw SoapError(QStringLiteral("Resposta SOAP vazia"), httpStatus);
     r.response_ = first;
+    // multiRef elements stand in the Body or beside it.
+    for (const QDomNode &parent : {QDomNode(r.body_), QDomNode(envelope)})
+        for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling())
+            if (n.isElement()) {
+                const QDomElement e = n.toElement();
+                if (const QString id = e.attribute(QStringLiteral("id")); !id.isEmpty() && !r.ids_.contains(id))
+                    r.ids_.insert(id, e);
+            }
     return r;
 }
 
@@ -233,20 +389,7 @@ QDomElement SoapResponse::resolve(const QDomElement &element) const
         const QString href = e.attribute(QStringLiteral("href"));
         if (!href.startsWith(u'#'))
             return e;
-        const QString id = href.mid(1);
-        QDomElement target;
-        for (QDomNode n = body_.firstChild(); !n.isNull(); n = n.nextSibling()) {
-            if (n.isElement() && n.toElement().attribute(QStringLiteral("id")) == id) {
-                target = n.toElement();
-                break;
-            }
-        }
-        if (target.isNull()) {
-            // multiRef elements may also stand beside the Body
-            for (QDomNode n = body_.parentNode().firstChild(); !n.isNull() && target.isNull(); n = n.nextSibling())
-                if (n.isElement() && n.toElement().attribute(QStringLiteral("id")) == id)
-                    target = n.toElement();
-        }
+        const QDomElement target = ids_.value(href.mid(1));
         if (target.isNull())
             throw SoapError(QStringLiteral("Referência SOAP não encontrada: ") + href);
         e = target;
@@ -282,6 +425,7 @@ SoapResponse callSoap(const HttpClient &http, const SoapCall &call)
     req.auth = call.auth;
     req.timeoutMs = call.timeoutMs;
     req.caFile = call.caFile;
+    req.maxBodyBytes = kMaxSoapAnswerBytes;
     const HttpResponse answer = http.send(req);
     return SoapResponse::parse(answer.body, answer.status);
 }

@@ -11,6 +11,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QVariant>
 
@@ -24,6 +25,19 @@ enum class SoapStyle { DocumentLiteral, RpcEncoded };
 // Deepest nesting of elements accepted in an answer (the Envelope is level 1).
 // The services answer a few levels deep.
 inline constexpr int kMaxSoapDepth = 256;
+// Largest answer read: the services answer a few hundred kilobytes at most.
+inline constexpr qint64 kMaxSoapAnswerBytes = qint64(8) * 1024 * 1024;
+// Most attributes on one element (namespace declarations included).
+inline constexpr int kMaxSoapAttributes = 64;
+// Most namespaces declared at once (on an element and the elements around it).
+inline constexpr int kMaxSoapNamespacesInScope = 64;
+// Most nodes of the document built from an answer: elements, attributes, runs
+// of text, comments and processing instructions count one each, and an element
+// with attributes counts kSoapAttributeTableWeight more for the table that holds
+// them (its largest part). The document then stays under about 40 MB and is
+// built within a second.
+inline constexpr int kMaxSoapNodes = 100000;
+inline constexpr int kSoapAttributeTableWeight = 7;
 
 struct SoapParam {
     QString name;
@@ -82,14 +96,18 @@ public:
 
     QDomDocument document() const { return doc_; }
 
-    // Reads an answer body; throws SoapFault or SoapError. An answer that nests
-    // elements deeper than kMaxSoapDepth is refused before it is built.
+    // Reads an answer body; throws SoapFault or SoapError. An answer past the
+    // bounds above (size, depth, attributes, namespaces, nodes) or with a
+    // document type declaration is refused before anything is built.
     static SoapResponse parse(const QByteArray &xml, int httpStatus);
 
 private:
     QDomDocument doc_;
     QDomElement body_;
     QDomElement response_;
+    // The elements of the Body and beside it by their id, the first one of an
+    // id winning (those of the Body before those beside it).
+    QHash<QString, QDomElement> ids_;
 };
 
 // The envelope of a call (UTF-8). Throws SoapError for text that XML cannot

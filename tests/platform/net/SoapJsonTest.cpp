@@ -290,3 +290,142 @@ TEST(Soap, AnswersNestedBeyondTheBoundAreRefusedBeforeTheDocumentIsBuilt)
         }
     }
 }
+
+namespace {
+
+QByteArray envelope(const QByteArray &inner)
+{
+    return R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><R>)" + inner
+           + "</R></soap:Body></soap:Envelope>";
+}
+
+QByteArray repeated(const QByteArray &piece, int times)
+{
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// An element of that many attributes a0="" a1="" ...
+QByteArray attributes(int count, const char *prefix = "a")
+{
+    QByteArray out = "<x";
+    for (int i = 0; i < count; ++i)
+        out += ' ' + QByteArray(prefix) + QByteArray::number(i) + "=\"v\"";
+    return out + "/>";
+}
+
+} // namespace
+
+// Answers whose size makes the document builder slow or large are refused
+// from a first reading of their markup; answers within the bounds are read.
+TEST(Soap, HostileAnswersAreRefusedBeforeTheDocumentIsBuilt)
+{
+    // Envelope, Body and R are three elements, and the Envelope has an attribute.
+    const int free = kv::kMaxSoapNodes - 4 - kv::kSoapAttributeTableWeight;
+    const int attributed = 2 + kv::kSoapAttributeTableWeight; // <a b="1"/>
+    QByteArray namespaces;
+    for (int i = 0; i < kv::kMaxSoapNamespacesInScope + 1; ++i)
+        namespaces += "<n xmlns:p" + QByteArray::number(i) + "=\"urn:" + QByteArray::number(i) + "\">";
+    QByteArray closers = repeated("</n>", kv::kMaxSoapNamespacesInScope + 1);
+    const struct {
+        const char *name;
+        QByteArray xml;
+        const char *error; // empty: read
+    } cases[] = {
+        {"attributes at the bound", envelope(attributes(kv::kMaxSoapAttributes - 1)), ""},
+        {"attributes past the bound", envelope(attributes(kv::kMaxSoapAttributes + 1)), "mais de 64 atributos"},
+        {"20,000 attributes", envelope(attributes(20000)), "mais de 64 atributos"},
+        {"20,000 namespace declarations", envelope(attributes(20000, "xmlns:p")), "espaços de nomes"},
+        {"namespaces declared by nested elements", envelope(namespaces + closers), "espaços de nomes"},
+        {"namespaces declared by siblings",
+         envelope(repeated("<n xmlns:a=\"urn:a\" xmlns:b=\"urn:b\"><a:x b:y=\"1\"/></n>", 2000)), ""},
+        {"nodes at the bound", envelope(repeated("<a/>", free)), ""},
+        {"nodes past the bound", envelope(repeated("<a/>", free + 1)), "documento de mais de 100000 nós"},
+        {"elements with attributes at the bound", envelope(repeated("<a b=\"1\"/>", free / attributed)), ""},
+        {"elements with attributes past the bound", envelope(repeated("<a b=\"1\"/>", free / attributed + 1)),
+         "documento de mais de 100000 nós"},
+        {"text counted as nodes", envelope(repeated("<a/>x", free / 2 + 1)), "documento de mais de 100000 nós"},
+        {"comments counted as nodes", envelope(repeated("<!---->", free + 1)), "documento de mais de 100000 nós"},
+        {"a 30 MB flat body", envelope(repeated("<a/>", 30 * 1024 * 256)), "maior que 8 MiB"},
+        {"text just under the size cap", envelope(QByteArray(int(kv::kMaxSoapAnswerBytes) - envelope({}).size(), 'x')),
+         ""},
+        {"text over the size cap", envelope(QByteArray(int(kv::kMaxSoapAnswerBytes), 'x')), "maior que 8 MiB"},
+        {"document type declaration",
+         R"(<!DOCTYPE e [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>)" + envelope("&b;"),
+         "declaração de tipo"},
+        {"markup in comments, CDATA and values is text",
+         envelope("<!--<a><a><a>--><![CDATA[<b c=\"1\" d=\"2\">]]><?p <a><a>?><c d='>' e=\"/>\"/>"), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const kv::SoapResponse r = kv::SoapResponse::parse(c.xml, 200);
+            EXPECT_STREQ(c.error, "");
+            EXPECT_EQ(r.response().localName(), "R");
+        } catch (const kv::SoapError &e) {
+            EXPECT_STRNE(c.error, "") << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.error))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Resposta SOAP inválida")) << e.what();
+        }
+    }
+    // An HTTP error's body is not described, whatever it holds.
+    try {
+        kv::SoapResponse::parse(envelope(attributes(20000)), 502);
+        FAIL();
+    } catch (const kv::SoapError &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Erro HTTP 502");
+        EXPECT_EQ(e.status(), 502);
+    }
+}
+
+// UTF-16 answers are read, and held to the same bounds.
+TEST(Soap, WideAnswersAreReadWithinTheSameBounds)
+{
+    const auto utf16 = [](const QByteArray &xml) {
+        const QString text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + QString::fromUtf8(xml);
+        QByteArray out("\xFF\xFE", 2);
+        out.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        return out;
+    };
+    const kv::SoapResponse r = kv::SoapResponse::parse(utf16(envelope("<v>Sé</v>")), 200);
+    EXPECT_EQ(r.resultText(), "Sé");
+    try {
+        kv::SoapResponse::parse(utf16(envelope(attributes(20000))), 200);
+        FAIL();
+    } catch (const kv::SoapError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("atributos")) << e.what();
+    }
+}
+
+// multiRef references resolve to the first element of their id, the Body's
+// before those beside it, in an answer of many items as in a small one.
+TEST(Soap, ReferencesResolveInLargeArrays)
+{
+    const int count = 4000;
+    QByteArray refs, multiRefs;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        refs += "<item href=\"#r" + n + "\"/>";
+        multiRefs += "<multiRef id=\"r" + n + "\"><v>" + n + "</v></multiRef>";
+    }
+    const QByteArray xml =
+        R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><R><return href="#list"/></R>)"
+        "<list id=\"list\">"
+        + refs + "<item href=\"#beside\"/><item href=\"#twice\"/></list>" + multiRefs
+        + "<multiRef id=\"twice\"><v>body</v></multiRef></soap:Body>"
+          "<multiRef id=\"beside\"><v>envelope</v></multiRef><multiRef id=\"twice\"><v>envelope</v></multiRef>"
+          "</soap:Envelope>";
+    const kv::SoapResponse r = kv::SoapResponse::parse(xml, 200);
+    const QList<QDomElement> items = r.items(r.result());
+    ASSERT_EQ(items.size(), count + 2);
+    EXPECT_EQ(r.field(items[0], "v"), "0");
+    EXPECT_EQ(r.field(items[count - 1], "v"), QString::number(count - 1));
+    EXPECT_EQ(r.field(items[count], "v"), "envelope");
+    EXPECT_EQ(r.field(items[count + 1], "v"), "body");
+    const QByteArray missing = QByteArray(xml).replace("href=\"#r7\"", "href=\"#r-none\"");
+    const kv::SoapResponse m = kv::SoapResponse::parse(missing, 200);
+    EXPECT_THROW(m.items(m.result()), kv::SoapError);
+}
