@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<TF_SEFAZ> F_SEFAZ;
 
 Q_LOGGING_CATEGORY(lcSefaz, "karvo.sefaz")
@@ -71,10 +73,34 @@ QString limpaErro(QString texto)
     return texto;
 }
 
+// A status code of the answer (cStat, cSit) as XML readers take a number:
+// without the blanks around it.
+QString codigo(const QString &tag, const QString &texto)
+{
+    QStringView v(TF_SEFAZ::GetValueTag(tag, texto));
+    const auto branco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (!v.isEmpty() && branco(v.front()))
+        v = v.mid(1);
+    while (!v.isEmpty() && branco(v.back()))
+        v.chop(1);
+    return v.toString();
+}
+
+// Only digits make a status; anything else gives no verdict.
+bool codigoValido(const QString &codigo)
+{
+    return !codigo.isEmpty()
+           && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The manager's own failure is a text without SEFAZ's status that names its
+// exception; words inside an answer of SEFAZ (a customer's name) are data.
 bool respostaDeErro(const QString &resposta)
 {
-    return TF_SEFAZ::FindString(QStringLiteral("EXCEPTION"), resposta)
-           || TF_SEFAZ::FindString(QStringLiteral("EspdManNFeException"), resposta);
+    if (!TF_SEFAZ::FindString(QStringLiteral("EXCEPTION"), resposta)
+        && !TF_SEFAZ::FindString(QStringLiteral("EspdManNFeException"), resposta))
+        return false;
+    return codigo(QStringLiteral("cStat"), resposta).isEmpty();
 }
 
 QString textoDoCorpo(const kv::HttpResponse &r)
@@ -314,10 +340,16 @@ QString TF_SEFAZ::DecodificaEntidades(const QString &texto)
         return texto;
     QString out;
     out.reserve(texto.size());
+    // A reference is a few characters long: its ';' is looked for that far only.
+    constexpr qsizetype maisLonga = 12;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto.at(i);
-        const qsizetype fim = c == u'&' ? texto.indexOf(QLatin1Char(';'), i + 1) : -1;
-        if (fim < 0 || fim - i > 12) {
+        qsizetype fim = -1;
+        if (c == u'&')
+            fim = QStringView(texto).mid(i + 1, maisLonga).indexOf(QLatin1Char(';'));
+        if (fim >= 0)
+            fim += i + 1;
+        if (fim < 0) {
             out += c;
             continue;
         }
@@ -382,8 +414,8 @@ QStringList TF_SEFAZ::BlocosCadastro(const QString &sXML)
 
 bool TF_SEFAZ::RespostaComVeredito(const QString &sXML)
 {
-    const QString situacao = GetValueTag(QStringLiteral("cStat"), sXML);
-    if (situacao.isEmpty())
+    const QString situacao = codigo(QStringLiteral("cStat"), sXML);
+    if (!codigoValido(situacao))
         return false;
     if (situacao != QLatin1String("111") && situacao != QLatin1String("112"))
         return true;
@@ -393,14 +425,14 @@ bool TF_SEFAZ::RespostaComVeredito(const QString &sXML)
     // One registration is read from the first block; several from any of them.
     const qsizetype lidos = situacao == QLatin1String("111") ? 1 : blocos.size();
     for (qsizetype i = 0; i < lidos; ++i)
-        if (GetValueTag(QStringLiteral("cSit"), blocos.at(i)).isEmpty())
+        if (!codigoValido(codigo(QStringLiteral("cSit"), blocos.at(i))))
             return false;
     return true;
 }
 
 bool TF_SEFAZ::leBloco(const QString &bloco, TXMLCadastro &c, bool hifen)
 {
-    c.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), bloco);
+    c.SituacaoCadastro = codigo(QStringLiteral("cSit"), bloco);
     c.Nome = DecodificaEntidades(GetValueTag(QStringLiteral("xNome"), bloco));
     c.Fantasia = DecodificaEntidades(GetValueTag(QStringLiteral("xFant"), bloco));
     c.CNPJ = GetValueTag(QStringLiteral("CNPJ"), bloco);
@@ -477,12 +509,16 @@ bool TF_SEFAZ::ConsultaCadastroEDoc(const QString &CNPJ, const QString &UF, TXML
             return false;
         }
 
-        Cadastro.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), resposta);
+        Cadastro.SituacaoRetorno = codigo(QStringLiteral("cStat"), resposta);
         Cadastro.MotivoRetorno = DecodificaEntidades(GetValueTag(QStringLiteral("xMotivo"), resposta));
         const qsizetype inicio = resposta.indexOf(QLatin1String("<infCad>"));
         const qsizetype fim = resposta.indexOf(QLatin1String("</infCad>"));
         const QString bloco = inicio >= 0 && fim > inicio ? resposta.mid(inicio, fim + 9 - inicio) : QString();
         leBloco(bloco, Cadastro, false);
+        if (!Cadastro.SituacaoRetorno.isEmpty() && !codigoValido(Cadastro.SituacaoRetorno)) {
+            Cadastro.SituacaoRetorno.clear();
+            Cadastro.MotivoRetorno = QStringLiteral("Resposta do Manager eDoc com situação da consulta inválida");
+        }
         if (Cadastro.SituacaoRetorno.isEmpty() && Cadastro.MotivoRetorno.isEmpty())
             Cadastro.MotivoRetorno = QStringLiteral("Resposta do Manager eDoc sem situação da consulta");
         return !Cadastro.SituacaoRetorno.isEmpty();
@@ -583,7 +619,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
                     if (SomenteNumeros(GetValueTag(QStringLiteral("IE"), blocos.at(i))) == ie)
                         escolhido = i;
             for (qsizetype i = 0; i < blocos.size() && escolhido < 0; ++i)
-                if (GetValueTag(QStringLiteral("cSit"), blocos.at(i)) == QLatin1String("1"))
+                if (codigo(QStringLiteral("cSit"), blocos.at(i)) == QLatin1String("1"))
                     escolhido = i;
             if (escolhido < 0)
                 escolhido = blocos.size() - 1;

@@ -305,6 +305,59 @@ TEST_F(ConsultaCadastro, ARegistrationStatusWithoutItsSituationIsNoVerdictAndNot
     }
 }
 
+// Status codes are read as XML readers read a number, without the blanks
+// around them; any other text in them gives no verdict and is not cached.
+// Words in the data (a name holding "EXCEPTION") are data.
+TEST_F(ConsultaCadastro, StatusesAreReadWithoutTheirBlanksAndOtherTextGivesNoVerdict)
+{
+    const auto status = [](std::string xml, const std::string &cStat) {
+        const std::string de = "<cStat>" + xml.substr(xml.find("<cStat>") + 7, 3) + "</cStat>";
+        return xml.replace(xml.find(de), de.size(), "<cStat>" + cStat + "</cStat>");
+    };
+    const std::string um = FakeManagerEdoc::xmlRegistro("SP", cadastro("1", "1"));
+    const std::string zero = FakeManagerEdoc::xmlRegistro("SP", cadastro("1", "0"));
+    CadastroSefaz excecao = cadastro("1", "1");
+    excecao.xNome = "EXCEPTION COMERCIO & CIA";
+    excecao.xFant = "EspdManNFeException";
+    struct Caso {
+        const char *nome;
+        std::string corpo;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"cStat with blanks", status(um, " 111 "), sefaz::kHabilitado},
+        {"cStat with line breaks and tabs", status(zero, "\r\n111\t"), sefaz::kNaoHabilitado},
+        {"cSit with blanks", FakeManagerEdoc::xmlRegistro("SP", cadastro("1", " 1 ")), sefaz::kHabilitado},
+        {"several, cSit with blanks",
+         FakeManagerEdoc::xmlRegistros("SP", {cadastro("7", " 0 "), cadastro("8", "\n1\n"), cadastro("9", "0")}),
+         sefaz::kHabilitado},
+        {"other status with blanks", FakeManagerEdoc::xmlSituacao("SP", " 259 ", "Rejeição"), sefaz::kSemCadastro},
+        {"blank inside cStat", status(um, "1 11"), sefaz::kNaoConsultado},
+        {"no-break space before cStat", status(um, "\u00a0111"), sefaz::kNaoConsultado},
+        {"letters in another status", FakeManagerEdoc::xmlSituacao("SP", "259x", "Rejeição"), sefaz::kNaoConsultado},
+        {"cSit not a number", FakeManagerEdoc::xmlRegistro("SP", cadastro("1", "1.")), sefaz::kNaoConsultado},
+        {"several, a cSit not a number", FakeManagerEdoc::xmlRegistros("SP", {cadastro("7", "1"), cadastro("8", "O")}),
+         sefaz::kNaoConsultado},
+        {"the manager's exception named in the data", FakeManagerEdoc::xmlRegistro("SP", excecao), sefaz::kHabilitado},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(QStringLiteral("DELETE FROM KARVO.CACHE_CADASTRO"));
+        fake_.corpo("12345678000190", caso.corpo);
+        EXPECT_EQ(consulta(), caso.resultado) << sefaz_.XMLCadastro.MotivoRetorno.toStdString();
+        const bool veredito = caso.resultado != sefaz::kNaoConsultado;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KARVO.CACHE_CADASTRO")).toInt(), veredito ? 1 : 0);
+        // The cached answer reads as the fresh one did.
+        if (veredito) {
+            fake_.clearRequests();
+            EXPECT_EQ(consulta(), caso.resultado);
+            EXPECT_EQ(fake_.requestCount(), 0u);
+        }
+    }
+    EXPECT_EQ(sefaz_.XMLCadastro.Nome, QStringLiteral("EXCEPTION COMERCIO & CIA"));
+    EXPECT_EQ(sefaz_.XMLCadastro.SituacaoCadastro, QStringLiteral("1"));
+}
+
 TEST_F(ConsultaCadastro, ManyRegistrationBlocksAreReadInOnePass)
 {
     // Blocks as the manager writes them, with text between them and a stray closing tag.
@@ -435,6 +488,11 @@ TEST_F(ConsultaCadastro, ValueOfTagAndEntities)
     EXPECT_EQ(TF_SEFAZ::GetValueTag(QStringLiteral("a"), QStringLiteral("<a>1")), QString());
     EXPECT_EQ(TF_SEFAZ::DecodificaEntidades(QStringLiteral("A &amp; B &lt;C&gt; &#233;&#xE7;&atilde; &bogus; &")),
               QStringLiteral("A & B <C> éçã &bogus; &"));
+    // A reference ends within a few characters; a text of many '&' and few ';' is read in one pass.
+    EXPECT_EQ(TF_SEFAZ::DecodificaEntidades(QStringLiteral("&#x10FFFF;&#1114111; &0123456789ab; &amp")),
+              QString::fromUcs4(U"\U0010FFFF\U0010FFFF &0123456789ab; &amp"));
+    const QString muitos = QString(400000, u'&') + QStringLiteral("&amp;;");
+    EXPECT_EQ(TF_SEFAZ::DecodificaEntidades(muitos), QString(400001, u'&') + u';');
 }
 
 } // namespace
