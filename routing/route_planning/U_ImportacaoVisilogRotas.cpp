@@ -9,6 +9,7 @@
 #include "routing/route_returns/ImportacaoRotas.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 
+#include <algorithm>
 #include <cmath>
 
 QPointer<TF_ImportacaoVisilogRotas> F_ImportacaoVisilogRotas;
@@ -18,13 +19,21 @@ namespace {
 const QString kFalha = QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ");
 
 // A member as text: strings as they are, numbers as written; empty when it
-// is missing or null.
-QString texto(const kv::Json &objeto, const char *membro)
+// is missing or null. Any other value, and a text holding control characters
+// (NUL included), is refused with the route's position.
+QString texto(const kv::Json &objeto, const char *membro, int rota)
 {
     const auto it = objeto.find(membro);
     if (it == objeto.end() || it->is_null())
         return QString();
-    return kv::scalarText(*it).trimmed();
+    if (!it->is_string() && !it->is_number())
+        throw kv::ConvertError(
+            QStringLiteral("\"%1\" da rota %2 não é um texto.").arg(QLatin1String(membro)).arg(rota));
+    const QString valor = kv::scalarText(*it).trimmed();
+    if (std::any_of(valor.begin(), valor.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        throw kv::ConvertError(
+            QStringLiteral("\"%1\" da rota %2 contém caracteres de controle.").arg(QLatin1String(membro)).arg(rota));
+    return valor;
 }
 
 // A member that must hold a finite number (a JSON number or a text of one)
@@ -96,10 +105,10 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const QString &arquivoJSon, in
                 progresso->step();
             if (!rota.is_object())
                 throw kv::ConvertError(QStringLiteral("a rota %1 não é um objeto.").arg(n));
-            const QString placa = texto(rota, "ROT_PLACA");
+            const QString placa = texto(rota, "ROT_PLACA", n);
             if (placa.isEmpty()) {
-                importacao.recusaRota(QStringLiteral("Placa não Cadastrada para a Rota: ") + texto(rota, "ROT_CODROTA"),
-                                      placa);
+                importacao.recusaRota(
+                    QStringLiteral("Placa não Cadastrada para a Rota: ") + texto(rota, "ROT_CODROTA", n), placa);
                 continue;
             }
             routing::DadosRota dados;
@@ -123,7 +132,7 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const QString &arquivoJSon, in
                             QStringLiteral("\"PED_ROTA_SEQ\" fora da faixa de valores aceita na rota %1.").arg(n));
                     p.ordem = int(ordem);
                     p.placa = placa;
-                    p.codigoRotaVisilog = texto(pedido, "PED_ROTA");
+                    p.codigoRotaVisilog = texto(pedido, "PED_ROTA", n);
                     importacao.vinculaPedido(p);
                 }
             }

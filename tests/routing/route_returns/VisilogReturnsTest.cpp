@@ -224,6 +224,25 @@ TEST_F(Visilog, AnswersThatCannotBeImportedLeaveNothing)
         {"sequenciaForaDaOrdem",
          lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":-2147483647}]})"}),
          falha + QStringLiteral("\"PED_ROTA_SEQ\" fora da faixa de valores aceita na rota 1.")},
+        // Names that are no text, or hold characters no plate or route code holds.
+        {"rotaVisilogObjeto",
+         lista({rota("ABC 1D23", "R-1", {{kP1, 1}}),
+                R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":1,"PED_ROTA":{"n":7}}]})"}),
+         falha + QStringLiteral("\"PED_ROTA\" da rota 2 não é um texto.")},
+        {"rotaVisilogLista",
+         lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":1,"PED_ROTA":[7]}]})"}),
+         falha + QStringLiteral("\"PED_ROTA\" da rota 1 não é um texto.")},
+        {"rotaVisilogLogica",
+         lista({R"({"ROT_PLACA":"XYZ 9K87","ROT_LISTPED":[{"PED_DOC":2001,"PED_ROTA_SEQ":1,"PED_ROTA":true}]})"}),
+         falha + QStringLiteral("\"PED_ROTA\" da rota 1 não é um texto.")},
+        {"placaComNulo", lista({rota("ABC 1D23", "R-1", {{kP1, 1}}), R"({"ROT_PLACA":"XYZ\u00009K87"})"}),
+         falha + QStringLiteral("\"ROT_PLACA\" da rota 2 contém caracteres de controle.")},
+        {"placaComQuebra", lista({R"({"ROT_PLACA":"XYZ\n9K87","ROT_LISTPED":[]})"}),
+         falha + QStringLiteral("\"ROT_PLACA\" da rota 1 contém caracteres de controle.")},
+        {"placaObjeto", lista({R"({"ROT_PLACA":{"p":"XYZ 9K87"}})"}),
+         falha + QStringLiteral("\"ROT_PLACA\" da rota 1 não é um texto.")},
+        {"codigoRotaLista", lista({R"({"ROT_PLACA":"","ROT_CODROTA":["R-1"]})"}),
+         falha + QStringLiteral("\"ROT_CODROTA\" da rota 1 não é um texto.")},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
