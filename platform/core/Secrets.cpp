@@ -25,27 +25,59 @@ QStringList &secrets()
     return s;
 }
 
-// Query parameter names that carry credentials.
+// Parameter names that carry credentials ("-", "_" and "." ignored, any case).
 bool isCredentialParam(const QString &name)
 {
-    const QString n = name.toLower();
-    static const QStringList whole = {QStringLiteral("key"),  QStringLiteral("sig"),  QStringLiteral("pwd"),
-                                      QStringLiteral("pass"), QStringLiteral("code"), QStringLiteral("auth")};
-    static const QStringList parts = {QStringLiteral("token"),     QStringLiteral("senha"),
-                                      QStringLiteral("password"),  QStringLiteral("secret"),
-                                      QStringLiteral("apikey"),    QStringLiteral("api_key"),
-                                      QStringLiteral("signature"), QStringLiteral("credential"),
-                                      QStringLiteral("hash"),      QStringLiteral("authorization")};
+    QString n = name.toLower();
+    n.remove(u'-').remove(u'_').remove(u'.');
+    static const QStringList whole = {QStringLiteral("key"),  QStringLiteral("sig"),    QStringLiteral("pwd"),
+                                      QStringLiteral("pass"), QStringLiteral("code"),   QStringLiteral("auth"),
+                                      QStringLiteral("sid"),  QStringLiteral("session")};
+    static const QStringList parts = {QStringLiteral("token"),         QStringLiteral("senha"),
+                                      QStringLiteral("password"),      QStringLiteral("secret"),
+                                      QStringLiteral("apikey"),        QStringLiteral("signature"),
+                                      QStringLiteral("credential"),    QStringLiteral("hash"),
+                                      QStringLiteral("authorization"), QStringLiteral("sessionid")};
     if (whole.contains(n))
         return true;
     return std::any_of(parts.begin(), parts.end(), [&](const QString &p) { return n.contains(p); });
 }
 
+// The "name=value" pieces of a part of an address (split at any of the
+// separators) with the values of credentials masked.
+QString maskParams(QStringView part, QStringView separators)
+{
+    QString out;
+    out.reserve(part.size());
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = start;
+        while (end < part.size() && !separators.contains(part.at(end)))
+            ++end;
+        const QStringView piece = part.mid(start, end - start);
+        const qsizetype eq = piece.indexOf(u'=');
+        const QString name =
+            eq > 0 ? QString::fromUtf8(QByteArray::fromPercentEncoding(piece.left(eq).toUtf8())).trimmed() : QString();
+        if (eq > 0 && eq + 1 < piece.size() && isCredentialParam(name)) {
+            out += piece.left(eq + 1);
+            out += kMask;
+        } else {
+            out += piece;
+        }
+        if (end >= part.size())
+            return out;
+        out += part.at(end);
+        start = end + 1;
+    }
+}
+
 QString maskUrl(const QString &url)
 {
     QString out = url;
-    // user:password@ before the host: the user ends at the first ':', the
-    // password at the last '@' of the authority (a password may hold '@').
+    // The user information before the host: the password of "user:password@"
+    // (the user ends at the first ':', the password at the last '@' of the
+    // authority, since a password may hold '@'); without a password the user
+    // name is the credential (a token given as user).
     const qsizetype authority = out.indexOf(QLatin1String("://")) + 3;
     qsizetype authorityEnd = authority;
     while (authorityEnd < out.size() && out.at(authorityEnd) != u'/' && out.at(authorityEnd) != u'?'
@@ -56,22 +88,27 @@ QString maskUrl(const QString &url)
         const qsizetype colon = out.indexOf(u':', authority);
         if (colon >= 0 && colon < at - 1)
             out.replace(colon + 1, at - colon - 1, kMask);
+        else if (const qsizetype userEnd = colon >= 0 && colon < at ? colon : at; userEnd > authority)
+            out.replace(authority, userEnd - authority, kMask);
     }
-    const qsizetype query = out.indexOf(u'?');
-    if (query < 0)
-        return out;
-    static const QRegularExpression param(QStringLiteral("([?&;])([^=&;#]+)=([^&;#]*)"));
-    QString result = out.left(query);
-    qsizetype last = query;
-    auto it = param.globalMatch(out, query);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        result += out.mid(last, m.capturedStart(3) - last);
-        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(m.captured(2).toUtf8())).trimmed();
-        result += isCredentialParam(name) && !m.captured(3).isEmpty() ? kMask : m.captured(3);
-        last = m.capturedEnd(3);
-    }
-    result += out.mid(last);
+    // Parameters of the path (";jsessionid="), of the query and of the fragment
+    // ("#access_token=").
+    authorityEnd = authority;
+    while (authorityEnd < out.size() && out.at(authorityEnd) != u'/' && out.at(authorityEnd) != u'?'
+           && out.at(authorityEnd) != u'#')
+        ++authorityEnd;
+    const qsizetype fragment = out.indexOf(u'#', authorityEnd);
+    const qsizetype pathEnd = fragment < 0 ? out.size() : fragment;
+    qsizetype query = out.indexOf(u'?', authorityEnd);
+    if (query > pathEnd)
+        query = -1;
+    const QStringView all(out);
+    QString result = out.left(authorityEnd);
+    result += maskParams(all.mid(authorityEnd, (query < 0 ? pathEnd : query) - authorityEnd), u";/");
+    if (query >= 0)
+        result += maskParams(all.mid(query, pathEnd - query), u"?&;");
+    if (fragment >= 0)
+        result += maskParams(all.mid(fragment), u"#&;");
     return result;
 }
 

@@ -27,9 +27,10 @@ void registerSecretParams(const QStringList &nameValueLines);
 // Every registered secret replaced by "****", and credentials in URLs masked.
 QString redactSecrets(const QString &text);
 
-// In every http(s) address of the text: the password of "user:password@" and
-// the values of query parameters that carry credentials ("token", "senha",
-// "key", "access_token" ...) become "****".
+// In every address of the text: the password of "user:password@" (the user
+// name when there is no password), and the values of the parameters that carry
+// credentials ("token", "senha", "key", "api-key", "access_token",
+// "jsessionid" ...) in the path, the query and the fragment become "****".
 QString maskUrlCredentials(const QString &text);
 
 // The text of an exception (UTF-8), redacted.

@@ -105,7 +105,7 @@ TEST(SecretsInUrls, OnlyCredentialsAreMasked)
         {"https://h/x?access_token=abc&id=2#frag", "https://h/x?access_token=****&id=2#frag"},
         {"https://h/x?Key=abc&apikey=def&sig=", "https://h/x?Key=****&apikey=****&sig="},
         {"http://user:pw@h/", "http://user:****@h/"},
-        {"http://user@h/?q=token", "http://user@h/?q=token"},
+        {"http://user@h/?q=token", "http://****@h/?q=token"},
         {"see (https://h/p?pHashAut=xyz) now", "see (https://h/p?pHashAut=****) now"},
         {"no address token=abc", "no address token=abc"},
         {"falhou em https://h/x?token=abc. De novo", "falhou em https://h/x?token=****. De novo"},
