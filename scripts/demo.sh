@@ -14,6 +14,10 @@
 # companies of its parameter list.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# The demo's services listen on the loopback: reached directly, whatever proxy
+# the machine names for the rest.
+export no_proxy="127.0.0.1,localhost,::1${no_proxy:+,$no_proxy}"
+export NO_PROXY="127.0.0.1,localhost,::1${NO_PROXY:+,$NO_PROXY}"
 bash "$root/scripts/install-deps.sh"
 build="${BUILD_DIR:-$root/build}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"

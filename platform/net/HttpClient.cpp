@@ -309,7 +309,8 @@ HttpResponse HttpClient::send(const HttpRequest &request) const
         api.easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
         api.easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
         api.easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-        api.easy_setopt(c, CURLOPT_PROXY, ""); // no proxy from the environment
+        // No proxy option: libcurl takes the site's proxy from the environment
+        // (http_proxy, https_proxy, no_proxy), as its other programs do.
 
         const QByteArray methodBytes = method.toLatin1();
         if (method == u"GET") {

@@ -10,6 +10,8 @@
 // private headers) reaches another scheme, host or port, and a request body is
 // never sent again to another origin. The body of an answer is capped after
 // decompression, so neither a huge nor an endless answer fills the memory.
+// Requests go through the proxy the environment names (http_proxy,
+// https_proxy, all_proxy), except to the hosts no_proxy lists.
 
 #include "platform/net/HttpError.h"
 

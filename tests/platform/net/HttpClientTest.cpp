@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using kv::HttpAuth;
 using kv::HttpClient;
 using kv::HttpError;
@@ -499,4 +502,75 @@ TEST(HttpClient, CredentialsSentAreRedactedFromThenOn)
     r.auth = HttpAuth::bearer("Bearer-Tok-85");
     http.send(r);
     EXPECT_EQ(kv::redactSecrets("Bearer-Tok-85"), "****");
+}
+
+namespace {
+
+// Environment variables set for a scope; the earlier values come back after it.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::vector<std::pair<const char *, std::string>> &values)
+    {
+        for (const auto &[name, value] : values) {
+            saved_.emplace_back(name, qEnvironmentVariableIsSet(name), qgetenv(name));
+            if (value.empty())
+                qunsetenv(name);
+            else
+                qputenv(name, QByteArray::fromStdString(value));
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto &[name, set, value] : saved_) {
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::tuple<const char *, bool, QByteArray>> saved_;
+};
+
+} // namespace
+
+// The proxy the environment names carries the requests, but to the hosts
+// no_proxy lists; the tests' own environment keeps the loopback direct.
+TEST(HttpClient, RequestsGoThroughTheProxyTheEnvironmentNames)
+{
+    FakeServer proxy;
+    proxy.always("*", "*", Answer::text("via proxy"));
+    FakeServer service;
+    service.always("GET", "/x", Answer::text("direct"));
+    const std::string target = service.url("/x?cnpj=1");
+    HttpClient http;
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, std::string>> environment;
+        bool viaProxy;
+    } cases[] = {
+        {"http_proxy", {{"http_proxy", proxy.url()}, {"no_proxy", "example.invalid"}, {"NO_PROXY", ""}}, true},
+        {"upper-case no_proxy of another host",
+         {{"http_proxy", proxy.url()}, {"no_proxy", ""}, {"NO_PROXY", "example.invalid"}},
+         true},
+        {"no_proxy naming the host", {{"http_proxy", proxy.url()}, {"no_proxy", "127.0.0.1"}}, false},
+        {"only a proxy for https", {{"http_proxy", ""}, {"https_proxy", proxy.url()}, {"no_proxy", ""}}, false},
+        {"the tests' own environment", {{"http_proxy", proxy.url()}}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnvironment environment(c.environment);
+        proxy.clearRequests();
+        service.clearRequests();
+        const auto r = http.send(getRequest(target));
+        EXPECT_EQ(r.body.toStdString(), c.viaProxy ? "via proxy" : "direct");
+        EXPECT_EQ(proxy.requestCount(), c.viaProxy ? 1u : 0u);
+        EXPECT_EQ(service.requestCount(), c.viaProxy ? 0u : 1u);
+        if (c.viaProxy && proxy.requestCount() == 1) {
+            // The proxy is asked for the whole address.
+            EXPECT_EQ(proxy.lastRequest().target, target);
+            EXPECT_EQ(proxy.lastRequest().header("Host"), target.substr(7, target.find("/x") - 7));
+        }
+    }
 }
