@@ -21,12 +21,15 @@ cd "$build"
   corpus "$root/tests/data/erpdb_corpus"
 
 # Then the readers of outside answers, each for as long: JSON (refused past its
-# depth bound) and SOAP (the streaming pass before the document is built),
-# from their corpora (tests/data/json_corpus, tests/data/soap_corpus). New
-# inputs go to ./build-fuzz/corpus_json and ./build-fuzz/corpus_soap.
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_json_answer fuzz_soap_answer
-for parser in json soap; do
-  mkdir -p "$build/corpus_$parser"
-  ./tests/fuzz_${parser}_answer -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-    -rss_limit_mb=2048 "corpus_$parser" "$root/tests/data/${parser}_corpus"
+# depth bound), SOAP (the first reading of the markup before the document is
+# built) and the document manager's answers (status, registration blocks,
+# entities), from their corpora (tests/data/<name>_corpus). New inputs go to
+# ./build-fuzz/corpus_<name>. The SOAP and SEFAZ inputs may be longer: their
+# faults grow with the size (attributes, nodes, references, '&' runs).
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_json_answer fuzz_soap_answer fuzz_sefaz_answer
+for parser in json:65536 soap:1048576 sefaz:1048576; do
+  name="${parser%%:*}"
+  mkdir -p "$build/corpus_$name"
+  ./tests/fuzz_${name}_answer -max_total_time="$seconds" -max_len="${parser##*:}" -timeout=10 \
+    -rss_limit_mb=2048 "corpus_$name" "$root/tests/data/${name}_corpus"
 done
