@@ -63,19 +63,55 @@ void formataTotais(kv::Query &query)
         f->setDisplayFormat(QStringLiteral("##,##0"));
 }
 
+// The tick of every row the view shows, set from its current value: the
+// rows that change are edited and posted with the list's views told once, at
+// the end, not once per row (each telling re-filters and re-sorts the grid).
+// The cursor stays on its row.
+void marcaLinhas(kv::GridView *view, const std::function<kv::Variant(const kv::Variant &)> &marca)
+{
+    kv::Dataset *ds = view->dataset();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    ds->checkBrowseMode();
+    kv::Field *campo = ds->fieldByName(QStringLiteral("SELECIONADO"));
+    std::vector<std::pair<int, kv::Variant>> mudancas;
+    for (int linha : view->viewRows()) {
+        const kv::Variant antes = ds->valueAt(linha, campo->index());
+        kv::Variant depois = marca(antes);
+        if (!(antes == depois) || antes.type() != depois.type())
+            mudancas.emplace_back(linha, std::move(depois));
+    }
+    if (mudancas.empty())
+        return;
+    const int atual = ds->recNo();
+    ds->disableControls();
+    try {
+        for (const auto &[linha, valor] : mudancas) {
+            ds->moveTo(linha);
+            ds->edit();
+            campo->setValue(valor);
+            ds->post();
+        }
+        ds->moveTo(atual);
+    } catch (...) {
+        if (ds->isEditing())
+            ds->cancel();
+        ds->enableControls();
+        throw;
+    }
+    ds->enableControls();
+}
+
 void marcaLinhas(kv::GridView *view, int valor)
 {
-    view->forEachViewRow([view, valor](int linha) {
-        view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(valor), true);
-    });
+    marcaLinhas(view, [valor](const kv::Variant &) { return kv::Variant(valor); });
 }
 
 void inverteLinhas(kv::GridView *view)
 {
-    view->forEachViewRow([view](int linha) {
-        const kv::Variant atual = view->viewValue(linha, QStringLiteral("SELECIONADO"));
+    marcaLinhas(view, [](const kv::Variant &atual) {
         const bool zero = !atual.isNullOrEmpty() && atual.toDouble() == 0;
-        view->setViewValue(linha, QStringLiteral("SELECIONADO"), kv::Variant(zero ? 1 : 0), true);
+        return kv::Variant(zero ? 1 : 0);
     });
 }
 

@@ -478,6 +478,41 @@ TEST_F(RouteForm, SelectionWalksOnlyTheRowsTheFilterShows)
         EXPECT_EQ(flag, 0) << pedido;
 }
 
+// Ticking, inverting and clearing the list tell its grid once each, not once
+// per row: the work is a flag per row. The focused order stays focused.
+TEST_F(RouteForm, SelectionTellsTheGridOncePerClick)
+{
+    auto &f = abreForm(demo::kEmpresaRoteirizador);
+    f.B_LocalizarClick();
+    kv::GridView *v = f.cxGridPendentesDBTV;
+    ASSERT_EQ(v->viewRowCount(), 3);
+    v->focusViewRow(1);
+    const int focado = f.Q_Pedidos->recNo();
+    int avisos = 0;
+    QObject::connect(v->datasetModel(), &QAbstractItemModel::dataChanged, [&] { ++avisos; });
+    QObject::connect(v->datasetModel(), &QAbstractItemModel::modelReset, [&] { ++avisos; });
+    const int sel = f.Q_Pedidos->fieldByName(QStringLiteral("SELECIONADO"))->index();
+    const auto marcados = [&] {
+        int n = 0;
+        for (int r = 0; r < f.Q_Pedidos->recordCount(); ++r)
+            n += f.Q_Pedidos->valueAt(r, sel).toInt();
+        return n;
+    };
+
+    f.b_SelecionarTodos->click();
+    EXPECT_EQ(marcados(), 3);
+    EXPECT_EQ(avisos, 1);
+    f.b_InverterSelecao->click();
+    EXPECT_EQ(marcados(), 0);
+    EXPECT_EQ(avisos, 2);
+    f.b_DesmarcarTodos->click(); // every flag already 0: nothing to tell
+    EXPECT_EQ(avisos, 2);
+    f.b_InverterSelecao->click();
+    EXPECT_EQ(marcados(), 3);
+    EXPECT_EQ(avisos, 3);
+    EXPECT_EQ(f.Q_Pedidos->recNo(), focado);
+}
+
 TEST_F(RouteForm, SearchOnRoutedTabOpensNoOrderListAndShowingOrdersReturnsToPending)
 {
     auto &f = abreForm(demo::kEmpresaPathfind);
