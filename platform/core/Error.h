@@ -1,7 +1,10 @@
 #pragma once
 // Exceptions of the platform. Every failure the forms may show is a kv::Error
 // carrying its text; kv::Abort is the silent abort: it stops an operation and
-// whoever catches it shows nothing.
+// whoever catches it shows nothing. It is no std::exception, so a catch of
+// errors (kv::Error, std::exception) never swallows a cancel by accident: only
+// code that names kv::Abort (or catches everything to clean up and rethrow)
+// sees it.
 #include <QString>
 
 #include <exception>
@@ -27,9 +30,12 @@ public:
 
 // The silent abort: raised by an event handler (or anything else) to stop the
 // operation in progress without a message.
-class Abort : public Error {
+class Abort {
 public:
-    Abort() : Error(QStringLiteral("Operation aborted")) {}
+    Abort() = default;
+    Abort(const Abort &) = default;
+    Abort &operator=(const Abort &) = default;
+    virtual ~Abort() = default;
 };
 
 [[noreturn]] inline void abort()

@@ -850,8 +850,6 @@ int Dataset::applyUpdates(int maxErrors)
     for (const auto &[row, deleting] : work) {
         try {
             applyRow(row, deleting);
-        } catch (const Abort &) {
-            throw;
         } catch (const std::exception &e) {
             ++errors;
             const auto *ke = dynamic_cast<const Error *>(&e);

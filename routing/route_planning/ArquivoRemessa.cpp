@@ -300,8 +300,6 @@ void executaEscritor(const QString &assunto, const std::function<void()> &corpo,
         try {
             corpo();
             return;
-        } catch (const kv::Abort &) {
-            throw;
         } catch (const std::exception &e) {
             erro = kv::redactSecrets(kv::exceptionText(e));
         }

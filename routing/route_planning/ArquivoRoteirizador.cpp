@@ -426,8 +426,6 @@ QString gravaPlanilha(const DestinoRoteirizador &destino, TipoArquivoRoteirizado
         arquivo.escreveBytes(f.readAll());
         arquivo.publica();
         return arquivo.nomeSemPasta();
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         const QString mensagem =
             QStringLiteral("Erro ao Salvar o arquivo no caminho ") + nomeNaPasta(destino.pasta, nome);

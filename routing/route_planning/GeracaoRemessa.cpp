@@ -220,8 +220,6 @@ void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
                 }
             }
         }
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const kv::DbError &) {
         throw;
     } catch (const kv::Error &e) {

@@ -97,8 +97,6 @@ QString textoTecnico(const std::exception &e)
 
 void TF_Erro::Translate(const std::exception &e)
 {
-    if (dynamic_cast<const kv::Abort *>(&e))
-        return; // the silent abort shows nothing
     // Redacted before it is shown, kept for the copy or bound to the
     // translation call.
     const QString texto = routing::exceptionText(e);

@@ -128,6 +128,20 @@ bool RavexRetorno::obterRotas(double AIdAPI, const QString &ARecurso)
     c.recurso = ARecurso;
     RespostaRecurso r;
     const QString enviado = QStringLiteral("{}");
+    // The failure's log: the answer, else the error's text (the silent abort
+    // has none).
+    const auto falhou = [&](const QString &erro) {
+        f_.vStatusCode = f_.statusFalha(r);
+        f_.vJsonEnvio = enviado;
+        f_.vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
+        QString detalhe = textoSeguro(r.texto);
+        if (detalhe.isEmpty())
+            detalhe = erro;
+        f_.exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas - ") + detalhe
+                         + QStringLiteral(", verifique no console de integração"),
+                     Qt::red);
+        f_.vErro = true;
+    };
     try {
         f_.executaChamada(c, endereco, enviado, r);
         if (!respostaPositiva(r.status, r.texto))
@@ -152,19 +166,12 @@ bool RavexRetorno::obterRotas(double AIdAPI, const QString &ARecurso)
                 {{"ponteiro", kv::Variant(std::min(fim, agoraServidor).toString(kFormatoPonteiro))},
                  {"id_integracao_recurso", kv::Variant(idRecurso)}});
         return true;
+    } catch (const kv::Abort &) {
+        falhou(QString());
     } catch (const std::exception &e) {
-        f_.vStatusCode = f_.statusFalha(r);
-        f_.vJsonEnvio = enviado;
-        f_.vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
-        QString detalhe = textoSeguro(r.texto);
-        if (!dynamic_cast<const kv::Abort *>(&e) && detalhe.isEmpty())
-            detalhe = kv::redactSecrets(QString::fromUtf8(e.what()));
-        f_.exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas - ") + detalhe
-                         + QStringLiteral(", verifique no console de integração"),
-                     Qt::red);
-        f_.vErro = true;
-        throw kv::Abort();
+        falhou(kv::redactSecrets(QString::fromUtf8(e.what())));
     }
+    throw kv::Abort();
 }
 
 bool RavexRetorno::importaRotaRavex(double api, const kv::Json &rota, const QString &)
@@ -412,8 +419,6 @@ bool RavexRetorno::obterItensRota(double AIdAPI, const QString &ARecurso, const 
             ++pedidosAceitos_;
         }
         return resultado;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &e) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.vJsonEnvio = enviado;
@@ -468,8 +473,6 @@ bool RavexRetorno::cancelarRota(double AIdAPI, const QString &ARecurso)
         if (!respostaPositiva(r.status, r.texto))
             throw FalhaChamada(QStringLiteral("Resposta negativa"));
         f_.vStatusCode = r.status;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.vJsonEnvio = enviado;

@@ -766,8 +766,6 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRecurso(double AIdAPI, const Chamad
             return resultado;
         }
         return resultado;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         // A failure after a good answer (the id not stored, say) is no success.
         vStatusCode = statusFalha(r);
@@ -941,11 +939,10 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
         vErro = true;
         return;
     }
-    try {
-        (this->*operacao)();
-    } catch (const std::exception &e) {
-        const kv::Abort *abort = dynamic_cast<const kv::Abort *>(&e);
-        vJsonRetorno = abort ? QString() : kv::redactSecrets(QString::fromUtf8(e.what()));
+    // A failure's text (none for the silent abort) goes to the log and to the
+    // resource's log row.
+    const auto falhou = [this](const QString &erro) {
+        vJsonRetorno = erro;
         if (!vJsonRetorno.isEmpty())
             exibirLog(vJsonRetorno, Qt::black);
         try {
@@ -957,6 +954,13 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(const QString &acao, bool ra
         } catch (const std::exception &e2) {
             exibirLog(kv::redactSecrets(QString::fromUtf8(e2.what())), Qt::red);
         }
+    };
+    try {
+        (this->*operacao)();
+    } catch (const kv::Abort &) {
+        falhou(QString());
+    } catch (const std::exception &e) {
+        falhou(kv::redactSecrets(QString::fromUtf8(e.what())));
     }
 }
 

@@ -59,8 +59,6 @@ bool ViagemPathfind::ConfirmarCarregamento(double AIdAPI, const QString &ARecurs
         });
         f_.exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), Qt::darkGreen);
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.vJsonEnvio = enviado;
@@ -110,8 +108,6 @@ bool ViagemPathfind::LiberarViagem(double AIdAPI, const QString &ARecurso)
                            "Liberada pelo sistema de monitoramento"),
             destaque());
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         anotaFalha(r, QStringLiteral("Apenas url: ") + endereco, QStringLiteral("Liberação de Viagem Pendente"),
                    QStringLiteral("Atenção! Falha na Liberação da Viagem - "));
@@ -137,8 +133,6 @@ bool ViagemPathfind::ConsultarLiberacaoViagem(double AIdAPI, const QString &ARec
         });
         f_.exibirLog(QStringLiteral("Processo de Liberação de Viagem Concluído"), Qt::darkGreen);
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         anotaFalha(r, QStringLiteral("Apenas url: ") + endereco,
                    QStringLiteral("Processo de Liberação de Viagem Pendente"),
@@ -168,8 +162,6 @@ bool ViagemPathfind::ReverterLiberacaoViagem(double AIdAPI, const QString &ARecu
         });
         f_.exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), Qt::darkGreen);
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         anotaFalha(r, QStringLiteral("Apenas url: ") + endereco,
                    QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),

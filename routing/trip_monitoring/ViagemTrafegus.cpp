@@ -306,8 +306,6 @@ bool ViagemTrafegus::buscaTrafegus(double api, const QString &recurso, EntidadeT
             (f_.*e.envia)(api, QString::fromLatin1(e.recursoEnvio));
         }
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = e.falhaBusca999 || !motivo.isEmpty() ? 999 : f_.statusFalha(r);
         f_.vIdentificador = e.identificadorBusca;
@@ -344,8 +342,6 @@ bool ViagemTrafegus::enviaTrafegus(double api, const QString &recurso, EntidadeT
             f_.gravaLogIntegracao(recurso, 0, e.identificadorEnvio, r.texto, enviado, e.chaveLogRecusa, 999, api);
         }
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.vJsonEnvio = enviado;
@@ -375,8 +371,6 @@ bool ViagemTrafegus::atualizaTrafegus(double api, const QString &recurso, Entida
             e.grava(codigo);
         f_.gravaLogIntegracao(recurso, 1, e.identificadorAtualiza, r.texto, enviado, e.chaveLogAtualiza, r.status, api);
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.exibirLog(e.falhaAtualiza + r.texto, Qt::red);
@@ -453,8 +447,6 @@ bool ViagemTrafegus::InserirViagem(double AIdAPI, const QString &ARecurso)
             f_.gravaLogIntegracao(ARecurso, 0, identificador, r.texto, enviado, f_.romaneioTexto(), 999, AIdAPI);
         }
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.vJsonEnvio = c.corpoTexto;
@@ -495,8 +487,6 @@ bool ViagemTrafegus::mudaStatusViagemTrafegus(double api, const QString &recurso
         if (!cancela)
             f_.gravaLogIntegracao(recurso, 0, identificador, r.texto, enviado, f_.romaneioTexto(), r.status, api);
         return true;
-    } catch (const kv::Abort &) {
-        throw;
     } catch (const std::exception &) {
         f_.vStatusCode = f_.statusFalha(r);
         f_.vJsonEnvio = c.corpoTexto;

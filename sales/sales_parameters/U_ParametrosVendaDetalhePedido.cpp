@@ -484,8 +484,6 @@ ChildList usuariosFormaExpedicao(TF_ParametrosVendaDetalhe &f)
                 throw kv::Error(q->applyErrors().join(QLatin1Char('\n')));
             q->commitUpdates();
             transacao.commit();
-        } catch (const kv::Abort &) {
-            throw;
         } catch (...) {
             transacao.rollback();
             q->cancelUpdates();

@@ -56,3 +56,27 @@ TEST(Guard, AReportThatThrowsIsDropped)
                                    [](const std::exception_ptr &) { throw std::runtime_error("no display"); }));
     EXPECT_FALSE(ok);
 }
+
+// A catch of errors never takes the operator's cancel: it passes every catch
+// that names an error kind and reaches the one that names it.
+TEST(Guard, ErrorCatchesLetTheSilentAbortThrough)
+{
+    const auto catchesError = [](const std::function<void()> &work) {
+        try {
+            work();
+        } catch (const kv::Error &) {
+            return QStringLiteral("kv::Error");
+        } catch (const std::exception &) {
+            return QStringLiteral("std::exception");
+        }
+        return QStringLiteral("none");
+    };
+    EXPECT_EQ(catchesError([] { throw kv::Error(QStringLiteral("falhou")); }), QStringLiteral("kv::Error"));
+    bool cancelled = false;
+    try {
+        catchesError([] { kv::abort(); });
+    } catch (const kv::Abort &) {
+        cancelled = true;
+    }
+    EXPECT_TRUE(cancelled);
+}
