@@ -140,8 +140,6 @@ TF_ConsultaClienteSefazMultiSelecao::~TF_ConsultaClienteSefazMultiSelecao()
     F_SEFAZ = nullptr;
     if (sefaz && sefaz->parent() == this)
         delete sefaz;
-    if (F_ConsultaClienteSefazMultiSelecao == this)
-        F_ConsultaClienteSefazMultiSelecao = nullptr;
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::FormCreate()

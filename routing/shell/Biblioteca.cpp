@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/soap/Registry.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormGlobal.h"
 #include "platform/ui/PluginLife.h"
 #include "routing/shell/Aplicacao.h"
 #include "routing/shell/C_Form5.h"
@@ -38,13 +39,6 @@ QDialog *formularioProvisorio()
     form->setWindowTitle(QStringLiteral("Integração de Pedidos - Roteirização"));
     form->resize(640, 400);
     return form;
-}
-
-template <typename T> void libera(QPointer<T> &global)
-{
-    T *obj = global.data();
-    global = nullptr;
-    delete obj;
 }
 
 } // namespace
@@ -86,7 +80,7 @@ void DBSync(const char *connectionName)
 {
     if (!inicializada())
         InicializaBiblioteca();
-    Aplicacao::instance().setOnException([](const std::exception &e) { F_Erro->Translate(e); });
+    Aplicacao::instance().setOnException([](const std::exception &e) { kv::makeOnce(F_Erro)->Translate(e); });
     if (!connectionName || !*connectionName)
         throw kv::Error(QStringLiteral("Conexão do sistema não informada."));
     const QString conexao = QString::fromUtf8(connectionName);
@@ -165,13 +159,13 @@ void LibExit()
     app.setOnException({});
     // Forms still open go first: none may outlive what it uses.
     app.freeOwnedForms();
-    F_PesquisaGlobal.libera();
-    F_PesquisaGlobal2.libera();
-    F_PesquisaGlobal5.libera();
-    F_PesquisaGlobal5Report.libera();
-    F_Erro.libera();
+    kv::release(F_PesquisaGlobal);
+    kv::release(F_PesquisaGlobal2);
+    kv::release(F_PesquisaGlobal5);
+    kv::release(F_PesquisaGlobal5Report);
+    kv::release(F_Erro);
     liberaCamposJSON();
-    libera(DataModule_Library);
+    kv::release(DataModule_Library);
     kv::setMessageTitle(QString());
 }
 

@@ -19,10 +19,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-kv::FormularioGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
-kv::FormularioGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-kv::FormularioGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-kv::FormularioGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
+QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 PesquisaBase::PesquisaBase(const QString &name, QWidget *parent) : QDialog(parent)
 {

@@ -5,7 +5,7 @@
 // read-only result grid whose double click presses OK.
 #include <QDialog>
 #include "platform/core/Variant.h"
-#include "platform/ui/FormularioGlobal.h"
+#include "platform/ui/FormGlobal.h"
 
 #include <QPointer>
 
@@ -189,7 +189,7 @@ private:
     void reabre() override;
 };
 
-extern kv::FormularioGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
-extern kv::FormularioGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-extern kv::FormularioGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-extern kv::FormularioGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+extern QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
+extern QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+extern QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+extern QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;

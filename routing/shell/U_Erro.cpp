@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-kv::FormularioGlobal<TF_Erro> F_Erro;
+QPointer<TF_Erro> F_Erro;
 
 TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent)
 {

@@ -3,7 +3,7 @@
 // user message; the raw text stays for a copy to the clipboard. Errors of the
 // online accounting ("CTB_ONLINE") list the recorded inconsistencies instead.
 #include <QDialog>
-#include "platform/ui/FormularioGlobal.h"
+#include "platform/ui/FormGlobal.h"
 
 #include <QPointer>
 
@@ -47,4 +47,4 @@ private:
 };
 
 // Made when the first error is shown.
-extern kv::FormularioGlobal<TF_Erro> F_Erro;
+extern QPointer<TF_Erro> F_Erro;

@@ -35,7 +35,7 @@ kv::Variant abrePesquisa(const QString &sql, int resultField, int defaultField, 
         return pesquisa()(sql, resultField, defaultField, defaultOperator);
     if (!sales::inicializada())
         throw kv::Error(QStringLiteral("Pesquisa indisponível."));
-    return F_PesquisaGlobalXE->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch);
+    return kv::makeOnce(F_PesquisaGlobalXE)->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch);
 }
 
 Services servicos(TF_ParametrosVendaDetalhe &f)

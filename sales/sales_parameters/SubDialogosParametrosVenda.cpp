@@ -37,16 +37,12 @@ template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabrica()
 }
 
 // A one-use dialog kept in its global while it lives.
-template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabricaGlobal(T *&global)
+template <class T> TF_ParametrosVendaDetalhe::SubDialogFactory fabricaGlobal(QPointer<T> &global)
 {
     return [&global](QWidget *owner) -> QDialog * {
         auto *d = new T(owner);
         arrumaJanela(*d);
         global = d;
-        QObject::connect(d, &QObject::destroyed, [&global, d] {
-            if (global == d)
-                global = nullptr;
-        });
         return d;
     };
 }

@@ -21,7 +21,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TF_ParametrosVenda *F_ParametrosVenda = nullptr;
+QPointer<TF_ParametrosVenda> F_ParametrosVenda;
 std::function<TCF_DetailGridXE *(QWidget *owner)> TF_ParametrosVenda::criaDetalhe;
 
 namespace {
@@ -397,11 +397,7 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget *parent) : TCF_EntryGridXE(parent
             [this](const QModelIndex &) { executa([this] { cxGridParametrosDBTVDblClick(); }); });
 }
 
-TF_ParametrosVenda::~TF_ParametrosVenda()
-{
-    if (F_ParametrosVenda == this)
-        F_ParametrosVenda = nullptr;
-}
+TF_ParametrosVenda::~TF_ParametrosVenda() = default;
 
 const QStringList &TF_ParametrosVenda::colunasExibicao()
 {

@@ -85,4 +85,4 @@ private:
 };
 
 // The list form while it exists.
-extern TF_ParametrosVenda *F_ParametrosVenda;
+extern QPointer<TF_ParametrosVenda> F_ParametrosVenda;

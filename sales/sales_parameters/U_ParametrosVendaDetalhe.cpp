@@ -26,7 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-TF_ParametrosVendaDetalhe *F_ParametrosVendaDetalhe = nullptr;
+QPointer<TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
 QString vJaValidado = QStringLiteral("N");
 QString vUsuarioValidado = QStringLiteral("N");
 QString vExcecoesExpedicao;
@@ -163,8 +163,6 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget *parent) : TCF_Deta
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe()
 {
     FormDestroy();
-    if (F_ParametrosVendaDetalhe == this)
-        F_ParametrosVendaDetalhe = nullptr;
 }
 
 void TF_ParametrosVendaDetalhe::ajustaATela(const QRect &disponivel)

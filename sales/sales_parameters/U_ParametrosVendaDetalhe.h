@@ -169,7 +169,7 @@ private:
     std::map<QString, QPointer<QDialog>> subDialogs_;
 };
 
-extern TF_ParametrosVendaDetalhe *F_ParametrosVendaDetalhe;
+extern QPointer<TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
 
 // Unit-level values, one per library.
 extern QString vJaValidado;

@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
-TF_ParametrosVendaDetalheAgente *F_ParametrosVendaDetalheAgente = nullptr;
+QPointer<TF_ParametrosVendaDetalheAgente> F_ParametrosVendaDetalheAgente;
 
 namespace {
 
@@ -62,11 +62,7 @@ TF_ParametrosVendaDetalheAgente::TF_ParametrosVendaDetalheAgente(QWidget *parent
     FormCreate();
 }
 
-TF_ParametrosVendaDetalheAgente::~TF_ParametrosVendaDetalheAgente()
-{
-    if (F_ParametrosVendaDetalheAgente == this)
-        F_ParametrosVendaDetalheAgente = nullptr;
-}
+TF_ParametrosVendaDetalheAgente::~TF_ParametrosVendaDetalheAgente() = default;
 
 void TF_ParametrosVendaDetalheAgente::vincula()
 {

@@ -3,6 +3,7 @@
 // Q_Permissao_Agente, opened through the record-editor protocol.
 #include "sales/shell/C_DetailGridXE.h"
 
+#include <QPointer>
 #include <vector>
 
 class QGroupBox;
@@ -33,4 +34,4 @@ private:
     void vincula();
 };
 
-extern TF_ParametrosVendaDetalheAgente *F_ParametrosVendaDetalheAgente;
+extern QPointer<TF_ParametrosVendaDetalheAgente> F_ParametrosVendaDetalheAgente;

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TF_ParametrosVendaDetalheCertificadoInspecao *F_ParametrosVendaDetalheCertificadoInspecao = nullptr;
+QPointer<TF_ParametrosVendaDetalheCertificadoInspecao> F_ParametrosVendaDetalheCertificadoInspecao;
 
 TF_ParametrosVendaDetalheCertificadoInspecao::TF_ParametrosVendaDetalheCertificadoInspecao(QWidget *parent)
     : TCF_DetailGridXE(parent)
@@ -32,11 +32,7 @@ TF_ParametrosVendaDetalheCertificadoInspecao::TF_ParametrosVendaDetalheCertifica
     FormCreate();
 }
 
-TF_ParametrosVendaDetalheCertificadoInspecao::~TF_ParametrosVendaDetalheCertificadoInspecao()
-{
-    if (F_ParametrosVendaDetalheCertificadoInspecao == this)
-        F_ParametrosVendaDetalheCertificadoInspecao = nullptr;
-}
+TF_ParametrosVendaDetalheCertificadoInspecao::~TF_ParametrosVendaDetalheCertificadoInspecao() = default;
 
 void TF_ParametrosVendaDetalheCertificadoInspecao::FormShow()
 {

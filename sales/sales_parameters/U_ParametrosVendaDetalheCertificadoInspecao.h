@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // The observations printed on the sanitary inspection certificate: one row of
 // the editor's Q_Certificado_Inspecao, opened through the record-editor protocol.
 #include "sales/shell/C_DetailGridXE.h"
@@ -21,4 +22,4 @@ public:
     void FormShow();
 };
 
-extern TF_ParametrosVendaDetalheCertificadoInspecao *F_ParametrosVendaDetalheCertificadoInspecao;
+extern QPointer<TF_ParametrosVendaDetalheCertificadoInspecao> F_ParametrosVendaDetalheCertificadoInspecao;

@@ -15,7 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 
-TF_ParametrosVendaDetalheFornecedorUF *F_ParametrosVendaDetalheFornecedorUF = nullptr;
+QPointer<TF_ParametrosVendaDetalheFornecedorUF> F_ParametrosVendaDetalheFornecedorUF;
 
 namespace {
 
@@ -84,11 +84,7 @@ TF_ParametrosVendaDetalheFornecedorUF::TF_ParametrosVendaDetalheFornecedorUF(QWi
     OnShow = [this] { FormShow(); };
 }
 
-TF_ParametrosVendaDetalheFornecedorUF::~TF_ParametrosVendaDetalheFornecedorUF()
-{
-    if (F_ParametrosVendaDetalheFornecedorUF == this)
-        F_ParametrosVendaDetalheFornecedorUF = nullptr;
-}
+TF_ParametrosVendaDetalheFornecedorUF::~TF_ParametrosVendaDetalheFornecedorUF() = default;
 
 void TF_ParametrosVendaDetalheFornecedorUF::FormShow()
 {

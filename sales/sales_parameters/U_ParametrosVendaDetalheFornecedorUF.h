@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // The supplier of each state for the company of the editor's row: one
 // supplier per state, added from a search and removed after a question.
 #include "sales/shell/C_Print_FormXE.h"
@@ -38,4 +39,4 @@ private:
     void gravaLista();
 };
 
-extern TF_ParametrosVendaDetalheFornecedorUF *F_ParametrosVendaDetalheFornecedorUF;
+extern QPointer<TF_ParametrosVendaDetalheFornecedorUF> F_ParametrosVendaDetalheFornecedorUF;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QAbstractButton>
 
-TF_ParametrosVendaDetalheHistoricoDadosAdicionais *F_ParametrosVendaDetalheHistoricoDadosAdicionais = nullptr;
+QPointer<TF_ParametrosVendaDetalheHistoricoDadosAdicionais> F_ParametrosVendaDetalheHistoricoDadosAdicionais;
 
 TF_ParametrosVendaDetalheHistoricoDadosAdicionais::TF_ParametrosVendaDetalheHistoricoDadosAdicionais(QWidget *parent)
     : TCF_DetailGridXE(parent)
@@ -52,11 +52,7 @@ TF_ParametrosVendaDetalheHistoricoDadosAdicionais::TF_ParametrosVendaDetalheHist
     FormCreate();
 }
 
-TF_ParametrosVendaDetalheHistoricoDadosAdicionais::~TF_ParametrosVendaDetalheHistoricoDadosAdicionais()
-{
-    if (F_ParametrosVendaDetalheHistoricoDadosAdicionais == this)
-        F_ParametrosVendaDetalheHistoricoDadosAdicionais = nullptr;
-}
+TF_ParametrosVendaDetalheHistoricoDadosAdicionais::~TF_ParametrosVendaDetalheHistoricoDadosAdicionais() = default;
 
 void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::abre(const QString &empresa)
 {

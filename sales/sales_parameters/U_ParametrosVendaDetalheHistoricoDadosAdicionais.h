@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // The earlier versions of the DANFE's additional data of a company; the one
 // chosen goes back into the editor's memo.
 #include "sales/shell/C_DetailGridXE.h"
@@ -23,4 +24,4 @@ public:
     void B_GravaClick();
 };
 
-extern TF_ParametrosVendaDetalheHistoricoDadosAdicionais *F_ParametrosVendaDetalheHistoricoDadosAdicionais;
+extern QPointer<TF_ParametrosVendaDetalheHistoricoDadosAdicionais> F_ParametrosVendaDetalheHistoricoDadosAdicionais;

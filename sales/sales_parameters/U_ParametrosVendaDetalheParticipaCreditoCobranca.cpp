@@ -10,7 +10,7 @@
 
 #include <QVBoxLayout>
 
-TF_ParametrosVendaDetalheParticipaCreditoCobranca *F_ParametrosVendaDetalheParticipaCreditoCobranca = nullptr;
+QPointer<TF_ParametrosVendaDetalheParticipaCreditoCobranca> F_ParametrosVendaDetalheParticipaCreditoCobranca;
 
 namespace {
 
@@ -74,11 +74,7 @@ TF_ParametrosVendaDetalheParticipaCreditoCobranca::TF_ParametrosVendaDetalhePart
     });
 }
 
-TF_ParametrosVendaDetalheParticipaCreditoCobranca::~TF_ParametrosVendaDetalheParticipaCreditoCobranca()
-{
-    if (F_ParametrosVendaDetalheParticipaCreditoCobranca == this)
-        F_ParametrosVendaDetalheParticipaCreditoCobranca = nullptr;
-}
+TF_ParametrosVendaDetalheParticipaCreditoCobranca::~TF_ParametrosVendaDetalheParticipaCreditoCobranca() = default;
 
 void TF_ParametrosVendaDetalheParticipaCreditoCobranca::columnIncluirPropertiesEditValueChanged()
 {

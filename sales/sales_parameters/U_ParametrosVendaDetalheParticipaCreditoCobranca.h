@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // Which head companies take part in credit and collection; each tick or
 // untick is written to the company at once.
 #include "sales/shell/C_Single_FormXE.h"
@@ -22,4 +23,4 @@ public:
     void columnIncluirPropertiesEditValueChanged();
 };
 
-extern TF_ParametrosVendaDetalheParticipaCreditoCobranca *F_ParametrosVendaDetalheParticipaCreditoCobranca;
+extern QPointer<TF_ParametrosVendaDetalheParticipaCreditoCobranca> F_ParametrosVendaDetalheParticipaCreditoCobranca;

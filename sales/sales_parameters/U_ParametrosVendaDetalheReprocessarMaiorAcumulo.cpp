@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-TF_ParametrosVendaDetalheReprocessarMaiorAcumulo *F_ParametrosVendaDetalheReprocessarMaiorAcumulo = nullptr;
+QPointer<TF_ParametrosVendaDetalheReprocessarMaiorAcumulo> F_ParametrosVendaDetalheReprocessarMaiorAcumulo;
 
 TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::TF_ParametrosVendaDetalheReprocessarMaiorAcumulo(QWidget *parent)
     : ReprocessamentoCliente(parent)
@@ -26,11 +26,7 @@ TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::TF_ParametrosVendaDetalheRepro
     campos()->insertRow(0, QStringLiteral("Período"), periodo);
 }
 
-TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::~TF_ParametrosVendaDetalheReprocessarMaiorAcumulo()
-{
-    if (F_ParametrosVendaDetalheReprocessarMaiorAcumulo == this)
-        F_ParametrosVendaDetalheReprocessarMaiorAcumulo = nullptr;
-}
+TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::~TF_ParametrosVendaDetalheReprocessarMaiorAcumulo() = default;
 
 QDate TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::inicioProposto(const QDate &hoje)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // Reprocesses the customers' largest accumulation over a past period.
 #include "sales/sales_parameters/ReprocessamentoCliente.h"
 
@@ -18,4 +19,4 @@ public:
     void B_OKClick() override;
 };
 
-extern TF_ParametrosVendaDetalheReprocessarMaiorAcumulo *F_ParametrosVendaDetalheReprocessarMaiorAcumulo;
+extern QPointer<TF_ParametrosVendaDetalheReprocessarMaiorAcumulo> F_ParametrosVendaDetalheReprocessarMaiorAcumulo;

@@ -7,7 +7,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 
-TF_ParametrosVendaDetalheReprocessarMaiorExposicao *F_ParametrosVendaDetalheReprocessarMaiorExposicao = nullptr;
+QPointer<TF_ParametrosVendaDetalheReprocessarMaiorExposicao> F_ParametrosVendaDetalheReprocessarMaiorExposicao;
 
 TF_ParametrosVendaDetalheReprocessarMaiorExposicao::TF_ParametrosVendaDetalheReprocessarMaiorExposicao(QWidget *parent)
     : ReprocessamentoCliente(parent)
@@ -18,11 +18,7 @@ TF_ParametrosVendaDetalheReprocessarMaiorExposicao::TF_ParametrosVendaDetalheRep
     campos()->insertRow(0, QStringLiteral("Data Base"), edtDataBase);
 }
 
-TF_ParametrosVendaDetalheReprocessarMaiorExposicao::~TF_ParametrosVendaDetalheReprocessarMaiorExposicao()
-{
-    if (F_ParametrosVendaDetalheReprocessarMaiorExposicao == this)
-        F_ParametrosVendaDetalheReprocessarMaiorExposicao = nullptr;
-}
+TF_ParametrosVendaDetalheReprocessarMaiorExposicao::~TF_ParametrosVendaDetalheReprocessarMaiorExposicao() = default;
 
 void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::FormShow()
 {

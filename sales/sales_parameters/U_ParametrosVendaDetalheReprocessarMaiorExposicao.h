@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // Reprocesses the customers' largest exposure up to a base date.
 #include "sales/sales_parameters/ReprocessamentoCliente.h"
 
@@ -14,4 +15,4 @@ public:
     void B_OKClick() override;
 };
 
-extern TF_ParametrosVendaDetalheReprocessarMaiorExposicao *F_ParametrosVendaDetalheReprocessarMaiorExposicao;
+extern QPointer<TF_ParametrosVendaDetalheReprocessarMaiorExposicao> F_ParametrosVendaDetalheReprocessarMaiorExposicao;

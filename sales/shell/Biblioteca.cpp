@@ -9,6 +9,7 @@
 #include "platform/core/Secrets.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormGlobal.h"
 #include "platform/ui/PluginLife.h"
 #include "sales/shell/C_PesquisaGlobalXE.h"
 #include "sales/shell/ConnectionText.h"
@@ -77,8 +78,8 @@ void LibExit()
         return;
     g_initialised = false;
     g_connectionFailed = false;
-    F_PesquisaGlobalXE.libera();
-    F_PesquisaGlobal7.libera();
+    kv::release(F_PesquisaGlobalXE);
+    kv::release(F_PesquisaGlobal7);
     freeGlobal(Global_Library);
     kv::setMessageTitle(QString());
 }

@@ -20,8 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-kv::FormularioGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
-kv::FormularioGlobal<TF_PesquisaGlobal7> F_PesquisaGlobal7;
+QPointer<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+QPointer<TF_PesquisaGlobal7> F_PesquisaGlobal7;
 
 namespace sales {
 

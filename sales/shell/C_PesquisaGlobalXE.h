@@ -3,7 +3,7 @@
 // by a text on a chosen column and operator, sorts by a clicked title, and
 // returns one column of the chosen row (Null when cancelled).
 #include "platform/core/Variant.h"
-#include "platform/ui/FormularioGlobal.h"
+#include "platform/ui/FormGlobal.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -104,8 +104,8 @@ public:
 };
 
 // Made on first use while the library is started; LibExit frees them.
-extern kv::FormularioGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
-extern kv::FormularioGlobal<TF_PesquisaGlobal7> F_PesquisaGlobal7;
+extern QPointer<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+extern QPointer<TF_PesquisaGlobal7> F_PesquisaGlobal7;
 
 namespace sales {
 // Index of the last line holding the text, -1 when none.

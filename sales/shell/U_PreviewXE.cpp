@@ -137,8 +137,6 @@ TCF_PreviewXE::~TCF_PreviewXE()
 {
     // The viewer goes before the printer it paints on.
     delete ppViewer1;
-    if (CF_PreviewXE == this)
-        CF_PreviewXE = nullptr;
 }
 
 void TCF_PreviewXE::vincula(Relatorio *relatorio)

@@ -51,11 +51,7 @@ TF_RelatorioExportarXE::TF_RelatorioExportarXE(QWidget *parent) : TCF_Consult_Fo
             [this] { kv::guard([this] { b_arquivoClick(); }, sales::showException); });
 }
 
-TF_RelatorioExportarXE::~TF_RelatorioExportarXE()
-{
-    if (F_RelatorioExportarXE == this)
-        F_RelatorioExportarXE = nullptr;
-}
+TF_RelatorioExportarXE::~TF_RelatorioExportarXE() = default;
 
 void TF_RelatorioExportarXE::showEvent(QShowEvent *event)
 {

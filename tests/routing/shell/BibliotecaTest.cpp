@@ -111,7 +111,7 @@ TEST_F(ShellDb, SearchAndErrorFormsAreMadeWhenFirstUsed)
     EXPECT_TRUE(F_Erro.isNull());
 
     // The first use makes the form, every later use finds the same one.
-    QPointer<TF_PesquisaGlobal5> pesquisa = F_PesquisaGlobal5.get();
+    QPointer<TF_PesquisaGlobal5> pesquisa = kv::makeOnce(F_PesquisaGlobal5);
     ASSERT_FALSE(pesquisa.isNull());
     EXPECT_EQ(pesquisa->objectName(), QStringLiteral("F_PesquisaGlobal5"));
     EXPECT_EQ(pesquisa->parent(), nullptr);

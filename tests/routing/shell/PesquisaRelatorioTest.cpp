@@ -51,20 +51,21 @@ protected:
 
 TEST_F(PesquisaRelatorio, PlainSearchBindsTheTextWithAQuote)
 {
-    F_PesquisaGlobal->Query->setSql(QStringLiteral(
-        "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch"));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
+    kv::makeOnce(F_PesquisaGlobal)
+        ->Query->setSql(QStringLiteral(
+            "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch"));
+    kv::makeOnce(F_PesquisaGlobal)->ResultField = 2;
+    kv::makeOnce(F_PesquisaGlobal)->WordSearch = true;
     ModalCloser closer;
     int todas = -1, achadas = -1;
     closer.onModal = [&](QWidget *) {
-        todas = F_PesquisaGlobal->Query->recordCount(); // empty text: every row
-        F_PesquisaGlobal->Word_Search->setText(QStringLiteral(" d'oe "));
-        F_PesquisaGlobal->B_PesquisaClick();
-        achadas = F_PesquisaGlobal->Query->recordCount();
-        F_PesquisaGlobal->B_OK->click();
+        todas = kv::makeOnce(F_PesquisaGlobal)->Query->recordCount(); // empty text: every row
+        kv::makeOnce(F_PesquisaGlobal)->Word_Search->setText(QStringLiteral(" d'oe "));
+        kv::makeOnce(F_PesquisaGlobal)->B_PesquisaClick();
+        achadas = kv::makeOnce(F_PesquisaGlobal)->Query->recordCount();
+        kv::makeOnce(F_PesquisaGlobal)->B_OK->click();
     };
-    const kv::Variant v = F_PesquisaGlobal->Open();
+    const kv::Variant v = kv::makeOnce(F_PesquisaGlobal)->Open();
     EXPECT_EQ(todas, 3);
     EXPECT_EQ(achadas, 1);
     EXPECT_EQ(v.toString(), QStringLiteral("Frigo D'Oeste"));
@@ -74,10 +75,11 @@ TEST_F(PesquisaRelatorio, PlainSearchBindsTheTextWithAQuote)
 
 TEST_F(PesquisaRelatorio, PlainSortAscendingThenDescendingKeepingTheFilter)
 {
-    F_PesquisaGlobal->Query->setSql(QStringLiteral(
-        "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA where UPPER(RAZAO_SOCIAL) LIKE :WordSearch"));
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
+    kv::makeOnce(F_PesquisaGlobal)
+        ->Query->setSql(QStringLiteral(
+            "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KARVO_FIS.EMPRESA where UPPER(RAZAO_SOCIAL) LIKE :WordSearch"));
+    kv::makeOnce(F_PesquisaGlobal)->ResultField = 1;
+    kv::makeOnce(F_PesquisaGlobal)->WordSearch = true;
     ModalCloser closer;
     QStringList primeiras;
     QString sql;
@@ -119,7 +121,7 @@ TEST_F(PesquisaRelatorio, ThreeSearchesThenASortLeaveOneWhereAndOneOrderBy)
         linhas = d->Query->recordCount();
         d->B_Cancela->click();
     };
-    F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kSqlAtivo;
+    kv::makeOnce(F_PesquisaGlobal5Report)->parametrosPesquisa.Sql = kSqlAtivo;
     EXPECT_FALSE(F_PesquisaGlobal5Report->Open().has_value());
     const std::string texto = sql.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(linhasCom(sql, QStringLiteral("WHERE ")), 1) << texto;
@@ -165,8 +167,8 @@ TEST_F(PesquisaRelatorio, OneRowPressesOkAndNeitherSituationAsksForOne)
             if (!fechou)
                 d->B_Cancela->click();
         };
-        F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kSqlAtivo;
-        const auto lista = F_PesquisaGlobal5Report->Open();
+        kv::makeOnce(F_PesquisaGlobal5Report)->parametrosPesquisa.Sql = kSqlAtivo;
+        const auto lista = kv::makeOnce(F_PesquisaGlobal5Report)->Open();
         EXPECT_EQ(fechou, c.fechou) << c.texto;
         EXPECT_EQ(lista.has_value(), c.fechou) << c.texto;
         if (c.fechou && lista) {
@@ -201,10 +203,11 @@ TEST_F(PesquisaRelatorio, MultipleSelectionGivesTheMarkedRows)
         d->b_InverterSelecao->click();
         d->B_OK->click();
     };
-    F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kSqlSel + QStringLiteral(" ORDER BY CODIGO_EMPRESA");
-    F_PesquisaGlobal5Report->parametrosPesquisa.ResultField = kv::Variant(1); // after SEL: CODIGO_EMPRESA
-    F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
-    const auto lista = F_PesquisaGlobal5Report->Open();
+    kv::makeOnce(F_PesquisaGlobal5Report)->parametrosPesquisa.Sql =
+        kSqlSel + QStringLiteral(" ORDER BY CODIGO_EMPRESA");
+    kv::makeOnce(F_PesquisaGlobal5Report)->parametrosPesquisa.ResultField = kv::Variant(1); // after SEL: CODIGO_EMPRESA
+    kv::makeOnce(F_PesquisaGlobal5Report)->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    const auto lista = kv::makeOnce(F_PesquisaGlobal5Report)->Open();
     ASSERT_TRUE(lista.has_value());
     EXPECT_EQ(*lista, QStringList{QStringLiteral("1")});
     EXPECT_FALSE(F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao);
@@ -236,8 +239,8 @@ TEST_F(PesquisaRelatorio, SituationLineNamesTheActiveColumnUnquoted)
             if (d->isVisible())
                 d->B_Cancela->click();
         };
-        F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kSqlAtivo;
-        F_PesquisaGlobal5Report->Open();
+        kv::makeOnce(F_PesquisaGlobal5Report)->parametrosPesquisa.Sql = kSqlAtivo;
+        kv::makeOnce(F_PesquisaGlobal5Report)->Open();
         const std::string texto = sql.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(linhasCom(sql, QStringLiteral(" AND ")), c.linha[0] ? 1 : 0) << texto;
         if (c.linha[0]) {

@@ -32,7 +32,7 @@ TEST_F(Pesquisa, OneRowFoundClosesOnlyTheReferenceDialog)
         PesquisaPalavra *dialog;
         bool closesItself;
     };
-    const Case cases[] = {{F_PesquisaGlobal5, true}, {F_PesquisaGlobal2, false}};
+    const Case cases[] = {{kv::makeOnce(F_PesquisaGlobal5), true}, {kv::makeOnce(F_PesquisaGlobal2), false}};
     for (const auto &c : cases) {
         ModalCloser closer;
         bool aberto = false;
@@ -48,9 +48,10 @@ TEST_F(Pesquisa, OneRowFoundClosesOnlyTheReferenceDialog)
             if (aberto)
                 d->B_OK->click();
         };
-        const kv::Variant v = c.dialog == F_PesquisaGlobal5 ? F_PesquisaGlobal5->Open(kSql, 1, 2, 1, pgWordSearch,
-                                                                                      QStringLiteral(" RAZAO_SOCIAL "))
-                                                            : F_PesquisaGlobal2->Open(kSql, 1, 2, 1, pgWordSearch);
+        const kv::Variant v =
+            c.dialog == F_PesquisaGlobal5
+                ? kv::makeOnce(F_PesquisaGlobal5)->Open(kSql, 1, 2, 1, pgWordSearch, QStringLiteral(" RAZAO_SOCIAL "))
+                : kv::makeOnce(F_PesquisaGlobal2)->Open(kSql, 1, 2, 1, pgWordSearch);
         EXPECT_EQ(linhas, 1) << c.dialog->objectName().toStdString();
         EXPECT_EQ(aberto, !c.closesItself) << c.dialog->objectName().toStdString();
         EXPECT_EQ(v.toInt(), 1) << c.dialog->objectName().toStdString();
@@ -71,7 +72,8 @@ TEST_F(Pesquisa, SortRewritesTheOrderAndCancelGivesNull)
         primeira = d->Query->fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString();
         d->B_Cancela->click();
     };
-    const kv::Variant v = F_PesquisaGlobal5->Open(kSql, 1, 2, 1, pgSingle, QStringLiteral("CODIGO_EMPRESA"));
+    const kv::Variant v =
+        kv::makeOnce(F_PesquisaGlobal5)->Open(kSql, 1, 2, 1, pgSingle, QStringLiteral("CODIGO_EMPRESA"));
     EXPECT_TRUE(v.isNull());
     ASSERT_GE(sql.size(), 2);
     EXPECT_EQ(sql.mid(sql.size() - 2),

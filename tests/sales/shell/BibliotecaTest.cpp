@@ -232,8 +232,8 @@ TEST_F(SalesFixture, LibExitFreesInReverseOrderOnce)
 {
     ASSERT_NE(Global_Library, nullptr);
     std::vector<QString> freed;
-    for (QObject *o :
-         std::initializer_list<QObject *>{Global_Library, F_PesquisaGlobal7.get(), F_PesquisaGlobalXE.get()})
+    for (QObject *o : std::initializer_list<QObject *>{Global_Library, kv::makeOnce(F_PesquisaGlobal7),
+                                                       kv::makeOnce(F_PesquisaGlobalXE)})
         QObject::connect(o, &QObject::destroyed, [&freed, name = o->objectName()] { freed.push_back(name); });
     sales::LibExit();
     EXPECT_EQ(freed, (std::vector<QString>{"F_PesquisaGlobalXE", "F_PesquisaGlobal7", "Global_Library"}));
@@ -249,10 +249,10 @@ TEST_F(SalesFixture, SearchFormsAreMadeOnFirstUse)
     // Start-up makes no search form; the first use makes one, the next ones reuse it.
     EXPECT_TRUE(F_PesquisaGlobalXE.isNull());
     EXPECT_TRUE(F_PesquisaGlobal7.isNull());
-    TF_PesquisaGlobalXE *made = F_PesquisaGlobalXE.get();
+    TF_PesquisaGlobalXE *made = kv::makeOnce(F_PesquisaGlobalXE);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->objectName(), "F_PesquisaGlobalXE");
-    EXPECT_EQ(F_PesquisaGlobalXE.get(), made);
+    EXPECT_EQ(kv::makeOnce(F_PesquisaGlobalXE), made);
     EXPECT_TRUE(F_PesquisaGlobal7.isNull());
     // A session that never searched leaves nothing to free.
     sales::LibExit();

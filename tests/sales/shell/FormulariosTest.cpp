@@ -376,7 +376,7 @@ protected:
     // Opens the dialog and runs `act` inside it.
     kv::Variant open(const std::function<void(TF_PesquisaGlobalXE &)> &act, pgStyle style = pgWordSearch)
     {
-        TF_PesquisaGlobalXE &dlg = *F_PesquisaGlobalXE;
+        TF_PesquisaGlobalXE &dlg = *kv::makeOnce(F_PesquisaGlobalXE);
         QTimer::singleShot(0, &dlg, [&dlg, act] { act(dlg); });
         return dlg.Open(QStringLiteral("SELECT ID_ENTIDADE, NOME FROM KARVO_VEN.ENTIDADE"), 1, 2, 3, style);
     }
@@ -456,7 +456,7 @@ TEST_F(SearchFixture, SingleStyleReturnsTheChosenRow)
 
 TEST_F(SearchFixture, RowidIsNeitherListedNorShownYetCountsAndTitlesSort)
 {
-    TF_PesquisaGlobalXE &dlg = *F_PesquisaGlobalXE;
+    TF_PesquisaGlobalXE &dlg = *kv::makeOnce(F_PesquisaGlobalXE);
     QStringList listed, sql;
     bool rowidShown = true, nameShown = false;
     QTimer::singleShot(0, &dlg, [&] {
