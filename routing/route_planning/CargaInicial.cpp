@@ -240,13 +240,13 @@ void CargaInicial::aplicaLayout()
 {
     if (!criada_)
         return;
-    const int layout = c_.layoutExportacao();
+    const LayoutRoteirizador layout = c_.layoutExportacao();
     // Ravex: orders and vehicles are sent one by one; no product or customer load.
-    const bool ravex = layout == 4;
+    const bool ravex = layout == LayoutRoteirizador::Ravex;
     aba_.paginas->setPageVisible(aba_.produtos, !ravex);
     aba_.paginas->setPageVisible(aba_.clientes, !ravex);
     // Roadnet takes no vehicle load (hidden again on entering the tab).
-    aba_.paginas->setPageVisible(aba_.veiculos, layout != 5);
+    aba_.paginas->setPageVisible(aba_.veiculos, layout != LayoutRoteirizador::Roadnet);
     const int idRavex = aba_.gradeVeiculos->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX"));
     aba_.gradeVeiculos->setColumnVisible(idRavex, ravex);
     aba_.cargaVeiculos->setText(ravex ? QStringLiteral("Enviar") : QStringLiteral("Gerar Carga"));
@@ -255,7 +255,7 @@ void CargaInicial::aplicaLayout()
 void CargaInicial::entra()
 {
     const AbaCarga &a = aba();
-    if (c_.layoutExportacao() == 5) {
+    if (c_.layoutExportacao() == LayoutRoteirizador::Roadnet) {
         // Roadnet takes products and customers; its vehicles come from elsewhere.
         a.paginas->setPageVisible(a.clientes, true);
         a.paginas->setPageVisible(a.produtos, true);
@@ -397,7 +397,7 @@ void CargaInicial::cargaProdutos()
         const QString pasta = pastaExportacao();
         const int empresa = c_.empresaDaLista();
         const auto progresso = c_.progresso();
-        if (c_.layoutExportacao() == 5)
+        if (c_.layoutExportacao() == LayoutRoteirizador::Roadnet)
             GeraRemessaProdutosRoadnet(pasta, empresa, 1, *cargaProduto_, progresso);
         else
             GeraRemessaProdutosPathFind(pasta, empresa, 1, *cargaProduto_, progresso);
@@ -421,7 +421,7 @@ void CargaInicial::cargaVeiculos()
             c_.pnlProgressBar->hide();
             return;
         }
-        if (c_.layoutExportacao() == 4) {
+        if (c_.layoutExportacao() == LayoutRoteirizador::Ravex) {
             enviaVeiculosRavex();
             return;
         }
@@ -481,7 +481,7 @@ void CargaInicial::cargaClientes()
         vinculaPeriodoClientes();
         QString nome;
         const auto progresso = c_.progresso();
-        if (c_.layoutExportacao() == 5)
+        if (c_.layoutExportacao() == LayoutRoteirizador::Roadnet)
             GeraRemessaClientesRoadnet(pasta, empresa, *clientes_, nome, progresso);
         else
             GeraRemessaClientesPathFind(pasta, empresa, *clientes_, nome, progresso);

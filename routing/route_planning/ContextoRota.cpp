@@ -10,11 +10,12 @@
 
 namespace routing::roteirizacao {
 
-int ContextoRota::layoutExportacao() const
+LayoutRoteirizador ContextoRota::layoutExportacao() const
 {
     if (!Q_Parametros->active() || Q_Parametros->isEmpty())
-        return 0;
-    return Q_Parametros->fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))->asInteger();
+        return LayoutRoteirizador::Nenhum;
+    const int codigo = Q_Parametros->fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))->asInteger();
+    return codigo >= 1 && codigo <= 5 ? LayoutRoteirizador(codigo) : LayoutRoteirizador::Nenhum;
 }
 
 int ContextoRota::empresa() const

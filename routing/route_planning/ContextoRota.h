@@ -23,6 +23,29 @@ struct ProgressoRemessa;
 
 namespace routing::roteirizacao {
 
+// The company's route planner, as the parameter row's LAYOUT_EXPORTACAO_DADOS
+// stores it (Nenhum: no parameter row, or a code of no planner).
+enum class LayoutRoteirizador : int {
+    Nenhum = 0,
+    ArquivosTexto = 1, // generic text files
+    Visilog = 2,
+    Pathfind = 3,
+    Ravex = 4,
+    Roadnet = 5,
+};
+
+// The planners whose routes come back as loads ("&Processar Retorno", "Roteirizados").
+constexpr bool retornaRotas(LayoutRoteirizador l)
+{
+    return l >= LayoutRoteirizador::Visilog && l <= LayoutRoteirizador::Roadnet;
+}
+
+// The planners with the initial loads tab.
+constexpr bool temCargaInicial(LayoutRoteirizador l)
+{
+    return l >= LayoutRoteirizador::Pathfind && l <= LayoutRoteirizador::Roadnet;
+}
+
 struct ContextoRota {
     QWidget *form = nullptr;
     // The companies the user may work for, and the chosen one's parameter row.
@@ -35,8 +58,8 @@ struct ContextoRota {
     QProgressBar *cxProgressBar = nullptr;
     QLabel *cxLblProgressBar = nullptr;
 
-    // The route-planning layout of the parameter row (0 without a row).
-    int layoutExportacao() const;
+    // The route-planning layout of the parameter row (Nenhum without a row).
+    LayoutRoteirizador layoutExportacao() const;
     // The combo's company as an integer; 0 without one.
     int empresa() const;
     // CODIGO_EMPRESA of the company list's row, as the writers take it.

@@ -167,10 +167,10 @@ bool GeracaoRemessa::geraEnviados()
 
 void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
 {
-    const int layout = c_.layoutExportacao();
+    const LayoutRoteirizador layout = c_.layoutExportacao();
     const QString pasta = c_.pastaGravacao();
-    const bool planilhas = layout == 2;
-    const bool arquivosProprios = layout == 1 || layout == 2;
+    const bool planilhas = layout == LayoutRoteirizador::Visilog;
+    const bool arquivosProprios = layout == LayoutRoteirizador::ArquivosTexto || layout == LayoutRoteirizador::Visilog;
     const auto progresso = c_.progresso();
 
     if (!arquivosProprios && pasta.trimmed().isEmpty()) {
@@ -199,7 +199,7 @@ void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
             pedidos.push_back(pedido);
             const QString chavePedido = QString::number(pedido.pedido);
             const QString cliente = campo("CODIGO_CLIENTE").toString().trimmed();
-            if (layout == 1) {
+            if (layout == LayoutRoteirizador::ArquivosTexto) {
                 pedidosTexto.adiciona(chavePedido, routing::pedidoRoteirizador(campo, separador));
                 if (!clientesTexto.contem(cliente))
                     clientesTexto.adiciona(cliente, routing::clienteRoteirizador(campo));
@@ -265,7 +265,7 @@ void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
         if (pedidos.size() != marcados)
             carregaPedidosSelecionados(pedidos);
         const auto aberta = routing::ConsultaPedidos::JaAberta;
-        if (layout == 5) {
+        if (layout == LayoutRoteirizador::Roadnet) {
             GeraRemessaClientesRoadnet(pasta, empresa, *remessaCliente_, nomeClientes, progresso);
             GeraRemessaPedidosRoadnet(pasta, empresa, *remessaPedido_, nomePedidos, *remessaItensPedido_, progresso,
                                       aberta);
@@ -277,7 +277,7 @@ void GeracaoRemessa::geraRemessa(kv::GridView *view, bool reenvio)
         }
     } else {
         const routing::DestinoRoteirizador destino{pasta, DataHoraServidor(), progresso};
-        if (layout == 1) {
+        if (layout == LayoutRoteirizador::ArquivosTexto) {
             if (!clientesTexto.vazia())
                 nomeClientes = routing::gravaArquivoRoteirizador(destino, clientesTexto);
             nomePedidos = routing::gravaArquivoRoteirizador(destino, pedidosTexto);

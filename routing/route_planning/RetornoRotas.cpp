@@ -174,8 +174,8 @@ bool RetornoRotas::processaRetorno()
 {
     if (!kv::dialogs().yesNo(QStringLiteral("Deseja Confirmar o Processo de Retorno?")))
         return false;
-    const int layout = c_.layoutExportacao();
-    if (layout < 2 || layout > 5)
+    const LayoutRoteirizador layout = c_.layoutExportacao();
+    if (!retornaRotas(layout))
         return false;
     const int empresa = c_.empresa();
     if (empresa == 0) {
@@ -183,13 +183,13 @@ bool RetornoRotas::processaRetorno()
         kv::BusyScope::focusWhenFree(c_.cmbEmpresa);
         return false;
     }
-    if (layout == 4) {
+    if (layout == LayoutRoteirizador::Ravex) {
         // Ravex: the routes come from the trip-monitoring form, its log shown.
         routing::monitoramento::executaAcaoRavex(
             c_.form, empresa, [](TF_IntegracaoMonitoramentoViagens &f) { f.btnProcessaRetornoClick(); });
         return true;
     }
-    if (layout == 2) {
+    if (layout == LayoutRoteirizador::Visilog) {
         if (!periodoValido(c_.edtDataInicial, c_.edtDataFinal))
             return false;
         std::unique_ptr<TF_ImportacaoVisilogRotas> importador(new TF_ImportacaoVisilogRotas(c_.form));
@@ -215,7 +215,7 @@ bool RetornoRotas::processaRetorno()
     const double idTipoDespesaPedagio = pedagio ? pedagio->asFloat() : 0;
     std::unique_ptr<FormImportacaoRotas> importador;
     double resultado = routing::kRetornoFalhou;
-    if (layout == 3) {
+    if (layout == LayoutRoteirizador::Pathfind) {
         auto *pathfind = new TF_ImportacaoPathFindRotas(c_.form);
         importador.reset(pathfind);
         pathfind->idTipoDespesaPedagio = idTipoDespesaPedagio;
@@ -318,7 +318,7 @@ void RetornoRotas::excluiRota()
         return;
     const double id = retorno_->fieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"))->asFloat();
     QString erro;
-    if (c_.layoutExportacao() == 4) {
+    if (c_.layoutExportacao() == LayoutRoteirizador::Ravex) {
         kv::dialogs().information(QStringLiteral("Processo desfazer rota Ravex não permitido."), c_.titulo());
         reabre();
         return;

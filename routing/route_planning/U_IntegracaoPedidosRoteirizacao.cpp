@@ -291,31 +291,31 @@ void TF_IntegracaoPedidosRoteirizacao::abreParametros()
     Q_Parametros->open();
 }
 
-int TF_IntegracaoPedidosRoteirizacao::layoutExportacao() const
+LayoutRoteirizador TF_IntegracaoPedidosRoteirizacao::layoutExportacao() const
 {
     return contexto_.layoutExportacao();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
 {
-    const int layout = layoutExportacao();
-    B_ProcessarRetorno->setVisible(layout >= 2 && layout <= 5);
-    pgPedidos->setPageVisible(tabPedidoRoteirizado, layout >= 2 && layout <= 5);
-    pgPrincipal->setPageVisible(tbCargaInicial, layout >= 3 && layout <= 5);
+    const LayoutRoteirizador layout = layoutExportacao();
+    B_ProcessarRetorno->setVisible(retornaRotas(layout));
+    pgPedidos->setPageVisible(tabPedidoRoteirizado, retornaRotas(layout));
+    pgPrincipal->setPageVisible(tbCargaInicial, temCargaInicial(layout));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
 {
-    const int layout = layoutExportacao();
+    const LayoutRoteirizador layout = layoutExportacao();
     switch (layout) {
-    case 1: setWindowTitle(QStringLiteral("Integração Pedidos Roteirizador")); break;
-    case 2: setWindowTitle(QStringLiteral("Integração Pedidos - Visilog")); break;
-    case 3: setWindowTitle(QStringLiteral("Integração Pedidos Pathfind")); break;
-    case 4: setWindowTitle(QStringLiteral("Integração Pedidos Ravex 2.0")); break;
-    case 5: setWindowTitle(QStringLiteral("Integração Pedidos Roadnet")); break;
+    case LayoutRoteirizador::ArquivosTexto: setWindowTitle(QStringLiteral("Integração Pedidos Roteirizador")); break;
+    case LayoutRoteirizador::Visilog: setWindowTitle(QStringLiteral("Integração Pedidos - Visilog")); break;
+    case LayoutRoteirizador::Pathfind: setWindowTitle(QStringLiteral("Integração Pedidos Pathfind")); break;
+    case LayoutRoteirizador::Ravex: setWindowTitle(QStringLiteral("Integração Pedidos Ravex 2.0")); break;
+    case LayoutRoteirizador::Roadnet: setWindowTitle(QStringLiteral("Integração Pedidos Roadnet")); break;
     default: setWindowTitle(captionInicial()); break;
     }
-    B_Gerar->setText(layout == 4 ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
+    B_Gerar->setText(layout == LayoutRoteirizador::Ravex ? QStringLiteral("Enviar") : QStringLiteral("&Gerar"));
     carga_->aplicaLayout();
 }
 

@@ -178,8 +178,8 @@ public:
     void abreParametros();
     void Q_ParametrosAfterOpen();
     void cmbEmpresaCloseUp();
-    // The route-planning layout of the parameter row (0 without a row).
-    int layoutExportacao() const;
+    // The route-planning layout of the parameter row (Nenhum without a row).
+    routing::roteirizacao::LayoutRoteirizador layoutExportacao() const;
 
     void B_LocalizarClick();
     void tabPedidosShow();

@@ -120,7 +120,9 @@ void TF_RoteirizadosDetalhes::FormShow()
     abre(qryPedidos);
     abre(qryRomaneios);
     filtraPedidos();
-    const bool ravex = F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->layoutExportacao() == 4;
+    const bool ravex =
+        F_IntegracaoPedidosRoteirizacao
+        && F_IntegracaoPedidosRoteirizacao->layoutExportacao() == routing::roteirizacao::LayoutRoteirizador::Ravex;
     cxGridRomaneios->setColumnVisible(cxGridRomaneios->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX")), ravex);
     cxGridPedidos->setColumnVisible(cxGridPedidos->columnOf(QStringLiteral("ID_INTEGRACAO_RAVEX")), ravex);
 }

@@ -289,7 +289,7 @@ TEST_F(Roadnet, ProcessarRetornoOnTheRoadnetLayout)
     exec(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(kEmpresa));
     form_ = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
     form_->FormShow();
-    ASSERT_EQ(form_->layoutExportacao(), 5);
+    ASSERT_EQ(form_->layoutExportacao(), routing::roteirizacao::LayoutRoteirizador::Roadnet);
 
     // Refused: the importer's list is shown, nothing is listed.
     ModalCloser fecha;

@@ -775,7 +775,7 @@ protected:
 TEST_F(RouteForm, ProcessarRetornoImportsListsAndUndoes)
 {
     TF_IntegracaoPedidosRoteirizacao &f = abreForm();
-    ASSERT_EQ(f.layoutExportacao(), 3);
+    ASSERT_EQ(f.layoutExportacao(), routing::roteirizacao::LayoutRoteirizador::Pathfind);
     // Cancelling the file dialog imports nothing.
     dialogs_.answer(kv::DialogResult::Yes);
     dialogs_.answerFile(QString());

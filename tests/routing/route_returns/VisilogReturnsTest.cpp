@@ -261,7 +261,7 @@ TEST_F(Visilog, ProcessarRetornoAsksThePeriodAndDropsTheTPrefix)
              .arg(kEmpresa));
     servico_.conta(123, "001", "us\"er\\", "p\"a\\ss");
     TF_IntegracaoPedidosRoteirizacao &f = abreForm();
-    ASSERT_EQ(f.layoutExportacao(), 2);
+    ASSERT_EQ(f.layoutExportacao(), routing::roteirizacao::LayoutRoteirizador::Visilog);
 
     // No routes: the warning, nothing imported.
     servico_.rotas("[]");
