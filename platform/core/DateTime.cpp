@@ -115,11 +115,6 @@ void Clock::set(const QDateTime &fixed)
     source_ = [fixed] { return fixed; };
 }
 
-void Clock::setSource(Source source)
-{
-    source_ = std::move(source);
-}
-
 void Clock::reset()
 {
     source_ = nullptr;

@@ -41,7 +41,6 @@ public:
 
     QDateTime now() const;
     void set(const QDateTime &fixed);
-    void setSource(Source source);
     void reset(); // back to the system clock
 
 private:

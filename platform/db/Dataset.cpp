@@ -288,12 +288,6 @@ void Dataset::addField(const QString &name, FieldType type, int size)
     createField(name, type, size);
 }
 
-void Dataset::clearFields()
-{
-    fields_.clear();
-    fieldIndex_.clear();
-}
-
 Field *Dataset::createField(const QString &name, FieldType type, int size)
 {
     if (findField(name))
@@ -493,33 +487,6 @@ void Dataset::next()
         moveCursor(cur_ + 1, false);
     } else {
         eof_ = true;
-    }
-}
-
-void Dataset::prior()
-{
-    requireBrowsable();
-    checkBrowseMode();
-    if (cur_ > 0) {
-        moveCursor(cur_ - 1, false);
-    } else {
-        bof_ = true;
-    }
-}
-
-void Dataset::moveBy(int distance)
-{
-    requireBrowsable();
-    checkBrowseMode();
-    const int target = cur_ + distance;
-    if (target >= int(rows_.size())) {
-        moveCursor(target, true);
-        eof_ = true;
-    } else if (target < 0) {
-        moveCursor(0, false);
-        bof_ = true;
-    } else {
-        moveCursor(target, false);
     }
 }
 

@@ -92,8 +92,6 @@ public:
     void first();
     void last();
     void next();
-    void prior();
-    void moveBy(int distance);
     void moveTo(int row); // posts a pending edit first, as every move does
     // Finds the first row whose fields (names separated by ';') hold the
     // values; moves there and answers true, or leaves the cursor and answers false.
@@ -168,7 +166,6 @@ protected:
     virtual quint64 currentTransactionSerial() const { return 0; }
 
     // For sources.
-    void clearFields();
     Field *createField(const QString &name, FieldType type, int size = 0);
     // A row as loaded, padded with Null to the fields.
     void appendLoadedRow(std::vector<Variant> values);

@@ -95,11 +95,6 @@ qint64 Field::asLargeInt() const
     return value().toInt64();
 }
 
-bool Field::asBoolean() const
-{
-    return value().toBool();
-}
-
 QDateTime Field::asDateTime() const
 {
     return value().toDateTime();

@@ -44,7 +44,6 @@ public:
     double asFloat() const;       // Null -> 0
     int asInteger() const;        // Null -> 0
     qint64 asLargeInt() const;    // Null -> 0
-    bool asBoolean() const;       // Null -> false
     QDateTime asDateTime() const; // Null -> invalid
     void setAsString(const QString &v);
     void setAsFloat(double v);

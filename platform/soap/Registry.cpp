@@ -116,7 +116,6 @@ bool TRemotableTypeRegistry::add(const TypeInfo &type, const QString &ns, const 
     e.ns = ns;
     e.internalName = internalName;
     e.externalName = externalName;
-    order_.push_back(&e);
     return true;
 }
 
@@ -156,14 +155,6 @@ const TRemotableTypeRegistry::Entry *TRemotableTypeRegistry::entry(const QString
         return nullptr;
     auto it = u->second.find(internalName);
     return it == u->second.end() ? nullptr : &it->second;
-}
-
-const TRemotableTypeRegistry::Entry *TRemotableTypeRegistry::findXml(const QString &ns, const QString &xmlName) const
-{
-    for (const Entry *e : order_)
-        if (e->ns == ns && e->xmlName() == xmlName)
-            return e;
-    return nullptr;
 }
 
 // ---- runtime

@@ -116,8 +116,6 @@ public:
     void RegisterExternalPropName(const TypeInfo &cls, const QString &member, const QString &attrs);
 
     const Entry *entry(const QString &unit, const QString &internalName) const;
-    // First type registered under this XML name and namespace, in any unit.
-    const Entry *findXml(const QString &ns, const QString &xmlName) const;
     const std::vector<RegistryCall> &calls() const { return calls_; }
 
 private:
@@ -125,7 +123,6 @@ private:
     void record(const QString &method, QStringList args);
     SoapRuntime &rt_;
     std::map<QString, std::map<QString, Entry>> entries_; // unit -> internal name -> entry
-    std::vector<const Entry *> order_;
     std::vector<RegistryCall> calls_;
 };
 

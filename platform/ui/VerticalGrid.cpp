@@ -43,11 +43,6 @@ void ButtonEdit::setButtonEnabled(bool on)
     button_->setEnabled(on);
 }
 
-bool ButtonEdit::isButtonEnabled() const
-{
-    return button_->isEnabled();
-}
-
 // ---------------------------------------------------------------- VerticalGridRow
 
 QString VerticalGridRow::caption() const

@@ -26,7 +26,6 @@ public:
     void setText(const QString &text);
     QString text() const;
     void setButtonEnabled(bool on);
-    bool isButtonEnabled() const;
 
 signals:
     void buttonClicked();

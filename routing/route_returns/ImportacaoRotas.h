@@ -244,7 +244,6 @@ private:
     void registraInconsistencia(double pedido, const QString &motivo, const QString &placa);
     void gravaInconsistencia(const Inconsistencia &i);
     kv::Variant transportadoraDoVeiculo(int veiculo);
-    void atualizaCoordenadas(const DadosPedidoRota &pedido, double localEntrega);
     int atualizarCoordenadas();
 
     int empresa_;
