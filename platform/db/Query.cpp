@@ -1,9 +1,9 @@
 #include "platform/db/Query.h"
 
 #include "platform/core/Settings.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
@@ -66,8 +66,7 @@ QVariant typedNull(FieldType t)
 
 QString columnName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
-    if (plain.match(name).hasMatch())
+    if (isPlainIdentifier(name))
         return name;
     return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
@@ -540,6 +539,35 @@ int Query::writeExplicit(const QString &text, const std::vector<Variant> &values
         },
         true);
     return q.numRowsAffected();
+}
+
+void Query::bind(Binds values)
+{
+    for (const auto &[name, value] : values)
+        paramByName(QLatin1String(name)).setValue(value);
+}
+
+std::unique_ptr<Query> prepared(const QString &databaseName, const QStringList &sql)
+{
+    auto q = std::make_unique<Query>(databaseName);
+    q->setSql(sql);
+    return q;
+}
+
+std::unique_ptr<Query> prepared(Database &db, const QStringList &sql)
+{
+    auto q = std::make_unique<Query>();
+    q->setDatabase(&db);
+    q->setSql(sql);
+    return q;
+}
+
+void execute(const QString &databaseName, const QString &sql, Query::Binds values)
+{
+    Query q(databaseName);
+    q.setSql(sql);
+    q.bind(values);
+    q.execSQL();
 }
 
 } // namespace kv

@@ -16,7 +16,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace kv {
 
@@ -44,6 +46,9 @@ public:
 
     Params &params(); // refreshed from the text when it changed
     Param &paramByName(const QString &name) { return params().byName(name); }
+    // Values bound by parameter name, in the order given.
+    using Binds = std::initializer_list<std::pair<const char *, Variant>>;
+    void bind(Binds values);
 
     // Reads the rows without keeping them: the statement runs once to count its
     // rows (the fields are made from them as open() makes them) and `inicio`
@@ -129,5 +134,13 @@ private:
     QStringList insertSql_, modifySql_, deleteSql_;
     bool explicit_ = false;
 };
+
+// A query on the named database (or on the database given) with its
+// statement, ready to bind, open or run.
+std::unique_ptr<Query> prepared(const QString &databaseName, const QStringList &sql);
+std::unique_ptr<Query> prepared(Database &db, const QStringList &sql);
+// Runs one statement that gives no rows on the named database, its values
+// bound. Raises DbError.
+void execute(const QString &databaseName, const QString &sql, Query::Binds values = {});
 
 } // namespace kv

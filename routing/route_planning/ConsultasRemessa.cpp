@@ -1,4 +1,5 @@
 #include "routing/route_planning/ConsultasRemessa.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/db/Query.h"
 
@@ -287,7 +288,7 @@ QStringList sqlConsulta(ConsultaRemessa consulta)
 
 kv::Query *criaConsulta(ConsultaRemessa consulta, QObject *owner)
 {
-    auto *q = new kv::Query(QStringLiteral("Data_Base"), owner);
+    auto *q = new kv::Query(routing::kDataBase, owner);
     q->setObjectName(nomeConsulta(consulta));
     q->setSql(sqlConsulta(consulta));
     return q;

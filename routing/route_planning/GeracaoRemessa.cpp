@@ -41,7 +41,7 @@ namespace routing::roteirizacao {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+using routing::kDataBase;
 
 kv::Query *novaConsulta(QObject *owner, const QString &nome, const QStringList &sql)
 {

@@ -1,4 +1,5 @@
 #include "routing/route_planning/MontagemRota.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +18,7 @@ namespace routing::roteirizacao {
 
 namespace {
 
-constexpr QLatin1StringView kDataBase("Data_Base");
+using routing::kDataBase;
 
 // Runs `cria` when the page it watches first shows, then leaves.
 class FeitaAoMostrar : public QObject {

@@ -24,7 +24,7 @@ QPointer<TF_ConsultaClienteSefazMultiSelecao> F_ConsultaClienteSefazMultiSelecao
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+using routing::kDataBase;
 const QString kConsultaAutomatica = QStringLiteral("Consulta Automática Sefaz");
 const QString kSemConexao = QStringLiteral(
     "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.");

@@ -1,4 +1,5 @@
 #include "routing/route_planning/U_RoteirizadosDetalhes.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/GridView.h"
@@ -20,7 +21,7 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent) : TF_Single_Fo
     setWindowState(Qt::WindowMaximized);
     F_RoteirizadosDetalhes = this;
 
-    qryRomaneios = new kv::Query(QStringLiteral("Data_Base"), this);
+    qryRomaneios = new kv::Query(routing::kDataBase, this);
     qryRomaneios->setObjectName(QStringLiteral("qryRomaneios"));
     qryRomaneios->setCachedUpdates(true);
     qryRomaneios->sql() = QStringList{
@@ -38,7 +39,7 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent) : TF_Single_Fo
             "                                  WHERE RP.ID_RETORNO_ROTEIRIZADOR = :id_retorno_roteirizador)"),
         QStringLiteral(" ORDER BY R.SEQUENCIAL_ROMANEIO"),
     };
-    qryPedidos = new kv::Query(QStringLiteral("Data_Base"), this);
+    qryPedidos = new kv::Query(routing::kDataBase, this);
     qryPedidos->setObjectName(QStringLiteral("qryPedidos"));
     qryPedidos->setCachedUpdates(true);
     qryPedidos->sql() = QStringList{

@@ -17,7 +17,7 @@ namespace routing {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+using routing::kDataBase;
 
 // Latitude and longitude as degrees within range; nothing when not.
 std::optional<double> grau(const QString &texto, double limite)
@@ -160,8 +160,7 @@ kv::Query &ImportacaoRotas::comando(const QString &sql, Valores valores)
     } else if (q->active()) {
         q->close();
     }
-    for (const auto &[nome, valor] : valores)
-        q->paramByName(QLatin1String(nome)).setValue(valor);
+    q->bind(valores);
     return *q;
 }
 

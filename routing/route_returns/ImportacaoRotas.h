@@ -232,7 +232,7 @@ public:
     static QString placaNormalizada(const QString &placa, RegraPlaca regra);
 
 private:
-    using Valores = std::initializer_list<std::pair<const char *, kv::Variant>>;
+    using Valores = std::initializer_list<std::pair<const char *, kv::Variant>>; // as kv::Query::Binds
     // The statement of a text, prepared once for the whole import.
     kv::Query &comando(const QString &sql, Valores valores);
     void executa(const QString &sql, Valores valores);

@@ -62,7 +62,7 @@ void InicializaBiblioteca(const QString &hostFolder)
     });
     // The database registry is set up before the application object, so it
     // is still there when the application object goes at unload.
-    kv::Database::find(QStringLiteral("Data_Base"));
+    kv::Database::find(routing::kDataBase);
     Aplicacao &app = Aplicacao::instance();
     // The search forms and the exception form are made when first used.
     criaCamposJSON();
@@ -94,7 +94,7 @@ void DBSync(const char *connectionName)
     // registered the moment it is read, so no later failure can show it.
     QStringList parametros;
     {
-        kv::Query q(QStringLiteral("Data_Base"));
+        kv::Query q(routing::kDataBase);
         q.sql() =
             QStringList{QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value")};
         q.open();

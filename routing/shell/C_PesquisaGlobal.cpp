@@ -1,4 +1,5 @@
 #include "routing/shell/C_PesquisaGlobal.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -46,7 +47,7 @@ PesquisaBase::PesquisaBase(const QString &name, QWidget *parent) : QDialog(paren
     DBGrid1->setUserSorting(false);
     DBGrid1->setUserFiltering(false);
     layout->addWidget(DBGrid1, 1);
-    Query = new kv::Query(QStringLiteral("Data_Base"), this);
+    Query = new kv::Query(routing::kDataBase, this);
     Query->setObjectName(QStringLiteral("Query"));
     DBGrid1->setDataset(Query);
 

@@ -2,42 +2,27 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
-
-#include <QRegularExpression>
 
 namespace {
 
-constexpr QLatin1StringView kDataBase("Data_Base");
-
-// Runs a SELECT on "Data_Base"; the caller reads the query.
-void abre(kv::Query &q, const QStringList &sql)
-{
-    q.sql() = sql;
-    q.open();
-}
+using routing::kDataBase;
 
 void exigeIdentificador(const QString &nome)
 {
-    if (!routing::identificadorSimples(nome))
+    // Plain words, at most schema.object: the names the routines take.
+    if (!kv::isQualifiedName(nome, 2))
         throw kv::Error(QStringLiteral("Nome inválido: \"%1\"").arg(nome));
 }
 
 } // namespace
 
-namespace routing {
-bool identificadorSimples(const QString &nome)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
-    return re.match(nome).hasMatch();
-}
-} // namespace routing
-
 QDateTime DataHoraServidor()
 {
-    kv::Query q(kDataBase);
-    abre(q, {QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
-    return q.fieldByName(QStringLiteral("Data"))->asDateTime();
+    const auto q = kv::prepared(kDataBase, {QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    q->open();
+    return q->fieldByName(QStringLiteral("Data"))->asDateTime();
 }
 
 double ProximoSequencial(const QString &sequencia)
@@ -45,9 +30,10 @@ double ProximoSequencial(const QString &sequencia)
     const QString nome = sequencia.trimmed();
     try {
         exigeIdentificador(nome);
-        kv::Query q(kDataBase);
-        abre(q, {QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
-        return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
+        const auto q = kv::prepared(
+            kDataBase, {QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        q->open();
+        return q->fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
     } catch (const std::exception &e) {
         // The user sees the sequence's name; the database's text stays as the
         // technical detail after it.
@@ -58,16 +44,16 @@ double ProximoSequencial(const QString &sequencia)
 
 QString GetDbUser()
 {
-    kv::Query q(kDataBase);
-    abre(q, {QStringLiteral("SELECT USER \"USER\" FROM DUAL")});
-    return q.fieldByName(QStringLiteral("USER"))->asString();
+    const auto q = kv::prepared(kDataBase, {QStringLiteral("SELECT USER \"USER\" FROM DUAL")});
+    q->open();
+    return q->fieldByName(QStringLiteral("USER"))->asString();
 }
 
 int CodigoUsuarioBanco()
 {
-    kv::Query q(kDataBase);
-    abre(q, {QStringLiteral("SELECT UID \"CODIGO_USER\" FROM DUAL")});
-    return q.fieldByName(QStringLiteral("CODIGO_USER"))->asInteger();
+    const auto q = kv::prepared(kDataBase, {QStringLiteral("SELECT UID \"CODIGO_USER\" FROM DUAL")});
+    q->open();
+    return q->fieldByName(QStringLiteral("CODIGO_USER"))->asInteger();
 }
 
 QString RazaoSocialEmpresa(double empresa)
@@ -105,19 +91,20 @@ kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QStrin
 kv::Variant RetornaConfig(const QString &coluna)
 {
     exigeIdentificador(coluna);
-    kv::Query q(kDataBase);
-    abre(q, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KARVO.CONFIG_KARVO")});
-    if (q.isEmpty())
+    const auto q =
+        kv::prepared(kDataBase, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KARVO.CONFIG_KARVO")});
+    q->open();
+    if (q->isEmpty())
         return kv::Variant::null();
     const int ponto = coluna.lastIndexOf(QLatin1Char('.'));
-    return q.fieldByName(ponto >= 0 ? coluna.mid(ponto + 1) : coluna)->value();
+    return q->fieldByName(ponto >= 0 ? coluna.mid(ponto + 1) : coluna)->value();
 }
 
 kv::Variant RetornaEmpresa()
 {
-    kv::Query q(kDataBase);
-    abre(q, {QStringLiteral("select KARVO.PKG_KARVO.Get_Empresa EMPRESA from dual")});
-    const kv::Variant v = q.fieldByName(QStringLiteral("EMPRESA"))->value();
+    const auto q = kv::prepared(kDataBase, {QStringLiteral("select KARVO.PKG_KARVO.Get_Empresa EMPRESA from dual")});
+    q->open();
+    const kv::Variant v = q->fieldByName(QStringLiteral("EMPRESA"))->value();
     if (v.isNullOrEmpty())
         return v;
     return kv::Variant(v.toInt());

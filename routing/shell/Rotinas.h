@@ -6,9 +6,15 @@
 #include "platform/core/Variant.h"
 
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QString>
 
 #include <vector>
+
+namespace routing {
+// The connection every statement of the library runs on: the host's session.
+inline constexpr QLatin1StringView kDataBase("Data_Base");
+} // namespace routing
 
 // The database server's date and time (SYSDATE).
 QDateTime DataHoraServidor();
@@ -52,9 +58,6 @@ public:
 private:
     QString detalhe_;
 };
-
-// True for NAME or SCHEMA.NAME made of letters, digits, _, $ and #.
-bool identificadorSimples(const QString &nome);
 } // namespace routing
 
 namespace kv {

@@ -24,7 +24,7 @@ QPointer<TF_CEP> F_CEP;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+using routing::kDataBase;
 
 // The token of every request.
 QString token()

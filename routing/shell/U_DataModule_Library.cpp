@@ -1,4 +1,5 @@
 #include "routing/shell/U_DataModule_Library.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/core/Settings.h"
 #include "platform/db/Database.h"
@@ -15,7 +16,7 @@ QPointer<TDataModule_Library> DataModule_Library;
 TDataModule_Library::TDataModule_Library(QObject *parent, const QString &hostFolder) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
-    Database1 = new kv::Database(QStringLiteral("Data_Base"), this);
+    Database1 = new kv::Database(routing::kDataBase, this);
     Database1->setObjectName(QStringLiteral("Database1"));
     Database1->setDriverName(QStringLiteral("QOCI"));
     Database1->afterConnect = [this](kv::Database &) { Database1AfterConnect(); };
@@ -41,7 +42,7 @@ void TDataModule_Library::DataModuleCreate(const QString &hostFolder)
 
 void TDataModule_Library::Database1AfterConnect()
 {
-    kv::Query q(QStringLiteral("Data_Base"));
+    kv::Query q(routing::kDataBase);
     const QString password = kv::Settings::instance().secret(QString::fromLatin1(kv::setting::RolePassword));
     // SET ROLE takes no bind: the password goes into the text, so it must be a plain word.
     static const QRegularExpression palavra(QStringLiteral("^[A-Za-z0-9_$#]+$"));
@@ -62,7 +63,7 @@ void TDataModule_Library::Database1AfterConnect()
 
 void TDataModule_Library::SetEmpresa(double empresa)
 {
-    kv::Query q(QStringLiteral("Data_Base"));
+    kv::Query q(routing::kDataBase);
     q.sql() = QStringList{QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;")};
     q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     q.execSQL();

@@ -123,7 +123,7 @@ void TF_Erro::mostraMensagem(const QString &texto, const QString &tecnica)
     sMensagemTecnica = tecnica;
     QString mensagem;
     {
-        kv::Query q(QStringLiteral("Data_Base"), this);
+        kv::Query q(routing::kDataBase, this);
         q.sql() = QStringList{QStringLiteral("select karvo.pkg_erro.mensagem_erro(:1) mensagem from dual")};
         q.paramByName(QStringLiteral("1")).setAsString(texto);
         q.open();
@@ -142,7 +142,7 @@ void TF_Erro::contabilizacaoOnline(const QString &texto, const QString &tecnica)
     // clear what the run recorded (a write, so it runs after the work).
     kv::thenAlways(
         [&] {
-            kv::Query grava(QStringLiteral("Data_Base"));
+            kv::Query grava(routing::kDataBase);
             grava.sql() = QStringList{QStringLiteral("BEGIN"),
                                       QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
                                       QStringLiteral("END;")};
@@ -159,7 +159,7 @@ void TF_Erro::contabilizacaoOnline(const QString &texto, const QString &tecnica)
         [&] {
             if (dialogo)
                 dialogo->deleteLater();
-            kv::Query zera(QStringLiteral("Data_Base"));
+            kv::Query zera(routing::kDataBase);
             zera.sql() = QStringList{
                 QStringLiteral("BEGIN"), QStringLiteral("  KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
                 QStringLiteral("  DELETE KARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")};

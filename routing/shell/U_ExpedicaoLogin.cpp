@@ -116,7 +116,7 @@ void TF_ExpedicaoLogin::B_OKClick()
 {
     Database_Login->disconnect();
     // Same server and driver as the library's session, with the account typed.
-    kv::Database *principal = kv::Database::byName(QStringLiteral("Data_Base"));
+    kv::Database *principal = kv::Database::byName(routing::kDataBase);
     const QSqlDatabase sessao = principal->connection();
     Database_Login->setDriverName(sessao.driverName());
     Database_Login->setParam(QStringLiteral("SERVER NAME"), sessao.databaseName());

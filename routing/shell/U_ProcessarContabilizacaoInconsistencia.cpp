@@ -47,7 +47,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     routing::liga(B_Imprime, &QAbstractButton::clicked, this,
                   &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
-    Q_Inconsistencia = new kv::Query(QStringLiteral("Data_Base"), this);
+    Q_Inconsistencia = new kv::Query(routing::kDataBase, this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->sql() = QStringList{
         QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"),

@@ -1,4 +1,5 @@
 #include "routing/shell/U_SEFAZ.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
@@ -34,7 +35,7 @@ Q_LOGGING_CATEGORY(lcSefaz, "karvo.sefaz")
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+using routing::kDataBase;
 constexpr int kTamanhoMaximoCache = 4000;
 const QString kSemParametros = QStringLiteral("Parametros NFE não configurado para a empresa");
 

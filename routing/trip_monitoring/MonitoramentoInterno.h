@@ -2,6 +2,7 @@
 // Small helpers shared by the monitoring form's source files.
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "routing/shell/Rotinas.h"
 
 #include <QApplication>
 #include <QColor>
@@ -69,7 +70,7 @@ inline QString exigeId(const QString &id)
 inline void gravaIdRavex(const char *tabela, const QString &onde,
                          std::initializer_list<std::pair<const char *, double>> chaves, const QString &id)
 {
-    kv::Query up(QStringLiteral("Data_Base"));
+    kv::Query up(routing::kDataBase);
     up.setSql(QStringList{
         QStringLiteral("UPDATE %1 SET ID_INTEGRACAO_RAVEX = :id_integracao_ravex").arg(QLatin1String(tabela)),
         QStringLiteral(" WHERE ") + onde});

@@ -5,6 +5,7 @@
 // there the next time; the order counts as sent (its integration record) only
 // once every item is known to Ravex.
 #include "routing/trip_monitoring/RavexPedido.h"
+#include "routing/shell/Rotinas.h"
 
 #include "platform/db/Query.h"
 #include "routing/trip_monitoring/MonitoramentoInterno.h"
@@ -218,7 +219,7 @@ void RavexPedido::OperacaoEnviaPedido()
     f_.Q_PedidoIntegracao->close();
     f_.Q_PedidoIntegracao->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(f_.vSequencialPedido);
     f_.Q_PedidoIntegracao->open();
-    kv::Query grava(QStringLiteral("Data_Base"));
+    kv::Query grava(routing::kDataBase);
     if (!f_.Q_PedidoIntegracao->isEmpty()) {
         if (texto(f_.Q_PedidoIntegracao, "situacao_integracao") != QLatin1String("E")) {
             grava.setSql(QStringList{QStringLiteral("UPDATE KARVO_VEN.PEDIDO_INTEGRACAO SET SITUACAO_INTEGRACAO = 'E'"),

@@ -29,7 +29,7 @@ using namespace routing::monitoramento::interno;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+using routing::kDataBase;
 const QString kFormatoPonteiro = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
 // A date of the period as Ravex reads it (the time as it stands, marked Z).
@@ -84,13 +84,9 @@ QString textoNumero(double valor)
     return QString::number(valor, 'g', 15);
 }
 
-void executa(const QString &sql, std::initializer_list<std::pair<const char *, kv::Variant>> valores)
+void executa(const QString &sql, kv::Query::Binds valores)
 {
-    kv::Query q(kDataBase);
-    q.setSql(sql);
-    for (const auto &[nome, valor] : valores)
-        q.paramByName(QLatin1String(nome)).setValue(valor);
-    q.execSQL();
+    kv::execute(kDataBase, sql, valores);
 }
 
 } // namespace

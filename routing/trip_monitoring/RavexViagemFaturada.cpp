@@ -37,7 +37,7 @@ double idNumerico(const QString &id)
 void gravaIdMonitoramento(const char *tabela, const char *coluna, const char *chave, double valorChave,
                           std::optional<double> id)
 {
-    kv::Query up(QStringLiteral("Data_Base"));
+    kv::Query up(routing::kDataBase);
     up.setSql(QStringList{
         QStringLiteral("UPDATE %1 SET %2 = :id_monitoramento").arg(QLatin1String(tabela), QLatin1String(coluna)),
         QStringLiteral(" WHERE %1 = :chave").arg(QLatin1String(chave))});

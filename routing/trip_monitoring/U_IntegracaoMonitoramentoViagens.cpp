@@ -201,7 +201,7 @@ TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() = defaul
 
 kv::Query *TF_IntegracaoMonitoramentoViagens::criaQuery(const char *nome, const QStringList &sql)
 {
-    auto *q = new kv::Query(QStringLiteral("Data_Base"), this);
+    auto *q = new kv::Query(routing::kDataBase, this);
     q->setObjectName(QString::fromLatin1(nome));
     q->setSql(sql);
     return q;
@@ -619,7 +619,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
                 throw FalhaChamada(QStringLiteral("Resposta sem token"));
             kv::registerSecret(novo);
             accessToken = novo;
-            kv::Query up(QStringLiteral("Data_Base"));
+            kv::Query up(routing::kDataBase);
             up.setSql(QStringList{QStringLiteral("UPDATE KARVO_MAT.INTEGRACAO_API SET token = :token"),
                                   QStringLiteral(" WHERE id_integracao_api = :id_integracao_api")});
             up.paramByName(QStringLiteral("token")).setAsString(novo);
@@ -807,7 +807,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString &recurso, int tip
     const QString quando = agora();
     const QString retorno = textoSeguro(recebido);
 
-    kv::Query ins(QStringLiteral("Data_Base"));
+    kv::Query ins(routing::kDataBase);
     ins.setSql(QStringList{
         QStringLiteral(
             "INSERT INTO karvo_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log,"),
@@ -830,7 +830,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString &recurso, int tip
 
     if (!movePonteiro)
         return;
-    kv::Query up(QStringLiteral("Data_Base"));
+    kv::Query up(routing::kDataBase);
     up.setSql(QStringList{QStringLiteral("UPDATE karvo_mat.integracao_recurso SET ponteiro_integracao = :ponteiro"),
                           QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso")});
     up.paramByName(QStringLiteral("ponteiro")).setAsString(quando);

@@ -15,6 +15,7 @@
 #include "routing/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "routing/trip_monitoring/ViagemPathfind.h"
 #include "routing/trip_monitoring/ViagemTrafegus.h"
+#include "routing/shell/Rotinas.h"
 
 using namespace routing::monitoramento;
 using namespace routing::monitoramento::interno;
@@ -48,7 +49,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaEstadoComLog(int estado, const QStr
                                                           const std::function<void()> &log)
 {
     emTransacao([&] {
-        kv::Query up(QStringLiteral("Data_Base"));
+        kv::Query up(routing::kDataBase);
         if (idViagem) {
             up.setSql(QStringList{
                 QStringLiteral("UPDATE KARVO_VEN.ROMANEIO"),

@@ -116,7 +116,7 @@ QString primeira(kv::Query *q, const char *campo)
 void gravaCodigo(const char *tabela, const char *coluna, const char *chave, const QString &valorChave,
                  const QString &codigo)
 {
-    kv::Query up(QStringLiteral("Data_Base"));
+    kv::Query up(routing::kDataBase);
     up.setSql(
         QStringList{QStringLiteral("UPDATE %1 SET %2 = :codigo").arg(QLatin1String(tabela), QLatin1String(coluna)),
                     QStringLiteral(" WHERE %1 = :chave").arg(QLatin1String(chave))});

@@ -10,7 +10,7 @@
 #include "platform/ui/GridView.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/Biblioteca.h"
-#include "sales/shell/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
 #include <QApplication>
@@ -422,7 +422,7 @@ void TCF_DetailGridXE::CliqueTitulo(kv::Query *query, const QString &fieldName)
         sql.erase(sql.begin() + found, sql.end());
     else
         sql << QStringLiteral("/* Clausula WHERE */");
-    sql << mark << QStringLiteral("ORDER BY ") + sales::quoteName(fieldName);
+    sql << mark << QStringLiteral("ORDER BY ") + kv::quoteName(fieldName);
     query->close();
     query->open();
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "sales/shell/Biblioteca.h"
-#include "sales/shell/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
 #include <QComboBox>
@@ -158,7 +158,7 @@ kv::Variant TF_PesquisaGlobalXE::Open(const QString &SQL, int ResultField, int D
     sql.clear();
     sql << QStringLiteral("SELECT * FROM (") << SQL << QStringLiteral(")") << kWhereMark << kOrderMark;
     if (!OrderField.trimmed().isEmpty())
-        sql << QStringLiteral("ORDER BY ") + sales::quoteName(OrderField.trimmed());
+        sql << QStringLiteral("ORDER BY ") + kv::quoteName(OrderField.trimmed());
     cdsMain->open();
 
     if (Style == pgWordSearch) {
@@ -279,7 +279,7 @@ void TF_PesquisaGlobalXE::B_LocalizaClick()
     if (order < 0)
         order = int(sql.size());
 
-    const QString column = sales::quoteName(ComboBox1->currentText());
+    const QString column = kv::quoteName(ComboBox1->currentText());
     QString expression, value;
     if (RadioMaiuscula->isChecked()) {
         expression = QStringLiteral("Upper(") + column + QLatin1Char(')');
@@ -312,7 +312,7 @@ void TF_PesquisaGlobalXE::DBGrid1TitleClick(kv::Field *column)
     const int order = sales::lastLineContaining(sql, kOrderMark);
     if (order >= 0)
         sql.erase(sql.begin() + order, sql.end());
-    sql << kOrderMark << QStringLiteral("ORDER BY ") + sales::quoteName(name);
+    sql << kOrderMark << QStringLiteral("ORDER BY ") + kv::quoteName(name);
     reopen();
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
-#include "sales/shell/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "sales/shell/U_Global_Library.h"
 
 #include <memory>
@@ -24,10 +24,7 @@ namespace {
 
 std::unique_ptr<kv::Query> query(const QStringList &lines)
 {
-    auto q = std::make_unique<kv::Query>();
-    q->setDatabase(&sales::dbxConnection());
-    q->setSql(lines);
-    return q;
+    return kv::prepared(sales::dbxConnection(), lines);
 }
 
 } // namespace
@@ -35,10 +32,10 @@ std::unique_ptr<kv::Query> query(const QStringList &lines)
 kv::Variant BuscaValor(const QString &tabela, const QString &campo, const QString &chave, const QString &condicao,
                        const kv::Variant &valor)
 {
-    sales::requireTableList(tabela, "table");
-    sales::requireSqlFragment(campo, "column");
-    sales::requireQualifiedName(chave, "key column");
-    sales::requireSqlFragment(condicao, "condition");
+    kv::requireTableList(tabela, "table");
+    kv::requireSqlFragment(campo, "column");
+    kv::requireQualifiedName(chave, "key column");
+    kv::requireSqlFragment(condicao, "condition");
     QStringList lines{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
                       + chave + QStringLiteral(" = :1")};
     if (!condicao.isEmpty())
@@ -55,7 +52,7 @@ double ProximoSequencial(const QString &sequencia)
 {
     const QString name = sequencia.trimmed();
     try {
-        sales::requireQualifiedName(name, "sequence");
+        kv::requireQualifiedName(name, "sequence");
         auto q = query({QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
         q->open();
         if (q->isEmpty())
@@ -90,7 +87,7 @@ kv::Variant RetornaEmpresa()
 
 kv::Variant RetornaConfig(const QString &coluna)
 {
-    sales::requireQualifiedName(coluna, "column");
+    kv::requireQualifiedName(coluna, "column");
     auto q = query({QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KARVO.CONFIG_KARVO")});
     q->open();
     if (q->isEmpty())

@@ -5,7 +5,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "sales/shell/ConnectionText.h"
-#include "sales/shell/SqlText.h"
+#include "platform/db/SqlText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,7 +51,7 @@ void TGlobal_Library::prepareSession(kv::Database &db)
     // The role password goes into the statement text (SET ROLE takes no bind):
     // it must be a plain word.
     const QString rolePassword = kv::Settings::instance().secret(QString::fromLatin1(kv::setting::RolePassword));
-    if (!sales::isPlainIdentifier(rolePassword))
+    if (!kv::isPlainIdentifier(rolePassword))
         throw kv::Error(QStringLiteral("A senha do papel do banco de dados não está configurada na instalação."));
     {
         kv::Query q;

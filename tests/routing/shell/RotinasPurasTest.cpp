@@ -1,5 +1,6 @@
 // Routines of the shell that need no database.
 #include "routing/shell/Biblioteca.h"
+#include "platform/db/SqlText.h"
 #include "routing/shell/Rotinas.h"
 #include "routing/shell/RotinasTexto.h"
 #include "tests/support/QtPrint.h"
@@ -43,9 +44,9 @@ TEST(Rotinas, ClockCheckBoundary)
 TEST(Rotinas, IdentifiersPutIntoSql)
 {
     for (const char *ok : {"CAMPO", "KARVO.CONFIG_KARVO", "SQ_X$1", "a#b"})
-        EXPECT_TRUE(routing::identificadorSimples(QString::fromLatin1(ok))) << ok;
+        EXPECT_TRUE(kv::isQualifiedName(QString::fromLatin1(ok), 2)) << ok;
     for (const char *bad : {"", "1A", "A B", "A;DROP", "A.B.C", "X) OR (1=1", "A--", "\"A\""})
-        EXPECT_FALSE(routing::identificadorSimples(QString::fromLatin1(bad))) << bad;
+        EXPECT_FALSE(kv::isQualifiedName(QString::fromLatin1(bad), 2)) << bad;
 }
 
 TEST(RotinasTexto, Nvl)

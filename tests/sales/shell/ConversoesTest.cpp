@@ -1,7 +1,7 @@
 // Routines of the sales library that need no database.
 #include "sales/shell/ConnectionText.h"
 #include "sales/shell/Conversoes.h"
-#include "sales/shell/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "tests/support/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(SqlText, PlainIdentifierIsAnAsciiLetterThenLettersDigitsAndUnderscoreDollar
         {" abc", false}, {"senha'", false},   {"a;b", false},  {"ação", false}, {"x1y2", true},
     };
     for (const auto &[text, plain] : cases)
-        EXPECT_EQ(sales::isPlainIdentifier(QString::fromUtf8(text)), plain) << text;
+        EXPECT_EQ(kv::isPlainIdentifier(QString::fromUtf8(text)), plain) << text;
 }
 
 TEST(RotinasXE, TextoParaFloatReadsTheGivenSeparator)

@@ -1,14 +1,15 @@
 #pragma once
-// Checks of the texts the library's routines put into SQL statements: names
-// and fragments that come from the program, never values (values are bound).
+// Checks of the texts routines put into SQL statements: names and fragments
+// that come from the program, never values (values are bound).
 #include <QString>
 
-namespace sales {
+namespace kv {
 
 // A plain word: letters, digits, "_", "$" and "#", starting with a letter.
 bool isPlainIdentifier(const QString &text);
-// A column or object name, optionally qualified: "KARVO_VEN.ENTIDADE", "E.ID_ENTIDADE".
-bool isQualifiedName(const QString &text);
+// A column or object name of at most `parts` plain words joined by ".", blanks
+// around it allowed: "KARVO_VEN.ENTIDADE", "E.ID_ENTIDADE", "KARVO.PKG.ROTINA".
+bool isQualifiedName(const QString &text, int parts = 3);
 // A FROM list of qualified names with optional aliases: "KARVO_VEN.ENTIDADE E, KARVO_VEN.TRANSPORTADORA TR".
 bool isTableList(const QString &text);
 // An expression or condition: no statement separator, no comment, quotes balanced.
@@ -22,4 +23,4 @@ void requireSqlFragment(const QString &text, const char *what);
 // A name in double quotes, inner double quotes doubled.
 QString quoteName(const QString &name);
 
-} // namespace sales
+} // namespace kv

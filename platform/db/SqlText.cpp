@@ -1,10 +1,10 @@
-#include "sales/shell/SqlText.h"
+#include "platform/db/SqlText.h"
 
 #include "platform/core/Error.h"
 
 #include <QRegularExpression>
 
-namespace sales {
+namespace kv {
 
 namespace {
 
@@ -33,9 +33,9 @@ bool isPlainIdentifier(const QString &text)
     return true;
 }
 
-bool isQualifiedName(const QString &text)
+bool isQualifiedName(const QString &text, int parts)
 {
-    return fullMatch(QStringLiteral("\\s*%1(?:\\.%1){0,2}\\s*").arg(kWord), text);
+    return parts > 0 && fullMatch(QStringLiteral("\\s*%1(?:\\.%1){0,%2}\\s*").arg(kWord).arg(parts - 1), text);
 }
 
 bool isTableList(const QString &text)
@@ -73,19 +73,19 @@ bool isSqlFragment(const QString &text)
 void requireQualifiedName(const QString &text, const char *what)
 {
     if (!isQualifiedName(text))
-        throw kv::Error(QStringLiteral("Invalid %1 name: %2").arg(QLatin1String(what), text));
+        throw Error(QStringLiteral("Invalid %1 name: %2").arg(QLatin1String(what), text));
 }
 
 void requireTableList(const QString &text, const char *what)
 {
     if (!isTableList(text))
-        throw kv::Error(QStringLiteral("Invalid %1: %2").arg(QLatin1String(what), text));
+        throw Error(QStringLiteral("Invalid %1: %2").arg(QLatin1String(what), text));
 }
 
 void requireSqlFragment(const QString &text, const char *what)
 {
     if (!isSqlFragment(text))
-        throw kv::Error(QStringLiteral("Invalid %1: %2").arg(QLatin1String(what), text));
+        throw Error(QStringLiteral("Invalid %1: %2").arg(QLatin1String(what), text));
 }
 
 QString quoteName(const QString &name)
@@ -95,4 +95,4 @@ QString quoteName(const QString &name)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-} // namespace sales
+} // namespace kv
