@@ -124,8 +124,13 @@ bool editando(const TF_ParametrosVendaDetalhe &f)
 
 void poe(TF_ParametrosVendaDetalhe &f, const char *column, const kv::Variant &value)
 {
+    poe(f, QString::fromUtf8(column), value);
+}
+
+void poe(TF_ParametrosVendaDetalhe &f, const QString &column, const kv::Variant &value)
+{
     kv::Dataset &row = f.row();
-    kv::Field &field = row[QString::fromUtf8(column)];
+    kv::Field &field = row[column];
     const bool clears = value.isNullOrEmpty() || (value.isText() && value.toString().isEmpty());
     // Clearing what is already empty writes nothing (showing a row does not mark it modified).
     if (clears && field.isNull())

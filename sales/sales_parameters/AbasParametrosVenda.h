@@ -57,6 +57,7 @@ ActiveTest entidadeAtiva();
 bool editando(const TF_ParametrosVendaDetalhe &f);
 // Writes a column of the row (putting it into edit); a Null or empty value clears it
 // (nothing is written when the column is already empty).
+void poe(TF_ParametrosVendaDetalhe &f, const QString &column, const kv::Variant &value);
 void poe(TF_ParametrosVendaDetalhe &f, const char *column, const kv::Variant &value);
 // The first row of a statement on the editor's connection (binds by name);
 // empty when there is none.

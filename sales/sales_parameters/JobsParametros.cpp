@@ -4,6 +4,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "sales/sales_parameters/LinhaParametros.h"
 #include "sales/shell/Conversoes.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
@@ -73,23 +74,10 @@ double arredonda(double v)
 
 std::unique_ptr<kv::Query> consulta(const QStringList &sql)
 {
-    auto q = std::make_unique<kv::Query>(QString::fromLatin1(TGlobal_Library::DatabaseName));
-    q->setSql(sql);
-    return q;
+    return kv::prepared(QString::fromLatin1(TGlobal_Library::DatabaseName), sql);
 }
 
-class Linha {
-public:
-    explicit Linha(kv::Dataset &ds) : ds_(ds) {}
-    kv::Field &campo(const char *c) const { return *ds_.fieldByName(QString::fromLatin1(c)); }
-    double num(const char *c) const { return campo(c).asFloat(); }
-    bool nulo(const char *c) const { return campo(c).isNull(); }
-    bool novo() const { return ds_.state() == kv::DatasetState::Insert; }
-    double empresa() const { return num("CODIGO_EMPRESA"); }
-
-private:
-    kv::Dataset &ds_;
-};
+using Linha = LinhaParametros;
 
 [[noreturn]] void recusa(const QString &texto)
 {

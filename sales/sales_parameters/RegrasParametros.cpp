@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/VerticalGrid.h"
+#include "sales/sales_parameters/LinhaParametros.h"
 #include "sales/shell/Conversoes.h"
 #include "sales/shell/RotinasXE.h"
 #include "sales/shell/U_Global_Library.h"
@@ -39,26 +40,11 @@ struct Foco {
     const char *linhaGrade = nullptr; // the control is then the grid
 };
 
-class Linha {
+// The row with the editor it is saved from.
+class Linha : public LinhaParametros {
 public:
-    Linha(kv::Dataset &ds, const Editor &editor) : ds_(ds), editor_(editor) {}
+    Linha(kv::Dataset &ds, const Editor &editor) : LinhaParametros(ds), editor_(editor) {}
 
-    kv::Field &campo(const char *coluna) const { return *ds_.fieldByName(QString::fromLatin1(coluna)); }
-    kv::Variant valor(const char *coluna) const { return campo(coluna).value(); }
-    bool nulo(const char *coluna) const { return campo(coluna).isNull(); }
-    bool vazio(const char *coluna) const { return campo(coluna).asString().trimmed().isEmpty(); }
-    double num(const char *coluna) const { return campo(coluna).asFloat(); }
-    bool ligado(const char *coluna) const { return !nulo(coluna) && num(coluna) == 1; }
-    void limpa(const char *coluna) const { campo(coluna).clear(); }
-    void poe(const char *coluna, const kv::Variant &v) const { campo(coluna).setValue(v); }
-    void zeraSeNulo(const char *coluna) const
-    {
-        if (vazio(coluna))
-            poe(coluna, kv::Variant(0));
-    }
-    bool novo() const { return ds_.state() == kv::DatasetState::Insert; }
-    // The column differs from its value when the edit began.
-    bool mudou(const char *coluna) const { return campo(coluna).value() != campo(coluna).oldValue(); }
     const Editor &editor() const { return editor_; }
 
     // Shows the message, takes the user to the control, stops the save.
@@ -115,7 +101,6 @@ public:
     }
 
 private:
-    kv::Dataset &ds_;
     const Editor &editor_;
 };
 

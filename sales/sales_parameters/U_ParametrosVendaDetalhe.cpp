@@ -441,12 +441,6 @@ void TF_ParametrosVendaDetalhe::constroiTodas()
     engine->buildAll();
 }
 
-void TF_ParametrosVendaDetalhe::poeNaLinha(const QString &column, const kv::Variant &value)
-{
-    if (kv::Field *f = row().findField(column))
-        f->setValue(value);
-}
-
 void TF_ParametrosVendaDetalhe::buildShowSequence()
 {
     auto &e = *engine;
@@ -498,9 +492,9 @@ void TF_ParametrosVendaDetalhe::buildShowSequence()
                     row()[S("CODIGO_EMPRESA")].setValue(empresa);
                 // Into the row as their controls would (their tabs may not be built yet).
                 if (const kv::desc::FieldRow *c = engine->fieldRow(S("chkTabelaPrecoDescentralizada")))
-                    poeNaLinha(c->column, c->values.size() == 2 ? c->values.at(0) : kv::Variant(1));
+                    sales::abas::poe(*this, c->column, c->values.size() == 2 ? c->values.at(0) : kv::Variant(1));
                 if (const kv::desc::FieldRow *c = engine->fieldRow(S("cbxLayoutIntegracao")))
-                    poeNaLinha(c->column, kv::Variant(1));
+                    sales::abas::poe(*this, c->column, kv::Variant(1));
             } else {
                 FirstTabField = engine->widget(S("DBEdit4")); // "Parâmetros Gerais", in view
                 DBLookupComboBox1->setEnabled(false);

@@ -159,8 +159,6 @@ private:
     void naAba(QWidget *page, std::function<void()> run);
     void abaConstruida(QWidget *page);
     std::vector<std::pair<const char *, QWidget *>> listasDaAbertura() const;
-    // Writes a column of the row (no control involved).
-    void poeNaLinha(const QString &column, const kv::Variant &value);
 
     std::vector<ShowStep> showSequence_;
     bool exibido_ = false;
