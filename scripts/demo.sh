@@ -20,8 +20,8 @@ export no_proxy="127.0.0.1,localhost,::1${no_proxy:+,$no_proxy}"
 export NO_PROXY="127.0.0.1,localhost,::1${NO_PROXY:+,$NO_PROXY}"
 bash "$root/scripts/install-deps.sh"
 build="${BUILD_DIR:-$root/build}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+source "$root/scripts/configure.sh"
+configure "$build"
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target erp_host erp_demo ModRoteirizacao ModParamVendas
 demo="${DEMO_DIR:-$build/demo}"
 # The database in a folder of its own: no file dialog of the forms opens it to
