@@ -1,7 +1,7 @@
 # One ctest entry per GoogleTest suite of a test binary: the suite's cases run
 # in one process ("--gtest_filter=Suite.*"), the suites of all binaries in
-# parallel. The entries are named "<folder>:<Suite>" (tests/routing/sefaz's
-# ConsultaCadastro is "routing/sefaz:ConsultaCadastro"), so "ctest -R <Suite>"
+# parallel. The entries are named "<folder>:<Suite>" (tests/routing/shell's
+# ConsultaCadastro is "routing/shell:ConsultaCadastro"), so "ctest -R <Suite>"
 # runs a suite and "ctest -R routing/" an area; a red entry's output names the
 # case that failed ("[  FAILED  ] Suite.Case").
 #

@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Secrets.h"
 #include "platform/core/Settings.h"
+#include "tests/support/HelperProgram.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
+    if (int result = 0; kv::test::runHelperProgram(argc, argv, result))
+        return result;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     return RUN_ALL_TESTS();

@@ -72,6 +72,27 @@ public:
     QString ultimaMensagem() const { return dialogs_.messages().empty() ? QString() : dialogs_.messages().back().text; }
 };
 
+// A refused or failed file, one row of a table of cases (arquivo, resultado,
+// mensagem, aviso, recusas): the import's result and last message, the
+// warning shown before it when the case names one, nothing of the file left
+// behind, and for a refusal the orders listed with their reasons.
+template <typename Teste, typename Caso> void esperaRecusa(Teste &t, const Caso &c)
+{
+    const QString antes = t.estado();
+    EXPECT_EQ(t.importa(c.arquivo), c.resultado);
+    EXPECT_EQ(t.ultimaMensagem(), c.mensagem);
+    if (!c.aviso.isEmpty()) {
+        const auto &mensagens = t.dialogs_.messages();
+        ASSERT_GE(mensagens.size(), 2u);
+        EXPECT_EQ(mensagens.at(mensagens.size() - 2).text, c.aviso);
+    }
+    EXPECT_EQ(t.estado(), antes);
+    EXPECT_FALSE(t.database_->inTransaction());
+    if (c.resultado == 0) {
+        EXPECT_EQ(t.recusas(), c.recusas);
+    }
+}
+
 // Texts in the failure messages.
 inline void PrintTo(const QString &text, std::ostream *os)
 {

@@ -266,19 +266,7 @@ class RoadnetRecusas : public Roadnet, public ::testing::WithParamInterface<int>
 
 TEST_P(RoadnetRecusas, NothingOfTheFileStays)
 {
-    const CasoRoadnet c = casos().at(size_t(GetParam()));
-    const QString antes = estado();
-    EXPECT_EQ(importa(c.arquivo), c.resultado);
-    EXPECT_EQ(ultimaMensagem(), c.mensagem);
-    if (!c.aviso.isEmpty()) {
-        ASSERT_GE(dialogs_.messages().size(), 2u);
-        EXPECT_EQ(dialogs_.messages().at(dialogs_.messages().size() - 2).text, c.aviso);
-    }
-    EXPECT_EQ(estado(), antes);
-    EXPECT_FALSE(database_->inTransaction());
-    if (c.resultado == 0) {
-        EXPECT_EQ(recusas(), c.recusas);
-    }
+    esperaRecusa(*this, casos().at(size_t(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, RoadnetRecusas, ::testing::Range(0, int(casos().size())),

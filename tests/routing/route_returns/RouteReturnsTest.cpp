@@ -122,15 +122,7 @@ public:
         return largo ? importador_->processaRetorno14_6(caminho, kEmpresa)
                      : importador_->processaRetorno(caminho, kEmpresa);
     }
-    QStringList recusas() const
-    {
-        QStringList r;
-        kv::GridView *g = importador_->cxGridPendentes;
-        for (int i = 0; i < g->viewRowCount(); ++i)
-            r << g->viewValue(i, QStringLiteral("SEQUENCIAL_PEDIDO")).toString() + QLatin1Char('|')
-                     + g->viewValue(i, QStringLiteral("DESCRICAO_INCONSISTENCIA")).toString();
-        return r;
-    }
+    QStringList recusas() const { return linhas(importador_->cxGridPendentes); }
     // Toll settings: expense type 7 of group 70, the company's supplier, a trip category.
     void configuraPedagio(int aprovacao, bool fornecedor = true, bool categoria = true)
     {
@@ -559,21 +551,10 @@ TEST_P(Recusas, RefusedFileLeavesNothingAndListsWhy)
     const CasoRecusa c = casos().at(size_t(GetParam()));
     if (c.prepara)
         c.prepara(*this);
-    const QString antes = estado();
-    EXPECT_EQ(importa(c.arquivo), c.resultado);
-    EXPECT_EQ(ultimaMensagem(), c.mensagem);
-    if (!c.aviso.isEmpty()) {
-        ASSERT_GE(dialogs_.messages().size(), 2u);
-        EXPECT_EQ(dialogs_.messages().at(dialogs_.messages().size() - 2).text, c.aviso);
-    }
-    EXPECT_EQ(estado(), antes);
-    EXPECT_FALSE(database_->inTransaction());
+    esperaRecusa(*this, c);
     // A refusal is an error, whatever refused the file.
     for (const auto &m : dialogs_.messages())
         EXPECT_EQ(m.messageKind, kv::MessageKind::Error) << m.text.toStdString();
-    if (c.resultado == 0) {
-        EXPECT_EQ(recusas(), c.recusas);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, Recusas, ::testing::Range(0, int(casos().size())),

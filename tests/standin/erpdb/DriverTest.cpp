@@ -4,6 +4,7 @@
 #include "standin/erpdb/Connection.h"
 #include "standin/erpdb/ErpDb.h"
 #include "tests/standin/erpdb/SqlHelpers.h"
+#include "tests/support/HelperProgram.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace standin::erpdb;
 
@@ -63,8 +65,8 @@ private:
     QSqlDatabase db_;
 };
 
-// What another program does on a database file: ErpDbOtherProgram.Session run in a process of its own,
-// answering on its output.
+// What another program does on a database file: the helper program
+// ErpDbOtherProgram (below) run in a process of its own, answering on its output.
 QString otherProgram(const QString &file, const QString &action)
 {
     QProcess p;
@@ -72,7 +74,7 @@ QString otherProgram(const QString &file, const QString &action)
     env.insert(QStringLiteral("KV_ERPDB_OTHER_PROGRAM"), file);
     env.insert(QStringLiteral("KV_ERPDB_OTHER_ACTION"), action);
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ErpDbOtherProgram.Session")});
+    p.start(QCoreApplication::applicationFilePath(), kv::test::helperProgramArguments("ErpDbOtherProgram"));
     EXPECT_TRUE(p.waitForFinished(120000));
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     const int at = out.indexOf(QLatin1String("ANSWER: "));
@@ -92,12 +94,13 @@ QString lockIds(Db &db)
 
 } // namespace
 
-// Another program's session on a database file, started by the cases below (nothing to do otherwise).
-TEST(ErpDbOtherProgram, Session)
+namespace {
+
+// Another program's session on a database file, started by the cases below;
+// it answers on its output.
+int otherProgramSession()
 {
     const QString file = qEnvironmentVariable("KV_ERPDB_OTHER_PROGRAM");
-    if (file.isEmpty())
-        GTEST_SKIP() << "another program's session, started by the file database cases";
     const QString action = qEnvironmentVariable("KV_ERPDB_OTHER_ACTION");
     // A database in use is refused after a short wait here (a user's program waits ten seconds).
     kv::Settings::instance().set(QStringLiteral("erpdb/lock_wait_ms"), QStringLiteral("300"));
@@ -113,15 +116,15 @@ TEST(ErpDbOtherProgram, Session)
                    || action == QLatin1String("draw in a transaction rolled back and end abruptly")) {
             const bool rollback = action.contains(QLatin1String("rolled back"));
             if (rollback) {
-                EXPECT_TRUE(other.db().transaction());
+                if (!other.db().transaction())
+                    throw std::runtime_error("no transaction");
                 other.exec("INSERT INTO KARVO.T_TRAVA (ID) VALUES (0)");
             }
             qlonglong last = 0;
             for (int n = 0; n < 150; ++n)
                 last = other.value("SELECT KARVO_GER.SQ_QUEDA.NEXTVAL FROM DUAL").toLongLong();
-            if (rollback) {
-                EXPECT_TRUE(other.db().rollback());
-            }
+            if (rollback && !other.db().rollback())
+                throw std::runtime_error("no rollback");
             // Ends without closing anything, as a program that crashes.
             std::printf("ANSWER: %lld\n", last);
             std::fflush(stdout);
@@ -131,7 +134,13 @@ TEST(ErpDbOtherProgram, Session)
         answer = QString::fromUtf8(e.what());
     }
     std::printf("ANSWER: %s\n", qPrintable(answer));
+    return 0;
 }
+
+[[maybe_unused]] const bool otherProgramRegistered =
+    kv::test::registerHelperProgram("ErpDbOtherProgram", otherProgramSession);
+
+} // namespace
 
 // SQLite's locks are dropped by the kernel when any descriptor of the process on the file closes (a file dialog
 // that looks at the database): nothing another program does then may lose a session's commit.

@@ -8,7 +8,7 @@
 #include "routing/route_planning/U_ConsultaClienteSefazMultiSelecao.h"
 #include "routing/route_planning/U_IntegracaoPedidosRoteirizacao.h"
 #include "routing/shell/U_SEFAZ.h"
-#include "tests/routing/sefaz/SefazFixture.h"
+#include "tests/routing/shell/SefazFixture.h"
 #include "tests/support/ModalCloser.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "routing/shell/U_CEP.h"
 #include "routing/shell/U_SEFAZ.h"
 #include "standin/peers/FakeCepService.h"
-#include "tests/routing/sefaz/SefazFixture.h"
+#include "tests/routing/shell/SefazFixture.h"
 #include "tests/support/ModalCloser.h"
 
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "RouteFilesFixture.h"
+#include "tests/routing/route_planning/RouteFilesFixture.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 // The Pathfind and Roadnet outgoing files: layouts byte for byte, names,
 // empty queries, refused numbers, failures that leave nothing behind.
-#include "RouteFilesFixture.h"
+#include "tests/routing/route_planning/RouteFilesFixture.h"
 #include "tests/support/TestPaths.h"
 
 #include "platform/core/PublishedFile.h"

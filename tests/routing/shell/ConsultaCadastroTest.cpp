@@ -2,7 +2,7 @@
 // request's address, headers and credentials, the answer's fields, the
 // several-registration rules, failures, and the one-day cache.
 #include "routing/shell/U_SEFAZ.h"
-#include "tests/routing/sefaz/SefazFixture.h"
+#include "tests/routing/shell/SefazFixture.h"
 
 #include <QLabel>
 #include <QRadioButton>

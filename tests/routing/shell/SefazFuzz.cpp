@@ -3,7 +3,7 @@
 // its length. Built as fuzz_sefaz_answer (tests/CMakeLists.txt); this folder's
 // tests replay its corpus (tests/data/sefaz_corpus) through it.
 #include "routing/shell/U_SEFAZ.h"
-#include "tests/routing/sefaz/SefazFuzz.h"
+#include "tests/routing/shell/SefazFuzz.h"
 
 #include <cstdlib>
 
