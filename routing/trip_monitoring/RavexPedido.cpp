@@ -172,11 +172,11 @@ void RavexPedido::OperacaoEnviaPedido()
 
     // The customer's type, then the customer.
     if (nulo(f_.Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex")
-        && !f_.enviarGrupoReferencia(api, QStringLiteral("enviarGrupoReferencia")))
+        && !enviarGrupoReferencia(api, QStringLiteral("enviarGrupoReferencia")))
         return;
     f_.openQuerys(QStringLiteral("EnviaPedidoRavex"));
     if (nulo(f_.Q_ValidaClienteRavex, "cliente_integracao_ravex")
-        && !f_.enviarPontoReferencia(api, QStringLiteral("enviarPontoReferencia")))
+        && !enviarPontoReferencia(api, QStringLiteral("enviarPontoReferencia")))
         return;
 
     // The products of the items, each once.
@@ -192,14 +192,14 @@ void RavexPedido::OperacaoEnviaPedido()
         f_.vSequencialProduto = f_.Q_ItemPedido->fieldByName(QStringLiteral("sequencial_produto"))->asFloat();
         if (!nulo(f_.Q_ItemPedido, "prod_integracao_ravex") || enviados.count(f_.vSequencialProduto))
             continue;
-        if (!f_.enviarProdutos(api, QStringLiteral("enviarProdutos")))
+        if (!enviarProdutos(api, QStringLiteral("enviarProdutos")))
             return;
         enviados.insert(f_.vSequencialProduto);
     }
 
     // The order, then its items.
     f_.openQuerys(QStringLiteral("EnviaPedidoRavex"));
-    if (nulo(f_.Q_Pedido, "ped_integracao_ravex") && !f_.enviarPedido(api, QStringLiteral("enviarPedido")))
+    if (nulo(f_.Q_Pedido, "ped_integracao_ravex") && !enviarPedido(api, QStringLiteral("enviarPedido")))
         return;
     abreItens();
     const int total =
@@ -208,7 +208,7 @@ void RavexPedido::OperacaoEnviaPedido()
     for (f_.Q_ItemPedido->first(); !f_.Q_ItemPedido->eof(); f_.Q_ItemPedido->next()) {
         f_.vSequencialItemPedido = f_.Q_ItemPedido->fieldByName(QStringLiteral("sequencial_item_pedido"))->asFloat();
         if (nulo(f_.Q_ItemPedido, "item_integracao_ravex")
-            && !f_.enviarItensPedido(api, QStringLiteral("enviarItensPedido")))
+            && !enviarItensPedido(api, QStringLiteral("enviarItensPedido")))
             return;
         ++contados;
     }

@@ -98,7 +98,7 @@ void RavexRetorno::OperacaoRoteirizadorRetorno()
     const double api = f_.vIdApi;
     if (!f_.iniciaOperacao())
         return;
-    f_.obterRotas(api, QStringLiteral("obterRotas"));
+    obterRotas(api, QStringLiteral("obterRotas"));
 }
 
 bool RavexRetorno::obterRotas(double AIdAPI, const QString &ARecurso)
@@ -297,7 +297,7 @@ bool RavexRetorno::importaRotaRavex(double api, const kv::Json &rota, const QStr
                  {"id_retorno", kv::Variant(idRetorno)}});
 
             pedidosAceitos_ = 0;
-            f_.obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
+            obterItensRota(api, QStringLiteral("obterItensRota"), placa, idRetorno);
             if (pedidosAceitos_ == 0)
                 return;
             transacao.commit();
@@ -442,7 +442,7 @@ void RavexRetorno::OperacaoRoteirizadorCancelaRotas()
     const double api = f_.vIdApi;
     if (!f_.iniciaOperacao())
         return;
-    f_.cancelarRota(api, QStringLiteral("cancelarRota"));
+    cancelarRota(api, QStringLiteral("cancelarRota"));
 }
 
 namespace {
@@ -479,7 +479,7 @@ bool RavexRetorno::cancelarRota(double AIdAPI, const QString &ARecurso)
         throw kv::Abort();
     }
     // The route is cancelled; its row is written once its orders are too.
-    if (!f_.cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")))
+    if (!cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")))
         return true;
     f_.gravaLogIntegracao(ARecurso, 0, camposJsonString(r.texto, QStringLiteral("data")), r.texto, enviado,
                           equipamentoVeiculo(f_.Q_Veiculo), f_.vStatusCode, AIdAPI);

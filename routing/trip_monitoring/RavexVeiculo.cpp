@@ -56,15 +56,14 @@ void RavexVeiculo::OperacaoEnviaCarga()
         f_.vErro = true;
         return;
     }
-    if (nulo(f_.Q_TipoVeiculo, "id_integracao_ravex")
-        && !f_.enviarTipoVeiculo(api, QStringLiteral("enviarTipoVeiculo")))
+    if (nulo(f_.Q_TipoVeiculo, "id_integracao_ravex") && !enviarTipoVeiculo(api, QStringLiteral("enviarTipoVeiculo")))
         return;
 
     abreVeiculo(f_.Q_Veiculo);
     f_.vExisteTransportadora = false;
     const bool consulta = !nulo(f_.Q_TipoVeiculo, "CNPJ_CPF");
     if (consulta) {
-        if (!f_.localizarTransportadora(api, QStringLiteral("localizarTransportadora")))
+        if (!localizarTransportadora(api, QStringLiteral("localizarTransportadora")))
             return;
         abreVeiculo(f_.Q_Veiculo); // the carrier's id found
     }
@@ -86,7 +85,7 @@ void RavexVeiculo::OperacaoEnviaCarga()
         f_.vErro = true;
         return;
     }
-    f_.enviarVeiculoRavex(api, QStringLiteral("enviarVeiculo"));
+    enviarVeiculoRavex(api, QStringLiteral("enviarVeiculo"));
 }
 
 bool RavexVeiculo::enviarTipoVeiculo(double AIdAPI, const QString &ARecurso)

@@ -220,7 +220,7 @@ bool RavexViagemFaturada::enviaItensPendentes(double api)
         }
         f_.vSequencialItemNota = item;
         f_.exibirLog(QStringLiteral("Item Nota Fiscal: ") + numeroTexto(item), Qt::black);
-        if (!f_.enviarItensNotasFiscais(api, QStringLiteral("enviarItensNotasFiscais")))
+        if (!enviarItensNotasFiscais(api, QStringLiteral("enviarItensNotasFiscais")))
             return false;
     }
     return true;
@@ -527,10 +527,10 @@ void RavexViagemFaturada::enviaViagemFaturadaRavex(double api)
                                        "ou com nota fiscal devolvida)"));
         return;
     }
-    if (!f_.localizarViagemFaturadaIdentificador(api, QStringLiteral("localizarViagemFaturadaIdentificador")))
+    if (!localizarViagemFaturadaIdentificador(api, QStringLiteral("localizarViagemFaturadaIdentificador")))
         return;
     if (f_.Q_ViagemFaturada->fieldByName(QStringLiteral("id_monitoramento"))->asFloat() == 0) {
-        if (!f_.enviarViagemFaturada(api, QStringLiteral("enviarViagemFaturada")))
+        if (!enviarViagemFaturada(api, QStringLiteral("enviarViagemFaturada")))
             return;
     } else {
         f_.exibirLog(QStringLiteral("Viagem já está integrado com Ravex"), destaque());
@@ -544,7 +544,7 @@ void RavexViagemFaturada::enviaViagemFaturadaRavex(double api)
     for (f_.Q_Entregas->first(); !f_.Q_Entregas->eof(); f_.Q_Entregas->next()) {
         f_.vSequencialPedido = f_.Q_Entregas->fieldByName(QStringLiteral("sequencial_pedido"))->asFloat();
         f_.exibirLog(QStringLiteral("Localizando Entrega: ") + numeroTexto(f_.vSequencialPedido), Qt::black);
-        if (!f_.localizarEntrega(api, QStringLiteral("localizarEntrega")) || f_.vErro)
+        if (!localizarEntrega(api, QStringLiteral("localizarEntrega")) || f_.vErro)
             return;
         f_.exibirLog(QStringLiteral("Enviando Entrega"), Qt::black);
         if (!f_.Q_Entregas->fieldByName(QStringLiteral("id_entrega_monitoramento"))->isNull()) {
@@ -556,7 +556,7 @@ void RavexViagemFaturada::enviaViagemFaturadaRavex(double api)
             continue;
         }
         f_.exibirLog(QStringLiteral("Entrega do pedido: ") + numeroTexto(f_.vSequencialPedido), Qt::black);
-        if (!f_.enviarEntrega(api, QStringLiteral("enviarEntregas")) || f_.vErro)
+        if (!enviarEntrega(api, QStringLiteral("enviarEntregas")) || f_.vErro)
             return;
     }
 
@@ -569,7 +569,7 @@ void RavexViagemFaturada::enviaViagemFaturadaRavex(double api)
         f_.vSequencialNota = f_.Q_NotasFiscais->fieldByName(QStringLiteral("id_nota_fiscal"))->asFloat();
         if (f_.Q_NotasFiscais->fieldByName(QStringLiteral("id_monitoramento_nota"))->isNull()) {
             f_.exibirLog(documento, Qt::black);
-            if (!f_.enviarNotasFiscais(api, QStringLiteral("enviarNotasFiscais")))
+            if (!enviarNotasFiscais(api, QStringLiteral("enviarNotasFiscais")))
                 return;
             continue;
         }

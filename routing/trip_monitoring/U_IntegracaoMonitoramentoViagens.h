@@ -270,13 +270,13 @@ public:
     bool obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca, double idRetornoRoterizador);
 
     // Ravex invoiced trip of the load.
-    virtual bool localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso);
-    virtual bool enviarViagemFaturada(double AIdAPI, const QString &ARecurso);
-    virtual bool localizarEntrega(double AIdAPI, const QString &ARecurso);
-    virtual bool enviarEntrega(double AIdAPI, const QString &ARecurso);
-    virtual bool enviarNotasFiscais(double AIdAPI, const QString &ARecurso);
-    virtual bool enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso);
-    virtual bool cancelarViagemFaturada(double AIdAPI, const QString &ARecurso);
+    bool localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso);
+    bool enviarViagemFaturada(double AIdAPI, const QString &ARecurso);
+    bool localizarEntrega(double AIdAPI, const QString &ARecurso);
+    bool enviarEntrega(double AIdAPI, const QString &ARecurso);
+    bool enviarNotasFiscais(double AIdAPI, const QString &ARecurso);
+    bool enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso);
+    bool cancelarViagemFaturada(double AIdAPI, const QString &ARecurso);
     // Ravex route cancel, then the cancel of its orders.
     bool cancelarRota(double AIdAPI, const QString &ARecurso);
     bool cancelarPedido(double AIdAPI, const QString &ARecurso);
@@ -295,14 +295,14 @@ public:
 
 protected:
     // The operations of the actions.
-    virtual void OperacaoEnviaPedido();
-    virtual void OperacaoEnviaCarga();
-    virtual void OperacaoRoteirizadorRetorno();
-    virtual void OperacaoRoteirizadorCancelaRotas();
-    virtual void OperacaoRoteirizadorCancelaPedidos();
+    void OperacaoEnviaPedido();
+    void OperacaoEnviaCarga();
+    void OperacaoRoteirizadorRetorno();
+    void OperacaoRoteirizadorCancelaRotas();
+    void OperacaoRoteirizadorCancelaPedidos();
     virtual void OperacaoEnvia();
-    virtual void OperacaoResolve();
-    virtual void OperacaoCancela();
+    void OperacaoResolve();
+    void OperacaoCancela();
     // The invoiced trip of the load at Ravex: trip, deliveries, invoices, items.
     void enviaViagemFaturadaRavex(double AIdAPI);
 

@@ -182,21 +182,21 @@ void ViagemPathfind::anotaFalha(const RespostaRecurso &r, const QString &enviado
 void ViagemPathfind::envia(double api)
 {
     f_.exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), Qt::black);
-    if (f_.ConfirmarCarregamento(api, QStringLiteral("confirmarCarregamento")))
-        f_.LiberarViagem(api, QStringLiteral("consultarliberacaoViagem"));
+    if (ConfirmarCarregamento(api, QStringLiteral("confirmarCarregamento")))
+        LiberarViagem(api, QStringLiteral("consultarliberacaoViagem"));
 }
 
 void ViagemPathfind::resolve(double api, int estado)
 {
     if (estado == 1)
-        f_.LiberarViagem(api, QStringLiteral("liberarViagem"));
+        LiberarViagem(api, QStringLiteral("liberarViagem"));
     else if (estado == 2)
-        f_.ConsultarLiberacaoViagem(api, QStringLiteral("consultaliberacaoViagem"));
+        ConsultarLiberacaoViagem(api, QStringLiteral("consultaliberacaoViagem"));
 }
 
 void ViagemPathfind::cancela(double api)
 {
-    f_.ReverterLiberacaoViagem(api, QStringLiteral("reverterliberacaoViagem"));
+    ReverterLiberacaoViagem(api, QStringLiteral("reverterliberacaoViagem"));
 }
 
 // The form's Pathfind operations.

@@ -543,13 +543,13 @@ void ViagemTrafegus::envia(double api)
 void ViagemTrafegus::resolve(double api, int estado)
 {
     if (estado == 1)
-        f_.AtualizarViagem(api, QStringLiteral("AtualizarViagem"));
+        AtualizarViagem(api, QStringLiteral("AtualizarViagem"));
 }
 
 void ViagemTrafegus::cancela(double api, int estado)
 {
     if (estado == 1 || estado == 2)
-        f_.CancelarViagem(api, QStringLiteral("cancelarViagem"));
+        CancelarViagem(api, QStringLiteral("cancelarViagem"));
 }
 
 // The form's Trafegus operations.
