@@ -311,6 +311,8 @@ const Padrao kPadroes[] = {
     {"HORA_NOTIFICACAO_LEMBRETE_TIT", kv::Variant(0.25)},
     {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", kv::Variant(0.25)},
     {"RECOLHIMENTO_FUNDEINFRA", kv::Variant(QStringLiteral("A"))},
+    // The order print model "Pedido" starts on.
+    {"MODELO_IMPRESSAO_PEDIDO", kv::Variant(QStringLiteral("A"))},
 };
 
 // Columns that hold passwords: registered for redaction when read.

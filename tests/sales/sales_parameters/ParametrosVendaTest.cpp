@@ -205,6 +205,7 @@ TEST_F(ListaParametros, NewRowTakesItsDefaults)
         {"TIPO_VALIDACAO_DATA_ENTREGA", "R"},
         {"TIPO_DIAS_MAXIMO_ENTREGA", "C"},
         {"UTILIZA_NOTIFICACAO_LIB_PRECO", 0},
+        {"MODELO_IMPRESSAO_PEDIDO", "A"},
     };
     for (const Caso &c : casos) {
         const kv::Field *f = tabela().fieldByName(QString::fromLatin1(c.coluna));
