@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -789,6 +790,33 @@ private:
     QList<Variant> values_;
 };
 
+// An Edited column with an input mask: its editor takes the mask, and the
+// cell gets the text as the editor shows it (blanks left in the mask included).
+class MaskDelegate : public QStyledItemDelegate {
+public:
+    MaskDelegate(QObject *parent, QString mask) : QStyledItemDelegate(parent), mask_(std::move(mask)) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *e = new QLineEdit(parent);
+        e->setInputMask(mask_);
+        return e;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QLineEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QLineEdit *>(editor)->displayText(), Qt::EditRole);
+    }
+
+private:
+    QString mask_;
+};
+
 } // namespace
 
 void Engine::buildChildGrid(const ChildList &c, Query *q)
@@ -806,6 +834,8 @@ void Engine::buildChildGrid(const ChildList &c, Query *q)
             grid->column(i).readOnly = true;
         if (col.kind == ChildColumnKind::Choice)
             grid->setItemDelegateForColumn(i, new ChoiceDelegate(grid, q, col.items, col.values));
+        if (col.kind == ChildColumnKind::Edited && !col.mask.isEmpty())
+            grid->setItemDelegateForColumn(i, new MaskDelegate(grid, col.mask));
     }
     grid->setDataset(q);
     widgets_[c.grid] = grid;

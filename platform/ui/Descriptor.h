@@ -204,6 +204,9 @@ struct ChildColumn {
     QStringList items{};     // Choice: captions
     QList<Variant> values{}; // Choice: the values they stand for
     QString format{};        // display format of the field (set at every open)
+    // Edited: the cell's input mask; the text is written as shown, a blank
+    // left in the mask included, so the list's own rules decide on it.
+    QString mask{};
 };
 
 // A button of a child list besides its add and remove buttons: its name,

@@ -80,16 +80,32 @@ ChildList cancelamentoExcecaoAgente()
     return c;
 }
 
-// The cancellation hour: "HH:MM" typed, hours up to 23 and minutes up to 59.
+// The mask of the hours typed on this tab.
+const QString kMascaraHora = QStringLiteral("90:00;_");
+
+// An hour typed: exactly "HH:MM", hours up to 23 and minutes up to 59; a
+// blank left in the mask or any other text is refused, never read as midnight.
 void validaHora(const QString &texto)
 {
-    bool okh = false, okm = false;
-    const int h = texto.mid(0, 2).trimmed().toInt(&okh), m = texto.mid(3, 2).trimmed().toInt(&okm);
-    // A part that is not a number is no valid hour either.
-    if (!okh || !okm || h > 23 || m > 59) {
+    bool valida = false;
+    RotinasXE::HoraParaFracaoDia(texto, &valida);
+    if (!valida || texto.size() != 5 || texto.at(2) != QLatin1Char(':')) {
         kv::dialogs().warning(kHoraInvalida);
         throw kv::Abort();
     }
+}
+
+// Nothing typed: only the mask's blanks and separator (or nothing at all).
+bool semHora(const QString &texto)
+{
+    return QString(texto).remove(QLatin1Char('_')).remove(QLatin1Char(':')).trimmed().isEmpty();
+}
+
+// The masked edit's text as shown (its blanks included); empty when nothing was typed.
+QString horaDigitada(const QLineEdit &e)
+{
+    const QString t = e.displayText();
+    return semHora(t) ? QString() : t;
 }
 
 void horaCancelamento(TF_ParametrosVendaDetalhe &f)
@@ -97,17 +113,16 @@ void horaCancelamento(TF_ParametrosVendaDetalhe &f)
     auto *e = f.engine->find<kv::DbEdit>(S("edtHorarioCancelamentoPedido"));
     if (!e)
         return;
-    e->setInputMask(S("90:00;_"));
+    e->setInputMask(kMascaraHora);
     e->link().onValidate = [e] {
-        const QString t = e->text();
-        if (t != QLatin1String(":"))
+        const QString t = horaDigitada(*e);
+        if (!t.isEmpty())
             validaHora(t);
     };
     e->setOnExit([&f, e] {
-        QString t = e->text();
-        if (t == QLatin1String(":"))
+        const QString t = horaDigitada(*e);
+        if (t.isEmpty())
             return;
-        t.replace(QLatin1Char('_'), QLatin1Char('0'));
         validaHora(t);
         e->setText(t);
         const double fracao = RotinasXE::HoraParaFracaoDia(t);
@@ -400,7 +415,7 @@ ChildList horariosDataEntrega(const std::shared_ptr<DataEntrega> &d)
     // Only "Até Horário" and its days are typed; the weekday is the row's and
     // the "after" columns follow from the "until" ones.
     c.columns = {{S("DESCRICAO_SEMANA"), S("Dia Semana")},
-                 {S("DESC_ATE_HORARIO"), S("Até Horário"), ChildColumnKind::Edited},
+                 {S("DESC_ATE_HORARIO"), S("Até Horário"), ChildColumnKind::Edited, {}, {}, {}, kMascaraHora},
                  {S("ATE_NUMERO_DIAS"), S("Dias"), ChildColumnKind::Edited},
                  {S("DESC_APOS_HORARIO"), S("Após Horário")},
                  {S("APOS_NUMERO_DIAS"), S("Dias")}};
@@ -413,11 +428,12 @@ ChildList horariosDataEntrega(const std::shared_ptr<DataEntrega> &d)
     // The "until" hour decides both hours; the days after it are one more.
     c.beforePost = [](kv::Dataset &ds) {
         QString ate = ds[S("DESC_ATE_HORARIO")].asString();
-        ate.replace(QLatin1Char('_'), QLatin1Char('0'));
-        if (!ate.trimmed().isEmpty() && ate != QLatin1String(":"))
+        // Nothing typed is 00:00.
+        if (semHora(ate))
+            ate.clear();
+        if (!ate.isEmpty())
             validaHora(ate);
-        const double fracao =
-            ate.trimmed().isEmpty() || ate == QLatin1String(":") ? 0 : RotinasXE::HoraParaFracaoDia(ate);
+        const double fracao = ate.isEmpty() ? 0 : RotinasXE::HoraParaFracaoDia(ate);
         ds[S("ATE_HORARIO")].setValue(kv::Variant(fracao));
         ds[S("APOS_HORARIO")].setValue(kv::Variant(fracao));
         ds[S("DESC_APOS_HORARIO")].setValue(kv::Variant(ate));

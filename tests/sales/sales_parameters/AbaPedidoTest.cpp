@@ -6,7 +6,11 @@
 #include "platform/ui/GridView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
+
+#include <memory>
 
 namespace {
 
@@ -26,6 +30,7 @@ TEST_F(AbaPedidoTest, CancellationHourIsValidatedAndStoredAsAFractionOfADay)
         {"2500", false, 0},
         {"1075", false, 0},
         {"1", false, 0},
+        {"173", false, 0}, // "17:3" and a blank: not read as midnight
     };
     altera([&](TF_ParametrosVendaDetalhe &f) {
         auto *e = f.engine->find<kv::DbEdit>(S("edtHorarioCancelamentoPedido"));
@@ -173,6 +178,88 @@ TEST_F(AbaPedidoTest, DeliveryDateGridEditsOnlyTheUntilHourAndItsDaysAndItsButto
             ASSERT_NE(botao, nullptr) << b.nome;
             EXPECT_EQ(botao->text(), S(b.legenda));
             EXPECT_FALSE(botao->toolTip().contains(u'&')) << b.nome;
+        }
+        f.row().cancel();
+    });
+}
+
+// "Até Horário" of a weekday takes the cancellation hour's mask and rule: an
+// hour typed is written with its row; a blank left in the mask or a text that
+// is not an hour is refused and the weekday keeps its cut-off.
+TEST_F(AbaPedidoTest, DeliveryDateUntilHourIsMaskedAndAnythingButAnHourIsRefused)
+{
+    const QString segunda = S("SELECT ROUND(ATE_HORARIO * 1440) || '/' || ROUND(APOS_HORARIO * 1440) || '/' || "
+                              "APOS_NUMERO_DIAS FROM KARVO_VEN.PARAMETROS_DT_ENTREGA_PED "
+                              "WHERE CODIGO_EMPRESA = 13 AND DIA_SEMANA = 2");
+    struct Caso {
+        const char *texto;
+        bool digitado;       // typed into the cell's editor, else written into the cell as it stands
+        const char *gravado; // minutes of ATE and APOS and the days after, as written; empty: refused
+    };
+    const Caso casos[] = {
+        {"1730", true, "1050/1050/2"},
+        {"0805", true, "485/485/2"},
+        {"17:3", true, ""}, // "17:3_"
+        {"2500", true, ""},
+        {"1075", true, ""},
+        {"1730", false, ""},
+        {"17:3", false, ""},
+        {"ab:cd", false, ""},
+        {"7:30", false, ""},
+        {"09:15", false, "555/555/2"},
+    };
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        f.engine->find<QAbstractButton>(S("ckbValidarDataEntregaPedido"))->click();
+        auto *grid = f.engine->find<kv::GridView>(S("grdDataEntrega"));
+        ASSERT_NE(grid, nullptr);
+        kv::Query *q = f.engine->child(S("Q_TabelaHorariosDataEntrega"));
+        const int coluna = grid->columnOf(S("DESC_ATE_HORARIO"));
+        ASSERT_GE(coluna, 0);
+        int linha = -1;
+        for (int r = 0; r < grid->viewRowCount(); ++r)
+            if (grid->viewValue(r, S("DESCRICAO_SEMANA")).toString() == S("Segunda-Feira"))
+                linha = r;
+        ASSERT_GE(linha, 0);
+        QString antes = valor(segunda);
+        EXPECT_EQ(antes, S("1020/1020/2"));
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + (c.digitado ? " typed" : " written"));
+            dialogs.clear();
+            bool recusado = false;
+            if (c.digitado) {
+                // The cell's editor, as the grid opens it and writes it back.
+                const QModelIndex cell = grid->model()->index(linha, coluna);
+                grid->setCurrentIndex(cell);
+                QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+                std::unique_ptr<QWidget> aberto(delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+                auto *editor = qobject_cast<QLineEdit *>(aberto.get());
+                ASSERT_NE(editor, nullptr);
+                delegate->setEditorData(editor, cell);
+                editor->selectAll();
+                QTest::keyClick(editor, Qt::Key_Delete);
+                QTest::keyClicks(editor, S(c.texto));
+                delegate->setModelData(editor, grid->model(), cell);
+            } else {
+                grid->focusViewRow(linha);
+                q->edit();
+                (*q)[S("DESC_ATE_HORARIO")].setValue(kv::Variant(S(c.texto)));
+            }
+            // The row is posted (leaving it, or Enter on the grid).
+            try {
+                q->post();
+            } catch (const kv::Abort &) {
+                recusado = true;
+            }
+            EXPECT_EQ(recusado, !*c.gravado);
+            if (*c.gravado) {
+                EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(S(" | ")).toStdString();
+                EXPECT_EQ(valor(segunda), S(c.gravado));
+                antes = valor(segunda);
+            } else {
+                EXPECT_EQ(mensagens(), QStringList{S("Atenção! Hora Inválida. Por favor verifique.")});
+                EXPECT_EQ(valor(segunda), antes);
+                q->cancel();
+            }
         }
         f.row().cancel();
     });

@@ -78,6 +78,8 @@ TEST_F(CreditoTest, HoursAreRangeCheckedAndStoredAsAFractionOfADayInTheirOwnColu
         {"edtHoraLembreteTitulo", "HORA_NOTIFICACAO_LEMBRETE_TIT", "0800", "08:00", 8.0 / 24},
         {"edtHrExec", "HR_EXECUCAO_MAIOR_ACUMULO", "2500", "", 0.5},
         {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "1275", "", 21.0 / 24 + 30.0 / 1440},
+        // "8_:00": a blank inside the hour is no hour (not 80:00, not midnight).
+        {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "8:00", "", 21.0 / 24 + 30.0 / 1440},
     };
     altera([&](TF_ParametrosVendaDetalhe &f) {
         for (const char *box : {"chkAtivarControlePontualidade", "chkAtivarBloqueioPorInadimplencia",
