@@ -7,10 +7,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -264,6 +267,13 @@ DialogResult QtDialogs::message(const MessageRequest &request)
     for (const Btn &b : buttons)
         if (b.result == request.defaultButton)
             box.setDefaultButton(b.qt);
+    // The title bar shows the whole title beside the window's icon and buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int title =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+        grid->addItem(new QSpacerItem(title + kTitleBarRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     // Keep the arrow while a box is up inside a wait.
     const bool waiting = QApplication::overrideCursor() != nullptr;
     if (waiting)

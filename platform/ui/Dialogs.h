@@ -146,6 +146,8 @@ public:
     void setParentWidget(QWidget *parent) { parent_ = parent; }
 
     DialogResult message(const MessageRequest &request) override;
+    // Room a title bar takes beside its title: the window's icon and its buttons.
+    static constexpr int kTitleBarRoom = 140;
     QString chooseFolder(const QString &title, const QString &initialDir) override;
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;

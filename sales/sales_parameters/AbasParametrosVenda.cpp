@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/UiErrors.h"
@@ -292,6 +293,19 @@ void pesquisaObjetoCusto(TF_ParametrosVendaDetalhe &f, const kv::Variant &conta,
     f.vValidaObjetoCustoDaContaContabil = false;
     const auto valida = qScopeGuard([&f] { f.vValidaObjetoCustoDaContaContabil = true; });
     f.engine->runLookup(QString::fromUtf8(edit));
+}
+
+void somenteLeitura(QWidget *box, bool readOnly)
+{
+    if (!box)
+        return;
+    if (auto *data = dynamic_cast<kv::DataControl *>(box))
+        data->setReadOnly(readOnly);
+    QPalette p = box->palette();
+    const QColor c = readOnly ? QColor(240, 240, 240) : QColor(255, 255, 255);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, c);
+    box->setPalette(p);
 }
 
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler)

@@ -101,6 +101,9 @@ QString restricaoObjetoCusto(const kv::Variant &conta, const kv::Variant &empres
 // against the account again.
 void pesquisaObjetoCusto(TF_ParametrosVendaDetalhe &f, const kv::Variant &conta, const kv::Variant &empresa,
                          const char *column, const char *edit);
+// A box that shows a value the user cannot type over: read only (or not) and
+// shown so, grey behind its text while read only, white while editable.
+void somenteLeitura(QWidget *box, bool readOnly = true);
 // Runs a button's click when it is pressed.
 void aoClicar(TF_ParametrosVendaDetalhe &f, const char *button, std::function<void()> handler);
 // A switch row of a vertical grid and the rows it makes editable; turned off by

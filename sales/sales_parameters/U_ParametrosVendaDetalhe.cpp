@@ -173,16 +173,22 @@ void TF_ParametrosVendaDetalhe::ajustaATela(const QRect &disponivel)
     const QMargins bordas(janela.left() - moldura.left(), janela.top() - moldura.top(),
                           moldura.right() - janela.right(), moldura.bottom() - janela.bottom());
     const QRect area = disponivel.marginsRemoved(bordas);
-    // Wider than kTamanho when a tab's controls cannot be narrower and the screen has room:
-    // then no tab scrolls sideways.
+    // Wider than kTamanho when a built tab's controls cannot be narrower and the screen has
+    // room: then no tab scrolls sideways. What the window puts around a page's view is
+    // measured on the page in view (a hidden page's view keeps a stale size), without the
+    // scroll bar it shows now; every page gets room for one.
     QSize tamanho = kTamanho;
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        QScrollArea *rolagem = engine->scrollArea(PageControl1->widget(i));
-        if (!rolagem || !rolagem->widget())
-            continue;
-        const int moldura = width() - rolagem->viewport()->width();
-        const int barra = rolagem->verticalScrollBar()->sizeHint().width();
-        tamanho.setWidth(std::max(tamanho.width(), rolagem->widget()->minimumSizeHint().width() + moldura + barra));
+    QScrollArea *vista = engine->scrollArea(PageControl1->currentWidget());
+    if (vista && vista->isVisible()) {
+        const QScrollBar *barraVista = vista->verticalScrollBar();
+        const int moldura = width() - vista->viewport()->width() - (barraVista->isVisible() ? barraVista->width() : 0);
+        for (int i = 0; i < PageControl1->count(); ++i) {
+            QScrollArea *rolagem = engine->scrollArea(PageControl1->widget(i));
+            if (!rolagem || !rolagem->widget())
+                continue;
+            const int barra = rolagem->verticalScrollBar()->sizeHint().width();
+            tamanho.setWidth(std::max(tamanho.width(), rolagem->widget()->minimumSizeHint().width() + moldura + barra));
+        }
     }
     resize(tamanho.boundedTo(area.size()));
     QRect g = geometry();
@@ -431,9 +437,7 @@ void TF_ParametrosVendaDetalhe::abaConstruida(QWidget *page)
     aoConstruir_.erase(page);
     for (const auto &passo : passos)
         passo();
-    // A page wider than the window widens it when the screen has room.
-    if (isVisible() && screen())
-        ajustaATela(screen()->availableGeometry());
+    // The window keeps the size it opened with: a page built later scrolls in it.
 }
 
 void TF_ParametrosVendaDetalhe::constroiTodas()

@@ -134,9 +134,10 @@ public:
     // Size the editor opens with when the screen has room for it.
     static constexpr QSize kTamanho{1000, 680};
     // Fits the window (its frame included) into the screen's free area:
-    // kTamanho, or wider when a tab's controls need it, never larger than the
-    // area, and moved into it; the tab pages scroll what does not fit. Every
-    // show fits it to the screen it is on.
+    // kTamanho, or wider when a built tab's controls need it, never larger than
+    // the area, and moved into it; the tab pages scroll what does not fit. The
+    // window is fitted when it is shown, to the screen it is on, and keeps that
+    // geometry while it is open (tabs built later, saves and closes leave it).
     void ajustaATela(const QRect &disponivel);
 
 protected:

@@ -484,7 +484,7 @@ struct CreditoCobranca {
             // The job's labels only show what the list read.
             for (const char *name : s->rotulos)
                 if (auto *ed = e().find<kv::DbEdit>(S(name))) {
-                    ed->setReadOnly(true);
+                    somenteLeitura(ed);
                     ed->setFocusPolicy(Qt::NoFocus);
                 }
         }

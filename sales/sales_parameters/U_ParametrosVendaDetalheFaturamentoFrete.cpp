@@ -167,14 +167,8 @@ struct FaturamentoFrete {
         if (!editando(f))
             return;
         const bool on = f.isChecked(S("chkRetencaoICMSFrete"));
-        for (const char *nome : {"edtAliquotaICMSFrete", "edtCFOPICMSFrete"}) {
-            if (auto *ed = e().find<kv::DbEdit>(S(nome))) {
-                ed->setReadOnly(!on);
-                QPalette p = ed->palette();
-                p.setColor(QPalette::Base, on ? QColor(255, 255, 255) : QColor(240, 240, 240));
-                ed->setPalette(p);
-            }
-        }
+        for (const char *nome : {"edtAliquotaICMSFrete", "edtCFOPICMSFrete"})
+            somenteLeitura(e().find<kv::DbEdit>(S(nome)), !on);
         f.enable(S("btnCFOPICMSFrete"), on);
         if (!clique)
             return;

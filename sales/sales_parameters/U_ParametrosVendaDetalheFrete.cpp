@@ -52,12 +52,7 @@ struct Frete {
     void HabilitaDespesaTaxaEntrega(bool on)
     {
         if (auto *ed = e().find<kv::DbEdit>(S("edtDespesaTaxaEntrega"))) {
-            ed->setReadOnly(!on);
-            QPalette p = ed->palette();
-            const QColor c = on ? QColor(255, 255, 255) : QColor(240, 240, 240);
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                p.setColor(group, QPalette::Base, c);
-            ed->setPalette(p);
+            somenteLeitura(ed, !on);
         } else {
             e().noteMissing(S("edtDespesaTaxaEntrega"));
         }

@@ -319,8 +319,7 @@ struct Integracao {
             if (auto *ed = e().find<kv::DbEdit>(S(senha)))
                 ed->setPasswordChar(QLatin1Char('*'));
         for (const char *pasta : {"edtCaminhoArquivoExportacao", "edtCaminhoArquivoImportacao", "edtCaminhoExportacao"})
-            if (auto *ed = e().find<kv::DbEdit>(S(pasta)))
-                ed->setReadOnly(true);
+            somenteLeitura(e().find<kv::DbEdit>(S(pasta)));
         if (auto *pgr = e().find<kv::DbEdit>(S("dbCodigoPGR_Padrao")))
             pgr->setDigitsOnly(true);
         if (QWidget *ed = w("edtCaminhoExportacao"))

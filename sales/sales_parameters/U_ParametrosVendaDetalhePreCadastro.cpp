@@ -338,7 +338,7 @@ struct PreCadastro {
             S("ORDER BY CASE WHEN IC.ID_TIPO_ATENDIMENTO IS NULL THEN 1 ELSE 0 END")});
         for (const char *leitura : {"edtDetalheTipoCliente", "edtCanalVendas"})
             if (auto *ed = e().find<kv::DbEdit>(S(leitura))) {
-                ed->setReadOnly(true);
+                somenteLeitura(ed);
                 ed->setFocusPolicy(Qt::NoFocus);
             }
         aoClicar(f, "btnregiaovenda", [this] { pesquisaRegiao(); });

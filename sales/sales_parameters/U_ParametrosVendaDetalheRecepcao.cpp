@@ -112,12 +112,7 @@ void habilitaBloqueioDevolucao(TF_ParametrosVendaDetalhe &f, bool on)
          {"Edit_CodigoSetor", "SpB_SetorResponsavel", "Edt_CodigoMotivoBloqueio", "SpB_MotivoBloqueio"})
         f.enable(S(name), on);
     // The memo stays enabled (it can still be read and scrolled) but cannot be changed.
-    if (auto *memo = f.engine->find<kv::DbMemo>(S("Memo_ObservacaoBloqueioEtiquetas"))) {
-        memo->setReadOnly(!on);
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, on ? QColor(255, 255, 255) : QColor(240, 240, 240));
-        memo->setPalette(p);
-    }
+    somenteLeitura(f.engine->find<kv::DbMemo>(S("Memo_ObservacaoBloqueioEtiquetas")), !on);
 }
 
 void bloqueioAutomaticoClick(TF_ParametrosVendaDetalhe &f, bool marcado)

@@ -87,6 +87,8 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent) : QDialog(parent)
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    // Each search lists other columns: the list is as wide as its longest name.
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),

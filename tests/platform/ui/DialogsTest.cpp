@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -214,6 +215,24 @@ TEST(QtDialogs, UntitledBoxesCarryThePlugInTitle)
     EXPECT_EQ(titles,
               (QStringList{QStringLiteral("Parâmetros de Teste"), QStringLiteral("Consulta"),
                            QStringLiteral("Integração Pedidos Pathfind"), QGuiApplication::applicationDisplayName()}));
+}
+
+// A short question still leaves its title bar room for the whole title beside
+// the window's icon and buttons.
+TEST(QtDialogs, AShortBoxIsAsWideAsItsWholeTitle)
+{
+    struct Restore {
+        ~Restore() { setMessageTitle(QString()); }
+    } restore;
+    QtDialogs real;
+    ModalCloser closer;
+    int largura = 0;
+    closer.onModal = [&](QWidget *w) { largura = w->width(); };
+    const QString titulo = QStringLiteral("Parâmetros Módulo de Vendas");
+    setMessageTitle(titulo);
+    real.yesNo(QStringLiteral("Deseja excluir registro?"));
+    const int texto = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(titulo);
+    EXPECT_GE(largura, texto + 120);
 }
 
 TEST(ScriptedDialogs, RecordsTheTitleTheBoxWouldShow)

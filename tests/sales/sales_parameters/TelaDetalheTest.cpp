@@ -64,6 +64,65 @@ TEST_F(TelaDetalheTest, TheEditorFitsTheScreenAndEveryTabScrollsEachControlIntoT
     EXPECT_EQ(vistas, 2);
 }
 
+// Opened on the administrators' screen, the window stays where and as large as it
+// opened: showing each tab for the first time, "&Grava" and "Sair" (both build
+// every tab first) move and resize nothing; fitting it again gives the same.
+TEST_F(TelaDetalheTest, TheWindowKeepsOneGeometryThroughEveryTabASaveAndAClose)
+{
+    const QRect tela(0, 0, 1366, 768);
+    for (const char *fim : {"B_Grava", "B_Sair"}) {
+        SCOPED_TRACE(fim);
+        QList<QRect> vistas;
+        altera([&](TF_ParametrosVendaDetalhe &f) {
+            f.ajustaATela(tela);
+            QApplication::processEvents();
+            vistas << f.geometry();
+            if (QLatin1String(fim) == QLatin1String("B_Grava")) {
+                for (int i = 0; i < f.PageControl1->count(); ++i) {
+                    f.PageControl1->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    vistas << f.geometry();
+                }
+                f.ajustaATela(tela);
+                f.ajustaATela(tela);
+                QApplication::processEvents();
+                vistas << f.geometry();
+            }
+            clica(f, fim);
+            QApplication::processEvents();
+            vistas << f.geometry();
+        });
+        ASSERT_GT(vistas.size(), 1);
+        for (const QRect &g : vistas)
+            EXPECT_EQ(g, vistas.front()) << g.width() << "x" << g.height() << " at " << g.x() << "," << g.y();
+        EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(S(" | ")).toStdString();
+    }
+}
+
+// The boxes that only show a value (a job's number and runs, the folders chosen
+// with their button) are read only and look it: grey behind the text, not the
+// white of a box the user types into.
+TEST_F(TelaDetalheTest, BoxesThatOnlyShowAValueLookReadOnly)
+{
+    altera([&](TF_ParametrosVendaDetalhe &f) {
+        auto *editavel = f.engine->find<kv::DbEdit>(S("DBEdit4"));
+        ASSERT_NE(editavel, nullptr);
+        const QColor branco = editavel->palette().color(QPalette::Base);
+        for (const char *nome :
+             {"lblJobPontualidade", "lblUltimaPontualidade", "lblProximaPontualidade", "lblJobInadimplencia",
+              "lblUltimaInadimplencia", "lblProximaInadimplencia", "lblJobInatividade", "lblJobMAC", "lblProximaMEC",
+              "edtCaminhoArquivoImportacao", "edtCaminhoArquivoExportacao", "edtCaminhoExportacao"}) {
+            SCOPED_TRACE(nome);
+            auto *e = f.engine->find<kv::DbEdit>(S(nome));
+            ASSERT_NE(e, nullptr);
+            EXPECT_TRUE(e->isReadOnly());
+            for (auto grupo : {QPalette::Active, QPalette::Inactive})
+                EXPECT_NE(e->palette().color(grupo, QPalette::Base), branco);
+        }
+        f.row().cancel();
+    });
+}
+
 // Moves the window off the free area: fitting puts it back inside.
 TEST_F(TelaDetalheTest, AWindowLyingOffTheScreenIsMovedBackOntoIt)
 {

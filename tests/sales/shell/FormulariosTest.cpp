@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -417,6 +419,33 @@ TEST_F(SearchFixture, OneRowFoundClosesWithIt)
     }
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(F_PesquisaGlobalXE->cdsMain->active());
+}
+
+// The column list shows each column's whole name, whichever search filled it.
+TEST_F(SearchFixture, TheColumnListShowsEachWholeColumnName)
+{
+    TF_PesquisaGlobalXE &dlg = *F_PesquisaGlobalXE;
+    QStringList cortados;
+    int vistos = 0;
+    QTimer::singleShot(0, &dlg, [&] {
+        QApplication::processEvents();
+        QStyleOptionComboBox opt;
+        opt.initFrom(dlg.ComboBox1);
+        opt.editable = false;
+        const QRect campo = dlg.ComboBox1->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                                   QStyle::SC_ComboBoxEditField, dlg.ComboBox1);
+        for (int i = 0; i < dlg.ComboBox1->count(); ++i) {
+            ++vistos;
+            const QString nome = dlg.ComboBox1->itemText(i);
+            if (dlg.ComboBox1->fontMetrics().horizontalAdvance(nome) > campo.width())
+                cortados << nome;
+        }
+        dlg.B_Cancela->click();
+    });
+    dlg.Open(QStringLiteral("SELECT ID_ENTIDADE \"Código\", NOME \"Descrição da Entidade\" FROM KARVO_VEN.ENTIDADE"), 1,
+             2, 3, pgWordSearch);
+    EXPECT_EQ(vistos, 2);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(SearchFixture, SortKeepsTheSearchAndCancelGivesNull)
