@@ -131,8 +131,9 @@ public:
     // The client-label message of the save and the close.
     static QString mensagemEtiquetaCliente();
 
-    // Size the editor opens with when the screen has room for it.
-    static constexpr QSize kTamanho{1000, 680};
+    // Size the editor opens with when the screen has room for it: as wide as
+    // the widest tab needs, so that no tab built later scrolls sideways.
+    static constexpr QSize kTamanho{1060, 680};
     // Fits the window (its frame included) into the screen's free area:
     // kTamanho, or wider when a built tab's controls need it, never larger than
     // the area, and moved into it; the tab pages scroll what does not fit. The

@@ -1,8 +1,12 @@
 // What the editor saves is what the administrator chose: every option of every
-// radio group of every tab is saved and read back as it was clicked.
+// radio group of every tab is saved and read back as it was clicked, and a save
+// after showing any one tab writes back every other column as it was read.
 #include "tests/sales/sales_parameters/AbasFixture.h"
 
 #include <QRadioButton>
+#include <QSqlRecord>
+
+#include <map>
 
 namespace {
 
@@ -54,6 +58,50 @@ protected:
         return out;
     }
 
+    // Every column of company 13's row, as the database holds it.
+    std::map<QString, QString> linha()
+    {
+        QSqlQuery q(admin);
+        EXPECT_TRUE(q.exec(S("SELECT * FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")));
+        std::map<QString, QString> out;
+        if (!q.next())
+            return out;
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i) {
+            const QVariant v = q.value(i);
+            out[r.fieldName(i)] = v.isNull() ? S("<null>")
+                                  : v.typeId() == QMetaType::QDateTime
+                                      ? v.toDateTime().toString(S("dd/MM/yyyy HH:mm:ss.zzz"))
+                                      : v.toString();
+        }
+        return out;
+    }
+
+    // Opens the editor, shows each tab in turn (one per open) and saves: the
+    // columns that changed against the row read before, "tab: COLUMN before -> after".
+    QStringList mudancasAoGravarCadaAba()
+    {
+        QStringList mudancas;
+        for (int aba = 0; aba < 12; ++aba) {
+            const std::map<QString, QString> antes = linha();
+            QString nome;
+            dialogs.clear();
+            altera([&](TF_ParametrosVendaDetalhe &f) {
+                f.PageControl1->setCurrentIndex(aba);
+                nome = f.PageControl1->tabText(aba);
+                clica(f, "B_Grava");
+            });
+            EXPECT_TRUE(mensagens().isEmpty())
+                << nome.toStdString() << ": " << mensagens().join(S(" | ")).toStdString();
+            const std::map<QString, QString> depois = linha();
+            EXPECT_EQ(depois.size(), antes.size());
+            for (const auto &[coluna, valor] : antes)
+                if (depois.count(coluna) && depois.at(coluna) != valor)
+                    mudancas << nome + S(": ") + coluna + S(" ") + valor + S(" -> ") + depois.at(coluna);
+        }
+        return mudancas;
+    }
+
     static kv::DbRadioGroup *grupo(TF_ParametrosVendaDetalhe &f, const QString &coluna)
     {
         for (auto *r : f.findChildren<kv::DbRadioGroup *>())
@@ -62,6 +110,43 @@ protected:
         return nullptr;
     }
 };
+
+// Only what the save rules write changes, once: empty counters and hours become
+// 0 and whether the company has agents' permissions is noted.
+TEST_F(IdaEVoltaTest, SavingAfterShowingAnyTabWritesBackAPlainRowAsItWasRead)
+{
+    const QStringList mudancas = mudancasAoGravarCadaAba();
+    EXPECT_EQ(mudancas.join(S("\n")).toStdString(), S("Parâmetros Gerais: HORA_BLOQUEIO_INATIVIDADE <null> -> 0\n"
+                                                      "Parâmetros Gerais: LIMITE_QUEBRA_PESO <null> -> 0\n"
+                                                      "Parâmetros Gerais: VALIDA_LINHA_PROD_PEDIDO_WEB <null> -> 0\n"
+                                                      "Parâmetros Gerais: VISUALIZAR_TIPO_AGENTE <null> -> 0")
+                                                        .toStdString());
+}
+
+// Fractions, hours that are not whole minutes, dates with a time of day,
+// leading zeros and trailing blanks come back as they were.
+TEST_F(IdaEVoltaTest, SavingAfterShowingAnyTabWritesBackEveryValueAsItWasRead)
+{
+    script(S(R"(
+        UPDATE KARVO_VEN.PARAMETROS SET
+            PERCENTUAL_LIMITE_TROCA = 2.375, PERCENTUAL_FRETE_PEDIDO = 1.125, PESO_MEDIO_GANCHO = 12.3456,
+            TEMPERATURA_MINIMA = -1.5, VALOR_MINIMO_BOLETO = 10.005, TAXA_ADICIONAL = 0.333,
+            PESO_MINIMO_EXPEDICAO = 60.25, LIMITE_QUEBRA_PESO = 0.0125,
+            HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.2504, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.3337,
+            HR_EXECUCAO_MAIOR_ACUMULO = 0.50031, HORA_BLOQUEIO_INATIVIDADE = 0.8751,
+            HR_EXECUCAO_JOB_PONTUALIDADE = 0.10001, HORA_BLOQUEIO_INADIMPLENCIA = 0.7,
+            DATA_INICIO_CONTROLE_FAT = TO_DATE('05/03/2024 10:17:33', 'DD/MM/YYYY HH24:MI:SS'),
+            CONTA_CORRENTE_FLEX_INICIO = TO_DATE('29/02/2024 23:59:59', 'DD/MM/YYYY HH24:MI:SS'),
+            HORA_INICIO_FATURAMENTO = TO_DATE('30/12/1899 07:45:10', 'DD/MM/YYYY HH24:MI:SS'),
+            CONTA_CORRENTE_FLEX_UTILIZA = 1,
+            SERIE_NOTA_FRETE = '007', SERIE_MATERIA_PRIMA = '01 ', ESPECIE_MATERIA_PRIMA = 'NF  ',
+            PREFIXO_DOCUMENTO_FUNDEINFRA = '0042', DADOS_ADICIONAIS_DANFE = 'Obs:  texto  ',
+            VALIDA_LINHA_PROD_PEDIDO_WEB = 0, VISUALIZAR_TIPO_AGENTE = 0
+         WHERE CODIGO_EMPRESA = 13;
+    )"));
+    const QStringList mudancas = mudancasAoGravarCadaAba();
+    EXPECT_TRUE(mudancas.isEmpty()) << mudancas.join(S("\n")).toStdString();
+}
 
 TEST_F(IdaEVoltaTest, EveryOptionOfEveryRadioGroupIsSavedAndReadBackAsClicked)
 {
