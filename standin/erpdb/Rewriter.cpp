@@ -143,6 +143,41 @@ bool keywordBeforeParenthesis(const QString &upper)
     return words.contains(upper);
 }
 
+// TABLE(schema.package.function) in a FROM list, starting at the word TABLE:
+// the rows of an ERP table function, which the stand-in keeps in its table
+// schema.package$function. The index of its closing parenthesis; -1 when it is not one.
+int tableFunction(const Tokens &in, int i, const Catalog &catalog, Tokens &out)
+{
+    const int prev = prevSolid(in, i);
+    const int open = nextSolid(in, i);
+    if (prev < 0 || open < 0 || !in.at(open).isOp("(")
+        || !(in.at(prev).isWord("FROM") || in.at(prev).isWord("JOIN") || in.at(prev).isOp(",")))
+        return -1;
+    QStringList names;
+    int j = nextSolid(in, open);
+    while (j >= 0 && in.at(j).type == Token::Word) {
+        names << in.at(j).text.toUpper();
+        if (j + 2 < int(in.size()) && in.at(j + 1).isOp(".") && in.at(j + 2).type == Token::Word)
+            j += 2;
+        else
+            break;
+    }
+    int close = j >= 0 ? nextSolid(in, j) : -1;
+    // The function's empty argument list.
+    if (close >= 0 && in.at(close).isOp("(")) {
+        const int after = nextSolid(in, close);
+        close = after >= 0 && in.at(after).isOp(")") ? nextSolid(in, after) : -1;
+    }
+    const QString function = names.join(QLatin1Char('.'));
+    if (names.size() != 3 || !isErpSchema(names.first()) || close < 0 || !in.at(close).isOp(")"))
+        throw unsupported(QStringLiteral("TABLE(...) other than of an ERP package's function without arguments"));
+    const QString rows = names.at(0) + QLatin1Char('.') + names.at(1) + QLatin1Char('$') + names.at(2);
+    if (catalog.tableColumns(rows).isEmpty())
+        throw unsupported(QStringLiteral("TABLE(%1): the stand-in has no such table function").arg(function));
+    out.push_back(quoted(rows));
+    return close;
+}
+
 // Pass 1: names, pseudo-columns, routines, sequences and plain Oracle-only syntax.
 // With strictCalls, a call of a function Oracle does not have is refused (ORA-00904).
 Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = false)
@@ -171,6 +206,12 @@ Tokens passNames(const Tokens &in, const Catalog &catalog, bool strictCalls = fa
         if (t.type != Token::Word && t.type != Token::QuotedIdent) {
             out.push_back(t);
             continue;
+        }
+        if (t.isWord("TABLE")) {
+            if (const int close = tableFunction(in, i, catalog, out); close >= 0) {
+                i = close;
+                continue;
+            }
         }
         // A dotted chain: a.b.c (no blanks inside); most are one or two names.
         QVarLengthArray<int, 4> parts{i};

@@ -136,12 +136,45 @@ void build(const QSqlDatabase &db, const QDate &hoje, const QString &outputFolde
                                                               {"TIPO_COMPLEMENTO", "C"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 1}, {"NOME", "CAPITAL"}});
     b.insert(QStringLiteral("KARVO_FIN.REGIAO_VENDA"), {{"SEQUENCIAL_REGIAO_VENDA", 2}, {"NOME", "INTERIOR"}});
+    // The representatives are active entities: the agents' lists of the sales
+    // parameters offer those whose entity they find.
+    b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
+             {{"ID_ENTIDADE", 61}, {"CODIGO_ENTIDADE", 61}, {"NOME", "JOSÉ DA CONCEIÇÃO VENDAS ME"}, {"ATIVA", 1}});
+    b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
+             {{"ID_ENTIDADE", 62}, {"CODIGO_ENTIDADE", 62}, {"NOME", "MARIA REPRESENTAÇÕES LTDA"}, {"ATIVA", 1}});
     b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 1},
                                                          {"NOME_FANTASIA", "JOSE VENDAS"},
-                                                         {"RAZAO_SOCIAL", "JOSÉ DA CONCEIÇÃO VENDAS ME"}});
+                                                         {"RAZAO_SOCIAL", "JOSÉ DA CONCEIÇÃO VENDAS ME"},
+                                                         {"ID_ENTIDADE", 61}});
     b.insert(QStringLiteral("KARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 2},
                                                          {"NOME_FANTASIA", "MARIA REPRESENTACOES"},
-                                                         {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"}});
+                                                         {"RAZAO_SOCIAL", "MARIA REPRESENTAÇÕES LTDA"},
+                                                         {"ID_ENTIDADE", 62}});
+    // The companies' employees with a database account in the ERP's user role:
+    // what the users' lists of the sales parameters offer (each list the ones
+    // it does not hold yet) and the users the agents' permissions are given to.
+    const struct {
+        int codigo;
+        const char *nome;
+        const char *usuario;
+        int empresa;
+    } funcionarios[] = {
+        {1, "ANA PAULA COMERCIAL", "ANA.COMERCIAL", kEmpresaPathfind},
+        {2, "BRUNO FATURAMENTO", "BRUNO.FATURAMENTO", kEmpresaPathfind},
+        {3, "CARLA CREDITO", "CARLA.CREDITO", kEmpresaRoteirizador},
+    };
+    for (const auto &fu : funcionarios) {
+        b.exec(QStringLiteral("INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) "
+                              "SELECT NVL(MAX(USER#), 0) + 1, :N, 1 FROM SYS.USER$"),
+               {{"N", fu.usuario}});
+        b.exec(QStringLiteral("INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) SELECT U.USER#, R.USER# "
+                              "FROM SYS.USER$ U, SYS.USER$ R WHERE U.NAME = :N AND R.NAME = 'KARVO_USER'"),
+               {{"N", fu.usuario}});
+        b.insert(QStringLiteral("KARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", fu.codigo},
+                                                          {"NOME", fu.nome},
+                                                          {"USERNAME", fu.usuario},
+                                                          {"CODIGO_EMPRESA", fu.empresa}});
+    }
     // The carrier is an active entity (a save of the sales parameters checks it).
     b.insert(QStringLiteral("KARVO_VEN.ENTIDADE"),
              {{"ID_ENTIDADE", 50}, {"CODIGO_ENTIDADE", 50}, {"NOME", "TRANSPORTADORA FRIO SUL LTDA"}, {"ATIVA", 1}});

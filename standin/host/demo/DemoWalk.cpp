@@ -177,6 +177,26 @@ public:
                     static_cast<QDialog *>(arquivo)->done(QDialog::Accepted);
                 return;
             }
+            // The sales editor's search: everything it offers listed, the first one chosen.
+            if (w->objectName() == QLatin1String("F_PesquisaGlobalXE")) {
+                auto *grade = w->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+                if (auto *palavra = w->findChild<QLineEdit *>(QStringLiteral("Word_Search")))
+                    palavra->clear();
+                if (auto *operador = w->findChild<QComboBox *>(QStringLiteral("ComboBox2")))
+                    operador->setCurrentIndex(0);
+                out() << "  [pesquisa] \"" << w->windowTitle() << "\"" << Qt::endl;
+                if (auto *localiza = w->findChild<QAbstractButton *>(QStringLiteral("B_Localiza")))
+                    localiza->click();
+                if (w->isVisible() && grade) {
+                    imprimeLinhas(grade);
+                    grade->setCurrentIndex(grade->model()->index(0, 0));
+                    if (auto *ok = w->findChild<QAbstractButton *>(QStringLiteral("B_OK")))
+                        ok->click();
+                }
+                if (w->isVisible())
+                    w->close();
+                return;
+            }
             // The trip-monitoring form's log (the Ravex operations).
             if (w->objectName() == QLatin1String("F_IntegracaoMonitoramentoViagens")) {
                 out() << "  [janela] \"" << w->windowTitle() << "\"" << Qt::endl;
@@ -372,6 +392,30 @@ void imprimeJobs(const QVariant &empresa)
         out() << "  nenhum" << Qt::endl;
 }
 
+// A list of the sales editor its add button adds to (the search offers what
+// it may take, the first one is chosen): its rows afterwards.
+void adicionaNaLista(QWidget *editor, const char *aba, const char *botao, const char *grade, const char *titulo)
+{
+    filho<QTabWidget>(editor, "PageControl1")->setCurrentWidget(filho<QWidget>(editor, aba));
+    QApplication::processEvents();
+    auto *adiciona = filho<QAbstractButton>(editor, botao);
+    out() << "  \"" << titulo << "\": adiciona" << (adiciona->isEnabled() ? "" : " (botão desabilitado)") << Qt::endl;
+    adiciona->click();
+    QApplication::processEvents();
+    auto *linhas = filho<QTableView>(editor, grade);
+    out() << "  \"" << titulo << "\": " << linhas->model()->rowCount() << " linha(s)" << Qt::endl;
+    imprimeLinhas(linhas);
+}
+
+// The editor's window as it is now, to a picture; its geometry printed.
+void gravaJanela(QWidget *editor, const QString &nome)
+{
+    const QString arquivo = QDir(pastaTelas).filePath(nome);
+    const QRect g = editor->geometry();
+    out() << " janela " << g.width() << "x" << g.height() << " em " << g.x() << "," << g.y()
+          << (editor->grab().save(arquivo) ? ", gravada em " + arquivo : QStringLiteral(", não gravada")) << Qt::endl;
+}
+
 // The detail editor of the session's company, opened from the list with
 // "&Altera": one field of "Parâmetros Gerais" and one of "Pedido" changed,
 // "&Grava" pressed, and the row read back from the database.
@@ -416,6 +460,15 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
                 out() << "  abas: " << nomes.join(QStringLiteral(" | ")) << Qt::endl;
                 if (!standin::host::percorreEditorVendas(w, pastaTelas, out()))
                     out() << "Falha da demonstração: o editor não cabe na tela" << Qt::endl;
+                // A users' list and the agents' list, each given one more row.
+                adicionaNaLista(w, "TabSheet2", "B_AddUserRemovePedido", "grdRemocaoPedido",
+                                "Usuários com Permissão para Remover Pedidos");
+                auto *cancelar = filho<QAbstractButton>(w, "chkCancelarAutPedidos");
+                if (!cancelar->isChecked())
+                    cancelar->click();
+                adicionaNaLista(w, "TabSheet7", "btnAdicionarExcecaoAgente", "grdExcecaoAgente",
+                                "Exceção por Agente de Venda");
+                cancelar->click();
                 abas->setCurrentIndex(0);
                 auto *limite = filho<QLineEdit>(w, "DBEdit4");
                 const QString novo =
@@ -427,6 +480,22 @@ int alteraParametros(QWidget *form, QTableView *lista, int linha, Respondedor &r
                 filtro->click();
                 out() << "  \"Pedido\": Filtrar Tabelas de Preço por Empresa := " << (filtro->isChecked() ? "1" : "0")
                       << Qt::endl;
+                out() << "  antes de \"&Grava\":";
+                gravaJanela(w, QStringLiteral("editor-antes-da-gravacao.png"));
+                // The window as the save leaves it, just before it closes.
+                struct AoFechar : QObject {
+                    using QObject::QObject;
+                    bool eventFilter(QObject *o, QEvent *e) override
+                    {
+                        if (e->type() == QEvent::Close) {
+                            out() << "  depois de \"&Grava\":";
+                            gravaJanela(static_cast<QWidget *>(o), QStringLiteral("editor-depois-da-gravacao.png"));
+                            o->removeEventFilter(this);
+                        }
+                        return false;
+                    }
+                };
+                w->installEventFilter(new AoFechar(w));
                 out() << "  &Grava" << Qt::endl;
                 filho<QAbstractButton>(w, "B_Grava")->click();
                 if (w->isVisible()) {

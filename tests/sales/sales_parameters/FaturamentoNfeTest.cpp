@@ -321,6 +321,9 @@ TEST_F(FaturamentoNfeTest, SubstitutionFieldGoesAtTheCursorAndTheConsumerExcerpt
         EXPECT_EQ(memo->textCursor().position(), esperado.indexOf(S("<final_trecho")));
         ASSERT_EQ(pesquisas.size(), 2);
         EXPECT_TRUE(pesquisas.front().contains(S("PPL_VARIAVEIS_DADOS_INFCPL")));
+        // The search lists the fields the database's function gives, the consumer excerpt among them.
+        EXPECT_EQ(linhas(S("SELECT \"Campo\" FROM (") + pesquisas.front() + S(") WHERE \"Campo\" LIKE '<trecho%'")),
+                  S("<trecho_observacoes_consumidor_final>"));
         f.B_Grava->click();
     });
     EXPECT_EQ(valor(S("SELECT DADOS_ADICIONAIS_DANFE FROM KARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 13")),

@@ -187,6 +187,33 @@ TEST_F(OracleSubset, UnknownOrOracleOnlyConstructsFailWithTheirName)
     EXPECT_TRUE(error("DELETE KARVO.NAO_EXISTE WHERE 1 = 1").contains("ORA-00942"));
 }
 
+// An ERP table function is read as Oracle reads it, TABLE(package.function)
+// in the FROM list; one the stand-in does not carry fails naming it.
+TEST_F(OracleSubset, TableFunctionsAreReadInTheFromList)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.exec("SELECT T.CAMPO \"Campo\", T.SIGNIFICADO \"Significado\" "
+                       "FROM TABLE(KARVO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL) T ORDER BY 1"))
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(q.record().fieldName(0), QStringLiteral("Campo"));
+    QStringList campos;
+    while (q.next()) {
+        campos << q.value(0).toString();
+        EXPECT_FALSE(q.value(1).toString().isEmpty()) << q.value(0).toString().toStdString();
+    }
+    EXPECT_GE(campos.size(), 3);
+    EXPECT_TRUE(campos.contains(QStringLiteral("<trecho_observacoes_consumidor_final>")));
+    // Beside a table, with the empty argument list.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DUAL D, TABLE(karvo_nfe.pkg_nota_fiscal.ppl_variaveis_dados_infcpl()) T "
+                    "WHERE T.CAMPO LIKE '<trecho%'")
+                  .toInt(),
+              1);
+    EXPECT_TRUE(error("SELECT * FROM TABLE(KARVO_NFE.PKG_NOTA_FISCAL.NAO_EXISTE) T")
+                    .contains("KARVO_NFE.PKG_NOTA_FISCAL.NAO_EXISTE"));
+    EXPECT_TRUE(
+        error("SELECT * FROM TABLE(KARVO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL(1)) T").contains("TABLE(...)"));
+}
+
 TEST_F(OracleSubset, SessionRoutinesCompanyRightsPermissionAndErrors)
 {
     exec("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;", {{":empresa", 3.0}});
