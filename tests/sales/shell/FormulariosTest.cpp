@@ -424,7 +424,7 @@ TEST_F(SearchFixture, OneRowFoundClosesWithIt)
 // The column list shows each column's whole name, whichever search filled it.
 TEST_F(SearchFixture, TheColumnListShowsEachWholeColumnName)
 {
-    TF_PesquisaGlobalXE &dlg = *F_PesquisaGlobalXE;
+    TF_PesquisaGlobalXE &dlg = *kv::makeOnce(F_PesquisaGlobalXE);
     QStringList cortados;
     int vistos = 0;
     QTimer::singleShot(0, &dlg, [&] {
